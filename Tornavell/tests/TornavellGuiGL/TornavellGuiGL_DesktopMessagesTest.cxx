@@ -117,6 +117,13 @@ QByteArray DMT_Bytes (const DMT_Import& theCase)
         QFile aFile (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
         return aFile.open (QIODevice::ReadOnly) ? aFile.readAll().replace ("'the product name'", "'Caf\xE9 cr\xE8me'") : QByteArray();
     }
+    if (aWhat == "text between records") {
+        // A line of words with no record number, closed as a record is.
+        QFile aFile (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+        return aFile.open (QIODevice::ReadOnly)
+                 ? aFile.readAll().replace ("#3 = MECHANICAL_CONTEXT", "From here on the file is broken ();\n#3 = MECHANICAL_CONTEXT")
+                 : QByteArray();
+    }
     return aWhat == "not STEP" ? QByteArray ("hello\nDATA;\n#1=X();\nENDSEC;\n") : QByteArray();
 }
 
@@ -183,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P (
                        // say which record is damaged.
                        DMT_Import { "damaged.stp", "damaged", nullptr, "The file is damaged; what could be read is shown.",
                                     "Invalid file: the record #170, which does not parse, is left out" },
+                       // Words with no record number are named by the
+                       // record before them and their own words, not as
+                       // an "entity: 0" of the file.
+                       DMT_Import { "text.stp", "text between records", nullptr, "Imported with warnings.",
+                                    "after the record #2: the text \"From here on the file is broken ()\" holds no record number" },
                        // The reader's warning quotes the name as it reads
                        // it (the reason is ISO 8859-1 here, as the file).
                        DMT_Import { "latin.stp", "not UTF-8", nullptr, "Imported with warnings.", "Caf\xE9 cr\xE8me" }),

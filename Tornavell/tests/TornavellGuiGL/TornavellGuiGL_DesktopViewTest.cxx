@@ -171,6 +171,34 @@ double DVT_KernelRodDiameter (const QString& thePath)
     return -1.;
 }
 
+//! The pixels within 80 of a point that are of a kind (theIs) in a frame
+//! and were not in the frame before.
+int DVT_NewAround (const QImage& theBefore, const QImage& theAfter, const QPoint& thePoint, const std::function<bool (const QColor&)>& theIs)
+{
+    auto isOfKind = [&] (const QImage& theFrame, int theX, int theY) {
+        return theFrame.rect().contains (theX, theY) && theIs (QColor (theFrame.pixel (theX, theY)));
+    };
+    int aCount = 0;
+    for (int aY = thePoint.y() - 80; aY <= thePoint.y() + 80; ++aY) {
+        for (int aX = thePoint.x() - 80; aX <= thePoint.x() + 80; ++aX) {
+            aCount += isOfKind (theAfter, aX, aY) && !isOfKind (theBefore, aX, aY) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
+//! Dark, as the lines and values of dimensions are drawn.
+bool DVT_IsDark (const QColor& theColour)
+{
+    return std::max ({ theColour.red(), theColour.green(), theColour.blue() }) < 60;
+}
+
+//! Near white, as no part of the assembly nor the selection is drawn.
+bool DVT_IsWhite (const QColor& theColour)
+{
+    return std::min ({ theColour.red(), theColour.green(), theColour.blue() }) > 200;
+}
+
 //! A kernel colour as the screen shows it.
 QColor DVT_Colour (const Quantity_Color& theColour)
 {
@@ -261,6 +289,18 @@ TEST_F (TornavellGuiGL_DesktopViewTest, DiameterOfTheRodPickedInFaceMode)
     // A cylinder's diameter is the same both ways: shown once.
     EXPECT_EQ (TornavellGuiTest::VisibleTexts (myProgram.Item (QStringLiteral ("measurementsPanel"))).count (aShown), 1)
         << TornavellGuiTest::VisibleTexts (myProgram.Item (QStringLiteral ("measurementsPanel"))).join (QStringLiteral (", ")).toStdString();
+    // The dimension, its line and its value, is drawn across the rod where
+    // it was clicked (it stood far off the rod, where the view showed none).
+    int aDrawn = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        myProgram.WaitDrawn();
+        aDrawn = DVT_NewAround (aFrame, DVT_GrabView (myProgram), aRod, DVT_IsDark);
+        return aDrawn > 60;
+    }, 10000)) << "no dimension drawn over the rod: " << aDrawn << " new dark pixels around the click";
+    // Its dark value stands on a light halo, read over the rod's colour as
+    // over a dark blue bolt's (it was dark on the part's colour alone).
+    const int aHalo = DVT_NewAround (aFrame, DVT_GrabView (myProgram), aRod, DVT_IsWhite);
+    EXPECT_GT (aHalo, 40) << "the value has no light halo: " << aHalo << " new light pixels around the click";
     ASSERT_TRUE (myProgram.Quit());
 }
 

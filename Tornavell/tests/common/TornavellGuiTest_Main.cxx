@@ -2,7 +2,8 @@
 // application object and start-up, in a user of its own (HOME,
 // XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR in fresh private
 // folders), with no proxy and the maker's site on a closed loopback port:
-// no test reaches any other host.
+// no test reaches any other host. The folder CTest names for the tests'
+// files is made.
 
 #include <TornavellGui_DesktopQApplication.hxx>
 #include <TornavellGui_Startup.hxx>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main (int argc, char** argv)
@@ -26,6 +28,14 @@ int main (int argc, char** argv)
     // The start-up's DEBUG lines are part of what the tests check; the
     // logger reads this once, before its first line.
     ::setenv ("VELTO_DEBUG", "1", 0);
+    // The tests write their files and pictures to CTest's folder of the
+    // build tree, which a fresh tree has not made yet: a save there failed
+    // without a word, and a test writing its input there failed.
+    const char* aTestFolder = std::getenv ("VELTO_TEST_TMPDIR");
+    if (aTestFolder && *aTestFolder && !QDir().mkpath (QString::fromLocal8Bit (aTestFolder))) {
+        std::fprintf (stderr, "cannot make the test folder %s\n", aTestFolder);
+        return 2;
+    }
     QTemporaryDir aHome (QDir::tempPath() + QStringLiteral ("/velto-gui-test-home-XXXXXX"));
     if (!aHome.isValid()) {
         return 2;

@@ -28,6 +28,8 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <GeomLib_Tool.hxx>
+#include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -98,8 +101,32 @@ Handle (Geom_Surface) ModelAlgo_MH_RecognizeSurface (const Handle (Geom_Surface)
     return !aResult.IsNull() && aResult->IsKind (STANDARD_TYPE (Geom_ElementarySurface)) ? aResult : Handle (Geom_Surface)();
 }
 
+//! Calls theVisit with the points sampled on each distinct edge of a face
+//! (a seam once), degenerated edges left out.
+void ModelAlgo_MH_ForEdgePoints (const TopoDS_Face& theFace, const std::function<void (const gp_Pnt&)>& theVisit)
+{
+    std::unordered_set<TopoDS_Shape, TShapeMapHash, TShapeMapEqual> aSeen;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        if (!aSeen.insert (anEdge).second || BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        ModelData_Box aBox;
+        ModelAlgo_BoundingBox::Compute (ModelData_Edge (anEdge), ModelData_Transformation(), aBox);
+        const gp_Vec aDiagonal (aBox.MinCorner(), aBox.MaxCorner());
+        const BRepAdaptor_Curve     aCurve (anEdge);
+        GCPnts_TangentialDeflection aSampler (aCurve, 0.01, 0.01 * aDiagonal.Magnitude(), 2, 1e-9, 1e-7);
+        for (int i = 1; i <= aSampler.NbPoints(); ++i) {
+            theVisit (aSampler.Value (i));
+        }
+    }
+}
+
 //! The analytic surface of a face (with its location), null when the face
-//! has no surface or none is recognised.
+//! has no surface or none is recognised; the bounds are the face's on it. A
+//! surface recognised in a free-form one has parameters of its own: the
+//! free-form bounds there put a cylinder's section beside the face, off the
+//! part, so they are those of the face's edges on the recognised surface.
 Handle (Geom_Surface) ModelAlgo_MH_FaceSurface (const TopoDS_Face& theFace, double& theUMin, double& theUMax,
                                                 double& theVMin, double& theVMax)
 {
@@ -111,7 +138,27 @@ Handle (Geom_Surface) ModelAlgo_MH_FaceSurface (const TopoDS_Face& theFace, doub
         return aSurface;
     }
     BRepTools::UVBounds (theFace, theUMin, theUMax, theVMin, theVMax);
-    return ModelAlgo_MH_RecognizeSurface (aSurface, theUMin, theUMax, theVMin, theVMax);
+    const Handle (Geom_Surface) aResult = ModelAlgo_MH_RecognizeSurface (aSurface, theUMin, theUMax, theVMin, theVMax);
+    if (aResult.IsNull() || aResult == ModelAlgo_MH_Unwrap (aSurface)) {
+        return aResult;
+    }
+    double aUMin = 2e100, aUMax = -2e100, aVMin = 2e100, aVMax = -2e100;
+    ModelAlgo_MH_ForEdgePoints (theFace, [&] (const gp_Pnt& thePoint) {
+        double aU = 0., aV = 0.;
+        if (GeomLib_Tool::Parameters (aResult, thePoint, Precision::Infinite(), aU, aV)) {
+            aUMin = std::min (aUMin, aU);
+            aUMax = std::max (aUMax, aU);
+            aVMin = std::min (aVMin, aV);
+            aVMax = std::max (aVMax, aV);
+        }
+    });
+    if (aUMin <= aUMax && aVMin <= aVMax) {
+        theUMin = aUMin;
+        theUMax = aUMax;
+        theVMin = aVMin;
+        theVMax = aVMax;
+    }
+    return aResult;
 }
 
 double ModelAlgo_MH_EdgeLength (const TopoDS_Edge& theEdge)
@@ -127,24 +174,12 @@ double ModelAlgo_MH_EdgeLength (const TopoDS_Edge& theEdge)
 void ModelAlgo_MH_ConeRadii (const TopoDS_Face& theFace, const gp_Ax1& theAxis, double& theMin, double& theMax)
 {
     double aMinSq = 2e100, aMaxSq = 0.;
-    std::unordered_set<TopoDS_Shape, TShapeMapHash, TShapeMapEqual> aSeen;
-    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
-        if (!aSeen.insert (anEdge).second || BRep_Tool::Degenerated (anEdge)) {
-            continue;
-        }
-        ModelData_Box aBox;
-        ModelAlgo_BoundingBox::Compute (ModelData_Edge (anEdge), ModelData_Transformation(), aBox);
-        const gp_Vec aDiagonal (aBox.MinCorner(), aBox.MaxCorner());
-        const BRepAdaptor_Curve     aCurve (anEdge);
-        GCPnts_TangentialDeflection aSampler (aCurve, 0.01, 0.01 * aDiagonal.Magnitude(), 2, 1e-9, 1e-7);
-        for (int i = 1; i <= aSampler.NbPoints(); ++i) {
-            const gp_Vec anOffset (theAxis.Location(), aSampler.Value (i));
-            const double aSq = anOffset.Crossed (gp_Vec (theAxis.Direction())).SquareMagnitude();
-            aMinSq = std::min (aMinSq, aSq);
-            aMaxSq = std::max (aMaxSq, aSq);
-        }
-    }
+    ModelAlgo_MH_ForEdgePoints (theFace, [&] (const gp_Pnt& thePoint) {
+        const gp_Vec anOffset (theAxis.Location(), thePoint);
+        const double aSq = anOffset.Crossed (gp_Vec (theAxis.Direction())).SquareMagnitude();
+        aMinSq = std::min (aMinSq, aSq);
+        aMaxSq = std::max (aMaxSq, aSq);
+    });
     theMin = std::sqrt (aMinSq);
     theMax = std::sqrt (aMaxSq);
 }

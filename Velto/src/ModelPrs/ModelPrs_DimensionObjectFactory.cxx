@@ -1,6 +1,7 @@
 #include <ModelPrs_DimensionObjectFactory.hxx>
 
 #include <ModelPrs_DimensionObjectFactoryImpl.hxx>
+#include <ModelPrs_HaloDimension.hxx>
 #include <ModelPrs_View3dDimensionObjectImpl.hxx>
 
 #include <ModelAlgo_MeasurementHelper.hxx>
@@ -68,7 +69,7 @@ ModelPrs_View3dDimensionObject ModelPrs_DimensionObjectFactory_Distance (const T
     if (!aPlane.IsDone()) {
         return ModelPrs_View3dDimensionObject();
     }
-    return ModelPrs_View3dDimensionObject (new PrsDim_LengthDimension (aP1, aP2, aPlane.Value()));
+    return ModelPrs_View3dDimensionObject (new ModelPrs_HaloDimension<PrsDim_LengthDimension> (aP1, aP2, aPlane.Value()));
 }
 
 ModelPrs_View3dDimensionObject ModelPrs_DimensionObjectFactory_Radius (const TopoDS_Shape& theShape, bool theDiameter,
@@ -90,20 +91,20 @@ ModelPrs_View3dDimensionObject ModelPrs_DimensionObjectFactory_Radius (const Top
     if (theShape.ShapeType() != TopAbs_FACE) {
         Handle(PrsDim_Dimension) aDimension;
         if (theDiameter) {
-            aDimension = new PrsDim_DiameterDimension (aC1);
+            aDimension = new ModelPrs_HaloDimension<PrsDim_DiameterDimension> (aC1);
         } else {
-            aDimension = new PrsDim_RadiusDimension (aC1, aPoints.first);
+            aDimension = new ModelPrs_HaloDimension<PrsDim_RadiusDimension> (aC1, aPoints.first);
         }
         return ModelPrs_View3dDimensionObject (aDimension);
     }
     Handle(PrsDim_Dimension) aFirst, aSecond;
     if (aRadii.first > 0.0) {
-        aFirst = theDiameter ? Handle(PrsDim_Dimension) (new PrsDim_DiameterDimension (aC1))
-                             : Handle(PrsDim_Dimension) (new PrsDim_RadiusDimension (aC1));
+        aFirst = theDiameter ? Handle(PrsDim_Dimension) (new ModelPrs_HaloDimension<PrsDim_DiameterDimension> (aC1))
+                             : Handle(PrsDim_Dimension) (new ModelPrs_HaloDimension<PrsDim_RadiusDimension> (aC1));
     }
     if (aRadii.second > 0.0 && aRadii.second != aRadii.first) {
-        aSecond = theDiameter ? Handle(PrsDim_Dimension) (new PrsDim_DiameterDimension (aC2))
-                              : Handle(PrsDim_Dimension) (new PrsDim_RadiusDimension (aC2, aPoints.second));
+        aSecond = theDiameter ? Handle(PrsDim_Dimension) (new ModelPrs_HaloDimension<PrsDim_DiameterDimension> (aC2))
+                              : Handle(PrsDim_Dimension) (new ModelPrs_HaloDimension<PrsDim_RadiusDimension> (aC2, aPoints.second));
     }
     if (aFirst.IsNull() && aSecond.IsNull()) {
         return ModelPrs_View3dDimensionObject();

@@ -131,9 +131,28 @@ thread_local const char* THE_FILE_BEGIN = nullptr;
 inline std::string BrokenRecord (const P21RM_RecordScanner& theScanner,
                                  P21RM_RecordScanner::Result theResult,
                                  const char* theFileBegin,
-                                 const char* theRecord)
+                                 const char* theRecord,
+                                 uint64_t theNumber,
+                                 uint64_t thePrevious)
 {
     std::string aText = theFileBegin ? " (at byte " + std::to_string (theRecord - theFileBegin) + " of the file" : std::string (" (");
+    if (theResult == P21RM_RecordScanner::Result_Failed && theNumber == 0) {
+        // Text without a record number ("entity 0" to a reader of the
+        // message): the record it follows and its first words name it.
+        if (thePrevious != 0) {
+            aText += std::string (theFileBegin ? ", " : "") + "after the record #" + std::to_string (static_cast<unsigned long> (thePrevious));
+        }
+        std::string aWords;
+        const char* aChar = theRecord;
+        while (aChar < theScanner.Last() && Base_Helper::IsSpace (*aChar)) {
+            ++aChar;
+        }
+        for (; aChar < theScanner.Last() && *aChar != '\n' && *aChar != '\r' && *aChar != ';' && aWords.size() < 40; ++aChar) {
+            aWords += *aChar >= ' ' && *aChar <= '~' && *aChar != '"' ? *aChar : '?';
+        }
+        return aText + (theFileBegin || thePrevious != 0 ? ": " : "") + "the text \"" + aWords
+             + "\" holds no record number and is left out up to the next record: expected a record \"#number = TYPE (...);\")";
+    }
     aText += theFileBegin ? ": " : "";
     if (theResult == P21RM_RecordScanner::Result_Nested) {
         const std::string anInner = "#" + std::to_string (theScanner.InnerNumber());
@@ -896,7 +915,8 @@ bool P21RM_BaseParser::ParseRange()
             }
             if (aResult != P21RM_RecordScanner::Result_Record) {
                 theChunk->Messages.emplace_back (false, "Failed to parse entity: " + std::to_string (static_cast<unsigned long> (aNumber))
-                                                        + P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart));
+                                                        + P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart, aNumber,
+                                                                                           theChunk->Records.empty() ? 0 : theChunk->Records.back().Number));
                 myDamaged->AddLost (aNumber, P21RM_DamagedRecords::Damage_NotParsed, aKeyword, aKeywordLength);
                 if (myUnknown && aNumber != 0) {
                     myUnknown->AddSkipped (aNumber);

@@ -216,6 +216,10 @@ TEST (ModelAlgo_MeasurementTest, RecognisedFreeForms)
         ASSERT_TRUE (ModelAlgo_MeasurementHelper::Radius (ModelData_ShapeFactory::Create (aFace), aRadii, aCircles, aPoints));
         EXPECT_NEAR (aRadii.first, 3., 1e-6);
         EXPECT_NEAR (aRadii.second, 3., 1e-6);
+        // The circle a dimension is drawn on is the side's middle section:
+        // the spline's parameters taken on the cylinder put it elsewhere.
+        const Handle (Geom_Circle)& aSection = aCircles.first;
+        EXPECT_LT (aSection->Location().Distance (gp_Pnt (1, 2, 3).Translated (gp_Vec (gp_Dir (0, 1, 1)) * 5.)), 1e-6);
     }
     EXPECT_EQ (aSides, 1);
     for (TopExp_Explorer anExp (aSplines, TopAbs_EDGE); anExp.More(); anExp.Next()) {
