@@ -423,11 +423,11 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
           "WARNING: ACIS record 4 (spline-surface): its weight 1e+300 is beyond any model's size; the record is skipped", nullptr, nullptr,
           ".sat" },
         { "iges/OCC8842_cylinder_Ideas.igs", "25 -75 -43.301270189222002 0.5", "25 -75 -43.301270189222002 1e300", Open,
-          "ERROR: The ACIS exactcur: its weight 1e+300 is beyond any model's size: the edges and faces on it are lost", nullptr, nullptr,
+          "ERROR: ACIS record 10 (intcurve-curve): The ACIS exactcur: its weight 1e+300 is beyond any model's size: the edges and faces on it are lost", nullptr, nullptr,
           ".sat" },
         { "iges/OCC8842_cylinder_Ideas.igs", "4 \n        0 2 0.33333333333332998 2 0.66666666666666996 2 1 2 \n        25 -75 0 1",
           "4 \n        0 2 0.7 2 0.66666666666666996 2 1 2 \n        25 -75 0 1", Open,
-          "ERROR: The ACIS exactcur: its knots decrease (0.7, then 0.666667): the edges and faces on it are lost", nullptr, nullptr, ".sat" },
+          "ERROR: ACIS record 10 (intcurve-curve): The ACIS exactcur: its knots decrease (0.7, then 0.666667): the edges and faces on it are lost", nullptr, nullptr, ".sat" },
         // The curve of the closed edge round one end of that cylinder, its
         // record skipped as it is read: a circle there with its centre at
         // 1e300 (the written curve kept, unnamed, as record 300), or the
