@@ -364,15 +364,55 @@ void RhinoModelWG_BRepConverter_Range (const TopoDS_Face& theFace, const Handle 
     }
 }
 
+//! A closed NURBS surface that is not periodic, made periodic in a direction
+//! where the face runs past its ends: the kernel carries the end spans on
+//! there, the face's seam lying off the surface's (11752.stp: a face of a
+//! whole turn starts 0.038 before its surface), and a range cut to the
+//! surface's ends would leave its trims outside it. With its first and last
+//! rows of poles the same, the periodic surface is the same surface; its
+//! range is then cut at the face's own.
+Handle (Geom_Surface) RhinoModelWG_BRepConverter_Wrapped (const TopoDS_Face& theFace, const Handle (Geom_Surface) & theSurface)
+{
+    const Handle (Geom_BSplineSurface) aSpline = Handle (Geom_BSplineSurface)::DownCast (theSurface);
+    if (aSpline.IsNull()) {
+        return theSurface;
+    }
+    double u1, u2, v1, v2, U1, U2, V1, V2;
+    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    aSpline->Bounds (U1, U2, V1, V2);
+    // Past by more than the kernel's parameter noise (as the iso trims'
+    // tolerance): a face that only grazes the ends stays on the surface as
+    // it is.
+    const double aTolU = 1e-6 * (U2 - U1), aTolV = 1e-6 * (V2 - V1);
+    const bool   isU = !aSpline->IsUPeriodic() && aSpline->IsUClosed() && (u1 < U1 - aTolU || u2 > U2 + aTolU);
+    const bool   isV = !aSpline->IsVPeriodic() && aSpline->IsVClosed() && (v1 < V1 - aTolV || v2 > V2 + aTolV);
+    if (!isU && !isV) {
+        return theSurface;
+    }
+    const Handle (Geom_BSplineSurface) aResult = Handle (Geom_BSplineSurface)::DownCast (aSpline->Copy());
+    try {
+        if (isU) {
+            aResult->SetUPeriodic();
+        }
+        if (isV) {
+            aResult->SetVPeriodic();
+        }
+    } catch (const Standard_Failure&) {
+        return theSurface;
+    }
+    return Handle (Geom_Surface) (aResult);
+}
+
 //! The face's surface as a NURBS bounded to the face's parameter range (the
 //! parameters kept, so that the face's curves on it stay valid).
 Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoDS_Face& theFace)
 {
-    TopLoc_Location            aLocation;
-    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
+    TopLoc_Location       aLocation;
+    Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
     if (aSurface.IsNull()) {
         return nullptr;
     }
+    aSurface = RhinoModelWG_BRepConverter_Wrapped (theFace, aSurface);
     double u1, u2, v1, v2;
     RhinoModelWG_BRepConverter_Range (theFace, aSurface, u1, u2, v1, v2);
     if (!(u2 > u1) || !(v2 > v1)) {
@@ -744,6 +784,10 @@ private:
     std::shared_ptr<RhinoBase_Brep>      myBrep;
     TopTools_IndexedMapOfShape           myVertices, myEdges;
     std::vector<int>                     myEdgeIndices; //!< per edge of myEdges: its index in the B-rep
+    //! Per vertex of the B-rep: the kernel's tolerance of it. The file's
+    //! tolerance is what its curves' and trims' ends need, up to the kernel's
+    //! (see Finish).
+    std::vector<double>                  myKernelTolerances;
     TopTools_DataMapOfShapeShape         myAliases;
 };
 
@@ -757,7 +801,8 @@ int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theFaceVert
     myVertices.Add (theVertex);
     RhinoBase_Brep::Vertex v;
     v.point     = RhinoModelWG_BRepConverter_Point (BRep_Tool::Pnt (theVertex).Transformed (myTrsf));
-    v.tolerance = BRep_Tool::Tolerance (theVertex) * myScale;
+    v.tolerance = 0.;
+    myKernelTolerances.push_back (BRep_Tool::Tolerance (theVertex) * myScale);
     myBrep->vertices.push_back (v);
     return static_cast<int> (myBrep->vertices.size()) - 1;
 }
@@ -1050,6 +1095,26 @@ std::shared_ptr<RhinoBase_Brep> RhinoModelWG_BRepConverter_Builder::Finish (cons
 {
     if (myBrep->faces.empty()) {
         return nullptr;
+    }
+    // A vertex keeps the kernel's tolerance as far as its edges' reach: the
+    // conversion to NURBS can leave one far wider than any of its edges
+    // and than its curves' ends need (33.4 mm at a seam of 11752.stp, where
+    // the edges keep 0.02), and readers that heal by tolerance then join
+    // what lies that far apart.
+    std::vector<double> anEdgeReach (myBrep->vertices.size(), -1.);
+    for (const RhinoBase_Brep::Edge& anEdge : myBrep->edges) {
+        for (const int v : anEdge.vertex) {
+            anEdgeReach[static_cast<size_t> (v)] = std::max (anEdgeReach[static_cast<size_t> (v)], anEdge.tolerance);
+        }
+    }
+    for (size_t v = 0; v < myBrep->vertices.size(); ++v) {
+        const double aKernel = anEdgeReach[v] < 0. ? myKernelTolerances[v] : std::min (myKernelTolerances[v], anEdgeReach[v]);
+        myBrep->vertices[v].tolerance = std::max (myBrep->vertices[v].tolerance, aKernel);
+    }
+    for (RhinoBase_Brep::Edge& anEdge : myBrep->edges) {
+        for (const int v : anEdge.vertex) {
+            anEdge.tolerance = std::max (anEdge.tolerance, myBrep->vertices[static_cast<size_t> (v)].tolerance);
+        }
     }
     bool isClosed = true;
     for (RhinoBase_Brep::Trim& aTrim : myBrep->trims) {

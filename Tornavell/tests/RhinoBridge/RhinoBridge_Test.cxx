@@ -49,6 +49,10 @@
 #include <TopExp_Explorer.hxx>
 #include <BRep_Tool.hxx>
 #include <TopoDS.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <QFile>
@@ -237,6 +241,14 @@ std::vector<TopoDS_Shape> RhinoBridge_Test_Bodies (const QString& thePath)
     aCollector.myBodies = &aBodies;
     aModel.Accept (aCollector);
     return aBodies;
+}
+
+//! A fixture of the tests' common data folder.
+QString RhinoBridge_Test_Fixture (const QString& theName)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    return (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests)) + QStringLiteral ("/common/data/")
+           + theName;
 }
 
 //! The tests folder of the Rhino tree, where rhino3dm's scripts lie.
@@ -652,9 +664,7 @@ TEST (RhinoBridge_Test, ClosedBrepWhoseFacesDisagreeIsNoSolid)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                          + QStringLiteral ("/common/data/duplex_ceiling.ifc");
+    const QString       aSource = RhinoBridge_Test_Fixture (QStringLiteral ("duplex_ceiling.ifc"));
     const QString       a3dm    = aDir.path() + QStringLiteral ("/ceiling.3dm");
     const QString       aStep   = aDir.path() + QStringLiteral ("/ceiling.step");
     const QString       aBack   = aDir.path() + QStringLiteral ("/back.step");
@@ -693,6 +703,62 @@ TEST (RhinoBridge_Test, ClosedBrepWhoseFacesDisagreeIsNoSolid)
         EXPECT_EQ (aNbFaces, 6);
         EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, false), 6763182., 1e-3);
     }
+}
+
+// Two faces of a whole turn whose seam lies 0.038 before the start of their
+// closed, not periodic NURBS surface (the kernel carries the surface's end
+// spans on there) and a cap beside them: the 3dm writer left the trims off
+// the surface, which rhino3dm finds invalid, or the face out, and wrote the
+// vertex of the seam with the 33.4 mm tolerance the conversion to NURBS left
+// it; our reader's healing then joined what lay that far apart (the whole
+// model came back an open shell, its voids as solids of their own). The
+// faces are cut, as our converter reads them, from assets/models/11752.stp
+// of github:tpaviot/pythonocc-demos (licence LGPL-3.0).
+TEST (RhinoBridge_Test, FaceRunningPastItsClosedSurfaceIsWrittenOnIt)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = RhinoBridge_Test_Fixture (QStringLiteral ("11752_seam_faces.brep"));
+    const QString         a3dm       = aDir.path() + QStringLiteral ("/seam.3dm");
+    const QString         aBack      = aDir.path() + QStringLiteral ("/back.brep");
+    const QString         aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    TornavellTest::Result aResult    = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), a3dm },
+                                                           aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+    aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), a3dm, QStringLiteral ("-e"), aBack }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ a3dm.toStdString() });
+    ASSERT_EQ (anOracle.size(), 1u);
+    ASSERT_EQ (anOracle[0].Objects.size(), 1u);
+    EXPECT_EQ (anOracle[0].Objects[0].Type, 16);
+    EXPECT_TRUE (anOracle[0].Objects[0].IsValid);
+    EXPECT_EQ (anOracle[0].Objects[0].BrepFaces, 2);
+
+    const TopoDS_Shape aSourceShape = RhinoBridge_Test_Source (aSource);
+    const TopoDS_Shape aShape       = RhinoBridge_Test_Source (aBack);
+    ASSERT_FALSE (aShape.IsNull());
+    EXPECT_EQ (RhinoBridge_Test_Count (aBack, TopAbs_FACE), 2);
+    // The faces stay joined as they were: the same edges of one face only.
+    const auto aFree = [] (const TopoDS_Shape& theShape) {
+        TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+        TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+        int n = 0;
+        for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
+            n += anEdgeFaces (i).Extent() == 1 && !BRep_Tool::Degenerated (TopoDS::Edge (anEdgeFaces.FindKey (i))) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ (aFree (aShape), aFree (aSourceShape));
+    double aWidest = 0.;
+    for (TopExp_Explorer anExp (aShape, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+    }
+    EXPECT_LT (aWidest, 0.1);
+    // The face of a whole turn is approximated (2e-5 of its area).
+    const double anArea = RhinoBridge_Test_Measure (aSourceShape, false);
+    EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, false), anArea, 5e-5 * anArea);
 }
 
 //! The triangles of every mesh of a file as assimp reads it (-1 when it
