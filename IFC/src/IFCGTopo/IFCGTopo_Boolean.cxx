@@ -1178,11 +1178,19 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
                 TopoDS_Shape&               theResult,
                 Measures&                   theMeasures)
 {
-    TopTools_ListOfShape anArguments;
-    anArguments.Append (theA);
+    // Copies, as RunBOP cuts, which hold the curves of edges on planes:
+    // without them the kernel, which in its mode that leaves the operands
+    // as they are makes none, projects each edge onto its plane on each
+    // call that asks, and a slab's face of hundreds of edges, asked for its
+    // bounds by each face it meets, cost three quarters of the cut.
+    TopTools_ListOfShape anArguments, aTools;
+    anArguments.Append (CopyTopology (theA));
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        aTools.Append (CopyTopology (anIt.Value()));
+    }
     BRepAlgoAPI_Cut aCut;
     aCut.SetArguments (anArguments);
-    aCut.SetTools (theTools);
+    aCut.SetTools (aTools);
     aCut.SetFuzzyValue (theFuzzyValue);
     aCut.SetUseOBB (true);
     aCut.SetRunParallel (true);

@@ -1,3 +1,4 @@
+#include <IFCGTopo_ConvexUnion.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_PlanarClip.hxx>
 
@@ -23,14 +24,19 @@ bool IFCGTopo_Helper::PlanarCut (const TopoDS_Shape& theA, const TopTools_ListOf
             aToolOf.push_back (aCount);
         }
     }
+    // Openings that overlap, each meeting the faces the one before left,
+    // are cut as their union where it is convex.
+    std::vector<IFCGTopo_PlanarClip::Convex> aGroups;
+    std::vector<size_t>                      aGroupOf;
+    IFCGTopo_ConvexUnion::Group (aConvex, aGroups, aGroupOf);
     std::vector<bool> isCut;
     TopoDS_Shape      aResult;
-    if (!IFCGTopo_PlanarClip::CutEach (theA, aConvex, aResult, isCut)) {
+    if (!IFCGTopo_PlanarClip::CutEach (theA, aGroups, aResult, isCut)) {
         return false;
     }
     theIsCut.assign (aCount, false);
     for (size_t i = 0; i < aToolOf.size(); ++i) {
-        theIsCut[aToolOf[i]] = isCut[i];
+        theIsCut[aToolOf[i]] = isCut[aGroupOf[i]];
     }
     theResult = aResult;
     return true;

@@ -4,11 +4,14 @@
 // less a tilted wedge, a faceted brep's triangles; at random points clear
 // of their faces, on the planes of their faces, at their corners and edges
 // and a step off them; and the shapes it does not read); and the merge of
-// a faceted brep's triangles into the sides they make.
+// a faceted brep's triangles into the sides they make; and openings that
+// overlap, cut as their union where it is convex.
 
 #include <IFCGTest.hxx>
 
+#include <IFCGTopo_ConvexUnion.hxx>
 #include <IFCGTopo_FaceMerge.hxx>
+#include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_Polyhedron.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -40,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -253,5 +258,90 @@ TEST (IFCGTopo_FaceMerge, MergesTrianglesIntoTheSidesTheyMake)
     const TopoDS_Shape aFace = TopExp_Explorer (aBox, TopAbs_FACE).Current();
     for (const TopoDS_Shape& aShape : { aBox, aCylinder, aFace, TopoDS_Shape() }) {
         EXPECT_TRUE (vi::IFCGTopo_FaceMerge::Merged (aShape).IsSame (aShape));
+    }
+}
+
+TEST (IFCGTopo_ConvexUnion, OverlappingOpeningsAreCutAsTheirUnion)
+{
+    using Box = std::array<double, 6>;
+    const auto aSolid = [] (const Box& b) { return BRepPrimAPI_MakeBox (gp_Pnt (b[0], b[1], b[2]), gp_Pnt (b[3], b[4], b[5])).Shape(); };
+    const auto aConvex = [&] (const Box& b) {
+        vi::IFCGTopo_PlanarClip::Convex aResult;
+        EXPECT_TRUE (vi::IFCGTopo_PlanarClip::MakeConvex (aSolid (b), aResult));
+        return aResult;
+    };
+    // Two by two: united only where they overlap and their union is convex.
+    const struct
+    {
+        const char* Name;
+        Box         A, B;
+        bool        IsUnited;
+    } THE_PAIRS[] = {
+        { "overlapping along one side", { 0., 0., 0., 1000., 600., 2100. }, { 40., 0., 0., 1040., 600., 2100. }, true },
+        { "one inside the other", { 0., 0., 0., 1000., 600., 2100. }, { 100., 100., 100., 900., 500., 2000. }, true },
+        { "overlapping, one higher", { 0., 0., 0., 1000., 600., 2100. }, { 40., 0., 0., 1040., 600., 2150. }, false },
+        { "touching along a side", { 0., 0., 0., 1000., 600., 2100. }, { 1000., 0., 0., 2000., 600., 2100. }, false },
+        { "apart", { 0., 0., 0., 1000., 600., 2100. }, { 1100., 0., 0., 2100., 600., 2100. }, false },
+    };
+    for (const auto& aPair : THE_PAIRS) {
+        vi::IFCGTopo_PlanarClip::Convex aUnion;
+        ASSERT_EQ (vi::IFCGTopo_ConvexUnion::Unite (aConvex (aPair.A), aConvex (aPair.B), aUnion), aPair.IsUnited) << aPair.Name;
+        if (aPair.IsUnited) {
+            EXPECT_EQ (aUnion.Sides.size(), 6u) << aPair.Name;
+            EXPECT_EQ (aUnion.Corners.size(), 8u) << aPair.Name;
+        }
+    }
+    // A wall of doors each 40 past the one before: each cut after the one
+    // before meets its faces along its own, which the planar cut declined.
+    // Judged by the kernel's exact cut of all of them at once.
+    const struct
+    {
+        const char*                Name;
+        std::function<Box (int i)> Opening;
+        // Whether the planar cut takes all of them.
+        bool                       IsAllCut;
+    } THE_WALLS[] = {
+        { "doors of one height", [] (int i) { return Box { 100. + 40. * i, -150., 0., 1100. + 40. * i, 450., 2100. }; }, true },
+        { "two rows of windows", [] (int i) { return Box { 100. + 80. * (i / 2), -150., i % 2 ? 1500. : 200., 700. + 80. * (i / 2), 450., i % 2 ? 2500. : 1200. }; }, true },
+        { "doors of two heights", [] (int i) { return Box { 100. + 40. * i, -150., 0., 1100. + 40. * i, 450., i % 2 ? 2100. : 2000. }; }, false },
+    };
+    const int aCount = 16;
+    for (const auto& aWall : THE_WALLS) {
+        const TopoDS_Shape   aBody = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (4000., 300., 3000.)).Shape();
+        TopTools_ListOfShape aTools;
+        for (int i = 0; i < aCount; ++i) {
+            aTools.Append (aSolid (aWall.Opening (i)));
+        }
+        TopoDS_Shape      aPass;
+        std::vector<bool> isCut;
+        ASSERT_TRUE (vi::IFCGTopo_Helper::PlanarCut (aBody, aTools, aPass, isCut)) << aWall.Name;
+        TopTools_ListOfShape aDeclined;
+        int                  i = 0;
+        for (TopTools_ListOfShape::Iterator anIt (aTools); anIt.More(); anIt.Next(), ++i) {
+            if (!isCut[i]) {
+                aDeclined.Append (anIt.Value());
+            }
+        }
+        if (aWall.IsAllCut) {
+            EXPECT_TRUE (aDeclined.IsEmpty()) << aWall.Name;
+        }
+        TopoDS_Shape aResult = aPass;
+        if (!aDeclined.IsEmpty()) {
+            ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aPass, aDeclined, aResult)) << aWall.Name;
+        }
+        TopTools_ListOfShape anArguments;
+        anArguments.Append (aBody);
+        BRepAlgoAPI_Cut aKernel;
+        aKernel.SetArguments (anArguments);
+        aKernel.SetTools (aTools);
+        aKernel.Build();
+        ASSERT_TRUE (aKernel.IsDone()) << aWall.Name;
+        EXPECT_TRUE (BRepCheck_Analyzer (aResult).IsValid()) << aWall.Name;
+        const double aVolume = IOTT::Volume (aKernel.Shape());
+        EXPECT_NEAR (IOTT::Volume (aResult), aVolume, 1e-9 * aVolume) << aWall.Name;
+        GProp_GProps anOurs, aTheirs;
+        BRepGProp::SurfaceProperties (aResult, anOurs);
+        BRepGProp::SurfaceProperties (aKernel.Shape(), aTheirs);
+        EXPECT_NEAR (anOurs.Mass(), aTheirs.Mass(), 1e-9 * aTheirs.Mass()) << aWall.Name;
     }
 }
