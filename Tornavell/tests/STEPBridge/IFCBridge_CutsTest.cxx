@@ -389,15 +389,6 @@ void ExpectDone (const Run& theRun, const char* theName)
     EXPECT_TRUE (theRun.IsRead && theRun.IsValid) << theName << "\n" << theRun.Out;
 }
 
-//! theRecords with theOld, which must be in it, replaced by theNew.
-std::string Replaced (const std::string& theRecords, const std::string& theOld, const std::string& theNew)
-{
-    std::string  aText = theRecords;
-    const size_t aPos = aText.find (theOld);
-    EXPECT_NE (aPos, std::string::npos) << theOld;
-    return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
-}
-
 //! Records of a generated model, numbered from 100 on: a project, a site
 //! and a wall #56 in it, from the origin along x, of theLength,
 //! theThickness (from y 0) and theHeight; its openings are added after.
