@@ -40,7 +40,9 @@ namespace IGESWGTopo_WireDriverLocal {
 const double THE_EXACT_EDGE = 1.5e-7;
 
 //! The edge's p-curve on the wire context's face, running with the edge's
-//! use, mapped onto the written surface's parameters; null without one.
+//! use, with knots where it crosses the joins of the surface's
+//! parametrisation, mapped onto the written surface's parameters; null
+//! without one.
 opencascade::handle<Geom2d_Curve> PCurve (const TopoDS_Edge& theEdge, const IGESWGTopo_WireContext& theContext,
                                           double& theFirst, double& theLast)
 {
@@ -54,6 +56,7 @@ opencascade::handle<Geom2d_Curve> PCurve (const TopoDS_Edge& theEdge, const IGES
         theFirst            = aFirst;
         aCurve              = aCurve->Reversed();
     }
+    aCurve = ModelG_WriterHelper::PCurveAcrossJoins (aCurve, theFirst, theLast, theContext.Face);
     opencascade::handle<Geom2d_Curve> aTrimmed = new Geom2d_TrimmedCurve (aCurve, theFirst, theLast, true, true);
     aTrimmed->Transform (theContext.Trsf);
     theFirst = aTrimmed->FirstParameter();

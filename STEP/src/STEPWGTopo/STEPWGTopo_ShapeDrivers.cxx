@@ -321,6 +321,8 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         if (aPCurve.IsNull()) {
             continue;
         }
+        // Readers integrate the face's area between the p-curves' knots.
+        aPCurve = ModelG_WriterHelper::PCurveAcrossJoins (aPCurve, aFirst, aLast, theFace);
         if (!aSurfaceCurve) {
             const bool isSeam = ShapeAnalysis_Edge().IsSeam (anEdge, theFace);
             aSurfaceCurve     = isSeam ? boost::intrusive_ptr<STEPSchema_SurfaceCurve> (make_intrusive<STEPSchema_SeamCurve>())
@@ -543,11 +545,12 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     // what is nearer). A sliver of the frog, 0.04 mm wide under an
     // uncertainty of 0.12 mm, came back with no area; small faces of a model
     // whose largest tolerance is 0.55 mm came back split or a quarter
-    // smaller.
+    // smaller. So does a face whose edges cross a join of its surface's
+    // parametrisation: they carry knots there.
     const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
                                  && aContext->PartContext->Parameters->myWritePCurves)
                                 || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
-                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace)
+                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace) || ModelG_WriterHelper::CrossesJoins (aFace)
                                 || (aContext && aContext->PartContext
                                     && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (
                                       aFace, BRep_Tool::Surface (aFace),

@@ -21,6 +21,13 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <gp_Ax1.hxx>
 #include <TopoDS_Edge.hxx>
 #include <gp_Ax2d.hxx>
 #include <gp_Ax3.hxx>
@@ -505,6 +512,74 @@ TEST (BRepWriters_FaceAreaTest, CraftedPeriodicFacesAreKept)
             const std::vector<BRepWriters_FaceFigure> aReference = BRepWriters_Faces (aCase.myReference());
             ASSERT_EQ (aFaces.size(), 1u);
             EXPECT_NEAR (aFaces.front().myArea, aReference.front().myArea, 1e-6 * aReference.front().myArea);
+        }
+    }
+}
+
+//! A face once round a surface of revolution whose generatrix, a cubic
+//! B-spline of two spans over [0, 1] and [1, 1 + theSecond], meets its
+//! tangent at the join but not its speed (as Rhino's polycurves joined
+//! segment by segment do): the face's area is the same whatever
+//! theSecond, which only reparametrises the second span.
+TopoDS_Face BRepWriters_SpeedJumpRevolution (double theSecond)
+{
+    TColgp_Array1OfPnt aPoles (1, 7);
+    aPoles (1) = gp_Pnt (0., 0., 0.);
+    aPoles (2) = gp_Pnt (6., 0., 0.);
+    aPoles (3) = gp_Pnt (10., 0., 2.);
+    aPoles (4) = gp_Pnt (10., 0., 6.);
+    aPoles (5) = gp_Pnt (10., 0., 10.);
+    aPoles (6) = gp_Pnt (12., 0., 14.);
+    aPoles (7) = gp_Pnt (15., 0., 16.);
+    TColStd_Array1OfReal    aKnots (1, 3);
+    TColStd_Array1OfInteger aMults (1, 3);
+    aKnots (1) = 0.;
+    aKnots (2) = 1.;
+    aKnots (3) = 1. + theSecond;
+    aMults (1) = 4;
+    aMults (2) = 3;
+    aMults (3) = 4;
+    const opencascade::handle<Geom_SurfaceOfRevolution> aSurface =
+        new Geom_SurfaceOfRevolution (new Geom_BSplineCurve (aPoles, aKnots, aMults, 3), gp_Ax1 (gp_Pnt(), gp_Dir (0., 0., 1.)));
+    return BRepBuilderAPI_MakeFace (aSurface, 0., 2. * M_PI, 0., 1. + theSecond, 1e-7).Face();
+}
+
+TopoDS_Shape BRepWriters_ReadStep (const QString& thePath)
+{
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || aReader.TransferRoots() == 0) {
+        return TopoDS_Shape();
+    }
+    return aReader.OneShape();
+}
+
+// The face through the converter into IGES and STEP, read back by the
+// kernel: it integrates a face's area along the boundary's curves between
+// their knots. With the seam's curve straight across the join, as IGES
+// wrote it or as the STEP reader made it of a seam written without one,
+// the face read back 2.4 % smaller from STEP (the teacup's cup 1.05e-6
+// smaller from IGES).
+TEST (BRepWriters_FaceAreaTest, RevolutionWithSpeedJumpKeepsItsArea)
+{
+    const double anArea = BRepWriters_Faces (BRepWriters_SpeedJumpRevolution (1.)).front().myArea;
+    for (const double aSecond : { 0.05, 0.1, 3. }) {
+        const TopoDS_Face aFace = BRepWriters_SpeedJumpRevolution (aSecond);
+        // The kernel integrates the face itself right: its edges run along
+        // its bounds, their curves straight.
+        ASSERT_NEAR (BRepWriters_Faces (aFace).front().myArea, anArea, 1e-8 * anArea) << aSecond;
+        QTemporaryDir aDir;
+        const QString aSource = aDir.path() + QStringLiteral ("/face.brep");
+        const QString anIges  = aDir.path() + QStringLiteral ("/out.igs");
+        const QString aStep   = aDir.path() + QStringLiteral ("/out.stp");
+        ASSERT_TRUE (BRepTools::Write (aFace, aSource.toLocal8Bit().constData()));
+        std::string aText;
+        ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anIges, aStep }, aDir.path(), aText), 0) << aText;
+        EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+        for (const std::pair<const char*, TopoDS_Shape>& aRead :
+             { std::make_pair ("igs", BRepWriters_ReadIges (anIges)), std::make_pair ("stp", BRepWriters_ReadStep (aStep)) }) {
+            const std::vector<BRepWriters_FaceFigure> aFaces = BRepWriters_Faces (aRead.second);
+            ASSERT_EQ (aFaces.size(), 1u) << aRead.first << " " << aSecond;
+            EXPECT_NEAR (aFaces.front().myArea, anArea, 1e-6 * anArea) << aRead.first << " " << aSecond;
         }
     }
 }

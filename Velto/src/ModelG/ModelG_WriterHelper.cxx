@@ -36,7 +36,16 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -790,6 +799,154 @@ bool ModelG_WriterHelper::IsPointEdge (const TopoDS_Edge& theEdge, const TopoDS_
         const gp_Pnt2d anUV = aPCurve->Value (t);
         return aSurface->Value (anUV.X(), anUV.Y());
     });
+}
+
+namespace {
+
+//! The parameters of theCurve's inner knots where it is only C0.
+void ModelG_WriterHelper_C0Knots (const opencascade::handle<Geom_Curve>& theCurve, std::vector<double>& theJoins)
+{
+    const opencascade::handle<Geom_BSplineCurve> aSpline = opencascade::handle<Geom_BSplineCurve>::DownCast (theCurve);
+    if (aSpline.IsNull()) {
+        return;
+    }
+    for (int i = aSpline->FirstUKnotIndex() + 1; i < aSpline->LastUKnotIndex(); ++i) {
+        if (aSpline->Multiplicity (i) >= aSpline->Degree()) {
+            theJoins.push_back (aSpline->Knot (i));
+        }
+    }
+}
+
+//! The joins of theSurface's parametrisation, along u and along v: the
+//! parameters of its knot lines where it is only C0.
+void ModelG_WriterHelper_Joins (const opencascade::handle<Geom_Surface>& theSurface, std::vector<double>& theUJoins,
+                                std::vector<double>& theVJoins)
+{
+    opencascade::handle<Geom_Surface> aSurface = theSurface;
+    while (aSurface->IsKind (STANDARD_TYPE (Geom_RectangularTrimmedSurface))) {
+        aSurface = opencascade::handle<Geom_RectangularTrimmedSurface>::DownCast (aSurface)->BasisSurface();
+    }
+    if (const opencascade::handle<Geom_SurfaceOfRevolution> aRevolution = opencascade::handle<Geom_SurfaceOfRevolution>::DownCast (aSurface)) {
+        ModelG_WriterHelper_C0Knots (aRevolution->BasisCurve(), theVJoins);
+    } else if (const opencascade::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =
+                   opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (aSurface)) {
+        ModelG_WriterHelper_C0Knots (anExtrusion->BasisCurve(), theUJoins);
+    } else if (const opencascade::handle<Geom_BSplineSurface> aSpline = opencascade::handle<Geom_BSplineSurface>::DownCast (aSurface)) {
+        for (int i = aSpline->FirstUKnotIndex() + 1; i < aSpline->LastUKnotIndex(); ++i) {
+            if (aSpline->UMultiplicity (i) >= aSpline->UDegree()) {
+                theUJoins.push_back (aSpline->UKnot (i));
+            }
+        }
+        for (int i = aSpline->FirstVKnotIndex() + 1; i < aSpline->LastVKnotIndex(); ++i) {
+            if (aSpline->VMultiplicity (i) >= aSpline->VDegree()) {
+                theVJoins.push_back (aSpline->VKnot (i));
+            }
+        }
+    }
+}
+
+//! The parameters in (theFirst, theLast) where coordinate theCoord (0: u,
+//! 1: v) of theCurve crosses theJoin, found by sampling each of its spans
+//! and halving.
+void ModelG_WriterHelper_Crossings (const Geom2d_BSplineCurve& theCurve, double theFirst, double theLast, int theCoord,
+                                    double theJoin, std::vector<double>& theCrossings)
+{
+    const auto aSide = [&] (const double t) {
+        const gp_Pnt2d aPoint = theCurve.Value (t);
+        return (theCoord == 0 ? aPoint.X() : aPoint.Y()) - theJoin;
+    };
+    // Each span of the curve is sampled: a polynomial of its degree turns
+    // at most that many times within it.
+    std::vector<double> aSamples { theFirst };
+    const int           aNbSteps = 4 * theCurve.Degree() + 4;
+    for (int k = 1; k <= theCurve.NbKnots(); ++k) {
+        const double aKnot = theCurve.Knot (k);
+        if (aKnot > aSamples.back() && aKnot < theLast) {
+            const double aStart = aSamples.back();
+            for (int s = 1; s <= aNbSteps; ++s) {
+                aSamples.push_back (aStart + (aKnot - aStart) * s / aNbSteps);
+            }
+        }
+    }
+    const double aStart = aSamples.back();
+    for (int s = 1; s <= aNbSteps; ++s) {
+        aSamples.push_back (aStart + (theLast - aStart) * s / aNbSteps);
+    }
+    const double aTolerance = Precision::PConfusion();
+    for (size_t i = 1; i < aSamples.size(); ++i) {
+        double       aLow = aSamples[i - 1], aHigh = aSamples[i];
+        const double aLowSide = aSide (aLow), aHighSide = aSide (aHigh);
+        // A curve ending on the join, or running along it, crosses nothing.
+        if (std::abs (aLowSide) <= aTolerance || std::abs (aHighSide) <= aTolerance || (aLowSide < 0.) == (aHighSide < 0.)) {
+            continue;
+        }
+        for (int n = 0; n < 200 && aHigh - aLow > Precision::PConfusion() * 1e-3; ++n) {
+            const double aMiddle = 0.5 * (aLow + aHigh);
+            if ((aSide (aMiddle) < 0.) == (aLowSide < 0.)) {
+                aLow = aMiddle;
+            } else {
+                aHigh = aMiddle;
+            }
+        }
+        theCrossings.push_back (0.5 * (aLow + aHigh));
+    }
+}
+
+} // namespace
+
+opencascade::handle<Geom2d_Curve> ModelG_WriterHelper::PCurveAcrossJoins (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst,
+                                                                          double theLast, const TopoDS_Face& theFace)
+{
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (theCurve.IsNull() || aSurface.IsNull() || !(theFirst < theLast)) {
+        return theCurve;
+    }
+    std::vector<double> aJoins[2];
+    ModelG_WriterHelper_Joins (aSurface, aJoins[0], aJoins[1]);
+    if (aJoins[0].empty() && aJoins[1].empty()) {
+        return theCurve;
+    }
+    opencascade::handle<Geom2d_Curve> aBasis = theCurve;
+    while (aBasis->IsKind (STANDARD_TYPE (Geom2d_TrimmedCurve))) {
+        aBasis = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aBasis)->BasisCurve();
+    }
+    opencascade::handle<Geom2d_BSplineCurve> aSpline;
+    if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Line))) {
+        // A line's B-spline over the range runs at the line's own speed.
+        aSpline = Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (aBasis, theFirst, theLast));
+    } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_BSplineCurve)) && !aBasis->IsPeriodic()) {
+        aSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aBasis->Copy());
+    } else {
+        return theCurve;
+    }
+    std::vector<double> aCrossings;
+    for (int aCoord = 0; aCoord < 2; ++aCoord) {
+        for (const double aJoin : aJoins[aCoord]) {
+            ModelG_WriterHelper_Crossings (*aSpline, theFirst, theLast, aCoord, aJoin, aCrossings);
+        }
+    }
+    if (aCrossings.empty()) {
+        return theCurve;
+    }
+    if (aSpline->Degree() == 1) {
+        aSpline->IncreaseDegree (2);
+    }
+    for (const double aCrossing : aCrossings) {
+        aSpline->InsertKnot (aCrossing, 1, Precision::PConfusion());
+    }
+    return aSpline;
+}
+
+bool ModelG_WriterHelper::CrossesJoins (const TopoDS_Face& theFace)
+{
+    for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        double                                  aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges.Current()), theFace, aFirst, aLast);
+        if (!aCurve.IsNull() && PCurveAcrossJoins (aCurve, aFirst, aLast, theFace) != aCurve) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<TopoDS_Shape> ModelG_WriterHelper::ConnectedSheets (const TopoDS_Shape& theBody)

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class Geom2d_Curve;
 class TopoDS_Edge;
 class TopoDS_Face;
 class TopoDS_Shape;
@@ -166,6 +167,27 @@ public:
     //! point): where the conversion to NURBS projected the edge's one
     //! vertex to one parameter of its 3D curve, which then runs nowhere.
     static bool IsPointEdge (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+
+    //! theCurve, theEdge's curve on theFace over [theFirst, theLast] (in
+    //! the face's parameters, running with the edge's use), as a B-spline
+    //! with a knot wherever it crosses a join of the surface's
+    //! parametrisation: a knot line where it is only C0, as the generatrix
+    //! of a surface of revolution joined from segments at their own speeds.
+    //! Readers integrate a face's area along its boundary curves piece by
+    //! piece between their knots; across such a join the integrand jumps and
+    //! a face of revolution came back 1e-6 of its area off. Lines and
+    //! B-splines are given the knots (a line becomes a B-spline of degree 2,
+    //! whose knots readers raising continuity keep); the same curve, at the
+    //! same parameters, is returned when it crosses no join or is of another
+    //! kind.
+    static opencascade::handle<Geom2d_Curve> PCurveAcrossJoins (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst,
+                                                                double theLast, const TopoDS_Face& theFace);
+
+    //! Whether an edge of theFace crosses a join of its surface's
+    //! parametrisation (see `PCurveAcrossJoins`): readers that project the
+    //! edges' 3D curves make curves without knots there, and a face of
+    //! revolution whose generatrix jumps in speed came back 2 % smaller.
+    static bool CrossesJoins (const TopoDS_Face& theFace);
 
     //! The sheets of theBody's faces in no solid, as a writer whose sheet
     //! is one connected piece writes them: the kernel's shells and its
