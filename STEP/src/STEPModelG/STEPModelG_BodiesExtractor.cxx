@@ -1,6 +1,7 @@
 #include <STEPModelG_BodiesExtractor.hxx>
 
 #include <STEPModelG_ContextAnalyzer.hxx>
+#include <STEPModelG_Helper.hxx>
 #include <STEP_ReaderParameters.hxx>
 #include <STEPG_Helper.hxx>
 
@@ -62,11 +63,11 @@ public:
     }
 
     bool VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
+    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return addBody (theItem); }
     bool VisitEnter (const STEPSchema_FacetedBrep& theItem) override { return add (myFaceted, theItem); }
     bool VisitEnter (const STEPSchema_GeometricSet& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
+    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return addBody (theItem); }
+    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return addBody (theItem); }
 
     bool VisitEnter (const STEPSchema_MappedItem& theItem) override
     {
@@ -83,6 +84,15 @@ private:
             theList.emplace_back (const_cast<STEPSchema_GeometricRepresentationItem*> (&theItem));
         }
         return false;
+    }
+
+    //! A body all of whose faces are bounded by polygon loops is a mesh,
+    //! whatever its kind: writers put open meshes into surface models, and
+    //! their faces, bounded by no edges, make no B-rep faces.
+    bool addBody (const STEPSchema_GeometricRepresentationItem& theItem)
+    {
+        std::vector<STEPModelG_Helper::PolyFacet> aFacets;
+        return add (STEPModelG_Helper::PolyFacets (theItem, aFacets) ? myFaceted : myBodies, theItem);
     }
 
     BodyList&   myBodies;
