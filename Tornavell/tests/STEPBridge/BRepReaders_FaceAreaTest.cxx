@@ -10,6 +10,10 @@
 
 #include <QTemporaryDir>
 
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
+#include <gp_Vec.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -1325,4 +1329,86 @@ TEST (BRepReaders_FaceAreaTest, TrimmedFacesKeepTheirArea)
           BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QLatin1Char ('/') + aName), BRepWriters::Box::None);
         EXPECT_LE (BRepWriters::Relative (aKernel.myArea, aCase.myArea), aCase.myTolerance) << aKernel.myArea;
     }
+}
+
+namespace {
+
+//! A surface model of planes bounded by polygon loops, as writers put
+//! meshes: a 10 x 10 square with a 4 x 4 hole of a further loop, and a
+//! triangle of area 12 taken the other way round by an oriented face.
+const char THE_BRepReaders_PolyLoops[] = R"(#1=FACE_SURFACE('',(#3,#4),#20,.T.);
+#2=ORIENTED_FACE('',*,#5,.F.);
+#3=FACE_OUTER_BOUND('',#6,.T.);
+#4=FACE_BOUND('',#7,.T.);
+#5=FACE_SURFACE('',(#8),#24,.T.);
+#6=POLY_LOOP('',(#9,#10,#11,#12));
+#7=POLY_LOOP('',(#13,#14,#15,#16));
+#8=FACE_OUTER_BOUND('',#17,.T.);
+#9=CARTESIAN_POINT('',(0.,0.,0.));
+#10=CARTESIAN_POINT('',(10.,0.,0.));
+#11=CARTESIAN_POINT('',(10.,10.,0.));
+#12=CARTESIAN_POINT('',(0.,10.,0.));
+#13=CARTESIAN_POINT('',(3.,3.,0.));
+#14=CARTESIAN_POINT('',(3.,7.,0.));
+#15=CARTESIAN_POINT('',(7.,7.,0.));
+#16=CARTESIAN_POINT('',(7.,3.,0.));
+#17=POLY_LOOP('',(#18,#19,#28));
+#18=CARTESIAN_POINT('',(20.,0.,0.));
+#19=CARTESIAN_POINT('',(26.,0.,0.));
+#20=PLANE('',#21);
+#21=AXIS2_PLACEMENT_3D('',#22,#23,$);
+#22=CARTESIAN_POINT('',(0.,0.,0.));
+#23=DIRECTION('',(0.,0.,1.));
+#24=PLANE('',#25);
+#25=AXIS2_PLACEMENT_3D('',#26,#27,$);
+#26=CARTESIAN_POINT('',(20.,0.,0.));
+#27=DIRECTION('',(0.,0.,1.));
+#28=CARTESIAN_POINT('',(20.,4.,0.));
+)";
+
+} // namespace
+
+// Faces bounded by polygon loops alone are a mesh in whatever body holds
+// them, as in a faceted B-rep: a surface model of them kept every face
+// (it was lost whole, its faces having "no boundaries" as B-rep faces),
+// holes cut by further loops, and oriented faces turned. Read back by the
+// kernel, from .brep and STL.
+TEST (BRepReaders_FaceAreaTest, PolygonBoundedFacesAreAMesh)
+{
+    const double        anArea = 100. - 16. + 12.;
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aName = aDir.path() + QStringLiteral ("/poly_loops.stp");
+    const QString       aBRep = aDir.path() + QStringLiteral ("/poly_loops.brep");
+    const QString       aStl  = aDir.path() + QStringLiteral ("/poly_loops.stl");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aName, QByteArray::fromStdString (BRepReaders_StepPart (THE_BRepReaders_PolyLoops, 28, 2))));
+    const TornavellTest::Result aResult =
+      TornavellTest::RunConverter ({ QStringLiteral ("-i"), aName, QStringLiteral ("-e"), aBRep, aStl }, aUser.Environment(), aDir.path(), false);
+    EXPECT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+
+    // The kernel reads the square with its hole as a face of 84; it skips
+    // oriented faces in shells, so the triangle is worked out by hand.
+    const BRepWriters::Figures aKernel = BRepWriters::Measure (BRepWriters::ReadWithKernel (aName), BRepWriters::Box::None);
+    EXPECT_EQ (1, aKernel.myFaces);
+    EXPECT_LE (BRepWriters::Relative (aKernel.myArea, 84.), 1e-9) << aKernel.myArea;
+    const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (aBRep), BRepWriters::Box::None);
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anArea), 1e-9) << aRead.myArea;
+
+    // The triangles of the STL: the square's with the hole left open, and
+    // the triangle facing down, as its oriented face turns it.
+    const opencascade::handle<Poly_Triangulation> aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    double aMeshArea = 0.;
+    int    aDown     = 0;
+    for (int i = 1; i <= aMesh->NbTriangles(); ++i) {
+        int aCorner[3];
+        aMesh->Triangle (i).Get (aCorner[0], aCorner[1], aCorner[2]);
+        const gp_Pnt aP0 = aMesh->Node (aCorner[0]);
+        const gp_Vec aNormal = gp_Vec (aP0, aMesh->Node (aCorner[1])).Crossed (gp_Vec (aP0, aMesh->Node (aCorner[2])));
+        aMeshArea += 0.5 * aNormal.Magnitude();
+        aDown += (aNormal.Z() < 0. && aP0.X() >= 20.) ? 1 : 0;
+    }
+    EXPECT_LE (BRepWriters::Relative (aMeshArea, anArea), 1e-9) << aMeshArea;
+    EXPECT_EQ (aDown, 1);
 }
