@@ -26,6 +26,7 @@
 #include <ModelData_Model.hxx>
 #include <P21Base_StringCodec.hxx>
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_set>
 
@@ -62,7 +63,15 @@ const int STEPModelG_Helper_MaxOrientedDepth = 16;
 
 typedef std::vector<STEPModelG_Helper::PolyFacet> STEPModelG_Helper_Facets;
 
-//! Adds the face when all its bounds are polygon loops; false otherwise.
+//! Whether the bound is a polygon loop.
+bool STEPModelG_Helper_IsPoly (const boost::intrusive_ptr<STEPSchema_FaceBound>& theBound)
+{
+    return theBound && dynamic_cast<const STEPSchema_PolyLoop*> (theBound->bound.get());
+}
+
+//! Adds the face when its first bound is a polygon loop (a facet takes its
+//! further polygon loops as holes and leaves other bounds out); true when
+//! all its bounds are polygon loops.
 bool STEPModelG_Helper_AddFacet (const STEPSchema_Face* theFace, bool theIsReversed, int theDepth, STEPModelG_Helper_Facets& theFacets)
 {
     if (!theFace || theDepth > STEPModelG_Helper_MaxOrientedDepth) {
@@ -72,16 +81,11 @@ bool STEPModelG_Helper_AddFacet (const STEPSchema_Face* theFace, bool theIsRever
         return STEPModelG_Helper_AddFacet (anOriented->face_element.get(), theIsReversed != !anOriented->orientation, theDepth + 1,
                                            theFacets);
     }
-    if (theFace->bounds.empty()) {
+    if (theFace->bounds.empty() || !STEPModelG_Helper_IsPoly (theFace->bounds.front())) {
         return false;
     }
-    for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : theFace->bounds) {
-        if (!aBound || !dynamic_cast<const STEPSchema_PolyLoop*> (aBound->bound.get())) {
-            return false;
-        }
-    }
     theFacets.push_back ({ theFace, theIsReversed });
-    return true;
+    return std::all_of (theFace->bounds.begin(), theFace->bounds.end(), STEPModelG_Helper_IsPoly);
 }
 
 //! Adds the poly faces of the set; false when some face of it is not one.

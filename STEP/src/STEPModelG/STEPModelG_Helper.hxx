@@ -61,10 +61,10 @@ public:
     };
 
     //! The faces of a solid, a shell-based or a face-based surface model
-    //! whose bounds are all polygon loops. True when every face of the body
-    //! is such a face and there is one at least: the body is a mesh, as
-    //! faceted B-reps are, and meshes written as surface models or shells of
-    //! polygon-bounded planes.
+    //! whose first bound is a polygon loop. True when every bound of every
+    //! face of the body is one and there is a face at least: the body is a
+    //! mesh, as faceted B-reps are, and meshes written as surface models or
+    //! shells of polygon-bounded planes.
     static bool PolyFacets (const STEPSchema_GeometricRepresentationItem& theBody, std::vector<PolyFacet>& theFacets);
 };
 
