@@ -63,11 +63,11 @@ public:
     }
 
     bool VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return addBody (theItem); }
+    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
     bool VisitEnter (const STEPSchema_FacetedBrep& theItem) override { return add (myFaceted, theItem); }
     bool VisitEnter (const STEPSchema_GeometricSet& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return addBody (theItem); }
-    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return addBody (theItem); }
+    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return add (myBodies, theItem); }
+    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
 
     bool VisitEnter (const STEPSchema_MappedItem& theItem) override
     {
@@ -82,19 +82,16 @@ private:
     {
         if (IsOwn (theItem)) {
             theList.emplace_back (const_cast<STEPSchema_GeometricRepresentationItem*> (&theItem));
+            myAll.push_back (theList.back());
         }
         return false;
     }
 
-    //! A body all of whose faces are bounded by polygon loops is a mesh,
-    //! whatever its kind: writers put open meshes into surface models, and
-    //! their faces, bounded by no edges, make no B-rep faces.
-    bool addBody (const STEPSchema_GeometricRepresentationItem& theItem)
-    {
-        std::vector<STEPModelG_Helper::PolyFacet> aFacets;
-        return add (STEPModelG_Helper::PolyFacets (theItem, aFacets) ? myFaceted : myBodies, theItem);
-    }
+public:
+    //! The bodies and faceted bodies, in the order found.
+    BodyList myAll;
 
+private:
     BodyList&   myBodies;
     BodyList&   myFaceted;
     MappedList& myMapped;
@@ -243,6 +240,21 @@ STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation
     }
     for (const STEPSchema_ShapeRepresentation* aRepresentation : aFaceted) {
         aCollector.Collect (*aRepresentation);
+    }
+    // Bodies of polygon-bounded faces alone are meshes, as faceted B-reps
+    // are: writers put open meshes into surface models, and such faces,
+    // bounded by no edges, make no B-rep faces. When every body of the group
+    // is a mesh, all become triangle sets, in the order found; beside B-rep
+    // bodies they stay B-rep bodies, as a part's mesh stands for its B-rep
+    // (writers would take the mesh alone).
+    std::vector<STEPModelG_Helper::PolyFacet> aFacets;
+    const auto anIsMesh = [&aFacets] (const boost::intrusive_ptr<STEPSchema_GeometricRepresentationItem>& theBody) {
+        aFacets.clear();
+        return theBody && STEPModelG_Helper::PolyFacets (*theBody, aFacets);
+    };
+    if (!aResult.first.empty() && std::all_of (aResult.first.begin(), aResult.first.end(), anIsMesh)) {
+        aResult.first.clear();
+        aResult.second = std::move (aCollector.myAll);
     }
     return aResult;
 }
