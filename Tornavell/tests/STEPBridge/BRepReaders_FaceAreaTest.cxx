@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 namespace {
@@ -1411,4 +1412,42 @@ TEST (BRepReaders_FaceAreaTest, PolygonBoundedFacesAreAMesh)
     }
     EXPECT_LE (BRepWriters::Relative (aMeshArea, anArea), 1e-9) << aMeshArea;
     EXPECT_EQ (aDown, 1);
+}
+
+// A mesh beside a B-rep solid in one representation stays a B-rep body: a
+// part's mesh stands for its B-rep, and writers that took the mesh alone
+// lost the solid; the mesh is then lost, and told so. The spheres of the shared step/bug24283_spheres.stp get
+// the surface model of the fixture above in their representation; the
+// kernel reads the spheres' area from the file as it is.
+TEST (BRepReaders_FaceAreaTest, MeshBesideASolidLeavesTheSolid)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    QByteArray    aText   = TornavellTest::ReadBytes (aSource);
+    if (aText.isEmpty()) {
+        GTEST_SKIP() << "missing test data";
+    }
+    const QByteArray aRepresentation = "#8 = ADVANCED_BREP_SHAPE_REPRESENTATION ( '', ( #65, #95 ), #43 ) ;";
+    ASSERT_TRUE (aText.contains (aRepresentation));
+    aText.replace (aRepresentation, "#8 = SHAPE_REPRESENTATION ( '', ( #65, #95, #900030 ), #43 ) ;");
+    // The fixture's faces and their entities, numbered from 900001.
+    std::string aMesh = THE_BRepReaders_PolyLoops;
+    aMesh             = std::regex_replace (aMesh, std::regex ("#([0-9]+)"), "#90000$1");
+    aMesh             = std::regex_replace (aMesh, std::regex ("#90000([0-9]{2})"), "#9000$1");
+    aMesh += "#900030=SHELL_BASED_SURFACE_MODEL('',(#900031));\n#900031=OPEN_SHELL('',(#900001,#900002));\n";
+    aText.replace ("ENDSEC;\nEND-ISO", QByteArray::fromStdString (aMesh) + "ENDSEC;\nEND-ISO");
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aResult =
+      TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("mixed.stp"), aText, QStringLiteral ("mixed.brep"));
+    // The surface model is told lost, as its faces make no B-rep faces.
+    EXPECT_EQ (3, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR: spheres/Part2^Assem2: Failed to translate body")))
+      << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const BRepWriters::Figures aKernel = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_GT (aKernel.mySolids, 0);
+    const BRepWriters::Figures aRead =
+      BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/mixed.brep")), BRepWriters::Box::None);
+    EXPECT_EQ (aRead.mySolids, aKernel.mySolids);
+    EXPECT_LE (BRepWriters::Relative (aRead.myVolume, aKernel.myVolume), 1e-6) << aRead.myVolume << " / " << aKernel.myVolume;
 }
