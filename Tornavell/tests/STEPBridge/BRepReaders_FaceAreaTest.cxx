@@ -1414,12 +1414,14 @@ TEST (BRepReaders_FaceAreaTest, PolygonBoundedFacesAreAMesh)
     EXPECT_EQ (aDown, 1);
 }
 
-// A mesh beside a B-rep solid in one representation stays a B-rep body: a
-// part's mesh stands for its B-rep, and writers that took the mesh alone
-// lost the solid; the mesh is then lost, and told so. The spheres of the shared step/bug24283_spheres.stp get
-// the surface model of the fixture above in their representation; the
-// kernel reads the spheres' area from the file as it is.
-TEST (BRepReaders_FaceAreaTest, MeshBesideASolidLeavesTheSolid)
+// A mesh beside a B-rep solid in one representation stays a B-rep body (a
+// part's mesh stands for its B-rep: writers that took the mesh alone lost
+// the solid), its polygon-bounded faces planar B-rep faces, holes and
+// oriented faces as in the mesh. The spheres of the shared
+// step/bug24283_spheres.stp get the surface model of the fixture above in
+// their representation; the kernel reads the spheres from the file as it
+// is.
+TEST (BRepReaders_FaceAreaTest, MeshBesideASolidKeepsBoth)
 {
     const QString aSource = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
     QByteArray    aText   = TornavellTest::ReadBytes (aSource);
@@ -1440,14 +1442,16 @@ TEST (BRepReaders_FaceAreaTest, MeshBesideASolidLeavesTheSolid)
     QTemporaryDir       aDir;
     const TornavellTest::Result aResult =
       TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("mixed.stp"), aText, QStringLiteral ("mixed.brep"));
-    // The surface model is told lost, as its faces make no B-rep faces.
-    EXPECT_EQ (3, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    EXPECT_TRUE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR: spheres/Part2^Assem2: Failed to translate body")))
-      << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
     const BRepWriters::Figures aKernel = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
     ASSERT_GT (aKernel.mySolids, 0);
     const BRepWriters::Figures aRead =
       BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/mixed.brep")), BRepWriters::Box::None);
     EXPECT_EQ (aRead.mySolids, aKernel.mySolids);
     EXPECT_LE (BRepWriters::Relative (aRead.myVolume, aKernel.myVolume), 1e-6) << aRead.myVolume << " / " << aKernel.myVolume;
+    // The part holds one sphere: each placement of it brings the mesh's two
+    // planar faces, of 96 together, as well.
+    EXPECT_EQ (aRead.myFaces, aKernel.myFaces + 2 * aKernel.mySolids);
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, aKernel.myArea + 96. * aKernel.mySolids), 1e-6) << aRead.myArea;
 }
