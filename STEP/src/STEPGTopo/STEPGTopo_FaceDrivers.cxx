@@ -5,9 +5,11 @@
 #include <STEPG_GeneratorContext.hxx>
 #include <STEPGTopo_FaceSurfaceDriverContext.hxx>
 #include <STEPGTopo_Helper.hxx>
+#include <STEPGGeom_Helper.hxx>
 
 #include <STEPSchema_BoundaryCurve.hxx>
 #include <STEPSchema_BrepWithVoids.hxx>
+#include <STEPSchema_CartesianPoint.hxx>
 #include <STEPSchema_ClosedShell.hxx>
 #include <STEPSchema_ConnectedFaceSet.hxx>
 #include <STEPSchema_CurveBoundedSurface.hxx>
@@ -20,6 +22,7 @@
 #include <STEPSchema_OpenShell.hxx>
 #include <STEPSchema_OrientedClosedShell.hxx>
 #include <STEPSchema_OrientedFace.hxx>
+#include <STEPSchema_PolyLoop.hxx>
 #include <STEPSchema_ShellBasedSurfaceModel.hxx>
 #include <STEPSchema_Surface.hxx>
 #include <STEPSchema_Vertex.hxx>
@@ -30,7 +33,9 @@
 #include <BaseGGeom_Surface.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <Standard_Failure.hxx>
@@ -134,6 +139,36 @@ void STEPGTopo_DriverAddPoleLoop (const boost::intrusive_ptr<STEPSchema_Vertex>&
     aBuilder.Add (theFace, aWire);
 }
 
+//! The closed polygon of a polygon loop on a plane, turned as its bound
+//! says; null, with the reason attached to the bound, when a point is
+//! missing, not finite or beyond any model's size, or the points make no
+//! polygon.
+TopoDS_Wire STEPGTopo_FaceDrivers_PolyWire (const boost::intrusive_ptr<STEPSchema_FaceBound>& theBound, Base_GeneratorV2& theGen)
+{
+    const STEPSchema_PolyLoop& aLoop = static_cast<const STEPSchema_PolyLoop&> (*theBound->bound);
+    BRepBuilderAPI_MakePolygon aPolygon;
+    for (const boost::intrusive_ptr<STEPSchema_CartesianPoint>& aPoint : aLoop.polygon) {
+        if (!aPoint || !STEPGGeom_Helper::Is3D (*aPoint) || !STEPGGeom_Helper::IsFinite (*aPoint)) {
+            theGen.AddFail (theBound, "Invalid data");
+            return TopoDS_Wire();
+        }
+        if (STEPGGeom_Helper::RefuseBeyondModelSize (aPoint.get(), theBound, theGen)) {
+            return TopoDS_Wire();
+        }
+        aPolygon.Add (STEPGGeom_Helper::ConvertPoint3D (*aPoint, theGen.UnitCoef()));
+    }
+    aPolygon.Close();
+    if (!aPolygon.IsDone()) {
+        theGen.AddFail (theBound, "Failed to translate bound");
+        return TopoDS_Wire();
+    }
+    TopoDS_Wire aWire = aPolygon.Wire();
+    if (!theBound->orientation) {
+        aWire.Reverse();
+    }
+    return aWire;
+}
+
 } // namespace
 
 template <>
@@ -167,6 +202,11 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
     // is the vertex; taken whole, with the edge loop as a hole in it, the
     // face would be the rest of the sphere).
     std::vector<boost::intrusive_ptr<STEPSchema_FaceBound>> aBounds;
+    // Polygon loops bound planar faces only, as meshes are written: their
+    // straight sides lie in the plane.
+    std::vector<boost::intrusive_ptr<STEPSchema_FaceBound>> aPolyBounds;
+    const bool                                              isPlane = !aWrapper->Surface().IsNull()
+                                       && !opencascade::handle<Geom_Plane>::DownCast (aWrapper->Surface()).IsNull();
     bool                                                    hasPoleLoop = false;
     std::vector<const STEPSchema_VertexLoop*>               aPoleLoops;
     for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : theEntity->bounds) {
@@ -175,6 +215,8 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
         }
         if (dynamic_cast<const STEPSchema_EdgeLoop*> (aBound->bound.get())) {
             aBounds.push_back (aBound);
+        } else if (isPlane && dynamic_cast<const STEPSchema_PolyLoop*> (aBound->bound.get())) {
+            aPolyBounds.push_back (aBound);
         } else if (const STEPSchema_VertexLoop* aLoop = dynamic_cast<const STEPSchema_VertexLoop*> (aBound->bound.get())) {
             if (STEPGTopo_FaceDrivers_IsAtPole (*aLoop, aSurface, aGen)) {
                 hasPoleLoop = true;
@@ -182,7 +224,7 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
             }
         }
     }
-    TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aSurface, aBounds.empty() || hasPoleLoop, aGen, theEntity);
+    TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aSurface, (aBounds.empty() && aPolyBounds.empty()) || hasPoleLoop, aGen, theEntity);
     if (aFace.IsNull()) {
         return;
     }
@@ -203,6 +245,12 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
     STEPGTopo_FaceSurfaceDriverContext aFaceContext (&aGen, theEntity.get());
     for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : aBounds) {
         STEPGTopo_FaceDrivers_Add (aBound, aFaceContext, aContainer);
+    }
+    for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : aPolyBounds) {
+        const TopoDS_Wire aWire = STEPGTopo_FaceDrivers_PolyWire (aBound, aGen);
+        if (!aWire.IsNull()) {
+            BRep_Builder().Add (aFace, aWire);
+        }
     }
     if (!Algo_Face::HasWires (aFace)) {
         aGen.AddFail (theEntity, "Face has no boundaries");

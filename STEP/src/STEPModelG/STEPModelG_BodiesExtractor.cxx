@@ -1,6 +1,7 @@
 #include <STEPModelG_BodiesExtractor.hxx>
 
 #include <STEPModelG_ContextAnalyzer.hxx>
+#include <STEPModelG_Helper.hxx>
 #include <STEP_ReaderParameters.hxx>
 #include <STEPG_Helper.hxx>
 
@@ -81,10 +82,16 @@ private:
     {
         if (IsOwn (theItem)) {
             theList.emplace_back (const_cast<STEPSchema_GeometricRepresentationItem*> (&theItem));
+            myAll.push_back (theList.back());
         }
         return false;
     }
 
+public:
+    //! The bodies and faceted bodies, in the order found.
+    BodyList myAll;
+
+private:
     BodyList&   myBodies;
     BodyList&   myFaceted;
     MappedList& myMapped;
@@ -233,6 +240,21 @@ STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation
     }
     for (const STEPSchema_ShapeRepresentation* aRepresentation : aFaceted) {
         aCollector.Collect (*aRepresentation);
+    }
+    // Bodies of polygon-bounded faces alone are meshes, as faceted B-reps
+    // are: writers put open meshes into surface models, and such faces,
+    // bounded by no edges, make no B-rep faces. When every body of the group
+    // is a mesh, all become triangle sets, in the order found; beside B-rep
+    // bodies they stay B-rep bodies, as a part's mesh stands for its B-rep
+    // (writers would take the mesh alone).
+    std::vector<STEPModelG_Helper::PolyFacet> aFacets;
+    const auto anIsMesh = [&aFacets] (const boost::intrusive_ptr<STEPSchema_GeometricRepresentationItem>& theBody) {
+        aFacets.clear();
+        return theBody && STEPModelG_Helper::PolyFacets (*theBody, aFacets);
+    };
+    if (!aResult.first.empty() && std::all_of (aResult.first.begin(), aResult.first.end(), anIsMesh)) {
+        aResult.first.clear();
+        aResult.second = std::move (aCollector.myAll);
     }
     return aResult;
 }

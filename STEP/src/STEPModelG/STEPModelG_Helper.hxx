@@ -15,6 +15,8 @@ class ModelData_Model;
 namespace internal {
 
 class STEPModelG_StructuredModel;
+class STEPSchema_Face;
+class STEPSchema_GeometricRepresentationItem;
 class STEPSchema_NextAssemblyUsageOccurrence;
 class STEPSchema_ProductDefinition;
 class STEPSchema_ProductDefinitionOrReference;
@@ -49,6 +51,21 @@ public:
     //! One model layer per layer name of the files, in order; the first
     //! assignment of a name decides its visibility.
     static void ConvertLayers (const std::vector<std::shared_ptr<STEPModelG_StructuredModel>>& theModels, ModelData_Model& theTarget);
+
+    //! A face of a body written as a mesh: the face that holds the polygon
+    //! loops, and whether the body turns it over.
+    struct PolyFacet
+    {
+        const STEPSchema_Face* myFace;
+        bool                   myIsReversed;
+    };
+
+    //! The faces of a solid, a shell-based or a face-based surface model
+    //! whose first bound is a polygon loop. True when every bound of every
+    //! face of the body is one and there is a face at least: the body is a
+    //! mesh, as faceted B-reps are, and meshes written as surface models or
+    //! shells of polygon-bounded planes.
+    static bool PolyFacets (const STEPSchema_GeometricRepresentationItem& theBody, std::vector<PolyFacet>& theFacets);
 };
 
 } // namespace internal

@@ -1,15 +1,15 @@
 #include <STEPModelG_PolyRepresentationProvider.hxx>
 
+#include <STEPModelG_Helper.hxx>
 #include <STEPModelG_StructuredModel.hxx>
 #include <STEPG_Helper.hxx>
 #include <STEPGGeom_Helper.hxx>
 #include <STEP_ReaderParameters.hxx>
 
 #include <STEPSchema_CartesianPoint.hxx>
-#include <STEPSchema_ClosedShell.hxx>
 #include <STEPSchema_Face.hxx>
 #include <STEPSchema_FaceBound.hxx>
-#include <STEPSchema_ManifoldSolidBrep.hxx>
+#include <STEPSchema_GeometricRepresentationItem.hxx>
 #include <STEPSchema_PolyLoop.hxx>
 #include <STEPSchema_StyledItem.hxx>
 
@@ -74,18 +74,23 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
                                                                                  const velto::Base_ProgressStatus& theStatus,
                                                                                  Base_ProgressScope&               theScope) const
 {
-    const STEPSchema_ManifoldSolidBrep* aBody = dynamic_cast<const STEPSchema_ManifoldSolidBrep*> (myBodies[theIndex].get());
-    if (!aBody || !aBody->outer || aBody->outer->cfs_faces.empty()) {
+    // A faceted B-rep's faces bounded otherwise are left out.
+    std::vector<STEPModelG_Helper::PolyFacet> aFacets;
+    if (myBodies[theIndex]) {
+        STEPModelG_Helper::PolyFacets (*myBodies[theIndex], aFacets);
+    }
+    if (aFacets.empty()) {
         return ModelData_IndexedTriangleSet();
     }
-    theScope.SetRange (0.f, static_cast<float> (aBody->outer->cfs_faces.size()));
+    theScope.SetRange (0.f, static_cast<float> (aFacets.size()));
     Algo_TriangulationMerger::FaceArray aFaces;
-    for (const boost::intrusive_ptr<STEPSchema_Face>& aFacet : aBody->outer->cfs_faces) {
+    for (const STEPModelG_Helper::PolyFacet& aFacetRef : aFacets) {
         if (theStatus.WasCanceled()) {
             break;
         }
-        Base_ProgressScope aFacetScope (theScope, 1.f);
-        if (!aFacet || aFacet->bounds.empty() || !aFacet->bounds.front()) {
+        Base_ProgressScope     aFacetScope (theScope, 1.f);
+        const STEPSchema_Face* aFacet = aFacetRef.myFace;
+        if (!aFacet->bounds.front()) {
             continue;
         }
         const TopoDS_Wire anOuter = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds.front(), myLengthCoefficient);
@@ -107,8 +112,11 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
         if (!aMaker.IsDone()) {
             continue;
         }
-        const TopoDS_Face aFace = aMaker.Face();
+        TopoDS_Face aFace = aMaker.Face();
         Base_IncrementalMeshTriangulator (aFace).Perform();
+        if (aFacetRef.myIsReversed) {
+            aFace.Reverse();
+        }
         aFaces.push_back (aFace);
     }
     if (aFaces.empty()) {
@@ -118,13 +126,13 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
     aMerger.Perform();
     ModelData_IndexedTriangleSet aSet = aMerger.Result();
     if (!aSet.IsNull()) {
-        ConvertColor (*aBody, aSet);
+        ConvertColor (*myBodies[theIndex], aSet);
     }
     return aSet;
 }
 
-void STEPModelG_PolyRepresentationProvider::ConvertColor (const STEPSchema_ManifoldSolidBrep& theBody,
-                                                          ModelData_IndexedTriangleSet&       theSet) const
+void STEPModelG_PolyRepresentationProvider::ConvertColor (const STEPSchema_RepresentationItem& theBody,
+                                                          ModelData_IndexedTriangleSet&        theSet) const
 {
     if (!myParameters->myAdditionalFlag3 || !myApplyBodyColors) {
         return;

@@ -12,11 +12,13 @@ class Base_ProgressScope;
 
 namespace internal {
 
-class STEPSchema_ManifoldSolidBrep;
+class STEPSchema_RepresentationItem;
 
-//! The faceted bodies of a part as triangle sets, made when the polygonal
-//! representation is first needed: each polygon-bounded facet becomes a
-//! planar face, is triangulated, and a body's facets merge into one set.
+//! The faceted bodies of a part (faceted B-reps, and solids, shells and
+//! surface models of polygon-bounded faces alone) as triangle sets, made
+//! when the polygonal representation is first needed: each polygon-bounded
+//! facet becomes a planar face, is triangulated, and a body's facets merge
+//! into one set.
 class VELTO_EXPORT STEPModelG_PolyRepresentationProvider : public ModelData_PolyRepresentationImpl::Provider,
                                                             public STEPModelG_BaseRepresentationProvider
 {
@@ -37,7 +39,7 @@ public:
                                               const velto::Base_ProgressStatus& theStatus,
                                               Base_ProgressScope&               theScope) const;
 
-    void ConvertColor (const STEPSchema_ManifoldSolidBrep& theBody, ModelData_IndexedTriangleSet& theSet) const;
+    void ConvertColor (const STEPSchema_RepresentationItem& theBody, ModelData_IndexedTriangleSet& theSet) const;
 
     double myLengthCoefficient;
 };

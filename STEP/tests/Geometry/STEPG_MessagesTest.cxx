@@ -343,6 +343,12 @@ TEST (STEPG_Messages, FaceAndShellDrivers)
         { "face of failing bounds only", THE_BAD_LOOP + THE_AXIS + "#32=SPHERICAL_SURFACE('',#93,1.);#2=FACE_OUTER_BOUND('',#52,.T.);"
                                                                    "#1=ADVANCED_FACE('',(#2),#32,.T.);",
           "Face has no boundaries", Level::Fail, false },
+        // A plane's polygon loop with a point of two coordinates bounds
+        // nothing: the face has no other bound.
+        { "plane of a polygon loop of a flat point", THE_AXIS + "#32=PLANE('',#93);#3=CARTESIAN_POINT('',(0.,0.));"
+          "#4=CARTESIAN_POINT('',(1.,0.,3.));#5=CARTESIAN_POINT('',(0.,1.,3.));#6=POLY_LOOP('',(#3,#4,#5));"
+          "#2=FACE_OUTER_BOUND('',#6,.T.);#1=FACE_SURFACE('',(#2),#32,.T.);",
+          "Invalid data", Level::Fail, false },
         { "face without bounds", THE_AXIS + "#32=SPHERICAL_SURFACE('',#93,1.);#1=ADVANCED_FACE('',(),#32,.T.);", "Natural bound added",
           Level::Info, true },
         { "oriented face without face", "#1=ORIENTED_FACE('',*,$,.T.);", "Invalid data", Level::Fail, false },

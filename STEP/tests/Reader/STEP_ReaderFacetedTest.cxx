@@ -16,8 +16,10 @@
 namespace STEP_ReaderFacetedTestLocal {
 
 //! A file of one part holding a faceted cube of side 10: facets 1 to 6 as
-//! polygon-bounded faces, and #47 among them when theExtra defines it.
-std::string CubeFile (const std::string& theExtra, const char* theUnit, bool theIsStyled)
+//! polygon-bounded faces, and #47 among them when theExtra defines it; a
+//! faceted B-rep, or with theIsSurfaceModel the open shell of a surface
+//! model in a plain shape representation, as meshes are also written.
+std::string CubeFile (const std::string& theExtra, const char* theUnit, bool theIsStyled, bool theIsSurfaceModel = false)
 {
     std::string aText = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
                         "FILE_SCHEMA(('AUTOMOTIVE_DESIGN'));\nENDSEC;\nDATA;\n"
@@ -29,8 +31,10 @@ std::string CubeFile (const std::string& theExtra, const char* theUnit, bool the
                         "#21=(LENGTH_UNIT()NAMED_UNIT(*)";
     aText += theUnit;
     aText += ");\n#22=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));\n"
-             "#12=FACETED_BREP_SHAPE_REPRESENTATION('',(#30),#20);\n#13=SHAPE_DEFINITION_REPRESENTATION(#11,#12);\n"
-             "#30=FACETED_BREP('',#31);\n#31=CLOSED_SHELL('',(#41,#42,#43,#44,#45,#46" + std::string (theExtra.empty() ? "" : ",#47") + "));\n";
+             "#13=SHAPE_DEFINITION_REPRESENTATION(#11,#12);\n";
+    aText += theIsSurfaceModel ? "#12=SHAPE_REPRESENTATION('',(#30),#20);\n#30=SHELL_BASED_SURFACE_MODEL('',(#31));\n#31=OPEN_SHELL("
+                               : "#12=FACETED_BREP_SHAPE_REPRESENTATION('',(#30),#20);\n#30=FACETED_BREP('',#31);\n#31=CLOSED_SHELL(";
+    aText += "'',(#41,#42,#43,#44,#45,#46" + std::string (theExtra.empty() ? "" : ",#47") + "));\n";
     const char* aCorners[8] = { "0.,0.,0.", "10.,0.,0.", "0.,10.,0.", "10.,10.,0.", "0.,0.,10.", "10.,0.,10.", "0.,10.,10.", "10.,10.,10." };
     for (int i = 0; i < 8; ++i) {
         aText += "#" + std::to_string (100 + i) + "=CARTESIAN_POINT('',(" + aCorners[i] + "));\n";
@@ -137,6 +141,8 @@ TEST (STEP_ReaderFaceted, FacetsBecomeOneTriangleSet)
         bool        IsStyled;
         double      Area, Max;
         const char* Color;
+        bool        IsSurfaceModel = false;
+        int         Count          = 1;
     };
     const Case aCases[] = {
         { "cube", "", aMillimetre, false, 600., 10., "" },
@@ -145,10 +151,16 @@ TEST (STEP_ReaderFaceted, FacetsBecomeOneTriangleSet)
         { "edge-bounded facet", anEdgeBound, aMillimetre, false, 600., 10., "" },
         // The only body's colour is the part's, not the set's.
         { "styled", "", aMillimetre, true, 600., 10., "" },
+        // A surface model of polygon-bounded faces alone is a mesh too (as
+        // a B-rep body its faces had no boundaries); one face bounded
+        // otherwise leaves it a B-rep body.
+        { "surface model", "", aMillimetre, true, 600., 10., "", true },
+        { "holed surface model", aHoled, aMillimetre, false, 600. + 96., 20., "", true },
+        { "surface model with an edge-bounded face", anEdgeBound, aMillimetre, false, 0., 0., "", true, 0 },
     };
     for (const Case& aCase : aCases) {
-        const Sets aSets = ReadSets (CubeFile (aCase.Extra, aCase.Unit, aCase.IsStyled));
-        EXPECT_EQ (aSets.Count, 1) << aCase.Name;
+        const Sets aSets = ReadSets (CubeFile (aCase.Extra, aCase.Unit, aCase.IsStyled, aCase.IsSurfaceModel));
+        EXPECT_EQ (aSets.Count, aCase.Count) << aCase.Name;
         EXPECT_NEAR (aSets.Area, aCase.Area, 1.e-6 * aCase.Area) << aCase.Name;
         EXPECT_NEAR (aSets.MaxCoordinate, aCase.Max, 1.e-9) << aCase.Name;
         EXPECT_EQ (aSets.Color, aCase.Color) << aCase.Name;

@@ -10,9 +10,14 @@
 
 #include <QTemporaryDir>
 
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
+#include <gp_Vec.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 namespace {
@@ -1325,4 +1330,128 @@ TEST (BRepReaders_FaceAreaTest, TrimmedFacesKeepTheirArea)
           BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QLatin1Char ('/') + aName), BRepWriters::Box::None);
         EXPECT_LE (BRepWriters::Relative (aKernel.myArea, aCase.myArea), aCase.myTolerance) << aKernel.myArea;
     }
+}
+
+namespace {
+
+//! A surface model of planes bounded by polygon loops, as writers put
+//! meshes: a 10 x 10 square with a 4 x 4 hole of a further loop, and a
+//! triangle of area 12 taken the other way round by an oriented face.
+const char THE_BRepReaders_PolyLoops[] = R"(#1=FACE_SURFACE('',(#3,#4),#20,.T.);
+#2=ORIENTED_FACE('',*,#5,.F.);
+#3=FACE_OUTER_BOUND('',#6,.T.);
+#4=FACE_BOUND('',#7,.T.);
+#5=FACE_SURFACE('',(#8),#24,.T.);
+#6=POLY_LOOP('',(#9,#10,#11,#12));
+#7=POLY_LOOP('',(#13,#14,#15,#16));
+#8=FACE_OUTER_BOUND('',#17,.T.);
+#9=CARTESIAN_POINT('',(0.,0.,0.));
+#10=CARTESIAN_POINT('',(10.,0.,0.));
+#11=CARTESIAN_POINT('',(10.,10.,0.));
+#12=CARTESIAN_POINT('',(0.,10.,0.));
+#13=CARTESIAN_POINT('',(3.,3.,0.));
+#14=CARTESIAN_POINT('',(3.,7.,0.));
+#15=CARTESIAN_POINT('',(7.,7.,0.));
+#16=CARTESIAN_POINT('',(7.,3.,0.));
+#17=POLY_LOOP('',(#18,#19,#28));
+#18=CARTESIAN_POINT('',(20.,0.,0.));
+#19=CARTESIAN_POINT('',(26.,0.,0.));
+#20=PLANE('',#21);
+#21=AXIS2_PLACEMENT_3D('',#22,#23,$);
+#22=CARTESIAN_POINT('',(0.,0.,0.));
+#23=DIRECTION('',(0.,0.,1.));
+#24=PLANE('',#25);
+#25=AXIS2_PLACEMENT_3D('',#26,#27,$);
+#26=CARTESIAN_POINT('',(20.,0.,0.));
+#27=DIRECTION('',(0.,0.,1.));
+#28=CARTESIAN_POINT('',(20.,4.,0.));
+)";
+
+} // namespace
+
+// Faces bounded by polygon loops alone are a mesh in whatever body holds
+// them, as in a faceted B-rep: a surface model of them kept every face
+// (it was lost whole, its faces having "no boundaries" as B-rep faces),
+// holes cut by further loops, and oriented faces turned. Read back by the
+// kernel, from .brep and STL.
+TEST (BRepReaders_FaceAreaTest, PolygonBoundedFacesAreAMesh)
+{
+    const double        anArea = 100. - 16. + 12.;
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aName = aDir.path() + QStringLiteral ("/poly_loops.stp");
+    const QString       aBRep = aDir.path() + QStringLiteral ("/poly_loops.brep");
+    const QString       aStl  = aDir.path() + QStringLiteral ("/poly_loops.stl");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aName, QByteArray::fromStdString (BRepReaders_StepPart (THE_BRepReaders_PolyLoops, 28, 2))));
+    const TornavellTest::Result aResult =
+      TornavellTest::RunConverter ({ QStringLiteral ("-i"), aName, QStringLiteral ("-e"), aBRep, aStl }, aUser.Environment(), aDir.path(), false);
+    EXPECT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+
+    // The kernel reads the square with its hole as a face of 84; it skips
+    // oriented faces in shells, so the triangle is worked out by hand.
+    const BRepWriters::Figures aKernel = BRepWriters::Measure (BRepWriters::ReadWithKernel (aName), BRepWriters::Box::None);
+    EXPECT_EQ (1, aKernel.myFaces);
+    EXPECT_LE (BRepWriters::Relative (aKernel.myArea, 84.), 1e-9) << aKernel.myArea;
+    const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (aBRep), BRepWriters::Box::None);
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anArea), 1e-9) << aRead.myArea;
+
+    // The triangles of the STL: the square's with the hole left open, and
+    // the triangle facing down, as its oriented face turns it.
+    const opencascade::handle<Poly_Triangulation> aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    double aMeshArea = 0.;
+    int    aDown     = 0;
+    for (int i = 1; i <= aMesh->NbTriangles(); ++i) {
+        int aCorner[3];
+        aMesh->Triangle (i).Get (aCorner[0], aCorner[1], aCorner[2]);
+        const gp_Pnt aP0 = aMesh->Node (aCorner[0]);
+        const gp_Vec aNormal = gp_Vec (aP0, aMesh->Node (aCorner[1])).Crossed (gp_Vec (aP0, aMesh->Node (aCorner[2])));
+        aMeshArea += 0.5 * aNormal.Magnitude();
+        aDown += (aNormal.Z() < 0. && aP0.X() >= 20.) ? 1 : 0;
+    }
+    EXPECT_LE (BRepWriters::Relative (aMeshArea, anArea), 1e-9) << aMeshArea;
+    EXPECT_EQ (aDown, 1);
+}
+
+// A mesh beside a B-rep solid in one representation stays a B-rep body (a
+// part's mesh stands for its B-rep: writers that took the mesh alone lost
+// the solid), its polygon-bounded faces planar B-rep faces, holes and
+// oriented faces as in the mesh. The spheres of the shared
+// step/bug24283_spheres.stp get the surface model of the fixture above in
+// their representation; the kernel reads the spheres from the file as it
+// is.
+TEST (BRepReaders_FaceAreaTest, MeshBesideASolidKeepsBoth)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    QByteArray    aText   = TornavellTest::ReadBytes (aSource);
+    if (aText.isEmpty()) {
+        GTEST_SKIP() << "missing test data";
+    }
+    const QByteArray aRepresentation = "#8 = ADVANCED_BREP_SHAPE_REPRESENTATION ( '', ( #65, #95 ), #43 ) ;";
+    ASSERT_TRUE (aText.contains (aRepresentation));
+    aText.replace (aRepresentation, "#8 = SHAPE_REPRESENTATION ( '', ( #65, #95, #900030 ), #43 ) ;");
+    // The fixture's faces and their entities, numbered from 900001.
+    std::string aMesh = THE_BRepReaders_PolyLoops;
+    aMesh             = std::regex_replace (aMesh, std::regex ("#([0-9]+)"), "#90000$1");
+    aMesh             = std::regex_replace (aMesh, std::regex ("#90000([0-9]{2})"), "#9000$1");
+    aMesh += "#900030=SHELL_BASED_SURFACE_MODEL('',(#900031));\n#900031=OPEN_SHELL('',(#900001,#900002));\n";
+    aText.replace ("ENDSEC;\nEND-ISO", QByteArray::fromStdString (aMesh) + "ENDSEC;\nEND-ISO");
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aResult =
+      TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("mixed.stp"), aText, QStringLiteral ("mixed.brep"));
+    EXPECT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+    const BRepWriters::Figures aKernel = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_GT (aKernel.mySolids, 0);
+    const BRepWriters::Figures aRead =
+      BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/mixed.brep")), BRepWriters::Box::None);
+    EXPECT_EQ (aRead.mySolids, aKernel.mySolids);
+    EXPECT_LE (BRepWriters::Relative (aRead.myVolume, aKernel.myVolume), 1e-6) << aRead.myVolume << " / " << aKernel.myVolume;
+    // The part holds one sphere: each placement of it brings the mesh's two
+    // planar faces, of 96 together, as well.
+    EXPECT_EQ (aRead.myFaces, aKernel.myFaces + 2 * aKernel.mySolids);
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, aKernel.myArea + 96. * aKernel.mySolids), 1e-6) << aRead.myArea;
 }

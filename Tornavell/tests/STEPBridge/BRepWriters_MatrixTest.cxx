@@ -1206,6 +1206,50 @@ TEST (BRepWriters_MeshMatrixTest, SliversReadBackWhole)
     }
 }
 
+// Meshes written to STEP read back by our reader with every face: an open
+// mesh is a surface model of open shells and a closed one with a cavity a
+// solid with a void, of faces bounded by polygon loops, which were lost
+// whole ("Face has no boundaries"). The STEP file as the kernel reads it
+// is the reference: faces, area and volume of what our reader makes of it
+// (as .brep), and one STL triangle per face. The open mesh is the sliver
+// cut of v5_dril.3dm above.
+TEST (BRepWriters_MeshMatrixTest, StepMeshesReadBackWhole)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSliversSource =
+        (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests)) + QStringLiteral ("/common/data/dril_slivers.3dm");
+    for (const char* aCase : { "hollow_box", "dril_slivers" }) {
+        SCOPED_TRACE (aCase);
+        QTemporaryDir aDir;
+        QString       aSource = aSliversSource;
+        for (const BRepWriters_MeshSource& aMesh : THE_BRepWriters_MeshSources) {
+            if (std::string (aMesh.myName) == aCase) {
+                aSource = BRepWriters_WriteMesh (aMesh, aDir.path());
+            }
+        }
+        ASSERT_FALSE (aSource.isEmpty());
+        const QString aStep = aDir.path() + QStringLiteral ("/out.stp");
+        const QString aBack = aDir.path() + QStringLiteral ("/back.brep");
+        const QString aStl  = aDir.path() + QStringLiteral ("/back.stl");
+        std::string   aText;
+        ASSERT_TRUE (BRepWriters_Convert (aSource, { aStep }, aDir.path(), aText)) << aText;
+        ASSERT_TRUE (BRepWriters_Convert (aStep, { aBack, aStl }, aDir.path(), aText)) << aText;
+        EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+        const BRepWriters::Figures aKernel = BRepWriters_Measure (aStep);
+        ASSERT_GT (aKernel.myFaces, 0);
+        const BRepWriters::Figures aRead = BRepWriters_Measure (aBack);
+        std::printf ("%-16s kernel: %s\n%-16s ours:   %s\n", aCase, aKernel.Text().c_str(), aCase, aRead.Text().c_str());
+        EXPECT_EQ (aRead.myFaces, aKernel.myFaces);
+        EXPECT_EQ (aRead.mySolids, aKernel.mySolids);
+        EXPECT_EQ (aRead.myClosedShells, aKernel.myClosedShells);
+        EXPECT_LE (BRepWriters::Relative (aRead.myArea, aKernel.myArea), 1e-9) << aRead.myArea << " / " << aKernel.myArea;
+        EXPECT_LE (BRepWriters::Relative (aRead.myVolume, aKernel.myVolume), 1e-9) << aRead.myVolume << " / " << aKernel.myVolume;
+        const opencascade::handle<Poly_Triangulation> aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), aKernel.myFaces);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn (THE_BRepWriters_MeshSources), BRepWriters_MeshRowName);
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);

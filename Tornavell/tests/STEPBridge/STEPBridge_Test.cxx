@@ -34,6 +34,7 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <Quantity_Color.hxx>
+#include <RWStl.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -1378,6 +1379,37 @@ TEST (STEPBridge_Test, MeshesKeepTheirConnections)
         if (aCase.mySolids > 0) {
             EXPECT_TRUE (STEPBridge_Test_Near (aVolume.Mass(), 6000.)) << aVolume.Mass();
         }
+
+        // Read back by our reader, the open shells as well as the solids
+        // keep every face (the open ones were lost: their polygon-bounded
+        // faces failed as B-rep faces), judged against OCCT's reading above.
+        const QString aBRep = aBase + QStringLiteral ("_back.brep");
+        const QString aStl  = aBase + QStringLiteral ("_back.stl");
+        const auto    aBack = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), aStep, QStringLiteral ("-e"), aBRep, aStl });
+        ASSERT_EQ (aBack.myStatus, 0) << aCase.myName << "\n" << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+        EXPECT_FALSE (aBack.myOut.contains (QStringLiteral ("ERROR"))) << aCase.myName << "\n" << aBack.myOut.toStdString();
+        TopoDS_Shape aBackShape;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aBackShape, aBRep.toLocal8Bit().constData(), aBuilder)) << aCase.myName;
+        int aBackFaces = 0;
+        for (TopExp_Explorer anIt (aBackShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+            ++aBackFaces;
+        }
+        EXPECT_EQ (aBackFaces, aFaces) << aCase.myName;
+        GProp_GProps aBackArea;
+        BRepGProp::SurfaceProperties (aBackShape, aBackArea);
+        EXPECT_TRUE (STEPBridge_Test_Near (aBackArea.Mass(), anArea.Mass())) << aCase.myName << ": " << aBackArea.Mass();
+        const opencascade::handle<Poly_Triangulation> aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull()) << aCase.myName;
+        EXPECT_EQ (aMesh->NbTriangles(), aFaces) << aCase.myName;
+        double aMeshArea = 0.;
+        for (int i = 1; i <= aMesh->NbTriangles(); ++i) {
+            int aCorner[3];
+            aMesh->Triangle (i).Get (aCorner[0], aCorner[1], aCorner[2]);
+            const gp_Pnt aP0 = aMesh->Node (aCorner[0]), aP1 = aMesh->Node (aCorner[1]), aP2 = aMesh->Node (aCorner[2]);
+            aMeshArea += 0.5 * gp_Vec (aP0, aP1).Crossed (gp_Vec (aP0, aP2)).Magnitude();
+        }
+        EXPECT_TRUE (STEPBridge_Test_Near (aMeshArea, anArea.Mass())) << aCase.myName << ": " << aMeshArea;
     }
 }
 
