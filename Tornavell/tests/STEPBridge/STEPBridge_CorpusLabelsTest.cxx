@@ -133,3 +133,37 @@ TEST (STEPBridge_CorpusLabelsTest, NamesLayersAndColoursOcctReadsAreKept)
         EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs.myColours, aOurs.myColours), "") << aLog;
     }
 }
+
+// A product name of bug28454_directives (OCCT's test of text directives,
+// cut to that product and its solid) whose \X2\ groups "\X2\0C4\X0\",
+// "\X2\0E4\X0\" and "\X2\0D6\X0\" hold three hexadecimal digits, where
+// characters are four each: the file does not say which characters they
+// are (OCCT takes three digits for one, a rule of its own), and they are
+// kept as written with a warning. The directives after them read as OCCT
+// reads them: the end directive of such a group once paired its backslash
+// with the next directive's as an escaped backslash, and "\X4\...\X0\",
+// "\X\0A", "\PE\" and "\S\5" after it were left as text.
+TEST (STEPBridge_CorpusLabelsTest, DirectivesAfterMalformedGroupsAreRead)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = STEPBridge_CorpusLabelsTest_Path ("bug28454_directives_cut.stp");
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out.stp"));
+    const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aLog;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("A text of the file holds 3 \\X2\\ or \\X4\\ groups whose hexadecimal digits are "
+                                                    "not whole characters or that \\X0\\ does not end: kept as written")),
+               1)
+      << aLog;
+    // OCCT's reading of the source: the same characters between and after
+    // the three groups.
+    const std::string aStars ("\xF0\x9F\x9F\x8A\n\xF0\x9F\x9F\x8A*,.-;:_"); // U+1F7CA, a line feed, U+1F7CA
+    const std::string anIe ("\xD0\x95");                                          // U+0415, \S\5 in ISO 8859-5
+    const std::set<std::string> aTheirs = STEPBridge_CorpusLabelsTest_Read (aSource).myNames;
+    ASSERT_EQ (aTheirs.size(), 1u);
+    EXPECT_NE (aTheirs.begin()->find (aStars), std::string::npos) << *aTheirs.begin();
+    EXPECT_EQ (aTheirs.begin()->substr (aTheirs.begin()->size() - anIe.size()), anIe) << *aTheirs.begin();
+    const std::set<std::string> aOurs = STEPBridge_CorpusLabelsTest_Read (aDir.path() + QStringLiteral ("/out.stp")).myNames;
+    EXPECT_EQ (aOurs, (std::set<std::string> { "A\xC3\x84" "aBbCc\\X2\\0C4\\X0\\'h\xC3\xB4\\X2\\0E4\\X0\\" + aStars + "\\X2\\0D6\\X0\\" + anIe }))
+      << aLog;
+}
