@@ -23,8 +23,10 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,17 @@ std::string STEPBridge_CorpusLabelsTest_Lost (const std::set<std::string>& theSo
     return aLost;
 }
 
+//! theSource converted by tornavellconv to theOutput, a file name in
+//! theDir; theLog gets the console, for messages of failed checks.
+TornavellTest::Result STEPBridge_CorpusLabelsTest_Convert (const QString& theDir, const QString& theSource, const QString& theOutput,
+                                                          std::string& theLog)
+{
+    TornavellTest::User aUser;
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), theDir, theSource, theOutput);
+    theLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+    return aResult;
+}
+
 } // namespace
 
 // The cases, each a file that once lost what OCCT reads in it:
@@ -117,13 +130,12 @@ std::string STEPBridge_CorpusLabelsTest_Lost (const std::set<std::string>& theSo
 TEST (STEPBridge_CorpusLabelsTest, NamesLayersAndColoursOcctReadsAreKept)
 {
     const char* const THE_FILES[] = { "xr1-tu/trj4_xr1-tu-214_cut.stp" };
-    TornavellTest::User aUser;
     for (const char* aFile : THE_FILES) {
         SCOPED_TRACE (aFile);
-        QTemporaryDir aDir;
-        const QString aSource = STEPBridge_CorpusLabelsTest_Path (aFile);
-        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out.stp"));
-        const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+        QTemporaryDir               aDir;
+        const QString               aSource = STEPBridge_CorpusLabelsTest_Path (aFile);
+        std::string                 aLog;
+        const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.stp"), aLog);
         EXPECT_EQ (aResult.myStatus, 0) << aLog;
         const STEPBridge_CorpusLabelsTest_Labels aTheirs = STEPBridge_CorpusLabelsTest_Read (aSource);
         const STEPBridge_CorpusLabelsTest_Labels aOurs   = STEPBridge_CorpusLabelsTest_Read (aDir.path() + QStringLiteral ("/out.stp"));
@@ -145,11 +157,10 @@ TEST (STEPBridge_CorpusLabelsTest, NamesLayersAndColoursOcctReadsAreKept)
 // "\X\0A", "\PE\" and "\S\5" after it were left as text.
 TEST (STEPBridge_CorpusLabelsTest, DirectivesAfterMalformedGroupsAreRead)
 {
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QString       aSource = STEPBridge_CorpusLabelsTest_Path ("bug28454_directives_cut.stp");
-    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out.stp"));
-    const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+    QTemporaryDir               aDir;
+    const QString               aSource = STEPBridge_CorpusLabelsTest_Path ("bug28454_directives_cut.stp");
+    std::string                 aLog;
+    const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.stp"), aLog);
     EXPECT_EQ (aResult.myStatus, 0) << aLog;
     EXPECT_EQ (aResult.myErr.count (QStringLiteral ("A text of the file holds 3 \\X2\\ or \\X4\\ groups whose hexadecimal digits are "
                                                     "not whole characters or that \\X0\\ does not end: kept as written")),
@@ -166,4 +177,39 @@ TEST (STEPBridge_CorpusLabelsTest, DirectivesAfterMalformedGroupsAreRead)
     const std::set<std::string> aOurs = STEPBridge_CorpusLabelsTest_Read (aDir.path() + QStringLiteral ("/out.stp")).myNames;
     EXPECT_EQ (aOurs, (std::set<std::string> { "A\xC3\x84" "aBbCc\\X2\\0C4\\X0\\'h\xC3\xB4\\X2\\0E4\\X0\\" + aStars + "\\X2\\0D6\\X0\\" + anIe }))
       << aLog;
+}
+
+// The layer '255' of tr8_ha1_db holds the two MAPPED_ITEMs that place the
+// assembly's occurrences: the instances they make are on it. It was once
+// left out with no word, the instances taking none of their items' layers.
+// The layers OCCT reads in the file, without blanks at their ends (' 0' is
+// '0' to our reader), are the layers of the converter's native model;
+// the converter's STEP keeps no layer of an instance.
+TEST (STEPBridge_CorpusLabelsTest, LayersOfMappedItemsAreKept)
+{
+    QTemporaryDir               aDir;
+    const QString               aSource = STEPBridge_CorpusLabelsTest_Path ("tr8_ha1_db.stp");
+    std::string                 aLog;
+    const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.xml"), aLog);
+    EXPECT_EQ (aResult.myStatus, 0) << aLog;
+    std::set<std::string> aTheirs;
+    for (const std::string& aLayer : STEPBridge_CorpusLabelsTest_Read (aSource).myLayers) {
+        aTheirs.insert (QString::fromStdString (aLayer).trimmed().toStdString());
+    }
+    EXPECT_EQ (aTheirs, (std::set<std::string> { "0", "255" }));
+    std::set<std::string> aOurs;
+    QFile aFile (aDir.path() + QStringLiteral ("/out.xml"));
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly)) << aLog;
+    QXmlStreamReader aReader (&aFile);
+    while (!aReader.atEnd()) {
+        aReader.readNext();
+        if (aReader.isStartElement() && aReader.name() == QLatin1String ("layer")) {
+            const QString aName = aReader.attributes().value (QLatin1String ("name")).toString();
+            aOurs.insert (aName.toStdString());
+            // '255' holds the instances.
+            EXPECT_TRUE (aName != QLatin1String ("255") || !aReader.attributes().value (QLatin1String ("refs")).isEmpty());
+        }
+    }
+    EXPECT_FALSE (aReader.hasError()) << aReader.errorString().toStdString();
+    EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs, aOurs), "") << aLog;
 }
