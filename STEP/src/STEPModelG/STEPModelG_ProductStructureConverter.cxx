@@ -133,9 +133,16 @@ void STEPModelG_ProductStructureConverter::AnalyzeGroups (const Base_UTF16String
         return;
     }
     const STEPSchema_PresentationStyleAssignment* aCommonStyle = nullptr;
-    if (const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myModel->StyledItem (*theGroups.front().myRepresentations.front())) {
+    // The style of the representation itself (not of a mapped item that
+    // places it), which is the part's colour beneath its bodies' own.
+    const STEPSchema_PresentationStyleAssignment* aRepresentationStyle = nullptr;
+    const STEPSchema_Representation&              aMain                = *theGroups.front().myRepresentations.front();
+    if (const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myModel->StyledItem (aMain)) {
         if (!aStyled->styles.empty()) {
             aCommonStyle = aStyled->styles.front().get();
+            if (aStyled->item.Entity().get() == static_cast<const STEPSchema_BaseEntity*> (&aMain)) {
+                aRepresentationStyle = aCommonStyle;
+            }
         }
     }
     bool isAllStyled = true;
@@ -192,6 +199,11 @@ void STEPModelG_ProductStructureConverter::AnalyzeGroups (const Base_UTF16String
         if (STEPG_Helper::FindAndConvertColor (*aCommonStyle, aColor)) {
             theShape.Appearance.Set (aColor);
             hasCommonColor = true;
+        }
+    } else if (aRepresentationStyle) {
+        ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
+        if (STEPG_Helper::FindAndConvertColor (*aRepresentationStyle, aColor)) {
+            theShape.Appearance.Set (aColor);
         }
     }
     if (theShape.BRepProvider) {

@@ -25,6 +25,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -179,37 +180,56 @@ TEST (STEPBridge_CorpusLabelsTest, DirectivesAfterMalformedGroupsAreRead)
       << aLog;
 }
 
-// The layer '255' of tr8_ha1_db holds the two MAPPED_ITEMs that place the
-// assembly's occurrences: the instances they make are on it. It was once
-// left out with no word, the instances taking none of their items' layers.
-// The layers OCCT reads in the file, without blanks at their ends (' 0' is
-// '0' to our reader), are the layers of the converter's native model;
-// the converter's STEP keeps no layer of an instance.
-TEST (STEPBridge_CorpusLabelsTest, LayersOfMappedItemsAreKept)
+// Layers and colours OCCT reads in a file are in the converter's native
+// model (layers without blanks at their ends: '  0' is '0' to our reader);
+// the converter's STEP keeps no layer of an instance, and writes a part's
+// colour beneath its bodies' own as theirs. The cases:
+// - tr8_ha1_db: the layer '255' holds the two MAPPED_ITEMs that place the
+//   assembly's occurrences: the instances they make are on it. It was once
+//   left out with no word, the instances taking none of their items' layers.
+// - bug25415_part_of_hdrv8w64p254_4x2_1016x502h838p: STYLED_ITEM #419
+//   styles the ADVANCED_BREP_SHAPE_REPRESENTATION #418 itself grey
+//   (#404040), its solid and faces their own orange: the grey is the
+//   part's. It was once lost with no word, a style of a representation
+//   being looked for on items alone.
+TEST (STEPBridge_CorpusLabelsTest, LayersAndColoursAreInTheNativeModel)
 {
-    QTemporaryDir               aDir;
-    const QString               aSource = STEPBridge_CorpusLabelsTest_Path ("tr8_ha1_db.stp");
-    std::string                 aLog;
-    const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.xml"), aLog);
-    EXPECT_EQ (aResult.myStatus, 0) << aLog;
-    std::set<std::string> aTheirs;
-    for (const std::string& aLayer : STEPBridge_CorpusLabelsTest_Read (aSource).myLayers) {
-        aTheirs.insert (QString::fromStdString (aLayer).trimmed().toStdString());
-    }
-    EXPECT_EQ (aTheirs, (std::set<std::string> { "0", "255" }));
-    std::set<std::string> aOurs;
-    QFile aFile (aDir.path() + QStringLiteral ("/out.xml"));
-    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly)) << aLog;
-    QXmlStreamReader aReader (&aFile);
-    while (!aReader.atEnd()) {
-        aReader.readNext();
-        if (aReader.isStartElement() && aReader.name() == QLatin1String ("layer")) {
-            const QString aName = aReader.attributes().value (QLatin1String ("name")).toString();
-            aOurs.insert (aName.toStdString());
-            // '255' holds the instances.
-            EXPECT_TRUE (aName != QLatin1String ("255") || !aReader.attributes().value (QLatin1String ("refs")).isEmpty());
+    const char* const THE_FILES[] = { "tr8_ha1_db.stp", "bug25415_part_of_hdrv8w64p254_4x2_1016x502h838p.stp" };
+    for (const char* aFile : THE_FILES) {
+        SCOPED_TRACE (aFile);
+        QTemporaryDir               aDir;
+        const QString               aSource = STEPBridge_CorpusLabelsTest_Path (aFile);
+        std::string                 aLog;
+        const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.xml"), aLog);
+        EXPECT_EQ (aResult.myStatus, 0) << aLog;
+        const STEPBridge_CorpusLabelsTest_Labels aRead = STEPBridge_CorpusLabelsTest_Read (aSource);
+        std::set<std::string>                    aTheirs;
+        for (const std::string& aLayer : aRead.myLayers) {
+            aTheirs.insert (QString::fromStdString (aLayer).trimmed().toStdString());
         }
+        std::set<std::string> aLayers, aColours;
+        QFile                 aXml (aDir.path() + QStringLiteral ("/out.xml"));
+        ASSERT_TRUE (aXml.open (QIODevice::ReadOnly)) << aLog;
+        QXmlStreamReader aReader (&aXml);
+        while (!aReader.atEnd()) {
+            aReader.readNext();
+            if (aReader.isStartElement() && aReader.name() == QLatin1String ("layer")) {
+                const QString aName = aReader.attributes().value (QLatin1String ("name")).toString();
+                // '255' holds the instances.
+                EXPECT_TRUE (aName != QLatin1String ("255") || !aReader.attributes().value (QLatin1String ("refs")).isEmpty());
+                aLayers.insert (aName.toStdString());
+            } else if (aReader.isStartElement() && aReader.name() == QLatin1String ("color")) {
+                const QStringList aRgb = aReader.attributes().value (QLatin1String ("value")).toString().split (QLatin1Char (' '));
+                char              aHex[8];
+                std::snprintf (aHex, sizeof aHex, "#%02X%02X%02X", static_cast<int> (std::lround (aRgb.value (0).toDouble() * 255.)),
+                               static_cast<int> (std::lround (aRgb.value (1).toDouble() * 255.)),
+                               static_cast<int> (std::lround (aRgb.value (2).toDouble() * 255.)));
+                aColours.insert (aHex);
+            }
+        }
+        EXPECT_FALSE (aReader.hasError()) << aReader.errorString().toStdString();
+        EXPECT_FALSE (aTheirs.empty() && aRead.myColours.empty());
+        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs, aLayers), "") << aLog;
+        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aRead.myColours, aColours), "") << aLog;
     }
-    EXPECT_FALSE (aReader.hasError()) << aReader.errorString().toStdString();
-    EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs, aOurs), "") << aLog;
 }
