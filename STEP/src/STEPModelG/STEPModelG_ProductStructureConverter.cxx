@@ -133,16 +133,21 @@ void STEPModelG_ProductStructureConverter::AnalyzeGroups (const Base_UTF16String
         return;
     }
     const STEPSchema_PresentationStyleAssignment* aCommonStyle = nullptr;
-    // The style of the representation itself (not of a mapped item that
-    // places it), which is the part's colour beneath its bodies' own.
-    const STEPSchema_PresentationStyleAssignment* aRepresentationStyle = nullptr;
-    const STEPSchema_Representation&              aMain                = *theGroups.front().myRepresentations.front();
-    if (const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myModel->StyledItem (aMain)) {
+    if (const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myModel->StyledItem (*theGroups.front().myRepresentations.front())) {
         if (!aStyled->styles.empty()) {
             aCommonStyle = aStyled->styles.front().get();
-            if (aStyled->item.Entity().get() == static_cast<const STEPSchema_BaseEntity*> (&aMain)) {
-                aRepresentationStyle = aCommonStyle;
-            }
+        }
+    }
+    // The style of a representation of the shape itself (not of a mapped
+    // item that places one), the first one's: the part's colour beneath
+    // its bodies' own.
+    const STEPSchema_PresentationStyleAssignment* aRepresentationStyle = nullptr;
+    for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aRepresentation : theGroups.front().myRepresentations) {
+        const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myModel->StyledItem (*aRepresentation);
+        if (aStyled && !aStyled->styles.empty() && aStyled->item.Entity().get() == static_cast<const STEPSchema_BaseEntity*> (aRepresentation.get())) {
+            aRepresentationStyle = aStyled->styles.front().get();
+            aCommonStyle         = aRepresentationStyle;
+            break;
         }
     }
     bool isAllStyled = true;

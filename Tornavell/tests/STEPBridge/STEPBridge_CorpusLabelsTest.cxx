@@ -192,9 +192,12 @@ TEST (STEPBridge_CorpusLabelsTest, DirectivesAfterMalformedGroupsAreRead)
 //   (#404040), its solid and faces their own orange: the grey is the
 //   part's. It was once lost with no word, a style of a representation
 //   being looked for on items alone.
+// - bug24283_spheres: the representation styled so (#8, #CBD2EF) is not
+//   the part's first but one related to it (#105 'Part2^Assem2'); the
+//   part once took its solid's cyan instead.
 TEST (STEPBridge_CorpusLabelsTest, LayersAndColoursAreInTheNativeModel)
 {
-    const char* const THE_FILES[] = { "tr8_ha1_db.stp", "bug25415_part_of_hdrv8w64p254_4x2_1016x502h838p.stp" };
+    const char* const THE_FILES[] = { "tr8_ha1_db.stp", "bug25415_part_of_hdrv8w64p254_4x2_1016x502h838p.stp", "bug24283_spheres.stp" };
     for (const char* aFile : THE_FILES) {
         SCOPED_TRACE (aFile);
         QTemporaryDir               aDir;
