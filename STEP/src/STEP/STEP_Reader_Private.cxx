@@ -149,6 +149,7 @@ bool STEP_Reader_Private::Transfer (ModelData_Model& theModel)
     aModel->Accept (aWalk);
     aConverter.TellInvisible (aWalk.Models());
     STEPModelG_Helper::ConvertLayers (aWalk.Models(), theModel);
+    aConverter.ConvertMappedLayers (theModel);
     ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
     return true;
 }

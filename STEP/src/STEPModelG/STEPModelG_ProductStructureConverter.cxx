@@ -23,6 +23,7 @@
 #include <STEPSchema_FunctionallyDefinedTransformation.hxx>
 #include <STEPSchema_ItemDefinedTransformation.hxx>
 #include <STEPSchema_MappedItem.hxx>
+#include <STEPSchema_PresentationLayerAssignment.hxx>
 #include <STEPSchema_PresentationStyleAssignment.hxx>
 #include <STEPSchema_PresentationStyleByContext.hxx>
 #include <STEPSchema_ProductDefinitionOrReference.hxx>
@@ -37,6 +38,7 @@
 #include <ModelData_ModelImpl.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_Transformation.hxx>
+#include <ModelData_Layer.hxx>
 #include <ModelG_NamePath.hxx>
 
 #include <algorithm>
@@ -136,6 +138,18 @@ void STEPModelG_ProductStructureConverter::AnalyzeGroups (const Base_UTF16String
             aCommonStyle = aStyled->styles.front().get();
         }
     }
+    // The style of a representation of the shape itself (not of a mapped
+    // item that places one), the first one's: the part's colour beneath
+    // its bodies' own.
+    const STEPSchema_PresentationStyleAssignment* aRepresentationStyle = nullptr;
+    for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aRepresentation : theGroups.front().myRepresentations) {
+        const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myModel->StyledItem (*aRepresentation);
+        if (aStyled && !aStyled->styles.empty() && aStyled->item.Entity().get() == static_cast<const STEPSchema_BaseEntity*> (aRepresentation.get())) {
+            aRepresentationStyle = aStyled->styles.front().get();
+            aCommonStyle         = aRepresentationStyle;
+            break;
+        }
+    }
     bool isAllStyled = true;
     // A body or mapped item is one thing in one place however often the
     // product's shapes list it (one representation given twice, several
@@ -190,6 +204,11 @@ void STEPModelG_ProductStructureConverter::AnalyzeGroups (const Base_UTF16String
         if (STEPG_Helper::FindAndConvertColor (*aCommonStyle, aColor)) {
             theShape.Appearance.Set (aColor);
             hasCommonColor = true;
+        }
+    } else if (aRepresentationStyle) {
+        ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
+        if (STEPG_Helper::FindAndConvertColor (*aRepresentationStyle, aColor)) {
+            theShape.Appearance.Set (aColor);
         }
     }
     if (theShape.BRepProvider) {
@@ -285,6 +304,27 @@ void STEPModelG_ProductStructureConverter::AddMappedInstances (const MappedItems
         }
         if (!theDefault.IsNull() && anElement->Element().Appearance().IsNull()) {
             anInstance.SetAppearance (myBuilder.AppearanceRepository().Insert (theDefault));
+        }
+        if (myModel->Layers (aMapped)) {
+            myMappedInstances.emplace_back (anInstance, anItem.first, myModel);
+        }
+    }
+}
+
+void STEPModelG_ProductStructureConverter::ConvertMappedLayers (const ModelData_Model& theModel) const
+{
+    for (const auto& anEntry : myMappedInstances) {
+        const STEPModelG_StructuredModel::LayerList anAssignments = std::get<2> (anEntry)->Layers (*std::get<1> (anEntry));
+        for (const boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>& anAssignment : *anAssignments) {
+            const Base_UTF16String aName = STEPModelG_Helper::Text (anAssignment->name);
+            ModelData_Model::LayerIterator aLayers (theModel);
+            while (aLayers.HasNext()) {
+                ModelData_Layer aLayer = aLayers.Next();
+                if (aLayer.Name() == aName) {
+                    aLayer.Add (std::get<0> (anEntry));
+                    break;
+                }
+            }
         }
     }
 }
@@ -415,6 +455,12 @@ STEPModelG_ProductStructureConverter::Map (const STEPSchema_NextAssemblyUsageOcc
         myBuilder.SetAppearance (anInstance, anOccurrenceAppearance);
     } else if (!myAppearanceStack.empty() && !myAppearanceStack.back().IsNull()) {
         myBuilder.SetAppearance (anInstance, myAppearanceStack.back());
+    }
+    // The mapped item that places the occurrence stands for it: so do its layers.
+    if (const boost::intrusive_ptr<STEPSchema_MappedItem> aPlacing = myModel->OccurrenceMappedItem (theOccurrence)) {
+        if (myModel->Layers (*aPlacing)) {
+            myMappedInstances.emplace_back (static_cast<const ModelData_Instance&> (anInstance->Element()), aPlacing, myModel);
+        }
     }
     return anInstance;
 }

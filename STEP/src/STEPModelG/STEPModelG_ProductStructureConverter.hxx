@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     //! for a kind that has none.
     void TellInvisible (const std::vector<std::shared_ptr<STEPModelG_StructuredModel>>& theModels) const;
 
+    //! Puts the instances made of mapped items on the layers of theModel
+    //! that are assigned to those items; called once the layers are made.
+    void ConvertMappedLayers (const ModelData_Model& theModel) const;
+
     std::shared_ptr<STEPModelG_StructuredModel> myModel;
 
 private:
@@ -126,6 +131,9 @@ private:
     Base_UTF16String                            myFirstInvisible;
     std::unordered_map<const STEPSchema_Representation*, TargetHandle> myMappedElements;
     std::unordered_set<const STEPSchema_Representation*>               myMappedPath;
+    //! Each instance made of a mapped item, with the item and its file's model.
+    std::vector<std::tuple<ModelData_Instance, boost::intrusive_ptr<STEPSchema_MappedItem>, std::shared_ptr<STEPModelG_StructuredModel>>>
+      myMappedInstances;
 };
 
 } // namespace internal

@@ -29,20 +29,31 @@ STEPModelG_ProductStructureVisitor::~STEPModelG_ProductStructureVisitor()
 
 bool STEPModelG_ProductStructureVisitor::VisitEnter (const STEPSchema_ProductDefinition& theProduct)
 {
+    // The root of an external file that stands for a product of the file
+    // naming it takes that product's name: the referencing file names its
+    // parts, the part file's own product is often a writer's placeholder
+    // ("product_0").
+    Base_UTF16String aPlacedName;
+    std::swap (aPlacedName, myPendingName);
     if (!CurrentModel()->IsAssembly (theProduct)) {
-        if (TryExternalReference (theProduct)) {
+        if (TryExternalReference (theProduct, aPlacedName.IsEmpty() ? STEPModelG_Helper::Name (theProduct) : aPlacedName)) {
             myExternalProducts.insert (&theProduct);
             return false;
         }
-        return DoVisitEnter (theProduct);
+        myPlacedName = aPlacedName;
+        const bool isDescended = DoVisitEnter (theProduct);
+        myPlacedName = Base_UTF16String();
+        return isDescended;
     }
+    myPlacedName = aPlacedName;
     // A product that places occurrences of its own in this file and names
     // an external file holds both: the external file's products go in
     // beside its occurrences (an assembly's external file may hold no more
     // than its placement, its parts being placed here).
     const bool isDescended = DoVisitEnter (theProduct);
+    myPlacedName = Base_UTF16String();
     if (isDescended) {
-        TryExternalReference (theProduct);
+        TryExternalReference (theProduct, Base_UTF16String());
     }
     return isDescended;
 }
@@ -104,6 +115,12 @@ void STEPModelG_ProductStructureVisitor::SetFilePath (const Base_UTF16String& th
 }
 
 bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_ProductDefinition& theProduct)
+{
+    return TryExternalReference (theProduct, Base_UTF16String());
+}
+
+bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_ProductDefinition& theProduct,
+                                                               const Base_UTF16String&             thePlacedName)
 {
     const boost::intrusive_ptr<STEPSchema_AppliedExternalIdentificationAssignment> anAssignment =
         CurrentModel()->ExternalReference (theProduct);
@@ -176,7 +193,12 @@ bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_
         myExternalModels.emplace_back (aKey, aModel);
     }
     myModelStack.push_back (aModel);
+    // Several roots are several products: none of them is the one named.
+    if (aModel->myRoots.size() == 1) {
+        myPendingName = thePlacedName;
+    }
     aModel->Accept (*this);
+    myPendingName = Base_UTF16String();
     myModelStack.pop_back();
     return true;
 }

@@ -49,6 +49,11 @@ public:
     static Base_UTF16String ExternalFilePath (const Base_UTF16String& theDirectory, const Base_UTF16String& theName);
 
 protected:
+    //! Within DoVisitEnter of a product: the name it is placed under, when
+    //! it is the one root of an external file and stands for a product of
+    //! the file naming that file; else empty, and the product's own name holds.
+    const Base_UTF16String& PlacedName() const { return myPlacedName; }
+
     virtual bool DoVisitEnter (const STEPSchema_ProductDefinition& theProduct)                = 0;
     virtual void DoVisitLeave (const STEPSchema_ProductDefinition& theProduct)                = 0;
     virtual bool DoVisitEnter (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence)   = 0;
@@ -57,7 +62,12 @@ protected:
     const std::shared_ptr<STEPModelG_StructuredModel>& CurrentModel() const { return myModelStack.back(); }
 
 private:
+    bool TryExternalReference (const STEPSchema_ProductDefinition& theProduct, const Base_UTF16String& thePlacedName);
+
+private:
     Base_UTF16String                                                                   myFileDirectory;
+    Base_UTF16String                                                                   myPendingName;
+    Base_UTF16String                                                                   myPlacedName;
     std::string                                                                        myCanonicalFile;
     STEP_ReaderParameters                                                              myParameters;
     std::vector<std::pair<std::string, std::shared_ptr<STEPModelG_StructuredModel>>>   myExternalModels;

@@ -45,6 +45,12 @@ private:
         if (anIt == myTargets.end()) {
             anIt  = myTargets.emplace (aKey, myMapper.Map (theEntity)).first;
             isNew = true;
+            if constexpr (std::is_same_v<E, STEPSchema_ProductDefinition>) {
+                if (!PlacedName().IsEmpty() && anIt->second) {
+                    ModelData_SceneGraphElement anElement = anIt->second->Element();
+                    anElement.SetName (PlacedName());
+                }
+            }
         }
         myMapper.VisitEnter (theEntity, anIt->second, isNew);
         return isNew;

@@ -477,6 +477,10 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
     }
     if (STEPSchema_RepresentationItem* anItem = dynamic_cast<STEPSchema_RepresentationItem*> (theEntity.item.Entity().get())) {
         myModel.myStyledItems.emplace (boost::intrusive_ptr<STEPSchema_BaseEntity> (anItem), aStyled);
+    } else if (STEPSchema_Representation* aRepresentation = dynamic_cast<STEPSchema_Representation*> (theEntity.item.Entity().get())) {
+        // A representation styled as a whole (as AP242 allows, and writers
+        // of AP214 files do): the colour of what it represents.
+        myModel.myStyledItems.emplace (boost::intrusive_ptr<STEPSchema_BaseEntity> (aRepresentation), aStyled);
     }
     return false;
 }

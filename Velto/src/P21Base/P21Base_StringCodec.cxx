@@ -343,6 +343,7 @@ Base_UTF16String P21Base_StringCodec::Decode (const char* theText, size_t theLen
     const char* p = theText;
     const char* anEnd = theText + theLength;
     int aPage = 0; // 0 is ISO 8859-1, k is ISO 8859-(k+1)
+    size_t aNbMalformed = 0; // "\X2\" and "\X4\" groups that are not whole characters or have no end
     while (p < anEnd) {
         const char c = *p;
         if (c == '\'') {
@@ -387,6 +388,22 @@ Base_UTF16String P21Base_StringCodec::Decode (const char* theText, size_t theLen
                 p = anAfter;
                 continue;
             }
+            ++aNbMalformed;
+            // Hexadecimal digits that are not whole characters, closed by
+            // "\X0\": no character is meant for sure, and the group is kept
+            // as written, end directive and all, so that the end's
+            // backslash is not read with the next directive's as an
+            // escaped backslash and what follows reads as written.
+            const char* aDigit = p + 4;
+            while (aDigit < anEnd && P21Base_StringCodecLocal::HexValue (*aDigit) >= 0) {
+                ++aDigit;
+            }
+            if (anEnd - aDigit >= 4 && aDigit[0] == '\\' && aDigit[1] == 'X' && aDigit[2] == '0' && aDigit[3] == '\\') {
+                for (; p < aDigit + 4; ++p) {
+                    aResult.push_back (static_cast<unsigned char> (*p));
+                }
+                continue;
+            }
         }
         if (aLeft >= 4 && p[1] == 'S' && p[2] == '\\'
          && static_cast<unsigned char> (p[3]) >= 0x20 && static_cast<unsigned char> (p[3]) < 0x80) {
@@ -407,6 +424,12 @@ Base_UTF16String P21Base_StringCodec::Decode (const char* theText, size_t theLen
         // Not a directive: the backslash is text.
         aResult.push_back ('\\');
         ++p;
+    }
+    if (aNbMalformed != 0) {
+        VELTO_LOG_WARNING ("A text of the file holds " << static_cast<unsigned long> (aNbMalformed)
+                           << (aNbMalformed == 1 ? " \\X2\\ or \\X4\\ group" : " \\X2\\ or \\X4\\ groups")
+                           << " whose hexadecimal digits are not whole characters or that \\X0\\ does not end: "
+                           << "kept as written");
     }
     P21Base_StringCodecLocal::ReplaceForbidden (aResult);
     return Base_UTF16String (aResult);

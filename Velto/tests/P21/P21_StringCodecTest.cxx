@@ -54,10 +54,29 @@ TEST (P21_StringCodecTest, Decode)
         { "\\X2\\12\\X0\\", "\\X2\\12\\X0\\" },     // broken group: kept as text
         { "\\X2\\00E9", "\\X2\\00E9" },             // group without end
         { "a\\", "a\\" },
+        // A broken group is one piece to its end directive: what follows it
+        // reads as written.
+        { "\\X2\\0C4\\X0\\\\X4\\0001F7CA\\X0\\\\X\\0A", "\\X2\\0C4\\X0\\\xF0\x9F\x9F\x8A\n" },
+        { "\\X2\\0D6\\X0\\\\PE\\\\S\\5", "\\X2\\0D6\\X0\\\xD0\x95" },
+        { "\\X4\\1F7CA\\X0\\\\X2\\00E9\\X0\\", "\\X4\\1F7CA\\X0\\\xC3\xA9" },
+        // A backslash escaped after a group is one backslash; what follows
+        // it is text.
+        { "\\X2\\03B1\\X0\\\\\\X2\\03B3", "\xCE\xB1\\X2\\03B3" },
     };
     for (const Case& c : THE_CASES) {
         const velto::Base_String anUTF8 = P21Base_StringCodec::DecodeToUTF8 (P21Base_StringCodec::StringType (c.myText));
         EXPECT_EQ (std::string (anUTF8.Data()), c.myUTF8) << c.myText;
+    }
+    // Broken groups are told, once per text, with their count.
+    for (const auto& aCount : { std::make_pair (std::string ("\\X2\\12\\X0\\"), "holds 1 \\X2\\ or \\X4\\ group whose"),
+                                std::make_pair (std::string ("\\X2\\0C4\\X0\\a\\X2\\00E9"), "holds 2 \\X2\\ or \\X4\\ groups whose"),
+                                std::make_pair (std::string ("\\X2\\00E9\\X0\\"), "") }) {
+        P21TestTools::LogCapture aLog;
+        P21Base_StringCodec::Decode (P21Base_StringCodec::StringType (aCount.first.c_str(), aCount.first.size()));
+        EXPECT_EQ (aLog.Count ("kept as written"), *aCount.second ? 1u : 0u) << aCount.first << "\n" << aLog.All();
+        if (*aCount.second) {
+            EXPECT_EQ (aLog.Count (aCount.second), 1u) << aLog.All();
+        }
     }
 }
 

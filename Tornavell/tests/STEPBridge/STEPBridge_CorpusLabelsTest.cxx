@@ -1,0 +1,238 @@
+// Names, layers and colours of STEP files of OCCT's public test data (the
+// data folder of github.com/Open-Cascade-SAS/OCCT at commit 284acce0,
+// LGPL-2.1 with the Open CASCADE exception; "_cut": cut down to the
+// records a product's shape reaches, an assembly's external files beside
+// it in a folder of its own). Each file is converted to STEP by
+// tornavellconv; OCCT's XCAF reads the source and the converter's STEP,
+// and every name, layer and colour it finds in the source must be in the
+// converter's STEP too.
+
+#include <TornavellTest.hxx>
+#include <TornavellTest_Xcaf.hxx>
+
+#include <Quantity_Color.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TCollection_ExtendedString.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace {
+
+QString STEPBridge_CorpusLabelsTest_Path (const char* theName)
+{
+    const QByteArray aDir = qgetenv ("VELTO_TESTS_DIR");
+    return QString::fromLocal8Bit (aDir) + QStringLiteral ("/STEPBridge/data/") + QString::fromLatin1 (theName);
+}
+
+//! What OCCT's XCAF reads of a file: the names of the shape labels
+//! (products, components, subshapes) in UTF-8, the layers, and the colours
+//! those labels carry as #RRGGBB.
+struct STEPBridge_CorpusLabelsTest_Labels
+{
+    std::set<std::string> myNames;
+    std::set<std::string> myLayers;
+    std::set<std::string> myColours;
+};
+
+std::string STEPBridge_CorpusLabelsTest_Text (const TCollection_ExtendedString& theText)
+{
+    return TCollection_AsciiString (theText).ToCString();
+}
+
+STEPBridge_CorpusLabelsTest_Labels STEPBridge_CorpusLabelsTest_Read (const QString& thePath)
+{
+    STEPBridge_CorpusLabelsTest_Labels aLabels;
+    const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document) & theDoc) {
+        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
+        const Handle (XCAFDoc_LayerTool) aLayers  = XCAFDoc_DocumentTool::LayerTool (theDoc->Main());
+        for (TDF_ChildIterator anIt (aShapes->Label(), true); anIt.More(); anIt.Next()) {
+            // Labels of shapes alone: those of external references hold file names.
+            Handle (TDataStd_Name) aName;
+            if (XCAFDoc_ShapeTool::IsShape (anIt.Value()) && anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+                aLabels.myNames.insert (STEPBridge_CorpusLabelsTest_Text (aName->Get()));
+            }
+            for (const XCAFDoc_ColorType aType : { XCAFDoc_ColorGen, XCAFDoc_ColorSurf, XCAFDoc_ColorCurv }) {
+                Quantity_Color aColour;
+                if (aColours->GetColor (anIt.Value(), aType, aColour)) {
+                    double aRgb[3];
+                    aColour.Values (aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
+                    char aHex[8];
+                    std::snprintf (aHex, sizeof aHex, "#%02X%02X%02X", static_cast<int> (std::lround (aRgb[0] * 255.)),
+                                   static_cast<int> (std::lround (aRgb[1] * 255.)), static_cast<int> (std::lround (aRgb[2] * 255.)));
+                    aLabels.myColours.insert (aHex);
+                }
+            }
+        }
+        TDF_LabelSequence aLayerLabels;
+        aLayers->GetLayerLabels (aLayerLabels);
+        for (TDF_LabelSequence::Iterator anIt (aLayerLabels); anIt.More(); anIt.Next()) {
+            TCollection_ExtendedString aName;
+            if (aLayers->GetLayer (anIt.Value(), aName)) {
+                aLabels.myLayers.insert (STEPBridge_CorpusLabelsTest_Text (aName));
+            }
+        }
+    });
+    EXPECT_TRUE (isRead) << "OCCT cannot read " << thePath.toStdString();
+    return aLabels;
+}
+
+//! What theSource holds and theOurs lacks, one per line.
+std::string STEPBridge_CorpusLabelsTest_Lost (const std::set<std::string>& theSource, const std::set<std::string>& theOurs)
+{
+    std::string aLost;
+    for (const std::string& aLabel : theSource) {
+        if (theOurs.count (aLabel) == 0) {
+            aLost += "'" + aLabel + "'\n";
+        }
+    }
+    return aLost;
+}
+
+//! theSource converted by tornavellconv to theOutput, a file name in
+//! theDir; theLog gets the console, for messages of failed checks.
+TornavellTest::Result STEPBridge_CorpusLabelsTest_Convert (const QString& theDir, const QString& theSource, const QString& theOutput,
+                                                          std::string& theLog)
+{
+    TornavellTest::User aUser;
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), theDir, theSource, theOutput);
+    theLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+    return aResult;
+}
+
+} // namespace
+
+// The cases, each a file that once lost what OCCT reads in it:
+// - xr1-tu: an assembly (cut from trj4_xr1-tu-214: 'rod-assembly' with
+//   two nuts and a rod) whose parts 'nut' and 'rod' are held in external
+//   files, each of which names its one product 'product_0'. The referencing
+//   file names the parts, as OCCT reads them; the parts once took the
+//   external files' name, all five 'product_0' in the whole file.
+TEST (STEPBridge_CorpusLabelsTest, NamesLayersAndColoursOcctReadsAreKept)
+{
+    const char* const THE_FILES[] = { "xr1-tu/trj4_xr1-tu-214_cut.stp" };
+    for (const char* aFile : THE_FILES) {
+        SCOPED_TRACE (aFile);
+        QTemporaryDir               aDir;
+        const QString               aSource = STEPBridge_CorpusLabelsTest_Path (aFile);
+        std::string                 aLog;
+        const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.stp"), aLog);
+        EXPECT_EQ (aResult.myStatus, 0) << aLog;
+        const STEPBridge_CorpusLabelsTest_Labels aTheirs = STEPBridge_CorpusLabelsTest_Read (aSource);
+        const STEPBridge_CorpusLabelsTest_Labels aOurs   = STEPBridge_CorpusLabelsTest_Read (aDir.path() + QStringLiteral ("/out.stp"));
+        EXPECT_FALSE (aTheirs.myNames.empty());
+        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs.myNames, aOurs.myNames), "") << aLog;
+        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs.myLayers, aOurs.myLayers), "") << aLog;
+        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs.myColours, aOurs.myColours), "") << aLog;
+    }
+}
+
+// A product name of bug28454_directives (OCCT's test of text directives,
+// cut to that product and its solid) whose \X2\ groups "\X2\0C4\X0\",
+// "\X2\0E4\X0\" and "\X2\0D6\X0\" hold three hexadecimal digits, where
+// characters are four each: the file does not say which characters they
+// are (OCCT takes three digits for one, a rule of its own), and they are
+// kept as written with a warning. The directives after them read as OCCT
+// reads them: the end directive of such a group once paired its backslash
+// with the next directive's as an escaped backslash, and "\X4\...\X0\",
+// "\X\0A", "\PE\" and "\S\5" after it were left as text.
+TEST (STEPBridge_CorpusLabelsTest, DirectivesAfterMalformedGroupsAreRead)
+{
+    QTemporaryDir               aDir;
+    const QString               aSource = STEPBridge_CorpusLabelsTest_Path ("bug28454_directives_cut.stp");
+    std::string                 aLog;
+    const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.stp"), aLog);
+    EXPECT_EQ (aResult.myStatus, 0) << aLog;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("A text of the file holds 3 \\X2\\ or \\X4\\ groups whose hexadecimal digits are "
+                                                    "not whole characters or that \\X0\\ does not end: kept as written")),
+               1)
+      << aLog;
+    // OCCT's reading of the source: the same characters between and after
+    // the three groups.
+    const std::string aStars ("\xF0\x9F\x9F\x8A\n\xF0\x9F\x9F\x8A*,.-;:_"); // U+1F7CA, a line feed, U+1F7CA
+    const std::string anIe ("\xD0\x95");                                          // U+0415, \S\5 in ISO 8859-5
+    const std::set<std::string> aTheirs = STEPBridge_CorpusLabelsTest_Read (aSource).myNames;
+    ASSERT_EQ (aTheirs.size(), 1u);
+    EXPECT_NE (aTheirs.begin()->find (aStars), std::string::npos) << *aTheirs.begin();
+    EXPECT_EQ (aTheirs.begin()->substr (aTheirs.begin()->size() - anIe.size()), anIe) << *aTheirs.begin();
+    const std::set<std::string> aOurs = STEPBridge_CorpusLabelsTest_Read (aDir.path() + QStringLiteral ("/out.stp")).myNames;
+    EXPECT_EQ (aOurs, (std::set<std::string> { "A\xC3\x84" "aBbCc\\X2\\0C4\\X0\\'h\xC3\xB4\\X2\\0E4\\X0\\" + aStars + "\\X2\\0D6\\X0\\" + anIe }))
+      << aLog;
+}
+
+// Layers and colours OCCT reads in a file are in the converter's native
+// model (layers without blanks at their ends: '  0' is '0' to our reader);
+// the converter's STEP keeps no layer of an instance, and writes a part's
+// colour beneath its bodies' own as theirs. The cases:
+// - tr8_ha1_db: the layer '255' holds the two MAPPED_ITEMs that place the
+//   assembly's occurrences: the instances they make are on it. It was once
+//   left out with no word, the instances taking none of their items' layers.
+// - bug25415_part_of_hdrv8w64p254_4x2_1016x502h838p: STYLED_ITEM #419
+//   styles the ADVANCED_BREP_SHAPE_REPRESENTATION #418 itself grey
+//   (#404040), its solid and faces their own orange: the grey is the
+//   part's. It was once lost with no word, a style of a representation
+//   being looked for on items alone.
+// - bug24283_spheres: the representation styled so (#8, #CBD2EF) is not
+//   the part's first but one related to it (#105 'Part2^Assem2'); the
+//   part once took its solid's cyan instead.
+TEST (STEPBridge_CorpusLabelsTest, LayersAndColoursAreInTheNativeModel)
+{
+    const char* const THE_FILES[] = { "tr8_ha1_db.stp", "bug25415_part_of_hdrv8w64p254_4x2_1016x502h838p.stp", "bug24283_spheres.stp" };
+    for (const char* aFile : THE_FILES) {
+        SCOPED_TRACE (aFile);
+        QTemporaryDir               aDir;
+        const QString               aSource = STEPBridge_CorpusLabelsTest_Path (aFile);
+        std::string                 aLog;
+        const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.xml"), aLog);
+        EXPECT_EQ (aResult.myStatus, 0) << aLog;
+        const STEPBridge_CorpusLabelsTest_Labels aRead = STEPBridge_CorpusLabelsTest_Read (aSource);
+        std::set<std::string>                    aTheirs;
+        for (const std::string& aLayer : aRead.myLayers) {
+            aTheirs.insert (QString::fromStdString (aLayer).trimmed().toStdString());
+        }
+        std::set<std::string> aLayers, aColours;
+        QFile                 aXml (aDir.path() + QStringLiteral ("/out.xml"));
+        ASSERT_TRUE (aXml.open (QIODevice::ReadOnly)) << aLog;
+        QXmlStreamReader aReader (&aXml);
+        while (!aReader.atEnd()) {
+            aReader.readNext();
+            if (aReader.isStartElement() && aReader.name() == QLatin1String ("layer")) {
+                const QString aName = aReader.attributes().value (QLatin1String ("name")).toString();
+                // '255' holds the instances.
+                EXPECT_TRUE (aName != QLatin1String ("255") || !aReader.attributes().value (QLatin1String ("refs")).isEmpty());
+                aLayers.insert (aName.toStdString());
+            } else if (aReader.isStartElement() && aReader.name() == QLatin1String ("color")) {
+                const QStringList aRgb = aReader.attributes().value (QLatin1String ("value")).toString().split (QLatin1Char (' '));
+                char              aHex[8];
+                std::snprintf (aHex, sizeof aHex, "#%02X%02X%02X", static_cast<int> (std::lround (aRgb.value (0).toDouble() * 255.)),
+                               static_cast<int> (std::lround (aRgb.value (1).toDouble() * 255.)),
+                               static_cast<int> (std::lround (aRgb.value (2).toDouble() * 255.)));
+                aColours.insert (aHex);
+            }
+        }
+        EXPECT_FALSE (aReader.hasError()) << aReader.errorString().toStdString();
+        EXPECT_FALSE (aTheirs.empty() && aRead.myColours.empty());
+        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs, aLayers), "") << aLog;
+        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aRead.myColours, aColours), "") << aLog;
+    }
+}
