@@ -1,6 +1,8 @@
 #include <IGESModelG_SubshapeAttributeConverter.hxx>
 
 #include <IGESBase_EntityHelper.hxx>
+#include <IGESSchema_BoundedSurface.hxx>
+#include <IGESSchema_TrimmedSurface.hxx>
 
 #include <Base_Allocator.hxx>
 #include <Base_IntrusiveTransient.hxx>
@@ -14,6 +16,22 @@
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! The surface a trimmed or bounded surface bounds, else null.
+const IGESSchema_BaseEntity* IGESModelG_SubshapeAttributeConverter_BasisSurface (const IGESSchema_BaseEntity& theEntity)
+{
+    if (const IGESSchema_TrimmedSurface* aTrimmed = dynamic_cast<const IGESSchema_TrimmedSurface*> (&theEntity)) {
+        return aTrimmed->surface.get();
+    }
+    if (const IGESSchema_BoundedSurface* aBounded = dynamic_cast<const IGESSchema_BoundedSurface*> (&theEntity)) {
+        return aBounded->surface.get();
+    }
+    return nullptr;
+}
+
+} // namespace
 
 IGESModelG_SubshapeAttributeConverter::IGESModelG_SubshapeAttributeConverter (
     const Base_GeneratorV2*                                         theGenerator,
@@ -39,6 +57,15 @@ bool IGESModelG_SubshapeAttributeConverter::VisitEnter (IGESSchema_BaseEntity& t
     }
     Entry anEntry;
     anEntry.HasColor = IGESBase_EntityHelper::ConvertColor (theEntity, anEntry.Color);
+    if (!anEntry.HasColor && !IGESBase_EntityHelper::HasColor (theEntity)) {
+        // The face is made from the trimmed or bounded surface, not from the
+        // surface it bounds: a colour set on that surface alone is the
+        // face's colour, and would otherwise reach no shape. A colour of the
+        // face's own entity wins.
+        if (const IGESSchema_BaseEntity* aBasis = IGESModelG_SubshapeAttributeConverter_BasisSurface (theEntity)) {
+            anEntry.HasColor = IGESBase_EntityHelper::ConvertColor (*aBasis, anEntry.Color);
+        }
+    }
     if (myLayers) {
         const IGESBase_LevelCollector::EntityLayerMap::const_iterator aLayers = myLayers->find (&theEntity);
         if (aLayers != myLayers->end()) {

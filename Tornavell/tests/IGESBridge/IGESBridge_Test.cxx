@@ -22,6 +22,8 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <XCAFApp_Application.hxx>
+#include <Quantity_Color.hxx>
+#include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
@@ -1056,6 +1058,82 @@ TEST (IGESBridge_Test, RecordsOnOneLineAreReadAsRecords)
     }
     for (int k = 0; k < 6; ++k) {
         EXPECT_NEAR (aCorners[1][k], aCorners[0][k], 1e-6) << k;
+    }
+}
+
+// A trimmed surface bounded by its surface's own boundary, the colour set
+// on the surface it trims (a colour definition) and not on the trimmed
+// surface, as in OCCT's bug23591_VZ-387.igs and PRO20359-L*.igs: the face
+// is made from the trimmed surface, and the colour reached no shape (the
+// native XML held none). The face now takes the surface's colour, one that
+// OCCT reads from the file; a colour of the trimmed surface's own wins.
+TEST (IGESBridge_Test, FaceTakesTheColourOfTheSurfaceItTrims)
+{
+    // Entity number, colour field of its Directory Entry.
+    const auto aColoured = [] (QByteArray theFile, const std::vector<std::pair<int, int>>& theColours) {
+        for (const auto& aColour : theColours) {
+            char aTail[16];
+            std::snprintf (aTail, sizeof (aTail), "D%7d\n", aColour.first + 1);
+            const int aStart = theFile.indexOf (aTail) - 72;
+            if (aStart >= 0) {
+                theFile.replace (aStart + 16, 8, QByteArray::number (aColour.second).rightJustified (8, ' '));
+            }
+        }
+        return theFile;
+    };
+    const QByteArray aFile = IGESBridge_Test_IgesFile (
+        { "314,0.,100.,0.;",
+          "128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,10.,0.,0.,0.,10.,0.,10.,10.,0.,0.,1.,0.,1.;",
+          "144,3,0,0,0;" });
+    const struct
+    {
+        const char* myWhat;
+        int         myOwnColour; //!< the trimmed surface's colour field
+        const char* myColour;    //!< the face's colour in the native XML
+        const char* myHex;       //!< the same as OCCT writes it
+    } THE_CASES[] = {
+        { "the surface's colour", 0, "0 1 0 1", "#00FF00" },
+        { "its own colour", 2, "1 0 0 1", "#FF0000" },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QByteArray            aBytes = aColoured (aFile, { { 3, -1 }, { 5, aCase.myOwnColour } });
+        const TornavellTest::Result aResult =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("trimmed.igs"), aBytes, QStringLiteral ("trimmed.xml"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+        // The colour of the face's appearance.
+        const QString aXml = TornavellTest::ReadText (aDir.path() + QStringLiteral ("/trimmed.xml"));
+        const QRegularExpressionMatch aShape = QRegularExpression (QStringLiteral ("<shape ref=\"F[0-9]+\"[^>]* appearance=\"([0-9]+)\"")).match (aXml);
+        ASSERT_TRUE (aShape.hasMatch()) << aXml.toStdString();
+        const QRegularExpressionMatch anAppearance =
+            QRegularExpression (QStringLiteral ("<appearance id=\"%1\" color=\"([0-9]+)\"").arg (aShape.captured (1))).match (aXml);
+        ASSERT_TRUE (anAppearance.hasMatch()) << aXml.toStdString();
+        const QRegularExpressionMatch aColour =
+            QRegularExpression (QStringLiteral ("<color id=\"%1\" value=\"([^\"]*)\"").arg (anAppearance.captured (1))).match (aXml);
+        ASSERT_TRUE (aColour.hasMatch()) << aXml.toStdString();
+        EXPECT_EQ (aColour.captured (1).toStdString(), aCase.myColour);
+        // OCCT reads the colour from the file too.
+        Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+        Handle (TDocStd_Document) aDoc;
+        anApp->NewDocument ("MDTV-XCAF", aDoc);
+        IGESCAFControl_Reader aReader;
+        aReader.SetColorMode (true);
+        ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/trimmed.igs")).toLocal8Bit().constData()), IFSelect_RetDone);
+        ASSERT_TRUE (aReader.Transfer (aDoc));
+        TDF_LabelSequence aLabels;
+        XCAFDoc_DocumentTool::ColorTool (aDoc->Main())->GetColors (aLabels);
+        std::vector<std::string> anOcct;
+        for (const TDF_Label& aLabel : aLabels) {
+            Quantity_Color anOcctColour;
+            if (XCAFDoc_DocumentTool::ColorTool (aDoc->Main())->GetColor (aLabel, anOcctColour)) {
+                anOcct.push_back (Quantity_Color::ColorToHex (anOcctColour).ToCString());
+            }
+        }
+        anApp->Close (aDoc);
+        EXPECT_NE (std::find (anOcct.begin(), anOcct.end(), aCase.myHex), anOcct.end());
     }
 }
 
