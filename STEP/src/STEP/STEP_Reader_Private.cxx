@@ -101,6 +101,7 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
     if (aParser.UnknownTypes()) {
         aParser.UnknownTypes()->TellMissing();
     }
+    aModel->myUnknownTypes = aParser.SharedUnknownTypes();
     STEPBase_Helper::CutCycles (*aModel);
     myBaseModel = aModel;
     myStructuredModel.reset();

@@ -32,6 +32,12 @@
 #include <STEPSchema_ShapeRepresentation.hxx>
 #include <STEPSchema_Transformation.hxx>
 
+#include <STEPBase_Model.hxx>
+#include <P21Base_RecordNumbers.hxx>
+#include <P21RM_Parser.hxx>
+#include <P21RM_TypeNames.hxx>
+#include <P21RM_UnknownTypes.hxx>
+#include <P21Schema_UnknownEntity.hxx>
 #include <Algo_Transform.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Assembly.hxx>
@@ -44,6 +50,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <set>
 #include <unordered_set>
 
 namespace velto {
@@ -219,6 +226,72 @@ void STEPModelG_ProductStructureConverter::AnalyzeGroups (const Base_UTF16String
     }
 }
 
+void STEPModelG_ProductStructureConverter::TellUnknownItems (const STEPSchema_ProductDefinition& theProduct, const Base_UTF16String& theName,
+                                                             const std::vector<STEPModelG_ProductShapeRepresentation>& theGroups,
+                                                             bool theHasShape) const
+{
+    if (!myModel->myUnknownTypes || !myModel->myNumbers) {
+        return;
+    }
+    const P21RM_DriverTable& aDrivers = P21RM_Parser<STEPBase_Model>::GetDrivers();
+    const std::string        aName    = theName.ToUTF8().Data();
+    const std::string        aProduct = "the product #" + std::to_string (myModel->myNumbers->Find (theProduct))
+                                 + (aName.empty() ? std::string() : " '" + aName + "'");
+    std::unordered_set<const STEPSchema_ShapeRepresentation*> aTold;
+    for (const STEPModelG_ProductShapeRepresentation& aGroup : theGroups) {
+        for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aRepresentation : aGroup.myRepresentations) {
+            if (!aRepresentation || !aTold.insert (aRepresentation.get()).second) {
+                continue;
+            }
+            // An item of an unknown type reads as null; the record's
+            // references to kept unknown records, in the order of its
+            // attributes, are those items, then (when it is one too) its
+            // context.
+            const size_t aNbNull = static_cast<size_t> (
+                std::count (aRepresentation->items.begin(), aRepresentation->items.end(), nullptr));
+            const uint64_t aNumber = aNbNull == 0 ? 0 : myModel->myNumbers->Find (*aRepresentation);
+            if (aNumber == 0) {
+                continue;
+            }
+            std::vector<P21Schema_EntityPtr> aKept = myModel->myUnknownTypes->KeptReferences (aNumber);
+            if (aKept.size() > aNbNull) {
+                aKept.resize (aNbNull);
+            }
+            // Texts and callouts of unknown types in a shape are no bodies:
+            // only the items that name a body's topology are told.
+            aKept.erase (std::remove_if (aKept.begin(), aKept.end(),
+                                         [this] (const P21Schema_EntityPtr& theItem) { return !myModel->myUnknownBodies.count (theItem.get()); }),
+                         aKept.end());
+            if (aKept.empty()) {
+                continue;
+            }
+            const size_t THE_NAMED = 5;
+            std::string  anItems;
+            std::set<std::string> aTypes;
+            for (size_t i = 0; i < aKept.size(); ++i) {
+                const P21Schema_UnknownEntity& anUnknown = static_cast<const P21Schema_UnknownEntity&> (*aKept[i]);
+                const std::string aType = !anUnknown.IsComplex() ? anUnknown.myKeyword.c_str()
+                    : P21RM_UnknownTypes::PartKeywords (anUnknown.myParameters.data(),
+                                                        anUnknown.myParameters.data() + anUnknown.myParameters.size()).c_str();
+                aTypes.insert (aType);
+                if (i < THE_NAMED) {
+                    anItems += (i == 0 ? "#" : ", #") + std::to_string (myModel->myNumbers->Find (anUnknown)) + " (" + aType + ")";
+                }
+            }
+            if (aKept.size() > THE_NAMED) {
+                anItems += " and " + std::to_string (aKept.size() - THE_NAMED) + " more";
+            }
+            const bool        isOne = aKept.size() == 1;
+            const std::string aType = P21RM_TypeNames::Of (*aRepresentation, aDrivers);
+            VELTO_LOG_ERROR ((isOne ? "The item " : "The items ") << anItems << " of the representation #" << aNumber
+                             << (aType.empty() ? std::string() : " (" + aType + ")") << " of " << aProduct
+                             << (isOne ? " is of a type" : aTypes.size() == 1 ? " are of a type" : " are of types") << " the STEP reader does not know: "
+                             << (isOne ? "that body is" : "those bodies are") << " not converted"
+                             << (theHasShape ? "" : "; the product has no shape"));
+        }
+    }
+}
+
 STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureConverter::MakePart (const Base_UTF16String& theName,
                                                                                                  const Shape&            theShape)
 {
@@ -337,6 +410,7 @@ STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureCo
     const STEPModelG_StructuredModel::ShapeList aGroups = myModel->ShapeRepresentations (theProduct);
     if (aGroups) {
         AnalyzeGroups (aName, aContext, *aGroups, aShape);
+        TellUnknownItems (theProduct, aName, *aGroups, aShape.HasBodies() || !aShape.Mapped.empty() || myModel->IsAssembly (theProduct));
     }
     // The mapped items that place the product's occurrences stand for those
     // occurrences in its shape: the occurrences place them.

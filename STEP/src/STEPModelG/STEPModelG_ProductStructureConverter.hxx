@@ -99,6 +99,13 @@ private:
     void AnalyzeGroups (const Base_UTF16String& theName, const Base_UTF16String& theContext,
                         const std::vector<STEPModelG_ProductShapeRepresentation>& theGroups, Shape& theShape);
 
+    //! One ERROR per representation of theGroups that lists items of types
+    //! the reader does not know (kept as they stand, read as nothing): the
+    //! bodies theProduct loses, by number and type. theHasShape: whether the
+    //! product keeps anything to show.
+    void TellUnknownItems (const STEPSchema_ProductDefinition& theProduct, const Base_UTF16String& theName,
+                           const std::vector<STEPModelG_ProductShapeRepresentation>& theGroups, bool theHasShape) const;
+
     //! A new part with theShape's providers and appearance.
     TargetHandle MakePart (const Base_UTF16String& theName, const Shape& theShape);
 

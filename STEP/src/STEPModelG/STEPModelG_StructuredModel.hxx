@@ -27,6 +27,7 @@ namespace velto {
 namespace internal {
 
 class STEPModelG_ProductStructureVisitor;
+class P21RM_UnknownTypes;
 
 //! The product-structure view of one read STEP file: products, their
 //! occurrences, shapes, draughting models and properties, and the styles,
@@ -118,6 +119,13 @@ public:
     //! the conversions that read its bodies after the file's table by number
     //! is gone.
     std::shared_ptr<const P21Base_RecordNumbers>                                                              myNumbers;
+    //! The types the read kept without a reader, with the records of known
+    //! types that name such records (see STEPBase_Model::myUnknownTypes).
+    std::shared_ptr<const P21RM_UnknownTypes>                                                                 myUnknownTypes;
+    //! The records of unknown types that name a body's topology (a shell, a
+    //! face, ...): items of a shape that are lost bodies. Held by
+    //! myUnknownTypes.
+    std::unordered_set<const P21Schema_BaseEntity*>                                                           myUnknownBodies;
     Map<STEPSchema_RepresentationItem, LayerList>                                                             myLayers;
     Map<STEPSchema_ProductDefinition, SemanticItemList>                                                       mySemanticItems;
     std::unordered_set<boost::intrusive_ptr<STEPSchema_BaseEntity>, Hash>                                     myInvisibleEntities;

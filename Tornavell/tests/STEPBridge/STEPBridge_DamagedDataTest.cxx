@@ -12,11 +12,16 @@
 #include <TornavellTest.hxx>
 #include <TornavellTest_Xcaf.hxx>
 
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
+#include <STEPControl_Reader.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TDF_ChildIterator.hxx>
 #include <TDataStd_Name.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -512,6 +517,75 @@ TEST (STEPBridge_DamagedDataTest, DamagedRecordsTheModelNeedsAreLosses)
         EXPECT_EQ (std::max (0, aRuns.myDamagedTriangles), aCase.myTriangles) << aLog;
         EXPECT_LT (aCase.myTriangles, aRuns.myCleanTriangles);
     }
+}
+
+// An item of a product's shape whose type name is not a STEP one (the
+// solid of one part of an assembly turned "MANIFOLD_SOLID_BREQ") is kept as
+// it stands for writing back, and so its body was lost with a WARNING of
+// its type and one of a part without shape, status 0. It is now an ERROR
+// naming the record, its type, the representation and the product, status
+// 3, and OCCT finds in the B-rep written every other part's solids. Texts
+// and callouts of types the reader does not know, which shapes list beside
+// their bodies in valid files, name no body's topology: they stay WARNINGs.
+TEST (STEPBridge_DamagedDataTest, ItemsOfUnknownTypesInAShapeAreLostBodies)
+{
+    const auto aCount = [] (const TopoDS_Shape& theShape) {
+        int aCount = 0;
+        for (TopExp_Explorer anExp (theShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            ++aCount;
+        }
+        return aCount;
+    };
+    const auto aSolids = [&aCount] (const QString& theBRep) {
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        return BRepTools::Read (aShape, theBRep.toLocal8Bit().constData(), aBuilder) ? aCount (aShape) : -1;
+    };
+    // OCCT's own reading of a STEP file: the solids it finds.
+    const auto aPeerSolids = [&aCount] (const QString& theStep) {
+        STEPControl_Reader aReader;
+        if (aReader.ReadFile (theStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
+            return -1;
+        }
+        aReader.TransferRoots();
+        return aCount (aReader.OneShape());
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("step/bug25381_test_assembly_invisible.step"));
+    QByteArray          aDamaged = TornavellTest::ReadBytes (aSource);
+    const int           aPos = aDamaged.indexOf ("MANIFOLD_SOLID_BREP(");
+    ASSERT_GE (aPos, 0);
+    aDamaged.replace (aPos, 20, "MANIFOLD_SOLID_BREQ(");
+
+    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.brep"));
+    ASSERT_EQ (aClean.myStatus, 0) << aClean.myErr.toStdString();
+    const TornavellTest::Result aRun = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged.step"), aDamaged,
+                                                                    QStringLiteral ("damaged.brep"));
+    const std::string aLog = (aRun.myOut + QStringLiteral ("\n--- stderr ---\n") + aRun.myErr).toStdString();
+    EXPECT_EQ (aRun.myStatus, 3) << aLog;
+    EXPECT_EQ (aRun.myOut.trimmed().split (QLatin1Char ('\n')).last(), QStringLiteral ("Done, with losses: see the errors above")) << aLog;
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral (
+                   "  ERROR: The item #54 (MANIFOLD_SOLID_BREQ) of the representation #53 (ADVANCED_BREP_SHAPE_REPRESENTATION) of the "
+                   "product #391 'Box1' is of a type the STEP reader does not know: that body is not converted; the product has no "
+                   "shape\n")),
+               1)
+        << aLog;
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("ERROR")), 1) << aLog;
+    // Every solid OCCT finds in the damaged file (it too reads no solid of
+    // that record), fewer than in the clean one.
+    const int aPeerDamaged = aPeerSolids (aDir.path() + QStringLiteral ("/damaged.step"));
+    EXPECT_GT (aPeerDamaged, 0);
+    EXPECT_LT (aPeerDamaged, aPeerSolids (aSource));
+    EXPECT_EQ (aSolids (aDir.path() + QStringLiteral ("/clean.brep")), aPeerSolids (aSource));
+    EXPECT_EQ (aSolids (aDir.path() + QStringLiteral ("/damaged.brep")), aPeerDamaged) << aLog;
+
+    // A valid file whose shape lists a text and a callout of unknown types.
+    const QString anAnnotated = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/trj6_c1-pe-214.stp");
+    const TornavellTest::Result aTexts = TornavellTest::Convert (aUser.Environment(), aDir.path(), anAnnotated, QStringLiteral ("texts.brep"));
+    EXPECT_EQ (aTexts.myStatus, 0) << aTexts.myErr.toStdString();
+    EXPECT_FALSE (aTexts.myErr.contains (QStringLiteral ("ERROR"))) << aTexts.myErr.toStdString();
+    EXPECT_TRUE (aTexts.myErr.contains (QStringLiteral ("WARNING: Unknown entity type TEXT_LITERAL_WITH_EXTENT"))) << aTexts.myErr.toStdString();
 }
 
 // A file cut inside its header, before its data section, is told cut

@@ -523,7 +523,7 @@ void P21RM_ParserHelper::NoteMismatch (const P21Schema_BaseEntity& theEntity)
 {
     if (dynamic_cast<const P21Schema_UnknownEntity*> (&theEntity)) {
         P21RM_ParserHelperLocal::THE_HAS_UNKNOWN_REFERENCE = true;
-        P21RM_UnknownTypes::Note (theEntity);
+        P21RM_UnknownTypes::Note (theEntity, P21RM_DamagedRecords::FillingNumber());
     }
 }
 

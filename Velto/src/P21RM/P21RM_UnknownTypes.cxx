@@ -17,6 +17,10 @@ namespace P21RM_UnknownTypesLocal {
 //! references of the schema's readers).
 thread_local std::vector<P21Schema_EntityPtr> THE_NOTED;
 
+//! Of those, the ones named by typed attributes, with the numbers of the
+//! records that name them.
+thread_local std::vector<std::pair<uint64_t, P21Schema_EntityPtr> > THE_NOTED_REFERENCES;
+
 } // namespace P21RM_UnknownTypesLocal
 
 // =======================================================================
@@ -31,10 +35,13 @@ void P21RM_UnknownTypes::Add (const char* theKeyword, size_t theLength, bool the
 }
 
 // =======================================================================
-void P21RM_UnknownTypes::Note (const P21Schema_BaseEntity& theEntity)
+void P21RM_UnknownTypes::Note (const P21Schema_BaseEntity& theEntity, uint64_t theReferrer)
 {
     if (dynamic_cast<const P21Schema_UnknownEntity*> (&theEntity)) {
         P21RM_UnknownTypesLocal::THE_NOTED.emplace_back (const_cast<P21Schema_BaseEntity*> (&theEntity));
+        if (theReferrer != 0) {
+            P21RM_UnknownTypesLocal::THE_NOTED_REFERENCES.emplace_back (theReferrer, P21RM_UnknownTypesLocal::THE_NOTED.back());
+        }
     }
 }
 
@@ -48,14 +55,19 @@ void P21RM_UnknownTypes::TakeNoted()
     {
         std::lock_guard<std::mutex> aLock (myMutex);
         myReferred.insert (aNoted.begin(), aNoted.end());
+        for (const std::pair<uint64_t, P21Schema_EntityPtr>& aReference : P21RM_UnknownTypesLocal::THE_NOTED_REFERENCES) {
+            myKeptReferences.insert (aReference);
+        }
     }
     aNoted.clear();
+    P21RM_UnknownTypesLocal::THE_NOTED_REFERENCES.clear();
 }
 
 // =======================================================================
 void P21RM_UnknownTypes::DropNoted()
 {
     P21RM_UnknownTypesLocal::THE_NOTED.clear();
+    P21RM_UnknownTypesLocal::THE_NOTED_REFERENCES.clear();
 }
 
 // =======================================================================
@@ -100,6 +112,20 @@ void P21RM_UnknownTypes::AddMissing (uint64_t theNumber, uint64_t theReferrer)
         myReferences.emplace_back (theReferrer, theNumber);
         myIsSorted = false;
     }
+}
+
+// =======================================================================
+std::vector<P21Schema_EntityPtr> P21RM_UnknownTypes::KeptReferences (uint64_t theReferrer) const
+{
+    std::lock_guard<std::mutex>      aLock (myMutex);
+    std::vector<P21Schema_EntityPtr> aResult;
+    const auto                       aRange = myKeptReferences.equal_range (theReferrer);
+    for (auto anIt = aRange.first; anIt != aRange.second; ++anIt) {
+        if (std::find (aResult.begin(), aResult.end(), anIt->second) == aResult.end()) {
+            aResult.push_back (anIt->second);
+        }
+    }
+    return aResult;
 }
 
 // =======================================================================

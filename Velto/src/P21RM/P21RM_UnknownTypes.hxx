@@ -41,8 +41,10 @@ public:
     void Add (const char* theKeyword, size_t theLength, bool theIsNeeded = false);
 
     //! Notes, on this thread, that a record of a known type refers to
-    //! theEntity, an unknown record; TakeNoted hands the notes over.
-    static void Note (const P21Schema_BaseEntity& theEntity);
+    //! theEntity, an unknown record; TakeNoted hands the notes over. With
+    //! theReferrer, the number of that known record, for a typed attribute
+    //! that names it and so stays null (KeptReferences).
+    static void Note (const P21Schema_BaseEntity& theEntity, uint64_t theReferrer = 0);
 
     //! Moves this thread's notes into the types a known record needed.
     void TakeNoted();
@@ -70,6 +72,11 @@ public:
     //! a record of the model lost of what it names.
     std::vector<std::pair<uint64_t, StringType> > SkippedReferences (uint64_t theReferrer) const;
 
+    //! The unknown records, kept as they stand, that typed attributes of the
+    //! record theReferrer name and so read as null, once each, in the order
+    //! met: what that record lost of what it names.
+    std::vector<P21Schema_EntityPtr> KeptReferences (uint64_t theReferrer) const;
+
     //! The numbers referred to that no record of the file holds (neither
     //! read nor skipped for its type), ascending.
     std::vector<uint64_t> Missing() const;
@@ -95,6 +102,9 @@ private:
     //! the first question after the read.
     mutable std::vector<std::pair<uint64_t, uint64_t> > myReferences;
     mutable bool                 myIsSorted = false;
+    //! The references of typed attributes to kept unknown records: referrer,
+    //! then the record.
+    std::multimap<uint64_t, P21Schema_EntityPtr> myKeptReferences;
     std::set<StringType>         myNeeded;   //!< types met inside known records
     std::set<P21Schema_EntityPtr> myReferred; //!< unknown records known ones name
     bool                         myKeeps;
