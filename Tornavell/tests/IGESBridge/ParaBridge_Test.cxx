@@ -844,5 +844,8 @@ TEST (ParaBridge_Test, EdgeOfFourFacesIsToldAndFacesKept)
         const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aShape, 1e-7);
         EXPECT_EQ (4, aMeasures.Faces);
         EXPECT_NEAR (4., aMeasures.Area, 1e-6);
+        // Each sheet stays one: the two faces left off the edge are joined
+        // on the edge of their own.
+        EXPECT_EQ (2, aMeasures.Shells);
     }
 }
