@@ -226,6 +226,7 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     std::vector<std::vector<ParaWGTopo_BodyConverter::LostFace>> aLost (aNbBodies);
     std::vector<std::vector<TopoDS_Edge>>                        aCurveless (aNbBodies);
     std::vector<std::string>                                     aFailures (aNbBodies);
+    std::vector<int>                                             aManySided (aNbBodies, 0);
     // The shells of the faces of each body the writer split, for its pieces.
     std::vector<std::shared_ptr<const TopTools_IndexedDataMapOfShapeListOfShape>> aShellsOfFaces (aList.Size());
     for (const L::Written& aWritten : aBodies) {
@@ -254,6 +255,7 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         }
         ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i], &aCurveless[i],
                                            &aFailures[i]);
+        aManySided[i] = aContext->myManySided.Extent();
     };
     ParaWG_ParallelFor (aNbBodies, theShared->Impl().myConcurrency, aConvert);
     // Stopped: what was not converted is no loss to tell.
@@ -264,6 +266,28 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     // ERROR, after the conversion's own messages on it.
     for (size_t i = 0; i < aNbBodies; ++i) {
         ModelG_WriterHelper::ReportLostBody (aWriter, aBodies[i].mySource + 1, aPart, aFailures[i], aLost[i], aBodies[i].myFaces);
+    }
+    // XT joins at most two faces on an edge: further faces on it go to
+    // coincident edges of their own, which parts the faces there. A sheet
+    // through such an edge and a solid touching itself along one alike.
+    // The pieces of one split body are told as that body, once.
+    std::vector<int> aManySidedOfSource (aList.Size(), 0);
+    for (size_t i = 0; i < aNbBodies; ++i) {
+        if (aFailures[i].empty() && !aResults[i].IsNull()) {
+            aManySidedOfSource[aBodies[i].mySource] += aManySided[i];
+        }
+    }
+    for (size_t i = 0; i < aManySidedOfSource.size(); ++i) {
+        const int aCount = aManySidedOfSource[i];
+        if (aCount == 0) {
+            continue;
+        }
+        VELTO_LOG_WARNING (aWriter << ": body " << (i + 1) << " of " << aPart << ": " << aCount << (aCount == 1 ? " edge is" : " edges are")
+                                   << " shared by more than two faces, which the format cannot hold; each is written as separate edges, "
+                                      "and the faces on it are no longer joined there");
+        if (theRWInfo) {
+            theRWInfo->myWarningCount.fetch_add (1);
+        }
     }
     TopTools_MapOfShape aCurvelessEdges;
     for (const std::vector<TopoDS_Edge>& anEdges : aCurveless) {

@@ -22,6 +22,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -784,5 +785,67 @@ TEST (ParaBridge_Test, NumberThatIsNotFiniteIsNamed)
             const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anIt.Current()));
             EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z())) << aConsole;
         }
+    }
+}
+
+// Two flat sheets crossing along one edge, four faces on it: XT and JT
+// join at most two faces on an edge, so the writer puts the other two on
+// an edge of their own. That parts the faces there, and the console says
+// so; the faces and their area still read back whole (our reader to
+// .brep, judged by the kernel).
+TEST (ParaBridge_Test, EdgeOfFourFacesIsToldAndFacesKept)
+{
+    BRep_Builder  aBuilder;
+    const gp_Pnt  aStart (0., 0., 0.), anEnd (1., 0., 0.);
+    const TopoDS_Edge aCommon = BRepBuilderAPI_MakeEdge (aStart, anEnd);
+    TopoDS_Vertex aFirst, aLast;
+    TopExp::Vertices (aCommon, aFirst, aLast);
+    // A unit square on the common edge, reaching out along theSide.
+    const auto aSquare = [&] (const gp_Vec& theSide, bool theIsReversed) {
+        const TopoDS_Vertex aFar1 = BRepBuilderAPI_MakeVertex (anEnd.Translated (theSide));
+        const TopoDS_Vertex aFar0 = BRepBuilderAPI_MakeVertex (aStart.Translated (theSide));
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        aBuilder.Add (aWire, aCommon);
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (aLast, aFar1).Edge());
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (aFar1, aFar0).Edge());
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (aFar0, aFirst).Edge());
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aWire, true);
+        return theIsReversed ? TopoDS::Face (aFace.Reversed()) : aFace;
+    };
+    // One shell, as a mesh's reader makes it: each sheet's two faces run
+    // the common edge opposite ways.
+    TopoDS_Shell aCompound;
+    aBuilder.MakeShell (aCompound);
+    for (const gp_Vec& aSide : { gp_Vec (0., 1., 0.), gp_Vec (0., 0., 1.) }) {
+        aBuilder.Add (aCompound, aSquare (aSide, false));
+        aBuilder.Add (aCompound, aSquare (-aSide, true));
+    }
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QString       anInput = aDir.path() + QStringLiteral ("/cross.brep");
+    ASSERT_TRUE (BRepTools::Write (aCompound, anInput.toLocal8Bit().constData()));
+    for (const QString& anExtension : { QStringLiteral (".x_t"), QStringLiteral (".jt") }) {
+        SCOPED_TRACE (anExtension.toStdString());
+        const QString anOut  = aDir.path() + QStringLiteral ("/cross") + anExtension;
+        const QString aBack  = aDir.path() + QStringLiteral ("/back.brep");
+        const auto    aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("cross") + anExtension);
+        ASSERT_EQ (0, aWrite.myStatus) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        const QString aWriter = anExtension == QStringLiteral (".jt") ? QStringLiteral ("JT writer") : QStringLiteral ("XT writer");
+        EXPECT_TRUE (aWrite.myErr.contains (QStringLiteral ("WARNING: ") + aWriter
+                                            + QStringLiteral (": body 1 of an unnamed part: 1 edge is shared by more than two faces, which the "
+                                                             "format cannot hold; each is written as separate edges, and the faces on it "
+                                                             "are no longer joined there")))
+            << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        const auto aRead = TornavellTest::Convert (aUser.Environment(), aDir.path(), anOut, QStringLiteral ("back.brep"));
+        ASSERT_EQ (0, aRead.myStatus) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+        TopoDS_Shape aShape;
+        ASSERT_TRUE (BRepTools::Read (aShape, aBack.toLocal8Bit().constData(), aBuilder));
+        const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aShape, 1e-7);
+        EXPECT_EQ (4, aMeasures.Faces);
+        EXPECT_NEAR (4., aMeasures.Area, 1e-6);
+        // Each sheet stays one: the two faces left off the edge are joined
+        // on the edge of their own.
+        EXPECT_EQ (2, aMeasures.Shells);
     }
 }
