@@ -51,6 +51,23 @@
 namespace velto {
 namespace internal {
 
+namespace STEPModelWG_ProductStructureConverterLocal {
+
+//! Cancels a part's own status with the writer's: the part keeps its own
+//! progress, but the bodies it converts on demand break off when the
+//! write is interrupted.
+class CancelledWith : public Base_ProgressStatus::CancellationChecker
+{
+public:
+    explicit CancelledWith (const Base_ProgressStatus& theStatus) : myStatus (theStatus) {}
+    bool operator()() const override { return myStatus.WasCanceled(); }
+
+private:
+    const Base_ProgressStatus& myStatus;
+};
+
+} // namespace STEPModelWG_ProductStructureConverterLocal
+
 // =======================================================================
 STEPModelWG_ProductStructureConverter::STEPModelWG_ProductStructureConverter (
     const std::shared_ptr<STEP_WriterParametersImpl>& theParameters)
@@ -85,7 +102,10 @@ bool STEPModelWG_ProductStructureConverter::MapParts (const PartList& theParts, 
         std::shared_ptr<STEPModelWG_PartConverterContext> aContext = std::make_shared<STEPModelWG_PartConverterContext> (
             myContexts.GeometricContext, myContexts.UnitContext, aName, myParameters, theRWInfo);
         ModelData_Part            aPart = theParts[theIndex].first;
-        STEPModelWG_PartConverter aConverter (Base_ProgressStatus(), aPart, aContext);
+        const Base_ProgressStatus                                         aPartStatus;
+        const STEPModelWG_ProductStructureConverterLocal::CancelledWith aCancelled (myStatus);
+        aPartStatus.SetCancellationChecker (aCancelled);
+        STEPModelWG_PartConverter aConverter (aPartStatus, aPart, aContext);
         aConverter.Convert();
         std::shared_ptr<STEPModelWG_ProductConversionResult> aResult =
             MapProduct (aPart, aConverter.ShapeRepresentations(), aContext->RepresentationContext);
