@@ -5,6 +5,7 @@
 
 #include <Algo_Shape.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ProgressStatus.hxx>
 
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BRepAlgoAPI_Common.hxx>
@@ -23,6 +24,7 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools_ReShape.hxx>
+#include <Message_ProgressIndicator.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Line.hxx>
@@ -57,6 +59,44 @@ namespace internal {
 namespace IFCGTopo_BooleanLocal {
 
 const double THE_FUZZY_VALUE = IFCGTopo_Helper::FuzzyValue();
+
+//! The status whose cancellation breaks off the kernel operations of the
+//! cut running on this thread; set by the public entry points for their
+//! call only, as the retries under them are many and each builds anew.
+thread_local const Base_ProgressStatus* theCurrentBreak = nullptr;
+
+//! Sets theCurrentBreak for one call of an entry point.
+class BreakScope
+{
+public:
+    explicit BreakScope (const Base_ProgressStatus* theBreak) : myPrevious (theCurrentBreak) { theCurrentBreak = theBreak; }
+    ~BreakScope() { theCurrentBreak = myPrevious; }
+    BreakScope (const BreakScope&) = delete;
+    BreakScope& operator= (const BreakScope&) = delete;
+
+private:
+    const Base_ProgressStatus* myPrevious;
+};
+
+bool IsBroken()
+{
+    return theCurrentBreak && theCurrentBreak->WasCanceled();
+}
+
+//! A kernel progress indicator that shows nothing and breaks where the
+//! status of its thread's cut was cancelled. The kernel asks it from its
+//! own threads too: it keeps the status, not the thread's.
+class BreakIndicator : public Message_ProgressIndicator
+{
+public:
+    BreakIndicator() : myBreak (theCurrentBreak) {}
+
+    Standard_Boolean UserBreak() override { return myBreak && myBreak->WasCanceled(); }
+    void Show (const Message_ProgressScope&, const Standard_Boolean) override {}
+
+private:
+    const Base_ProgressStatus* myBreak;
+};
 
 //! Every sub-shape FORWARD or REVERSED, at every depth.
 bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape)
@@ -883,7 +923,9 @@ bool PerformBOP (const TopoDS_Shape& theA,
     anArguments.Append (CopyTopology (theA));
     anArguments.Append (CopyTopology (theB));
     aFiller.SetArguments (anArguments);
-    aFiller.Perform();
+    // Each build gets its own indicator: a kernel range serves one scope.
+    Handle (BreakIndicator) aBreak = new BreakIndicator();
+    aFiller.Perform (aBreak->Start());
     if (aFiller.HasErrors()) {
         std::ostringstream aStream;
         aFiller.DumpErrors (aStream);
@@ -903,7 +945,8 @@ bool PerformBOP (const TopoDS_Shape& theA,
     anOperation.SetCheckInverted (false);
     // Nothing asks the operation what became of each sub-shape.
     anOperation.SetToFillHistory (false);
-    anOperation.Build();
+    aBreak = new BreakIndicator();
+    anOperation.Build (aBreak->Start());
     if (!anOperation.IsDone()) {
         std::ostringstream aStream;
         anOperation.DumpErrors (aStream);
@@ -1145,6 +1188,10 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
         }
         return true;
     }
+    // A broken cut is no failure of the kernel: the run is interrupted.
+    if (IsBroken()) {
+        return false;
+    }
     // The fuzzy value can join a corner of the body to a side of the tool
     // a little farther from it than that value: the cut then keeps a piece
     // the tool holds, or builds a body that is not valid (a slab's far
@@ -1162,8 +1209,11 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
             || TryBOP<Operation> (theA, theB, 0., theResult, aFinerReason, aMeasures))) {
         return true;
     }
-    if (TryNearTheOrigin<Operation> (theA, theB, theResult, aMeasures)) {
+    if (!IsBroken() && TryNearTheOrigin<Operation> (theA, theB, theResult, aMeasures)) {
         return true;
+    }
+    if (IsBroken()) {
+        return false;
     }
     VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
     return false;
@@ -1198,7 +1248,8 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     aCut.SetNonDestructive (true);
     aCut.SetCheckInverted (false);
     aCut.SetToFillHistory (false);
-    aCut.Build();
+    Handle (BreakIndicator) aBreak = new BreakIndicator();
+    aCut.Build (aBreak->Start());
     if (!aCut.IsDone() || aCut.HasErrors()) {
         return false;
     }
@@ -1242,13 +1293,17 @@ TopoDS_Shape IFCGTopo_Boolean::CopyTopology (const TopoDS_Shape& theShape)
     return IFCGTopo_BooleanLocal::CopyTopology (theShape);
 }
 
-bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                            const Base_ProgressStatus* theBreak)
 {
+    const IFCGTopo_BooleanLocal::BreakScope aBreakScope (theBreak);
     return IFCGTopo_BooleanLocal::RunBOP<BRepAlgoAPI_Cut> (theA, theB, theResult);
 }
 
-bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult)
+bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult,
+                            const Base_ProgressStatus* theBreak)
 {
+    const IFCGTopo_BooleanLocal::BreakScope aBreakScope (theBreak);
     // The fuzzy value joins what lies a hair apart, and of openings whose
     // sides lie on each other's (the same opening twice, 50 higher), or on
     // the body's side, the kernel's cut of all of them at once kept what
@@ -1259,6 +1314,9 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
     for (const double aFuzzyValue : { IFCGTopo_BooleanLocal::THE_FUZZY_VALUE, 0.1 * IFCGTopo_BooleanLocal::THE_FUZZY_VALUE }) {
         if (IFCGTopo_BooleanLocal::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures)) {
             return true;
+        }
+        if (IFCGTopo_BooleanLocal::IsBroken()) {
+            return false;
         }
     }
     return false;

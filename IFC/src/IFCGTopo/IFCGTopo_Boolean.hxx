@@ -7,6 +7,7 @@
 #include <TopoDS_Shape.hxx>
 
 namespace velto {
+class Base_ProgressStatus;
 namespace internal {
 
 //! The kernel's booleans of IFC shapes, each result checked for what the
@@ -15,13 +16,16 @@ namespace internal {
 class VELTO_EXPORT IFCGTopo_Boolean
 {
 public:
-    static bool Cut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
+    //! Cuts break off, false, once theBreak, where given, was cancelled.
+    static bool Cut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                     const Base_ProgressStatus* theBreak = nullptr);
     static bool Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
     static bool Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
     static double WidestCorner (const TopoDS_Shape& theShape);
     static bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theResult, double theWidest);
     static TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape);
-    static bool Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
+    static bool Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult,
+                     const Base_ProgressStatus* theBreak = nullptr);
 
     //! Every sub-shape FORWARD or REVERSED, at every depth.
     static bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape);

@@ -120,9 +120,13 @@ public:
     //! or warned and left what theB holds of theA (nothing taken, or a
     //! corner of theA well inside theB kept), is made again with a tenth
     //! of that value, and fails where that one fails the same checks.
-    static bool BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+    //! A cut breaks off, false and nothing logged, once theBreak, where
+    //! given, was cancelled: one kernel cut of a slab by its openings runs
+    //! for minutes.
+    static bool BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                            const Base_ProgressStatus* theBreak = nullptr)
     {
-        return IFCGTopo_Boolean::Cut (theA, theB, theResult);
+        return IFCGTopo_Boolean::Cut (theA, theB, theResult, theBreak);
     }
     static bool BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
     {
@@ -168,9 +172,10 @@ public:
     //! valid, or of several tools it widened a corner to the fuzzy value,
     //! joining a tool's face to the body's a hair from it (the
     //! caller may then cut the tools one by one).
-    static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult)
+    static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult,
+                            const Base_ProgressStatus* theBreak = nullptr)
     {
-        return IFCGTopo_Boolean::Cut (theA, theTools, theResult);
+        return IFCGTopo_Boolean::Cut (theA, theTools, theResult, theBreak);
     }
 
     //! theA less theTool, a convex polyhedron, by our own planar boolean

@@ -1084,7 +1084,8 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
 }
 
 void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource, ConversionResult& theBody,
-                                                const std::vector<ConversionResult>& theOpenings, Base_ConversionErrors* theErrors) const
+                                                const std::vector<ConversionResult>& theOpenings, const Base_ProgressStatus& theStatus,
+                                                Base_ConversionErrors* theErrors) const
 {
     if (theBody.Shape.IsNull()) {
         return;
@@ -1224,6 +1225,11 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
     }
     const std::vector<size_t>*           aLayer = nullptr;
     std::function<void (size_t, size_t)> aCutRange = [&] (size_t theFirst, size_t theLast) {
+        // A cut broken off by the interruption is refused like any other:
+        // cut in halves, it would start the kernel again for nothing.
+        if (theStatus.WasCanceled()) {
+            return;
+        }
         if (theLast - theFirst > 1) {
             TopTools_ListOfShape aRange;
             for (size_t i = theFirst; i < theLast; ++i) {
@@ -1232,7 +1238,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             bool isCut = false;
             IFCModelG_BRRP_Guard (theErrors, "Cutting the openings", [&] {
                 TopoDS_Shape aCut;
-                if (IFCGTopo_Helper::BooleanCut (aCurrent, aRange, aCut)) {
+                if (IFCGTopo_Helper::BooleanCut (aCurrent, aRange, aCut, &theStatus)) {
                     aCurrent = aCut;
                     isCut = true;
                 }
@@ -1246,7 +1252,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
         }
         IFCModelG_BRRP_Guard (theErrors, "Cutting an opening", [&] {
             TopoDS_Shape aCut;
-            if (IFCGTopo_Helper::BooleanCut (aCurrent, aKernelTools[(*aLayer)[theFirst]], aCut)) {
+            if (IFCGTopo_Helper::BooleanCut (aCurrent, aKernelTools[(*aLayer)[theFirst]], aCut, &theStatus)) {
                 aCurrent = aCut;
             }
         });
@@ -1254,6 +1260,9 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
     for (const std::vector<size_t>& aToolsApart : aLayers) {
         aLayer = &aToolsApart;
         aCutRange (0, aToolsApart.size());
+    }
+    if (theStatus.WasCanceled()) {
+        return;
     }
     IFCModelG_BRRP_Guard (theErrors, "Simplifying a body", [&] {
         const TopoDS_Shape aSimple = Algo_Shape::TrySimplify (aCurrent);
@@ -1316,7 +1325,7 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
         auto aCutStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
                 const TopoDS_Shape aConverted = aBodies[i].Shape;
-                Cut (myBodies[i], aBodies[i], anOpenings, anErrors.get());
+                Cut (myBodies[i], aBodies[i], anOpenings, theStatus, anErrors.get());
                 if (!aBodies[i].HasHistory && aBodies[i].Shape.IsSame (aConverted)) {
                     // Nothing replaced: the attributes need no replay of an
                     // empty history, which walks the whole body per styled

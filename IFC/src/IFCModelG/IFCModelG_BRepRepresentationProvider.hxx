@@ -150,9 +150,10 @@ private:
                               Base_ProgressScope& theScope, const std::shared_ptr<Base_ConversionErrors>& theErrors,
                               const char* theFailure = "Failed to convert representation item") const;
     //! Cuts the openings out of the body; what the kernel fails is kept in
-    //! theErrors (none when null) besides the log.
+    //! theErrors (none when null) besides the log. Once theStatus is
+    //! cancelled the kernel's cuts break off and the body is left as it is.
     void Cut (const BodySourceType& theSource, ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings,
-              Base_ConversionErrors* theErrors) const;
+              const Base_ProgressStatus& theStatus, Base_ConversionErrors* theErrors) const;
     //! Marks theResult emptied on purpose and says so, on its generator or
     //! in the log: theCause ("booleans", "openings") of the element take all
     //! of its body theBody. The caller leaves the shape out.

@@ -225,6 +225,46 @@ TEST_F (TornavellCli_RunTest, OneCtrlCStopsTheWriterAtItsNextStep)
     }
 }
 
+// One signal breaks off the kernel's cut of a body by its openings, which
+// runs for minutes: IfcOpenShell's slab 732 (IfcOpenShell/files, LGPL-3.0,
+// read in place from the public corpora) is cut on the export, its bodies
+// converted on demand. The run ends long before that cut would, says
+// "Interrupted" and no ERROR of a failed cut, and leaves nothing behind.
+TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                         + QStringLiteral ("/ifcos/732--slab--segfault.ifc");
+    if (!QFileInfo::exists (anIfc)) {
+        GTEST_SKIP() << "no " << anIfc.toStdString();
+    }
+    const struct { const char* myOutput; int mySignal; } THE_CASES[] = { { "a.step", SIGINT }, { "a.brep", SIGTERM } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myOutput);
+        QProcess aProcess;
+        aProcess.setProcessEnvironment (myUser.Environment());
+        aProcess.setWorkingDirectory (myDir.path());
+        aProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                        QStringList { QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), QLatin1String (aCase.myOutput) });
+        ASSERT_TRUE (aProcess.waitForStarted());
+        QByteArray anOut;
+        while (!anOut.contains ("Exporting ") && aProcess.waitForReadyRead (60000)) {
+            anOut += aProcess.readAllStandardOutput();
+        }
+        ASSERT_TRUE (anOut.contains ("Exporting ")) << anOut.toStdString();
+        // Well into the cut, which alone takes more than half a minute.
+        ::sleep (1);
+        ::kill (static_cast<pid_t> (aProcess.processId()), aCase.mySignal);
+        ASSERT_TRUE (aProcess.waitForFinished (20000)) << "still at work 20 s after the signal";
+        anOut += aProcess.readAllStandardOutput();
+        const QString anErr = QString::fromUtf8 (aProcess.readAllStandardError());
+        EXPECT_EQ (aProcess.exitCode(), 128 + aCase.mySignal) << anErr.toStdString();
+        EXPECT_TRUE (anErr.endsWith (QStringLiteral ("Interrupted\n"))) << anErr.toStdString();
+        EXPECT_FALSE (anOut.contains ("ERROR") || anErr.contains (QStringLiteral ("ERROR"))) << anOut.toStdString() << anErr.toStdString();
+        EXPECT_EQ (Others ({}), QStringList());
+    }
+}
+
 // An output name as long as a name may be: the temporary name beside it
 // is cut to fit, and the file, and the material library beside an OBJ, is
 // written under the name given.
