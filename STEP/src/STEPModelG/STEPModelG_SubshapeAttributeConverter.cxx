@@ -32,11 +32,15 @@
 #include <STEPSchema_StyledItem.hxx>
 
 #include <BRep_Tool.hxx>
+#include <Geom_CartesianPoint.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS.hxx>
 
+#include <array>
+#include <map>
 #include <unordered_map>
 #include <vector>
 #include <ModelData_Layer.hxx>
@@ -177,8 +181,8 @@ opencascade::handle<Geom_Surface> STEPModelG_SubshapeAttributeConverter_Basis (o
 
 void STEPModelG_SubshapeAttributeConverter::ConvertSetMembers (const STEPSchema_GeometricSet& theSet)
 {
-    // A bare curve or surface of the set is no shape of the file's: the set
-    // made an edge or a face of it, which is found by the geometry it
+    // A bare point, curve or surface of the set is no shape of the file's: the set
+    // made a vertex, an edge or a face of it, which is found by the geometry it
     // carries and takes the member's name, layers and colour, as a body
     // would.
     const Base_GeneratorHelper::ResultShapes aSetShapes =
@@ -187,7 +191,18 @@ void STEPModelG_SubshapeAttributeConverter::ConvertSetMembers (const STEPSchema_
     // The set's edges and faces by the geometry they carry, gathered once:
     // a set may hold many thousand members.
     std::unordered_map<const Standard_Transient*, std::vector<TopoDS_Shape>> aByGeometry;
+    // A point makes a vertex of the same coordinates, the set's own.
+    std::map<std::array<double, 3>, std::vector<TopoDS_Shape>> aPoints;
+    const auto aKey = [] (const gp_Pnt& thePoint) { return std::array<double, 3> { thePoint.X(), thePoint.Y(), thePoint.Z() }; };
     for (const TopoDS_Shape& aSetShape : aSetShapes) {
+        if (aSetShape.ShapeType() == TopAbs_VERTEX) {
+            aPoints[aKey (BRep_Tool::Pnt (TopoDS::Vertex (aSetShape)))].push_back (aSetShape);
+        }
+        for (TopoDS_Iterator aMembers (aSetShape); aSetShape.ShapeType() == TopAbs_COMPOUND && aMembers.More(); aMembers.Next()) {
+            if (aMembers.Value().ShapeType() == TopAbs_VERTEX) {
+                aPoints[aKey (BRep_Tool::Pnt (TopoDS::Vertex (aMembers.Value())))].push_back (aMembers.Value());
+            }
+        }
         for (TopExp_Explorer anEdges (aSetShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
             double f = 0., l = 0.;
             const opencascade::handle<Geom_Curve> aCurve = STEPModelG_SubshapeAttributeConverter_Basis (BRep_Tool::Curve (TopoDS::Edge (anEdges.Current()), f, l));
@@ -216,11 +231,18 @@ void STEPModelG_SubshapeAttributeConverter::ConvertSetMembers (const STEPSchema_
         } else if (const BaseGGeom_Surface* aSurface = dynamic_cast<const BaseGGeom_Surface*> (aResult.get())) {
             aGeometry = STEPModelG_SubshapeAttributeConverter_Basis (aSurface->Surface()).get();
         }
-        const auto aFound = aGeometry ? aByGeometry.find (aGeometry) : aByGeometry.end();
-        if (aFound == aByGeometry.end()) {
+        std::vector<TopoDS_Shape> aShapes;
+        if (const Geom_CartesianPoint* aPoint = dynamic_cast<const Geom_CartesianPoint*> (aResult.get())) {
+            const auto aFound = aPoints.find (aKey (aPoint->Pnt()));
+            if (aFound != aPoints.end()) {
+                aShapes = aFound->second;
+            }
+        } else if (const auto aFound = aGeometry ? aByGeometry.find (aGeometry) : aByGeometry.end(); aFound != aByGeometry.end()) {
+            aShapes = aFound->second;
+        }
+        if (aShapes.empty()) {
             continue;
         }
-        const std::vector<TopoDS_Shape>& aShapes = aFound->second;
         if (!anItem->name.empty()) {
             const Base_UTF16String aName = STEPModelG_Helper::Text (anItem->name);
             for (const TopoDS_Shape& aShape : aShapes) {

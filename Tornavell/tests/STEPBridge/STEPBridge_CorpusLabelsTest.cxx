@@ -243,11 +243,12 @@ TEST (STEPBridge_CorpusLabelsTest, LayersAndColoursAreInTheNativeModel)
     }
 }
 
-// The bare curves and surfaces of a geometric set are no shapes of the
-// file's: the set makes edges and faces of them, which once took none of
-// their layers and colours. A part of two representations, after
-// bug27333_simple.stp (a layered LINE in a GEOMETRIC_CURVE_SET) and
-// trj7_c2-al-214.stp (a styled B-spline surface in a GEOMETRIC_SET).
+// The bare points, curves and surfaces of a geometric set are no shapes of
+// the file's: the set makes vertices, edges and faces of them, which once
+// took none of their layers and colours. A part of two representations,
+// after bug27333_simple.stp (a layered LINE in a GEOMETRIC_CURVE_SET),
+// trj8_k1-pe-214.stp (layered points) and trj7_c2-al-214.stp (a styled
+// B-spline surface in a GEOMETRIC_SET).
 TEST (STEPBridge_CorpusLabelsTest, MembersOfGeometricSetsKeepTheirLayersAndColours)
 {
     static const char THE_FILE[] = R"(ISO-10303-21;
@@ -272,12 +273,14 @@ DATA;
 #13=DIRECTION('',(1.,0.,0.));
 #20=SHAPE_REPRESENTATION_RELATIONSHIP('','',#9,#21);
 #21=GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION('wires',(#22,#10),#90);
-#22=GEOMETRIC_CURVE_SET('curve set',(#23));
+#22=GEOMETRIC_CURVE_SET('curve set',(#23,#28));
 #23=LINE('',#24,#25);
 #24=CARTESIAN_POINT('',(0.,0.,0.));
 #25=VECTOR('',#26,1.);
 #26=DIRECTION('',(0.,0.,1.));
 #27=PRESENTATION_LAYER_ASSIGNMENT('Lines','',(#23));
+#28=CARTESIAN_POINT('mark',(5.,5.,5.));
+#29=PRESENTATION_LAYER_ASSIGNMENT('Points','',(#28));
 #30=SHAPE_REPRESENTATION_RELATIONSHIP('','',#9,#31);
 #31=GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION('surfaces',(#32,#10),#90);
 #32=GEOMETRIC_SET('surface set',(#33));
@@ -317,7 +320,7 @@ END-ISO-10303-21;
     aFile.close();
     const STEPBridge_CorpusLabelsTest_Labels aRead = STEPBridge_CorpusLabelsTest_Read (aSource);
     // What OCCT reads of the fixture is what the case is about.
-    EXPECT_EQ (aRead.myLayers, (std::set<std::string> { "Lines", "Surfaces" }));
+    EXPECT_EQ (aRead.myLayers, (std::set<std::string> { "Lines", "Points", "Surfaces" }));
     EXPECT_EQ (aRead.myColours.count ("#37004B"), 1u);
     STEPBridge_CorpusLabelsTest_ExpectInNativeModel (aSource);
 }
