@@ -39,12 +39,13 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS.hxx>
 
+#include <ModelData_Layer.hxx>
+#include <ModelData_ModelImpl.hxx>
+
 #include <array>
 #include <map>
 #include <unordered_map>
 #include <vector>
-#include <ModelData_Layer.hxx>
-#include <ModelData_ModelImpl.hxx>
 
 namespace velto {
 namespace internal {
