@@ -5,12 +5,16 @@
 #include <STEPG_WalkOnceVisitor.hxx>
 
 #include <ModelG_ReaderHelper.hxx>
+#include <ModelData_Layer.hxx>
+#include <STEPSchema_BaseEntity.hxx>
 
 #include <BRepTools_ReShape.hxx>
 
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
+#include <vector>
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -64,15 +68,21 @@ private:
     bool ConvertCommon (const STEPSchema_RepresentationItem& theItem);
     void ConvertColor (const STEPSchema_RepresentationItem& theItem);
     void ConvertLayers (const STEPSchema_RepresentationItem& theItem);
+    std::vector<ModelData_Layer> LayersOf (const STEPSchema_RepresentationItem& theItem) const;
     void ConvertPMIElement (const STEPSchema_RepresentationItem& theItem);
+    void ConvertSetMembers (const STEPSchema_GeometricSet& theSet);
 
     boost::shared_ptr<Base_GeneratorV2>    myGenerator;
+    ModelData_BRepRepresentation&          myRep;
+    boost::intrusive_ptr<BRepTools_ReShape> myReShape;
     ModelG_SubshapeModifier                myModifier;
     ModelData_ModelImpl&                   myModel;
     const STEPModelG_StructuredModel&      myStructuredModel;
     std::shared_ptr<STEPModelG_PMIContext> myPMIContext;
     bool                                   myApplyBodyColors;
     size_t                                 myNbUncolouredCurves;
+    //! The bare curves of geometric sets that took their own style.
+    std::unordered_set<const STEPSchema_BaseEntity*> myStyledMembers;
 };
 
 } // namespace internal

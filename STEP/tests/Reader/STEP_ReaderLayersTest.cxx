@@ -75,15 +75,7 @@ TEST_P (STEP_ReaderLayers, SameLayersAsXcaf)
         aLayer.Accept (aCounter);
         anOurs[aLayer.Name().ToUTF8().Data()] = Entry (aLayer.IsVisible(), aCounter.Count);
     }
-    LayerMap anExpected = XcafLayers (aPath);
-    if (std::string (GetParam()) == "trj7_c2-ug-214.stp") {
-        // The layer holds the surface model and a loose curve of a geometric
-        // set. Loose curves carry no attributes of their own (only bodies,
-        // faces, edges, vertices, loops and sets do), so the layer has the
-        // surface model alone.
-        ASSERT_EQ (anExpected["1"], Entry (true, 2));
-        anExpected["1"] = Entry (true, 1);
-    }
+    const LayerMap anExpected = XcafLayers (aPath);
     EXPECT_EQ (anOurs, anExpected);
 }
 

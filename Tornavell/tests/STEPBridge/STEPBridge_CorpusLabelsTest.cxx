@@ -120,6 +120,45 @@ TornavellTest::Result STEPBridge_CorpusLabelsTest_Convert (const QString& theDir
     return aResult;
 }
 
+//! theSource converted by tornavellconv to our native model: every layer
+//! and colour OCCT's XCAF reads in the source is in it.
+void STEPBridge_CorpusLabelsTest_ExpectInNativeModel (const QString& theSource)
+{
+    QTemporaryDir               aDir;
+    std::string                 aLog;
+    const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), theSource, QStringLiteral ("out.xml"), aLog);
+    EXPECT_EQ (aResult.myStatus, 0) << aLog;
+    const STEPBridge_CorpusLabelsTest_Labels aRead = STEPBridge_CorpusLabelsTest_Read (theSource);
+    std::set<std::string>                    aTheirs;
+    for (const std::string& aLayer : aRead.myLayers) {
+        aTheirs.insert (QString::fromStdString (aLayer).trimmed().toStdString());
+    }
+    std::set<std::string> aLayers, aColours;
+    QFile                 aXml (aDir.path() + QStringLiteral ("/out.xml"));
+    ASSERT_TRUE (aXml.open (QIODevice::ReadOnly)) << aLog;
+    QXmlStreamReader aReader (&aXml);
+    while (!aReader.atEnd()) {
+        aReader.readNext();
+        if (aReader.isStartElement() && aReader.name() == QLatin1String ("layer")) {
+            const QString aName = aReader.attributes().value (QLatin1String ("name")).toString();
+            // '255' holds the instances.
+            EXPECT_TRUE (aName != QLatin1String ("255") || !aReader.attributes().value (QLatin1String ("refs")).isEmpty());
+            aLayers.insert (aName.toStdString());
+        } else if (aReader.isStartElement() && aReader.name() == QLatin1String ("color")) {
+            const QStringList aRgb = aReader.attributes().value (QLatin1String ("value")).toString().split (QLatin1Char (' '));
+            char              aHex[8];
+            std::snprintf (aHex, sizeof aHex, "#%02X%02X%02X", static_cast<int> (std::lround (aRgb.value (0).toDouble() * 255.)),
+                           static_cast<int> (std::lround (aRgb.value (1).toDouble() * 255.)),
+                           static_cast<int> (std::lround (aRgb.value (2).toDouble() * 255.)));
+            aColours.insert (aHex);
+        }
+    }
+    EXPECT_FALSE (aReader.hasError()) << aReader.errorString().toStdString();
+    EXPECT_FALSE (aTheirs.empty() && aRead.myColours.empty());
+    EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs, aLayers), "") << aLog;
+    EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aRead.myColours, aColours), "") << aLog;
+}
+
 } // namespace
 
 // The cases, each a file that once lost what OCCT reads in it:
@@ -200,39 +239,88 @@ TEST (STEPBridge_CorpusLabelsTest, LayersAndColoursAreInTheNativeModel)
     const char* const THE_FILES[] = { "tr8_ha1_db.stp", "bug25415_part_of_hdrv8w64p254_4x2_1016x502h838p.stp", "bug24283_spheres.stp" };
     for (const char* aFile : THE_FILES) {
         SCOPED_TRACE (aFile);
-        QTemporaryDir               aDir;
-        const QString               aSource = STEPBridge_CorpusLabelsTest_Path (aFile);
-        std::string                 aLog;
-        const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.xml"), aLog);
-        EXPECT_EQ (aResult.myStatus, 0) << aLog;
-        const STEPBridge_CorpusLabelsTest_Labels aRead = STEPBridge_CorpusLabelsTest_Read (aSource);
-        std::set<std::string>                    aTheirs;
-        for (const std::string& aLayer : aRead.myLayers) {
-            aTheirs.insert (QString::fromStdString (aLayer).trimmed().toStdString());
-        }
-        std::set<std::string> aLayers, aColours;
-        QFile                 aXml (aDir.path() + QStringLiteral ("/out.xml"));
-        ASSERT_TRUE (aXml.open (QIODevice::ReadOnly)) << aLog;
-        QXmlStreamReader aReader (&aXml);
-        while (!aReader.atEnd()) {
-            aReader.readNext();
-            if (aReader.isStartElement() && aReader.name() == QLatin1String ("layer")) {
-                const QString aName = aReader.attributes().value (QLatin1String ("name")).toString();
-                // '255' holds the instances.
-                EXPECT_TRUE (aName != QLatin1String ("255") || !aReader.attributes().value (QLatin1String ("refs")).isEmpty());
-                aLayers.insert (aName.toStdString());
-            } else if (aReader.isStartElement() && aReader.name() == QLatin1String ("color")) {
-                const QStringList aRgb = aReader.attributes().value (QLatin1String ("value")).toString().split (QLatin1Char (' '));
-                char              aHex[8];
-                std::snprintf (aHex, sizeof aHex, "#%02X%02X%02X", static_cast<int> (std::lround (aRgb.value (0).toDouble() * 255.)),
-                               static_cast<int> (std::lround (aRgb.value (1).toDouble() * 255.)),
-                               static_cast<int> (std::lround (aRgb.value (2).toDouble() * 255.)));
-                aColours.insert (aHex);
-            }
-        }
-        EXPECT_FALSE (aReader.hasError()) << aReader.errorString().toStdString();
-        EXPECT_FALSE (aTheirs.empty() && aRead.myColours.empty());
-        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aTheirs, aLayers), "") << aLog;
-        EXPECT_EQ (STEPBridge_CorpusLabelsTest_Lost (aRead.myColours, aColours), "") << aLog;
+        STEPBridge_CorpusLabelsTest_ExpectInNativeModel (STEPBridge_CorpusLabelsTest_Path (aFile));
     }
+}
+
+// The bare points, curves and surfaces of a geometric set are no shapes of
+// the file's: the set makes vertices, edges and faces of them, which once
+// took none of their layers and colours. A part of two representations,
+// after bug27333_simple.stp (a layered LINE in a GEOMETRIC_CURVE_SET),
+// trj8_k1-pe-214.stp (layered points) and trj7_c2-al-214.stp (a styled
+// B-spline surface in a GEOMETRIC_SET).
+TEST (STEPBridge_CorpusLabelsTest, MembersOfGeometricSetsKeepTheirLayersAndColours)
+{
+    static const char THE_FILE[] = R"(ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION((''),'2;1');
+FILE_NAME('sets','2016-04-01T09:35:53',(''),(''),'','','');
+FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));
+ENDSEC;
+DATA;
+#1=APPLICATION_CONTEXT('automotive design');
+#2=PRODUCT_CONTEXT('',#1,'mechanical');
+#3=PRODUCT('sets','sets','',(#2));
+#4=PRODUCT_DEFINITION_FORMATION('','',#3);
+#5=PRODUCT_DEFINITION_CONTEXT('part definition',#1,'design');
+#6=PRODUCT_DEFINITION('design','',#4,#5);
+#7=PRODUCT_DEFINITION_SHAPE('','',#6);
+#8=SHAPE_DEFINITION_REPRESENTATION(#7,#9);
+#9=SHAPE_REPRESENTATION('sets',(#10),#90);
+#10=AXIS2_PLACEMENT_3D('',#11,#12,#13);
+#11=CARTESIAN_POINT('',(0.,0.,0.));
+#12=DIRECTION('',(0.,0.,1.));
+#13=DIRECTION('',(1.,0.,0.));
+#20=SHAPE_REPRESENTATION_RELATIONSHIP('','',#9,#21);
+#21=GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION('wires',(#22,#10),#90);
+#22=GEOMETRIC_CURVE_SET('curve set',(#23,#28));
+#23=LINE('',#24,#25);
+#24=CARTESIAN_POINT('',(0.,0.,0.));
+#25=VECTOR('',#26,1.);
+#26=DIRECTION('',(0.,0.,1.));
+#27=PRESENTATION_LAYER_ASSIGNMENT('Lines','',(#23));
+#28=CARTESIAN_POINT('mark',(5.,5.,5.));
+#29=PRESENTATION_LAYER_ASSIGNMENT('Points','',(#28));
+#30=SHAPE_REPRESENTATION_RELATIONSHIP('','',#9,#31);
+#31=GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION('surfaces',(#32,#10),#90);
+#32=GEOMETRIC_SET('surface set',(#33));
+#33=B_SPLINE_SURFACE_WITH_KNOTS('patch',1,1,((#34,#35),(#36,#37)),.UNSPECIFIED.,.F.,.F.,.F.,(2,2),(2,2),(0.,1.),(0.,1.),.UNSPECIFIED.);
+#34=CARTESIAN_POINT('',(10.,0.,0.));
+#35=CARTESIAN_POINT('',(10.,10.,0.));
+#36=CARTESIAN_POINT('',(20.,0.,0.));
+#37=CARTESIAN_POINT('',(20.,10.,0.));
+#38=PRESENTATION_LAYER_ASSIGNMENT('Surfaces','',(#33));
+#40=STYLED_ITEM('',(#41),#33);
+#41=PRESENTATION_STYLE_ASSIGNMENT((#42));
+#42=SURFACE_STYLE_USAGE(.BOTH.,#43);
+#43=SURFACE_SIDE_STYLE('',(#44));
+#44=SURFACE_STYLE_FILL_AREA(#45);
+#45=FILL_AREA_STYLE('',(#46));
+#46=FILL_AREA_STYLE_COLOUR('',#47);
+#47=COLOUR_RGB('',0.215686274509804,0.,0.296059821633732);
+#50=STYLED_ITEM('',(#51),#23);
+#51=PRESENTATION_STYLE_ASSIGNMENT((#52));
+#52=CURVE_STYLE('',#53,POSITIVE_LENGTH_MEASURE(0.1),#54);
+#53=DRAUGHTING_PRE_DEFINED_CURVE_FONT('continuous');
+#54=COLOUR_RGB('',1.,0.5,0.);
+#60=MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(#40,#50),#90);
+#90=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#94))GLOBAL_UNIT_ASSIGNED_CONTEXT((#91,#92,#93))REPRESENTATION_CONTEXT('',''));
+#91=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));
+#92=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
+#93=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
+#94=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.001),#91,'distance_accuracy_value','');
+ENDSEC;
+END-ISO-10303-21;
+)";
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/sets.stp");
+    QFile         aFile (aSource);
+    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+    aFile.write (THE_FILE);
+    aFile.close();
+    const STEPBridge_CorpusLabelsTest_Labels aRead = STEPBridge_CorpusLabelsTest_Read (aSource);
+    // What OCCT reads of the fixture is what the case is about.
+    EXPECT_EQ (aRead.myLayers, (std::set<std::string> { "Lines", "Points", "Surfaces" }));
+    EXPECT_EQ (aRead.myColours.count ("#37004B"), 1u);
+    STEPBridge_CorpusLabelsTest_ExpectInNativeModel (aSource);
 }

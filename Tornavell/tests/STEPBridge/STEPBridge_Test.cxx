@@ -1594,11 +1594,11 @@ TEST (STEPBridge_Test, InvisibleCalloutIsTold)
     EXPECT_EQ (STEPTest::FaceCount (STEPTest::ReadPeer ((aDir.path() + QStringLiteral ("/out.stp")).toStdString()).Shape), aTheirs);
 }
 
-// The Unigraphics part styles its loose line with a curve style of light
-// orange red beside its blue face. The reader does not take curve colours:
-// the run says so once, and the STEP it writes, as OCCT's XCAF reads it,
-// keeps the face's blue and has no other colour.
-TEST (STEPBridge_Test, CurveColoursNotReadAreTold)
+// The Unigraphics part styles its loose line, a bare curve of a geometric
+// set, with a curve style of light orange red beside its blue face. The
+// edge made of the line takes its colour: nothing is told lost, and the
+// STEP written, as OCCT's XCAF reads it, keeps the blue and the orange red.
+TEST (STEPBridge_Test, LooseCurveColoursAreKept)
 {
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
@@ -1606,7 +1606,7 @@ TEST (STEPBridge_Test, CurveColoursNotReadAreTold)
         aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("step/trj7_c2-ug-214.stp")), QStringLiteral ("ug.stp"));
     const QString aConsole = aRun.myOut + aRun.myErr;
     ASSERT_EQ (aRun.myStatus, 0) << aConsole.toStdString();
-    EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: STEP: the colours of 1 styled curve(s) are not read\n")), 1) << aConsole.toStdString();
+    EXPECT_EQ (aConsole.count (QStringLiteral ("styled curve(s) are not read")), 0) << aConsole.toStdString();
 
     Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
     XCAFApp_Application::GetApplication()->InitDocument (aDoc);
@@ -1642,5 +1642,5 @@ TEST (STEPBridge_Test, CurveColoursNotReadAreTold)
             aCollect (aSubs.Value (k));
         }
     }
-    EXPECT_EQ (aFound, (std::set<std::string> { "0.00,0.00,1.00" }));
+    EXPECT_EQ (aFound, (std::set<std::string> { "0.00,0.00,1.00", "1.00,0.60,0.40" }));
 }
