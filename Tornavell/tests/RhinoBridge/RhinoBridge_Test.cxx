@@ -1625,7 +1625,8 @@ TEST (RhinoBridge_Test, ConverterKeepsTheLayerOfAStepBody)
 
 // Beside its blue face the Unigraphics part holds a loose line, 25.4 mm long
 // and 19.05 mm below the face. The converter's 3dm file has it as a curve
-// object, without the face's colour, as rhino3dm reads it; back to STEP the
+// object of its own colour, the orange red the file styles it with (as OCCT
+// reads it), not the face's blue, as rhino3dm reads it; back to STEP the
 // model is 19.05 mm high again, as OCCT measures it.
 TEST (RhinoBridge_Test, ALooseCurveOfAStepPartBecomesACurve)
 {
@@ -1648,7 +1649,8 @@ TEST (RhinoBridge_Test, ALooseCurveOfAStepPartBecomesACurve)
     }
     ASSERT_EQ (aCurves.size(), 1u);
     EXPECT_TRUE (aCurves[0]->IsValid);
-    EXPECT_EQ (aCurves[0]->ColorSource, 0) << aCurves[0]->Color;
+    EXPECT_EQ (aCurves[0]->ColorSource, 1) << aCurves[0]->Color;
+    EXPECT_EQ (aCurves[0]->Color, "255,153,102,255");
     ASSERT_EQ (aCurves[0]->Box.size(), 6u);
     const std::vector<double> anExpected { 0., 0., 57.15, 25.4, 0., 57.15 };
     for (size_t k = 0; k < 6; ++k) {
