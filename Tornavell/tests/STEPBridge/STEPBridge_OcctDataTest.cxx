@@ -300,7 +300,9 @@ TEST (STEPBridge_OcctDataTest, ShapesReachedSeveralWaysAreReadOnce)
 
 // The representations related to a product's main one make up its shape
 // together (hybrid models): a solid beside a surface and a wireframe of
-// their own, in a part and in a part placed twice, all read.
+// their own, in a part and in a part placed twice, all read. (The copy of
+// tr8_ha1_ct.stp here has its product types' free-text description changed
+// to 'detail'; nothing read depends on it.)
 TEST (STEPBridge_OcctDataTest, HybridShapesAreReadWhole)
 {
     STEPBridge_OcctDataTest_CheckRows ({ { "trj6_c1-ct-203.stp", "" }, { "tr8_ha1_ct.stp", "" } });
