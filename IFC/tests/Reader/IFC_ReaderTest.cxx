@@ -316,6 +316,41 @@ const std::vector<SharedFile>& SharedFiles()
     return aFiles;
 }
 
+//! Visits each element of the model depth first, an instance before what it
+//! references, so a part shared by two instances is visited twice.
+void ForEachElement (const velto::ModelData_Model&                                   theModel,
+                     const std::function<void (const velto::ModelData_SceneGraphElement&)>& theVisit)
+{
+    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (theElement.IsNull()) {
+            return;
+        }
+        theVisit (theElement);
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                aWalk (anIt.Next());
+            }
+        }
+    };
+    for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        aWalk (anIt.Next());
+    }
+}
+
+//! The parts of the model, depth first.
+std::vector<velto::ModelData_Part> Parts (const velto::ModelData_Model& theModel)
+{
+    std::vector<velto::ModelData_Part> aParts;
+    ForEachElement (theModel, [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (theElement.TypeId() == velto::ModelData_Part::GetTypeId()) {
+            aParts.push_back (static_cast<const velto::ModelData_Part&> (theElement));
+        }
+    });
+    return aParts;
+}
+
 } // namespace IFC_ReaderTestLocal
 
 namespace IFCRT = IFC_ReaderTestLocal;
@@ -1288,26 +1323,13 @@ TEST (IFC_Reader, Properties)
     ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true));
     IFCRT::TableText aTable;
     size_t           aTables = 0;
-    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
-        if (theElement.IsNull()) {
-            return;
-        }
+    IFCRT::ForEachElement (aModel, [&] (const velto::ModelData_SceneGraphElement& theElement) {
         const velto::ModelData_PropertyTable aProperties = theElement.Properties();
         if (!aProperties.IsNull()) {
             aProperties.Accept (aTable);
             ++aTables;
         }
-        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
-            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
-        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
-            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-                aWalk (anIt.Next());
-            }
-        }
-    };
-    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
-        aWalk (anIt.Next());
-    }
+    });
     EXPECT_EQ (aTables, 1u);
     const std::map<std::string, std::string> anExpected = {
         { "Pset_WallCommon.IsExternal", "i1" },
@@ -1669,24 +1691,7 @@ TEST (IFC_Reader, MappedItemsShareAPart)
         velto::ModelData_Model aModel;
         ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
 
-        std::vector<velto::ModelData_SceneGraphElement> aParts;
-        std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
-            if (theElement.IsNull()) {
-                return;
-            }
-            if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
-                aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
-            } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
-                for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-                    aWalk (anIt.Next());
-                }
-            } else {
-                aParts.push_back (theElement);
-            }
-        };
-        for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
-            aWalk (anIt.Next());
-        }
+        const std::vector<velto::ModelData_Part> aParts = IFCRT::Parts (aModel);
         ASSERT_EQ (aParts.size(), 2u) << isVoided;
         EXPECT_EQ (aParts[0] == aParts[1], !isVoided);
         const IFCRT::Tree aTree (aModel, true);
@@ -1886,34 +1891,6 @@ TEST (IFC_Reader, CancelledConversionRunsAgain)
     ASSERT_EQ (aNodes.size(), 1u);
     EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50. - 20. * 20. * 50., 1e-6);
 }
-
-namespace IFC_ReaderTestLocal {
-
-//! The parts of the model, depth first.
-std::vector<velto::ModelData_Part> Parts (const velto::ModelData_Model& theModel)
-{
-    std::vector<velto::ModelData_Part> aParts;
-    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
-        if (theElement.IsNull()) {
-            return;
-        }
-        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
-            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
-        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
-            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-                aWalk (anIt.Next());
-            }
-        } else {
-            aParts.push_back (static_cast<const velto::ModelData_Part&> (theElement));
-        }
-    };
-    for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
-        aWalk (anIt.Next());
-    }
-    return aParts;
-}
-
-} // namespace IFC_ReaderTestLocal
 
 namespace IFC_ReaderTestLocal {
 
