@@ -424,8 +424,10 @@ void IGESG_Driver<IGESSchema_TabulatedCylinder>::Paste (const boost::intrusive_p
     opencascade::handle<Geom_Surface> aSurface = new Geom_SurfaceOfLinearExtrusion (aCurve, gp_Dir (aVector));
     aSurface = new Geom_RectangularTrimmedSurface (aSurface, aFirst, aLast, 0., aLength, true, true);
     IGESBase_TransformHelper::Transform (*theEntity, opencascade::handle<Geom_Geometry> (aSurface), aGen.UnitCoef(), false);
-    opencascade::handle<BaseGGeom_Surface> aWrapper = new BaseGGeom_Surface (aSurface, aLast - aFirst, aLength);
-    aWrapper->myTrsf.SetTranslation (gp_Vec2d (aFirst / (aLast - aFirst), 0.));
+    // The entity's u and v both run over [0, 1]: u along the directrix's
+    // range, v from the directrix to the terminate point.
+    opencascade::handle<BaseGGeom_Surface> aWrapper = new BaseGGeom_Surface (aSurface);
+    aWrapper->SetShiftThenScale (gp_Vec2d (aFirst / (aLast - aFirst), 0.), aLast - aFirst, aLength);
     aWrapper->SetPCurvesUnusable (aDirectrix->IsParameterisationChanged());
     IGESGGeom_SurfaceDrivers_Store (aWrapper, theResult, theContext, true);
 }

@@ -438,12 +438,14 @@ void IGESWGGeom_SurfaceOfLinearExtrusionDriver::Paste (const opencascade::handle
     boost::intrusive_ptr<IGESSchema_TabulatedCylinder> anEntity (new IGESSchema_TabulatedCylinder());
     anEntity->directrix      = aDirectrixEntity;
     anEntity->terminatePoint = IGESWGGeom_Helper::ConvertGpPntToArrayPoint (aSurface->Value (aUMin, aV2), aCall.Coef);
-    // The entity's v runs over [0, 1] from the directrix to the terminate
-    // point; u is the directrix's own parameter.
+    // The entity's u and v both run over [0, 1]: u along the directrix's
+    // range, v from the directrix to the terminate point. Readers that keep
+    // to the standard (the kernel's among them) map parameter-space curves so.
     const double aLength = aV2 - aV1;
-    opencascade::handle<IGESWGGeom_Surface> aResult =
-        L::Result (anEntity, 1., std::fabs (aLength) > Precision::PConfusion() ? 1. / aLength : 1.);
-    aResult->myTrsf = L::Translation (0., -aV1);
+    const double aSpan   = aUMax - aUMin;
+    opencascade::handle<IGESWGGeom_Surface> aResult = L::Result (anEntity, 1., 1.);
+    aResult->SetShiftThenScale (gp_Vec2d (-aUMin, -aV1), aSpan > Precision::PConfusion() ? 1. / aSpan : 1.,
+                                std::fabs (aLength) > Precision::PConfusion() ? 1. / aLength : 1.);
     theResult       = aResult;
 }
 

@@ -38,6 +38,13 @@
 #include <QTemporaryDir>
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BSplCLib.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepTools.hxx>
@@ -1252,6 +1259,53 @@ TEST_P (IGESBridge_ExporterConvertTest, OutputsReadAsTheInput)
         for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
             EXPECT_NEAR (aWritten.mySolids[i].first, anExpected.mySolids[i].first, aTolerance * anExpected.mySolids[i].first) << "volume " << i;
         }
+    }
+}
+
+// A face on a surface of linear extrusion goes to a tabulated cylinder,
+// whose u and v both run over [0, 1] (u along the directrix's range). A tube
+// around its seam carries parameter-space curves, preferred to the model's:
+// they are written in that parametrisation, and the kernel's reader bounds
+// the same face. Before, u was the directrix's own parameter, and the kernel
+// read the key models of its own test data up to seven times larger. The
+// second directrix's range is as long as the extrusion, so that both
+// directions are scaled alike.
+TEST (IGESBridge_ExporterTest, TubeOnALinearExtrusionKeepsItsBoundary)
+{
+    struct Case
+    {
+        const char* myName;
+        double      myFirst, myLast; // the directrix's range
+        double      myV1, myV2;      // the tube's extent along the extrusion
+    };
+    const Case aCases[] = {
+        { "range of 3", 1., 4., 5., 25. },
+        { "range as long as the extrusion", 5., 25., 3., 23. },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        opencascade::handle<Geom_BSplineCurve> aDirectrix =
+            GeomConvert::CurveToBSplineCurve (new Geom_Ellipse (gp_Ax2 (gp_Pnt (0., 0., 0.), gp::DZ()), 30., 12.));
+        TColStd_Array1OfReal aKnots (1, aDirectrix->NbKnots());
+        aDirectrix->Knots (aKnots);
+        BSplCLib::Reparametrize (aCase.myFirst, aCase.myLast, aKnots);
+        aDirectrix->SetKnots (aKnots);
+        const opencascade::handle<Geom_Surface> aSurface = new Geom_SurfaceOfLinearExtrusion (aDirectrix, gp_Dir (0.2, 0., 1.));
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSurface, aCase.myFirst, aCase.myLast, aCase.myV1, aCase.myV2, 1e-7);
+        GProp_GProps      anArea;
+        BRepGProp::SurfaceProperties (aFace, anArea, THE_IGESBridge_ExporterTest_Accuracy);
+        ASSERT_GT (anArea.Mass(), 1000.);
+
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        const QString       anInput = aDir.path() + QStringLiteral ("/tube.brep");
+        ASSERT_TRUE (BRepTools::Write (aFace, anInput.toLocal8Bit().constData()));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("tube.igs"));
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done."))) << aResult.myOut.toStdString();
+        const IGESBridge_ExporterTest_Peer aWritten = IGESBridge_ExporterTest_Read (aDir.path() + QStringLiteral ("/tube.igs"));
+        EXPECT_EQ (aWritten.myFaces, 1);
+        EXPECT_NEAR (aWritten.myArea, anArea.Mass(), 1e-6 * anArea.Mass());
     }
 }
 

@@ -60,6 +60,21 @@ bool BaseGGeom_ParametricTransformer::IsIdentity() const
         && BaseGGeom_ParametricTransformerTools::IsUnit (myVScale);
 }
 
+void BaseGGeom_ParametricTransformer::SetShiftThenScale (const gp_Vec2d& theShift, double theUScale, double theVScale)
+{
+    myTrsf = gp_Trsf2d();
+    if (BaseGGeom_ParametricTransformerTools::AreEqual (theUScale, theVScale)) {
+        myTrsf.SetScale (gp_Pnt2d (0.0, 0.0), theUScale);
+        myTrsf.SetTranslationPart (theShift * theUScale);
+        myUScale = 1.0;
+        myVScale = 1.0;
+        return;
+    }
+    myTrsf.SetTranslation (theShift);
+    myUScale = theUScale;
+    myVScale = theVScale;
+}
+
 bool BaseGGeom_ParametricTransformer::Transform (gp_Pnt2d& thePoint) const
 {
     if (IsIdentity()) {

@@ -6,6 +6,7 @@
 #include <Geom2d_Curve.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_Trsf2d.hxx>
+#include <gp_Vec2d.hxx>
 
 namespace velto {
 namespace internal {
@@ -43,6 +44,12 @@ public:
 
     //! True when the mapping changes nothing (within the parametric tolerance).
     bool IsIdentity() const;
+
+    //! Makes the mapping (u, v) -> ((u + theShift.X()) * theUScale,
+    //! (v + theShift.Y()) * theVScale), whether or not the two scales are
+    //! equal: equal scales act on the point before the translation is added,
+    //! so the shift is then scaled into the transformation itself.
+    void SetShiftThenScale (const gp_Vec2d& theShift, double theUScale, double theVScale);
 
 public:
     gp_Trsf2d myTrsf;
