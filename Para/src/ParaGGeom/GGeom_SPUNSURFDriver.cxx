@@ -67,9 +67,9 @@ void GGeom_SPUNSURFDriver::Paste (const opencascade::handle<Standard_Transient>&
     // XT runs u along the profile and v around the axis: the kernel the other
     // way round.
     aWrapper->myTrsf.SetMirror (gp_Ax2d (gp_Pnt2d (0., 0.), gp_Dir2d (0.7071067811865475, 0.7071067811865475)));
-    // The normal a reversed angle gave before: the surface driver turns it
-    // once more for the sense '-'.
-    aWrapper->SetNormalReversed (aSpun.sense != '-');
+    // XT's own normal, (along the profile) x (around the axis), is the
+    // kernel's reversed; the surface driver turns it back for the sense '-'.
+    aWrapper->SetNormalReversed (true);
     aWrapper->SetPCurvesUnusable (aProfile->IsParameterisationChanged());
     theResult = aWrapper;
     GGeom_SurfaceDriver::Paste (theSource, theResult, theGenerator);

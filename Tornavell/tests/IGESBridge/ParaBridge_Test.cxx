@@ -20,13 +20,18 @@
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRepLProp_SLProps.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Quantity_ColorRGBA.hxx>
 #include <RWStl.hxx>
@@ -37,7 +42,9 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
@@ -231,6 +238,18 @@ public:
 
     std::vector<float> myValues;
 };
+
+//! The face's normal, as its orientation turns it, at the middle of its
+//! parameter range.
+gp_Dir ParaBridge_Test_MiddleNormal (const TopoDS_Face& theFace)
+{
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    BRepTools::UVBounds (theFace, aU1, aU2, aV1, aV2);
+    const BRepAdaptor_Surface aSurface (theFace);
+    BRepLProp_SLProps         aProps (aSurface, 0.5 * (aU1 + aU2), 0.5 * (aV1 + aV2), 1, 1e-9);
+    gp_Dir                    aNormal = aProps.Normal();
+    return theFace.Orientation() == TopAbs_REVERSED ? aNormal.Reversed() : aNormal;
+}
 
 } // namespace
 
@@ -847,5 +866,51 @@ TEST (ParaBridge_Test, EdgeOfFourFacesIsToldAndFacesKept)
         // Each sheet stays one: the two faces left off the edge are joined
         // on the edge of their own.
         EXPECT_EQ (2, aMeasures.Shells);
+    }
+}
+
+// Faces of revolution through .x_t and .jt and back: a band and a lune
+// between two meridians, whose arc ends on the axis. XT's own normal of a
+// spun surface, along the profile crossed with around the axis, is the
+// kernel's reversed, and the writer's sense '-' turns it back; the reader
+// took both senses alike, so every face of revolution came back turned over
+// and the lune, which reaches its poles with no edge there, as the rest of
+// its turn: three times its area on OCCT's key models.
+TEST (ParaBridge_Test, FacesOfRevolutionKeepTheirSide)
+{
+    struct Case
+    {
+        const char* myName;
+        double      myCentre; // the arc's centre from the axis
+    };
+    const Case aCases[] = { { "band", 20. }, { "lune", 0. } };
+    for (const Case& aCase : aCases) {
+        // An arc in the XY plane revolved about the Y axis over a third of a turn.
+        const opencascade::handle<Geom_Curve> anArc = new Geom_TrimmedCurve (
+            new Geom_Circle (gp_Ax2 (gp_Pnt (aCase.myCentre, 0., 0.), gp::DZ(), gp::DX()), 10.), -M_PI / 2., M_PI / 2.);
+        const opencascade::handle<Geom_Surface> aSurface = new Geom_SurfaceOfRevolution (anArc, gp_Ax1 (gp_Pnt (0., 0., 0.), gp::DY()));
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSurface, 1., 1. + 2. * M_PI / 3., -M_PI / 2., M_PI / 2., 1e-7);
+        const VeltoTest::ShapeMeasures aSource = VeltoTest::Measure (aFace, 1e-7);
+        const gp_Dir aNormal = ParaBridge_Test_MiddleNormal (aFace);
+        QTemporaryDir       aDir;
+        TornavellTest::User aUser;
+        const QString       anInput = aDir.path() + QStringLiteral ("/face.brep");
+        ASSERT_TRUE (BRepTools::Write (aFace, anInput.toLocal8Bit().constData()));
+        for (const QString& anExtension : { QStringLiteral (".x_t"), QStringLiteral (".jt") }) {
+            SCOPED_TRACE (std::string (aCase.myName) + anExtension.toStdString());
+            const auto aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("face") + anExtension);
+            ASSERT_EQ (0, aWrite.myStatus) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+            const auto aRead = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/face") + anExtension,
+                                                       QStringLiteral ("back.brep"));
+            ASSERT_EQ (0, aRead.myStatus) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+            TopoDS_Shape aBack;
+            BRep_Builder aBuilder;
+            ASSERT_TRUE (BRepTools::Read (aBack, (aDir.path() + QStringLiteral ("/back.brep")).toLocal8Bit().constData(), aBuilder));
+            const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aBack, 1e-7);
+            ASSERT_EQ (1, aMeasures.Faces);
+            EXPECT_NEAR (aSource.Area, aMeasures.Area, 1e-6 * aSource.Area);
+            TopExp_Explorer anIt (aBack, TopAbs_FACE);
+            EXPECT_GT (ParaBridge_Test_MiddleNormal (TopoDS::Face (anIt.Current())).Dot (aNormal), 0.999);
+        }
     }
 }
