@@ -74,7 +74,7 @@ int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
         default:
             break;
     }
-    throw BaseError_UnsupportedVersion (Base_UTF16String (std::to_string (aVersion).c_str()), Base_UTF16String ("2"),
+    throw BaseError_UnsupportedVersion (Base_UTF16String (std::to_string (aVersion).c_str()), Base_UTF16String ("1"),
                                         Base_UTF16String ("8"));
 }
 
@@ -371,7 +371,8 @@ RhinoBase_Archive::Chunk RhinoBase_Archive::BeginChunk()
     aChunk.Code = U32();
     const bool isLong = HasLongLengths();
     int64_t    aLength = isLong ? I64() : static_cast<int64_t> (U32());
-    if (aChunk.Code & 0x80000000u) {
+    // Rhino 1 also wrote value chunks of code 0.
+    if ((aChunk.Code & 0x80000000u) || (aChunk.Code == 0 && myVersion == 1)) {
         aChunk.IsValue = true;
         aChunk.Value   = aLength;
         aChunk.Begin = aChunk.End = myPos;
@@ -385,7 +386,9 @@ RhinoBase_Archive::Chunk RhinoBase_Archive::BeginChunk()
         myIsStructural = true;
         Fail ("a chunk runs past its parent or the end of the file");
     }
-    aChunk.HasCrc = (aChunk.Code & 0x8000u) != 0;
+    // Rhino 1's chunks carry no CRC of 32 bits: its legacy geometry ends its
+    // data with one of 16, which the readers of that data leave unread.
+    aChunk.HasCrc = (aChunk.Code & 0x8000u) != 0 && myVersion != 1;
     aChunk.Begin  = myPos;
     aChunk.End    = myPos + static_cast<size_t> (aLength);
     if (aChunk.HasCrc && aLength < 4) {
