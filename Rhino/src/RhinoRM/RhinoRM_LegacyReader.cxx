@@ -298,8 +298,9 @@ void RhinoRM_LegacyReader::ReadAttributes (RhinoBase_Attributes& theAttributes, 
                 // moved it to a hidden one: it stays there, as other
                 // readers (rhino3dm) keep it.
                 if (strcasecmp (anId.c_str(), "RhAnnotateArrow") == 0 && aDataSize == 24) {
-                    const RhinoBase_Point v = myArchive.Point();
-                    theExtra.isArrow        = std::sqrt (v.X * v.X + v.Y * v.Y + v.Z * v.Z) > 1e-12;
+                    theExtra.arrow   = myArchive.Point();
+                    const RhinoBase_Point& v = theExtra.arrow;
+                    theExtra.isArrow = std::sqrt (v.X * v.X + v.Y * v.Y + v.Z * v.Z) > 1e-12;
                 } else if (strcasecmp (anId.c_str(), "RhAnnotateDot") == 0 && aDataSize > 0) {
                     theExtra.isDot = true;
                 }
@@ -779,9 +780,24 @@ void RhinoRM_LegacyReader::ReadObject (const RhinoBase_Archive::Chunk& theChunk)
         anExtra.material.index = static_cast<int> (myModel.materials.size());
         myModel.materials.push_back (anExtra.material);
     }
-    if (anExtra.isDot || anExtra.isArrow) {
-        ++myModel.skipped[anExtra.isDot ? "text dot" : "annotation"];
+    if (anExtra.isDot) {
+        ++myModel.skipped["text dot"];
         return;
+    }
+    if (anExtra.isArrow) {
+        // An arrow is the line from its tail to its head (its head not
+        // drawn), as later versions of Rhino read it.
+        std::shared_ptr<RhinoBase_Curve> aLine = std::make_shared<RhinoBase_Curve>();
+        aLine->kind      = RhinoBase_Curve::Line;
+        aLine->p0        = anObject->points.front();
+        aLine->p1.X      = aLine->p0.X + anExtra.arrow.X;
+        aLine->p1.Y      = aLine->p0.Y + anExtra.arrow.Y;
+        aLine->p1.Z      = aLine->p0.Z + anExtra.arrow.Z;
+        aLine->domain.T1 = 1.;
+        anObject->points.clear();
+        anObject->kind  = RhinoBase_Object::Curve;
+        anObject->type  = 0x4;
+        anObject->curve = aLine;
     }
     myModel.objects.push_back (anObject);
 }

@@ -40,6 +40,7 @@ private:
         RhinoBase_Material material;
         bool            isDot   = false; //!< a text dot, stored as a point
         bool            isArrow = false; //!< an annotation arrow, likewise
+        RhinoBase_Point arrow;           //!< from its tail (the point) to its head
     };
 
     void ReadLayer();

@@ -2003,6 +2003,48 @@ TEST (RhinoBridge_Test, FilesOfRhino1AreRead)
     EXPECT_NEAR (RhinoBridge_Test_Measure (aRun.myShape, false), 745.7386, 1e-5 * 745.7386);
 }
 
+// Rhino 1 stored an annotation arrow as a point with its head in the data
+// of the point's attributes: rhino3dm reads it as the line from the point to
+// the head. The file is mcneel/opennurbs' example_files/V1/v1_T-Joint1.3dm
+// (MIT licence) cut to its layers and its five points, three of them
+// arrows; each arrow's ends are the corners of the box rhino3dm gives it.
+TEST (RhinoBridge_Test, ArrowsOfRhino1AreLines)
+{
+    QTemporaryDir                  aDir;
+    const RhinoBridge_Test_DataRun aRun = RhinoBridge_Test_DataToBRep ("v1_T-Joint1_points.3dm", aDir.path());
+    EXPECT_EQ (aRun.myStatus, 0) << aRun.myText;
+    EXPECT_EQ (aRun.myText.find ("WARNING"), std::string::npos) << aRun.myText;
+    ASSERT_FALSE (aRun.myShape.IsNull()) << aRun.myText;
+    std::vector<std::vector<double>> anArrows;
+    int                              aPoints = 0;
+    for (const RhinoOracle::File& aFile : RhinoBridge_Test_Oracle ({ RhinoBridge_Test_Data ("v1_T-Joint1_points.3dm") })) {
+        for (const RhinoOracle::Object& anObject : aFile.Objects) {
+            aPoints += anObject.Type == 1 ? 1 : 0;
+            if (anObject.Type == 4) {
+                anArrows.push_back (anObject.Box);
+            }
+        }
+    }
+    ASSERT_EQ (anArrows.size(), 3u);
+    EXPECT_EQ (aPoints, 2);
+    size_t aMatched = 0;
+    for (TopExp_Explorer anExp (aRun.myShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        TopoDS_Vertex aFirst, aLast;
+        TopExp::Vertices (TopoDS::Edge (anExp.Current()), aFirst, aLast);
+        const gp_Pnt p0 = BRep_Tool::Pnt (aFirst), p1 = BRep_Tool::Pnt (aLast);
+        for (const std::vector<double>& b : anArrows) {
+            ASSERT_EQ (b.size(), 6u);
+            const bool isBox = std::abs (std::min (p0.X(), p1.X()) - b[0]) < 1e-6 && std::abs (std::min (p0.Y(), p1.Y()) - b[1]) < 1e-6
+                               && std::abs (std::max (p0.X(), p1.X()) - b[3]) < 1e-6 && std::abs (std::max (p0.Y(), p1.Y()) - b[4]) < 1e-6
+                               && std::abs (p0.Z()) < 1e-6 && std::abs (p1.Z()) < 1e-6;
+            aMatched += isBox ? 1 : 0;
+        }
+    }
+    EXPECT_EQ (aMatched, 3u);
+    // The two points beside the lines' ends.
+    EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/out.brep"), TopAbs_VERTEX), 2 * 3 + aPoints);
+}
+
 // Damaged files of Rhino 1: one cut short is refused with an ERROR (nothing
 // written); one whose surface claims more control points than its chunk
 // holds loses that object with an ERROR, the others read, and the run ends
