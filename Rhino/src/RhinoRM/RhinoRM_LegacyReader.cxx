@@ -720,6 +720,9 @@ void RhinoRM_LegacyReader::ReadObject (const RhinoBase_Archive::Chunk& theChunk)
     // Unset colours are white, as Rhino 1 rendered them.
     anExtra.material.diffuse.R = anExtra.material.diffuse.G = anExtra.material.diffuse.B = 255;
     const size_t                      aDepth = myArchive.Depth();
+    // A mismatch in the object's bytes is told with the object: its
+    // geometry is made of those bytes.
+    myArchive.HoldCrcMismatches();
     try {
         switch (theChunk.Code) {
             case RhinoRM_LegacyReader_Point:
@@ -762,9 +765,11 @@ void RhinoRM_LegacyReader::ReadObject (const RhinoBase_Archive::Chunk& theChunk)
             }
         }
     } catch (const RhinoBase_Error& anError) {
+        const std::vector<std::string> aMismatches = myArchive.ReleaseCrcMismatches();
         if (anError.IsStructural()) {
             throw;
         }
+        std::for_each (aMismatches.begin(), aMismatches.end(), RhinoBase_Archive::WarnCrcMismatch);
         // Its data are damaged or of a form not known: the object is lost,
         // which the run must end with as a loss.
         char aText[96];
@@ -773,6 +778,15 @@ void RhinoRM_LegacyReader::ReadObject (const RhinoBase_Archive::Chunk& theChunk)
         myArchive.Unwind (aDepth);
         ++myModel.skipped["unreadable object"];
         return;
+    }
+    const std::vector<std::string> aMismatches = myArchive.ReleaseCrcMismatches();
+    if (!aMismatches.empty()) {
+        // The shape is read from damaged bytes and may be wrong, unseen by
+        // any check after this one: a loss the run must end with.
+        VELTO_LOG_ERROR ("3dm file: object '" << anObject->attributes.name << "' (the object chunk at byte " << theChunk.Begin
+                                              << ") fails the CRC of " << aMismatches.front()
+                                              << (aMismatches.size() > 1 ? " and " + std::to_string (aMismatches.size() - 1) + " more" : std::string())
+                                              << ": its geometry is read from damaged bytes and may be wrong");
     }
     if (anExtra.hasMaterial) {
         // The file's materials are its objects' render colours, one each;

@@ -2047,8 +2047,9 @@ TEST (RhinoBridge_Test, ArrowsOfRhino1AreLines)
 
 // Damaged files of Rhino 1: one cut short is refused with an ERROR (nothing
 // written); one whose surface claims more control points than its chunk
-// holds loses that object with an ERROR, the others read, and the run ends
-// as a loss. Both are the file above.
+// holds loses that object with an ERROR, the others read; one whose knot
+// has a bit turned is read, with an ERROR naming the object whose data
+// fail their CRC. The last two runs end as a loss. All are the file above.
 TEST (RhinoBridge_Test, DamagedFilesOfRhino1AreTold)
 {
     QFile aFile (QString::fromStdString (RhinoBridge_Test_Data ("v1_five_solids_cut.3dm")));
@@ -2061,6 +2062,9 @@ TEST (RhinoBridge_Test, DamagedFilesOfRhino1AreTold)
     QByteArray aSpans = aBytes;
     aSpans[aSurface + 12] = '\xFF';
     aSpans[aSurface + 13] = '\xFF';
+    // A bit of one of its knots turned: only its CRC of 16 bits tells.
+    QByteArray aKnot = aBytes;
+    aKnot[aSurface + 108] = static_cast<char> (aKnot[aSurface + 108] ^ 1);
     const struct
     {
         const char* myWhat;
@@ -2074,6 +2078,10 @@ TEST (RhinoBridge_Test, DamagedFilesOfRhino1AreTold)
           "ERROR: 3dm file: a surface of Rhino 1 has more control points than its chunk holds at byte 2309 (in the object chunk 00010003 "
           "at byte 2003); the object is skipped",
           4 },
+        { "a bit of a knot", aKnot, 3,
+          "ERROR: 3dm file: object '' (the object chunk at byte 2003) fails the CRC of chunk 00010107 at byte 2247: its geometry is read "
+          "from damaged bytes and may be wrong",
+          5 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
