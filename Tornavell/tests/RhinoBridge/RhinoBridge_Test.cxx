@@ -2100,6 +2100,30 @@ TEST (RhinoBridge_Test, DamagedFilesOfRhino1AreTold)
     }
 }
 
+// Some writers put the tables of Rhino 2 after a header of Rhino 1: no file
+// of Rhino 1 has a table, so such a file is read as Rhino 2, with a
+// WARNING. The file is the one of Rhino 2 above with its header's version
+// made 1; rhino3dm reads it so too, with its 7 faces.
+TEST (RhinoBridge_Test, TablesAfterAHeaderOfRhino1AreRead)
+{
+    QFile aFile (QString::fromStdString (RhinoBridge_Test_Data ("v2_T-Joint1_cut.3dm")));
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    QByteArray aBytes = aFile.readAll();
+    ASSERT_TRUE (aBytes.startsWith ("3D Geometry File Format        2"));
+    aBytes[31] = '1';
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aRun  = RhinoBridge_Test_DamagedToStep (aUser, aDir.path(), aBytes);
+    const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_EQ (aRun.myStatus, 0) << aText;
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("WARNING: 3dm file: the header says Rhino 1, the body holds the tables of Rhino 2; it is read "
+                                                 "as a file of Rhino 2")),
+               1)
+        << aText;
+    EXPECT_EQ (RhinoBridge_Test_OracleBreps ((aDir.path() + QStringLiteral ("/damaged.3dm")).toStdString()), std::make_pair (7, 1));
+    EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/damaged.step"), TopAbs_FACE), 7) << aText;
+}
+
 // A face of revolution trimmed by polycurves whose segments run at other
 // speeds: joined into one B-spline, the segments were rescaled to meet
 // smoothly, so the trims' sub-domains named other points; the face came out
