@@ -6,7 +6,7 @@
 
 namespace velto {
 
-//! Reads Rhino 3dm files (versions 2 to 8): ReadFile parses the file,
+//! Reads Rhino 3dm files (versions 1 to 8): ReadFile parses the file,
 //! Transfer fills a model with a root assembly named after the file and a
 //! part per object, whose B-rep geometry is converted when it is first
 //! needed (or before Transfer returns, unless delayed conversion is asked).

@@ -74,7 +74,7 @@ int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
         default:
             break;
     }
-    throw BaseError_UnsupportedVersion (Base_UTF16String (std::to_string (aVersion).c_str()), Base_UTF16String ("2"),
+    throw BaseError_UnsupportedVersion (Base_UTF16String (std::to_string (aVersion).c_str()), Base_UTF16String ("1"),
                                         Base_UTF16String ("8"));
 }
 
@@ -371,7 +371,8 @@ RhinoBase_Archive::Chunk RhinoBase_Archive::BeginChunk()
     aChunk.Code = U32();
     const bool isLong = HasLongLengths();
     int64_t    aLength = isLong ? I64() : static_cast<int64_t> (U32());
-    if (aChunk.Code & 0x80000000u) {
+    // Rhino 1 also wrote value chunks of code 0.
+    if ((aChunk.Code & 0x80000000u) || (aChunk.Code == 0 && myVersion == 1)) {
         aChunk.IsValue = true;
         aChunk.Value   = aLength;
         aChunk.Begin = aChunk.End = myPos;
@@ -385,7 +386,9 @@ RhinoBase_Archive::Chunk RhinoBase_Archive::BeginChunk()
         myIsStructural = true;
         Fail ("a chunk runs past its parent or the end of the file");
     }
-    aChunk.HasCrc = (aChunk.Code & 0x8000u) != 0;
+    // Rhino 1's chunks carry no CRC of 32 bits: its legacy geometry ends its
+    // data with one of 16, which the readers of that data leave unread.
+    aChunk.HasCrc = (aChunk.Code & 0x8000u) != 0 && myVersion != 1;
     aChunk.Begin  = myPos;
     aChunk.End    = myPos + static_cast<size_t> (aLength);
     if (aChunk.HasCrc && aLength < 4) {
@@ -457,8 +460,57 @@ void RhinoBase_Archive::EndChunk()
             CrcMismatch (std::string ("chunk ") + aCode + " at byte " + std::to_string (aChunk.Begin));
         }
     }
+    if (myVersion == 1 && (aChunk.Code & 0x00010000u) != 0) {
+        // Rhino 1's legacy geometry ends its own bytes (nested chunks left
+        // out) with a CRC of 16 bits; a chunk of no own bytes holds none.
+        size_t aFrom = anOpen.Skipped ? anOpen.Stopped : aChunk.End;
+        for (const std::pair<size_t, size_t>& aNested : anOpen.Nested) {
+            aFrom = std::max (aFrom, aNested.second);
+        }
+        std::vector<std::pair<size_t, size_t>> aNested = anOpen.Nested;
+        bool isMatch = OwnCrc16 (aChunk, aNested) == 0;
+        if (!isMatch && anOpen.Skipped && aFrom + 2 < aChunk.End) {
+            // The rest not read may be chunks of its own.
+            isMatch = ChunkSequence (aFrom, aChunk.End - 2, aNested) && OwnCrc16 (aChunk, aNested) == 0;
+        }
+        if (!isMatch) {
+            char aCode[16];
+            std::snprintf (aCode, sizeof (aCode), "%08X", aChunk.Code);
+            CrcMismatch (std::string ("chunk ") + aCode + " at byte " + std::to_string (aChunk.Begin));
+        }
+    }
     myLimit = anOpen.OuterLimit;
     myPos   = aChunk.End;
+}
+
+uint16_t RhinoBase_Archive::OwnCrc16 (const Chunk& theChunk, const std::vector<std::pair<size_t, size_t>>& theNested) const
+{
+    // CRC-16/CCITT from 1 over the bytes and the CRC stored after them: 0
+    // when they match; 0 too when there are no own bytes.
+    size_t   aNbOwn = 0;
+    uint16_t aCrc   = 1;
+    auto     anAdd  = [&] (size_t theFrom, size_t theTo) {
+        // Each byte shifted in below the remainder, its top byte divided out.
+        for (size_t i = theFrom; i < theTo; ++i) {
+            uint16_t aTop = static_cast<uint16_t> (aCrc & 0xFF00u);
+            for (int k = 0; k < 8; ++k) {
+                aTop = static_cast<uint16_t> ((aTop & 0x8000u) ? (aTop << 1) ^ 0x1021u : aTop << 1);
+            }
+            aCrc = static_cast<uint16_t> ((aCrc << 8) ^ myData[i] ^ aTop);
+        }
+        aNbOwn += theTo - theFrom;
+    };
+    size_t aFrom = theChunk.Begin;
+    for (const std::pair<size_t, size_t>& aNested : theNested) {
+        if (aNested.first > aFrom) {
+            anAdd (aFrom, aNested.first);
+        }
+        aFrom = std::max (aFrom, aNested.second);
+    }
+    if (theChunk.End > aFrom) {
+        anAdd (aFrom, theChunk.End);
+    }
+    return aNbOwn == 0 ? 0 : aCrc;
 }
 
 void RhinoBase_Archive::CrcMismatch (const std::string& thePlace)

@@ -152,6 +152,10 @@ private:
     void CrcMismatch (const std::string& thePlace);
     //! The CRC of the chunk's own bytes, theNested left out.
     uint32_t OwnCrc (const Chunk& theChunk, const std::vector<std::pair<size_t, size_t>>& theNested) const;
+    //! The CRC of 16 bits of Rhino 1 over the chunk's own bytes, theNested
+    //! left out, its stored CRC included: 0 when they match or there are
+    //! no own bytes.
+    uint16_t OwnCrc16 (const Chunk& theChunk, const std::vector<std::pair<size_t, size_t>>& theNested) const;
     //! The chunks that fill [theFrom, theTo) exactly, one after another;
     //! false when the bytes are not such a sequence.
     bool ChunkSequence (size_t theFrom, size_t theTo, std::vector<std::pair<size_t, size_t>>& theChunks) const;

@@ -912,33 +912,51 @@ std::shared_ptr<RhinoBase_Brep> RhinoRM_ObjectReader::ReadLegacyBrep (int theMin
         b->faces.push_back (std::move (aFace));
     }
 
+    PlaceLegacyVertices (*b);
+
+    // The faces' render meshes, then (from 2.1 on) their analysis meshes,
+    // each after a byte that tells whether it is there.
+    for (int aKind = 0; aKind < (theMinor >= 1 ? 2 : 1); ++aKind) {
+        std::vector<RhinoBase_MeshPtr>& aMeshes = aKind == 0 ? b->renderMeshes : b->analysisMeshes;
+        aMeshes.assign (aNbFaces, RhinoBase_MeshPtr());
+        for (size_t i = 0; i < aNbFaces && !myArchive.AtLimit(); ++i) {
+            if (myArchive.U8()) {
+                aMeshes[i] = ReadMeshClass();
+            }
+        }
+    }
+    return b;
+}
+
+void RhinoRM_ObjectReader::PlaceLegacyVertices (RhinoBase_Brep& theBrep)
+{
     // A trim without an edge is singular; one of an edge run by another
     // trim of its loop is a seam.
-    for (RhinoBase_Brep::Trim& t : b->trims) {
+    for (RhinoBase_Brep::Trim& t : theBrep.trims) {
         if (t.edge < 0) {
             t.type = 4;
             continue;
         }
-        const std::vector<int>& aMates = b->edges[static_cast<size_t> (t.edge)].trims;
+        const std::vector<int>& aMates = theBrep.edges[static_cast<size_t> (t.edge)].trims;
         t.type = aMates.size() == 1 ? 1 : 2;
         for (const int m : aMates) {
-            if (m != t.curve && b->trims[static_cast<size_t> (m)].loop == t.loop) {
+            if (m != t.curve && theBrep.trims[static_cast<size_t> (m)].loop == t.loop) {
                 t.type = 3;
             }
         }
     }
     // The vertices: the end of each trim of a loop is the start of the next
     // one with an edge (singular trims lie at that vertex).
-    RhinoRM_ObjectReader_Ends anEnds (aNbEdges);
+    RhinoRM_ObjectReader_Ends anEnds (theBrep.edges.size());
     const auto aStart = [] (const RhinoBase_Brep::Trim& t) { return 2 * static_cast<size_t> (t.edge) + (t.rev3d ? 1 : 0); };
     const auto anEnd  = [] (const RhinoBase_Brep::Trim& t) { return 2 * static_cast<size_t> (t.edge) + (t.rev3d ? 0 : 1); };
     std::vector<std::pair<size_t, size_t>> aSingular; //!< trim, the edge end it lies at
-    for (const RhinoBase_Brep::Loop& l : b->loops) {
+    for (const RhinoBase_Brep::Loop& l : theBrep.loops) {
         std::vector<int> aPending; //!< singular trims before the first with an edge
         const RhinoBase_Brep::Trim* aPrevious = nullptr;
         const RhinoBase_Brep::Trim* aFirst    = nullptr;
         for (const int i : l.trims) {
-            const RhinoBase_Brep::Trim& t = b->trims[static_cast<size_t> (i)];
+            const RhinoBase_Brep::Trim& t = theBrep.trims[static_cast<size_t> (i)];
             if (t.edge < 0) {
                 if (aPrevious) {
                     aSingular.emplace_back (static_cast<size_t> (i), anEnd (*aPrevious));
@@ -961,42 +979,29 @@ std::shared_ptr<RhinoBase_Brep> RhinoRM_ObjectReader::ReadLegacyBrep (int theMin
             }
         }
     }
-    std::vector<int> aVertexOf (2 * aNbEdges, -1);
+    std::vector<int> aVertexOf (2 * theBrep.edges.size(), -1);
     const auto       aVertex = [&] (size_t theEnd) {
         int& v = aVertexOf[anEnds.Find (theEnd)];
         if (v < 0) {
-            v = static_cast<int> (b->vertices.size());
-            b->vertices.emplace_back();
-            b->vertices.back().placed = false;
+            v = static_cast<int> (theBrep.vertices.size());
+            theBrep.vertices.emplace_back();
+            theBrep.vertices.back().placed = false;
         }
         return v;
     };
-    for (size_t i = 0; i < aNbEdges; ++i) {
-        b->edges[i].vertex[0] = aVertex (2 * i);
-        b->edges[i].vertex[1] = aVertex (2 * i + 1);
+    for (size_t i = 0; i < theBrep.edges.size(); ++i) {
+        theBrep.edges[i].vertex[0] = aVertex (2 * i);
+        theBrep.edges[i].vertex[1] = aVertex (2 * i + 1);
     }
-    for (RhinoBase_Brep::Trim& t : b->trims) {
+    for (RhinoBase_Brep::Trim& t : theBrep.trims) {
         if (t.edge >= 0) {
             t.vertex[0] = aVertex (aStart (t));
             t.vertex[1] = aVertex (anEnd (t));
         }
     }
     for (const auto& aTrim : aSingular) {
-        b->trims[aTrim.first].vertex[0] = b->trims[aTrim.first].vertex[1] = aVertex (aTrim.second);
+        theBrep.trims[aTrim.first].vertex[0] = theBrep.trims[aTrim.first].vertex[1] = aVertex (aTrim.second);
     }
-
-    // The faces' render meshes, then (from 2.1 on) their analysis meshes,
-    // each after a byte that tells whether it is there.
-    for (int aKind = 0; aKind < (theMinor >= 1 ? 2 : 1); ++aKind) {
-        std::vector<RhinoBase_MeshPtr>& aMeshes = aKind == 0 ? b->renderMeshes : b->analysisMeshes;
-        aMeshes.assign (aNbFaces, RhinoBase_MeshPtr());
-        for (size_t i = 0; i < aNbFaces && !myArchive.AtLimit(); ++i) {
-            if (myArchive.U8()) {
-                aMeshes[i] = ReadMeshClass();
-            }
-        }
-    }
-    return b;
 }
 
 std::shared_ptr<RhinoBase_Extrusion> RhinoRM_ObjectReader::ReadExtrusion()

@@ -28,6 +28,12 @@ public:
     RhinoBase_SurfacePtr ReadSurfaceClass();
     RhinoBase_MeshPtr    ReadMeshClass();
 
+    //! Sets the trims' types and the vertices of a B-rep whose file stores
+    //! none (Rhino 1 and 2): each vertex is where the trims of a loop meet.
+    //! Each trim runs along the 2D curve of its own index, and each edge
+    //! lists its trims.
+    static void PlaceLegacyVertices (RhinoBase_Brep& theBrep);
+
     //! The kind of object that a class id names, for messages ("" unknown).
     static std::string ClassName (const RhinoBase_Uuid& theId);
 

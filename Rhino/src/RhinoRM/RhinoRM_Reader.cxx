@@ -1,8 +1,8 @@
 #include <RhinoRM_Reader.hxx>
 
+#include <RhinoRM_LegacyReader.hxx>
 #include <RhinoRM_ObjectReader.hxx>
 
-#include <BaseError_UnsupportedVersion.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 
@@ -138,16 +138,27 @@ RhinoRM_Reader::RhinoRM_Reader (const uint8_t* theData, size_t theSize, int theD
 
 std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theStatus)
 {
-    const int aVersion = RhinoBase_Archive::ReadHeader (myData, mySize);
-    if (aVersion < 2) {
-        // Typed, so that callers can tell an old file from a damaged one.
-        throw BaseError_UnsupportedVersion (Base_UTF16String ("1"), Base_UTF16String ("2"), Base_UTF16String ("8"));
+    int aVersion = RhinoBase_Archive::ReadHeader (myData, mySize);
+    if (aVersion == 1 && RhinoRM_LegacyReader::HasTables (myData, mySize)) {
+        VELTO_LOG_WARNING ("3dm file: the header says Rhino 1, the body holds the tables of Rhino 2; it is read as a file of Rhino 2");
+        aVersion = 2;
     }
     myArchive.reset (new RhinoBase_Archive (myData, mySize, aVersion));
     myArchive->SetDumpLevel (myDumpLevel);
     std::shared_ptr<RhinoBase_Model> aModel = std::make_shared<RhinoBase_Model>();
     aModel->version  = aVersion;
     aModel->fileSize = mySize;
+    if (aVersion == 1) {
+        RhinoRM_LegacyReader aReader (*myArchive, *aModel);
+        if (!aReader.Read (theStatus)) {
+            return nullptr;
+        }
+        if (aModel->objects.empty()) {
+            throw RhinoBase_Error ("3dm file of Rhino 1: no object can be read (read to byte " + std::to_string (myArchive->Position())
+                                   + " of " + std::to_string (mySize) + ")");
+        }
+        return aModel;
+    }
 
     Base_ProgressScope aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (mySize));

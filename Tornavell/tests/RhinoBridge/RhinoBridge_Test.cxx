@@ -71,6 +71,7 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -1958,6 +1959,169 @@ TEST (RhinoBridge_Test, BRepsOfRhino2AreRead)
     ASSERT_EQ (static_cast<int> (aSolids.size()), anOracle.second);
     EXPECT_NEAR (RhinoBridge_Test_Measure (aSolids[0], true), 80. * M_PI, 1e-6 * 80. * M_PI);
     EXPECT_NEAR (RhinoBridge_Test_Measure (aSolids[0], false), 88. * M_PI, 1e-6 * 88. * M_PI);
+}
+
+// Rhino 1's files hold no tables, only legacy chunks: they were refused
+// ("Imported file is of version 1 while CAD Tornavell supports only versions
+// 2 to 8"). The file is mcneel/opennurbs' example_files/V1/
+// v1_five_solids.3dm (MIT licence) without its preview image: three
+// polysurfaces (a box, a cylinder, a cone) and two trimmed surfaces (a
+// torus, a sphere), each closed, their seams paired by the file. rhino3dm
+// reads 13 faces and 5 closed B-reps; the volumes follow by hand from the
+// boxes rhino3dm gives: the box's 6.9149 x 5.7379 x 4.9089, the cylinder's
+// radius 2.00923 and length 10.37241, the cone's radius 2.12316 and height
+// 7.35632, the torus's radii 5.35397 and 0.87566, the sphere's radius
+// 3.28408 (their 1e-6 rounded here).
+TEST (RhinoBridge_Test, FilesOfRhino1AreRead)
+{
+    QTemporaryDir                  aDir;
+    const RhinoBridge_Test_DataRun aRun = RhinoBridge_Test_DataToBRep ("v1_five_solids_cut.3dm", aDir.path());
+    EXPECT_EQ (aRun.myStatus, 0) << aRun.myText;
+    EXPECT_EQ (aRun.myText.find ("WARNING"), std::string::npos) << aRun.myText;
+    ASSERT_FALSE (aRun.myShape.IsNull()) << aRun.myText;
+    EXPECT_EQ (aRun.myOracle, std::make_pair (13, 5));
+    EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/out.brep"), TopAbs_FACE), aRun.myOracle.first);
+    EXPECT_TRUE (BRepCheck_Analyzer (aRun.myShape).IsValid());
+    std::vector<double> aVolumes;
+    for (TopExp_Explorer anExp (aRun.myShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        aVolumes.push_back (RhinoBridge_Test_Measure (anExp.Current(), true));
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    const std::vector<double> THE_VOLUMES = {
+        M_PI * 2.123162 * 2.123162 * 7.356322 / 3.,  // cone
+        2. * M_PI * M_PI * 5.353967 * 0.875665 * 0.875665, // torus
+        M_PI * 2.009232 * 2.009232 * 10.372414,      // cylinder
+        4. / 3. * M_PI * 3.284085 * 3.284085 * 3.284085, // sphere
+        6.914943 * 5.737931 * 4.908933,              // box
+    };
+    ASSERT_EQ (aVolumes.size(), THE_VOLUMES.size());
+    for (size_t i = 0; i < aVolumes.size(); ++i) {
+        EXPECT_NEAR (aVolumes[i], THE_VOLUMES[i], 1e-5 * THE_VOLUMES[i]) << i;
+    }
+    // Their areas, by hand too: 2 (ab + bc + ca), 2 pi r (l + r),
+    // pi r (r + the slant), 4 pi^2 R r and 4 pi r^2 make 745.7386 mm2.
+    EXPECT_NEAR (RhinoBridge_Test_Measure (aRun.myShape, false), 745.7386, 1e-5 * 745.7386);
+}
+
+// Rhino 1 stored an annotation arrow as a point with its head in the data
+// of the point's attributes: rhino3dm reads it as the line from the point to
+// the head. The file is mcneel/opennurbs' example_files/V1/v1_T-Joint1.3dm
+// (MIT licence) cut to its layers and its five points, three of them
+// arrows; each arrow's ends are the corners of the box rhino3dm gives it.
+TEST (RhinoBridge_Test, ArrowsOfRhino1AreLines)
+{
+    QTemporaryDir                  aDir;
+    const RhinoBridge_Test_DataRun aRun = RhinoBridge_Test_DataToBRep ("v1_T-Joint1_points.3dm", aDir.path());
+    EXPECT_EQ (aRun.myStatus, 0) << aRun.myText;
+    EXPECT_EQ (aRun.myText.find ("WARNING"), std::string::npos) << aRun.myText;
+    ASSERT_FALSE (aRun.myShape.IsNull()) << aRun.myText;
+    std::vector<std::vector<double>> anArrows;
+    int                              aPoints = 0;
+    for (const RhinoOracle::File& aFile : RhinoBridge_Test_Oracle ({ RhinoBridge_Test_Data ("v1_T-Joint1_points.3dm") })) {
+        for (const RhinoOracle::Object& anObject : aFile.Objects) {
+            aPoints += anObject.Type == 1 ? 1 : 0;
+            if (anObject.Type == 4) {
+                anArrows.push_back (anObject.Box);
+            }
+        }
+    }
+    ASSERT_EQ (anArrows.size(), 3u);
+    EXPECT_EQ (aPoints, 2);
+    size_t aMatched = 0;
+    for (TopExp_Explorer anExp (aRun.myShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        TopoDS_Vertex aFirst, aLast;
+        TopExp::Vertices (TopoDS::Edge (anExp.Current()), aFirst, aLast);
+        const gp_Pnt p0 = BRep_Tool::Pnt (aFirst), p1 = BRep_Tool::Pnt (aLast);
+        for (const std::vector<double>& b : anArrows) {
+            ASSERT_EQ (b.size(), 6u);
+            const bool isBox = std::abs (std::min (p0.X(), p1.X()) - b[0]) < 1e-6 && std::abs (std::min (p0.Y(), p1.Y()) - b[1]) < 1e-6
+                               && std::abs (std::max (p0.X(), p1.X()) - b[3]) < 1e-6 && std::abs (std::max (p0.Y(), p1.Y()) - b[4]) < 1e-6
+                               && std::abs (p0.Z()) < 1e-6 && std::abs (p1.Z()) < 1e-6;
+            aMatched += isBox ? 1 : 0;
+        }
+    }
+    EXPECT_EQ (aMatched, 3u);
+    // The two points beside the lines' ends.
+    EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/out.brep"), TopAbs_VERTEX), 2 * 3 + aPoints);
+}
+
+// Damaged files of Rhino 1: one cut short is refused with an ERROR (nothing
+// written); one whose surface claims more control points than its chunk
+// holds loses that object with an ERROR, the others read; one whose knot
+// has a bit turned is read, with an ERROR naming the object whose data
+// fail their CRC. The last two runs end as a loss. All are the file above.
+TEST (RhinoBridge_Test, DamagedFilesOfRhino1AreTold)
+{
+    QFile aFile (QString::fromStdString (RhinoBridge_Test_Data ("v1_five_solids_cut.3dm")));
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    const QByteArray aBytes = aFile.readAll();
+    // The first surface's data (code 00010107): dimension, form, degrees,
+    // then its span counts, made 65535 in u.
+    const int aSurface = aBytes.indexOf (QByteArray::fromHex ("07010100"));
+    ASSERT_GT (aSurface, 0);
+    QByteArray aSpans = aBytes;
+    aSpans[aSurface + 12] = '\xFF';
+    aSpans[aSurface + 13] = '\xFF';
+    // A bit of one of its knots turned: only its CRC of 16 bits tells.
+    QByteArray aKnot = aBytes;
+    aKnot[aSurface + 108] = static_cast<char> (aKnot[aSurface + 108] ^ 1);
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        int         myStatus;
+        const char* myLine;
+        int         mySolids;
+    } THE_CASES[] = {
+        { "cut short", aBytes.left (20000), 1, "ERROR: 3dm file: a chunk runs past its parent or the end of the file at byte 16780", -1 },
+        { "a count past its chunk", aSpans, 3,
+          "ERROR: 3dm file: a surface of Rhino 1 has more control points than its chunk holds at byte 2309 (in the object chunk 00010003 "
+          "at byte 2003); the object is skipped",
+          4 },
+        { "a bit of a knot", aKnot, 3,
+          "ERROR: 3dm file: object '' (the object chunk at byte 2003) fails the CRC of chunk 00010107 at byte 2247: its geometry is read "
+          "from damaged bytes and may be wrong",
+          5 },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const TornavellTest::Result aRun  = RhinoBridge_Test_DamagedToStep (aUser, aDir.path(), aCase.myFile);
+        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
+        if (aCase.mySolids < 0) {
+            EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/damaged.step"))) << aText;
+        } else {
+            EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+            EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/damaged.step"), TopAbs_SOLID), aCase.mySolids) << aText;
+        }
+    }
+}
+
+// Some writers put the tables of Rhino 2 after a header of Rhino 1: no file
+// of Rhino 1 has a table, so such a file is read as Rhino 2, with a
+// WARNING. The file is the one of Rhino 2 above with its header's version
+// made 1; rhino3dm reads it so too, with its 7 faces.
+TEST (RhinoBridge_Test, TablesAfterAHeaderOfRhino1AreRead)
+{
+    QFile aFile (QString::fromStdString (RhinoBridge_Test_Data ("v2_T-Joint1_cut.3dm")));
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    QByteArray aBytes = aFile.readAll();
+    ASSERT_TRUE (aBytes.startsWith ("3D Geometry File Format        2"));
+    aBytes[31] = '1';
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aRun  = RhinoBridge_Test_DamagedToStep (aUser, aDir.path(), aBytes);
+    const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_EQ (aRun.myStatus, 0) << aText;
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("WARNING: 3dm file: the header says Rhino 1, the body holds the tables of Rhino 2; it is read "
+                                                 "as a file of Rhino 2")),
+               1)
+        << aText;
+    EXPECT_EQ (RhinoBridge_Test_OracleBreps ((aDir.path() + QStringLiteral ("/damaged.3dm")).toStdString()), std::make_pair (7, 1));
+    EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/damaged.step"), TopAbs_FACE), 7) << aText;
 }
 
 // A face of revolution trimmed by polycurves whose segments run at other

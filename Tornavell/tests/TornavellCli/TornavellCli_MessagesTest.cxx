@@ -546,7 +546,7 @@ TEST_F (TornavellCli_MessagesTest, Ap203ContextsAreRead)
 // file of a version not read is no damaged file.
 TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
 {
-    QByteArray a3dm ("3D Geometry File Format        1");
+    QByteArray a3dm ("3D Geometry File Format       90");
     a3dm.append (QByteArray (64, ' '));
     QByteArray aJT = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
     ASSERT_GE (aJT.size(), 80);
@@ -555,7 +555,7 @@ TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
     ASSERT_TRUE (aSAT.startsWith ("700 "));
     aSAT.replace (0, 3, "99900");
     const struct { const char* myName; QByteArray myBytes; const char* myText; } THE_CASES[] = {
-        { "old.3dm", a3dm, "Imported file is of version 1 while CAD Tornavell supports only versions 2 to 8" },
+        { "old.3dm", a3dm, "Imported file is of version 90 while CAD Tornavell supports only versions 1 to 8" },
         { "new.jt", aJT, "Imported file is of version 10.5 while CAD Tornavell supports only versions 8.0 to 10.4" },
         { "new.sat", aSAT, "Imported file is of version 999.0 while CAD Tornavell supports only versions 1.5 to 28.0" },
     };
