@@ -144,12 +144,22 @@ class Labels(unittest.TestCase):
         self.assertEqual(cc.step_instance_rule([["1", "a", "b"], ["2", "c", None], ["3", "", None]]), ["b", "c"])
 
     def test_colour_table(self):
-        # A colour of the kernel's table that no label carries is the
-        # file's colour all the same.
-        oracle = labels(products=["TrimSrf(0)"], table_colours=["#00FF00"])
-        self.assertEqual(self.sort(oracle, labels(products=["TrimSrf"]), "a.igs")["class"], "lost")
-        self.assertEqual(self.sort(oracle, labels(products=["TrimSrf"], subshape_colours=["#00FF00"]), "a.igs")["class"],
-                         "rule")
+        # A colour of the kernel's table that no label carries is shown on
+        # no shape: it is not compared, and is listed apart where we hold it
+        # on no shape either. One we put on a shape is ours beyond OCCT's.
+        oracle = labels(products=["TrimSrf(0)"], subshape_colours=["#FF0000"], table_colours=["#00FF00"])
+        cases = [
+            (labels(subshapes=["TrimSrf"], subshape_colours=["#FF0000"]), "rule", ["#00FF00"]),
+            (labels(subshapes=["TrimSrf"], subshape_colours=["#FF0000", "#00FF00"]), "extra", []),
+            (labels(subshapes=["TrimSrf"]), "lost", ["#00FF00"]),
+        ]
+        for ours, expected, table_only in cases:
+            got = self.sort(oracle, ours, "a.igs")
+            self.assertEqual((got["class"], got["table_only"]["colours"]), (expected, table_only), ours)
+            self.assertEqual(got["colours"]["lost"], [] if expected != "lost" else ["#FF0000"])
+        lines = cc.label_summary([{"labels": self.sort(oracle, labels(subshapes=["TrimSrf"], subshape_colours=["#FF0000"]), "a.igs")}])
+        self.assertEqual(lines, "; names/colours of 1: 0 equal, 1 rule, 0 extra, 0 lost, 0 told "
+                                "(0 with none, 1 with colours of OCCT's table alone, not compared)")
 
     def test_rhino_layers_of_objects_read(self):
         # A layer of nothing, or of a hidden object or a light alone, is not
