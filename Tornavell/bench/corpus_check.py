@@ -830,7 +830,12 @@ def apply_rules(raw, source):
       the $AssimpFbx$ pivots, a root named after the file) are not the
       file's; the FBX and Collada readers' root is our "RootAssembly" over
       the FBX model's "RootNode"; a binary STL's header is our name of it
-      (assimp reads no name there)."""
+      (assimp reads no name there); assimp names an ASCII STL solid by the
+      first word of its line, ours by the whole line;
+    - Collada and FBX: our readers keep a material's colours, not its name
+      (assimp's names of materials are not compared there);
+    - Collada: assimp names a node or visual scene by its id, ours by its
+      name (the file's pairs of the two)."""
     oracle = {level: list(values) for level, values in raw["oracle"].items() if level in LEVELS}
     ours = {level: list(values) for level, values in raw["ours"].items() if level in LEVELS}
     suffix = source.rsplit(".", 1)[-1].lower()
@@ -857,7 +862,30 @@ def apply_rules(raw, source):
         if default and len(raw["oracle"].get("materials", [])) == 1:
             # The colour of assimp's default material, when it is the only one.
             oracle["subshape_colours"] = []
+        if suffix == "stl":
+            for level in NAME_LEVELS:
+                ours[level] = [n.split()[0] for n in ours.get(level, []) if n.split()]
+        if suffix in ("dae", "fbx"):
+            oracle["materials"] = []
+        if suffix == "dae":
+            named = collada_names(source)
+            for level in NAME_LEVELS:
+                oracle[level] = [named.get(n, n) for n in oracle.get(level, [])]
     return oracle, ours
+
+
+def collada_names(path):
+    """The name of each node and visual scene of a Collada file by its id,
+    where it has both."""
+    import xml.etree.ElementTree as ET
+    named = {}
+    try:
+        for _, element in ET.iterparse(path):
+            if element.tag.rsplit("}", 1)[-1] in ("node", "visual_scene") and element.get("id") and element.get("name"):
+                named[element.get("id")] = element.get("name")
+    except (ET.ParseError, OSError):
+        pass
+    return named
 
 
 def sort_labels(raw, source, conv):

@@ -132,9 +132,35 @@ class Labels(unittest.TestCase):
             # Meshes: assimp's own names are not the file's.
             ("m.obj", labels(products=["defaultobject", "Cube"], materials=["DefaultMaterial"]),
              labels(products=["Cube"]), "rule"),
+            # An ASCII STL solid: assimp takes the first word of its line.
+            ("m.stl", labels(products=["ci"]), labels(products=["ci - ADIS16480-1"]), "rule"),
+            ("m.stl", labels(products=["ci"]), labels(products=["cx - ADIS16480-1"]), "lost"),
+            # Collada and FBX: our materials keep their colours, not names.
+            ("m.dae", labels(products=["Box"], materials=["blinn3"], subshape_colours=["#FF0000"]),
+             labels(products=["Box"], product_colours=["#FF0000"]), "rule"),
+            ("m.fbx", labels(products=["Box"], materials=["phong1"], subshape_colours=["#FF0000"]),
+             labels(products=["Box"]), "lost"),
+            ("m.obj", labels(products=["Box"], materials=["phong1"]), labels(products=["Box"]), "lost"),
         ]
         for source, oracle, ours, expected in cases:
             self.assertEqual(self.sort(oracle, ours, source)["class"], expected, (source, oracle, ours))
+
+    def test_collada_ids(self):
+        # assimp names a node and the visual scene by the id, ours by the
+        # name; an id with no name of its own stays a name of assimp's.
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "a.dae")
+            with open(path, "w") as stream:
+                stream.write('<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema"><library_visual_scenes>'
+                             '<visual_scene id="Scene-id" name="untitled"><node id="Box-node" name="Box"/>'
+                             '<node id="ID4"/></visual_scene></library_visual_scenes></COLLADA>')
+            cases = [
+                (labels(products=["Scene-id", "Box-node"]), labels(products=["untitled", "Box"]), "rule"),
+                (labels(products=["Scene-id", "ID4"]), labels(products=["untitled"]), "lost"),
+            ]
+            for oracle, ours, expected in cases:
+                self.assertEqual(self.sort(oracle, ours, path)["class"], expected, (oracle, ours))
 
     def test_step_occurrences(self):
         # (id, name, description): the description where the file has one,
