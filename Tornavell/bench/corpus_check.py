@@ -685,11 +685,13 @@ def check_other(runner, source, work, kind, roundtrip):
 
 # "table_colours": the colours XCAF read into its colour table that no
 # label of its shapes carries (an IGES colour set on a surface that became
-# a face of another entity's shape): read from the file all the same.
+# a face of another entity's shape). OCCT shows them on nothing, so they
+# are not compared: they are listed apart, where we hold them on no shape
+# either.
 LEVELS = ["products", "instances", "subshapes", "materials", "layers",
           "product_colours", "instance_colours", "subshape_colours", "table_colours"]
 NAME_LEVELS = ["products", "instances", "subshapes", "materials"]
-COLOUR_LEVELS = ["product_colours", "instance_colours", "subshape_colours", "table_colours"]
+COLOUR_LEVELS = ["product_colours", "instance_colours", "subshape_colours"]
 # equal as read; equal by the rules; extra: we hold all the oracle holds and
 # more; lost: the oracle holds something we lack, with no word of it; told:
 # lost, and the converter said so.
@@ -801,6 +803,8 @@ def label_compare(oracle, ours, conv, ruled_oracle, ruled_ours):
             or any(m.startswith("WARNING") and LABEL_WORDS.search(m) for m in messages)
         verdict = "extra" if not lost else "told" if told else "lost"
     result["class"] = verdict
+    table_only = set(ruled_oracle.get("table_colours", [])) - theirs["colours"] - mine["colours"]
+    result["table_only"] = {"count": len(table_only), "colours": sorted(table_only)[:8]}
     return result
 
 
@@ -826,7 +830,12 @@ def apply_rules(raw, source):
       the $AssimpFbx$ pivots, a root named after the file) are not the
       file's; the FBX and Collada readers' root is our "RootAssembly" over
       the FBX model's "RootNode"; a binary STL's header is our name of it
-      (assimp reads no name there)."""
+      (assimp reads no name there); assimp names an ASCII STL solid by the
+      first word of its line, ours by the whole line;
+    - Collada and FBX: our readers keep a material's colours, not its name
+      (assimp's names of materials are not compared there);
+    - Collada: assimp names a node or visual scene by its id, ours by its
+      name (the file's pairs of the two)."""
     oracle = {level: list(values) for level, values in raw["oracle"].items() if level in LEVELS}
     ours = {level: list(values) for level, values in raw["ours"].items() if level in LEVELS}
     suffix = source.rsplit(".", 1)[-1].lower()
@@ -853,7 +862,30 @@ def apply_rules(raw, source):
         if default and len(raw["oracle"].get("materials", [])) == 1:
             # The colour of assimp's default material, when it is the only one.
             oracle["subshape_colours"] = []
+        if suffix == "stl":
+            for level in NAME_LEVELS:
+                ours[level] = [n.split()[0] for n in ours.get(level, []) if n.split()]
+        if suffix in ("dae", "fbx"):
+            oracle["materials"] = []
+        if suffix == "dae":
+            named = collada_names(source)
+            for level in NAME_LEVELS:
+                oracle[level] = [named.get(n, n) for n in oracle.get(level, [])]
     return oracle, ours
+
+
+def collada_names(path):
+    """The name of each node and visual scene of a Collada file by its id,
+    where it has both."""
+    import xml.etree.ElementTree as ET
+    named = {}
+    try:
+        for _, element in ET.iterparse(path):
+            if element.tag.rsplit("}", 1)[-1] in ("node", "visual_scene") and element.get("id") and element.get("name"):
+                named[element.get("id")] = element.get("name")
+    except (ET.ParseError, OSError):
+        pass
+    return named
 
 
 def sort_labels(raw, source, conv):
@@ -952,6 +984,9 @@ def label_cell(compare):
             words.append("%s %d/%d%s%s" % (pool, item["ours"], item["oracle"],
                                            " -" + ",".join(item["lost"][:3]) if item["lost"] else "",
                                            " +" + ",".join(item["extra"][:3]) if item["extra"] else ""))
+    table_only = compare.get("table_only", {})
+    if table_only.get("count"):
+        words.append("table only %d %s" % (table_only["count"], ",".join(table_only["colours"][:3])))
     return "; ".join(words).replace("|", "/")
 
 
@@ -1010,8 +1045,10 @@ def label_summary(records):
         return ""
     counts = collections.Counter(c["class"] for c in compared)
     bare = sum(1 for c in compared if c["class"] == "equal" and not any(c[p]["oracle"] for p in ("names", "layers", "colours")))
-    return "; names/colours of %d: %s (%d with none)" % (
-        len(compared), ", ".join("%d %s" % (counts.get(c, 0), c) for c in LABEL_CLASSES), bare)
+    table = sum(1 for c in compared if c.get("table_only", {}).get("count"))
+    return "; names/colours of %d: %s (%d with none%s)" % (
+        len(compared), ", ".join("%d %s" % (counts.get(c, 0), c) for c in LABEL_CLASSES), bare,
+        ", %d with colours of OCCT's table alone, not compared" % table if table else "")
 
 
 def figure_text(record, side):

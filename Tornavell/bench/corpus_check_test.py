@@ -132,9 +132,35 @@ class Labels(unittest.TestCase):
             # Meshes: assimp's own names are not the file's.
             ("m.obj", labels(products=["defaultobject", "Cube"], materials=["DefaultMaterial"]),
              labels(products=["Cube"]), "rule"),
+            # An ASCII STL solid: assimp takes the first word of its line.
+            ("m.stl", labels(products=["ci"]), labels(products=["ci - ADIS16480-1"]), "rule"),
+            ("m.stl", labels(products=["ci"]), labels(products=["cx - ADIS16480-1"]), "lost"),
+            # Collada and FBX: our materials keep their colours, not names.
+            ("m.dae", labels(products=["Box"], materials=["blinn3"], subshape_colours=["#FF0000"]),
+             labels(products=["Box"], product_colours=["#FF0000"]), "rule"),
+            ("m.fbx", labels(products=["Box"], materials=["phong1"], subshape_colours=["#FF0000"]),
+             labels(products=["Box"]), "lost"),
+            ("m.obj", labels(products=["Box"], materials=["phong1"]), labels(products=["Box"]), "lost"),
         ]
         for source, oracle, ours, expected in cases:
             self.assertEqual(self.sort(oracle, ours, source)["class"], expected, (source, oracle, ours))
+
+    def test_collada_ids(self):
+        # assimp names a node and the visual scene by the id, ours by the
+        # name; an id with no name of its own stays a name of assimp's.
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "a.dae")
+            with open(path, "w") as stream:
+                stream.write('<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema"><library_visual_scenes>'
+                             '<visual_scene id="Scene-id" name="untitled"><node id="Box-node" name="Box"/>'
+                             '<node id="ID4"/></visual_scene></library_visual_scenes></COLLADA>')
+            cases = [
+                (labels(products=["Scene-id", "Box-node"]), labels(products=["untitled", "Box"]), "rule"),
+                (labels(products=["Scene-id", "ID4"]), labels(products=["untitled"]), "lost"),
+            ]
+            for oracle, ours, expected in cases:
+                self.assertEqual(self.sort(oracle, ours, path)["class"], expected, (oracle, ours))
 
     def test_step_occurrences(self):
         # (id, name, description): the description where the file has one,
@@ -144,12 +170,22 @@ class Labels(unittest.TestCase):
         self.assertEqual(cc.step_instance_rule([["1", "a", "b"], ["2", "c", None], ["3", "", None]]), ["b", "c"])
 
     def test_colour_table(self):
-        # A colour of the kernel's table that no label carries is the
-        # file's colour all the same.
-        oracle = labels(products=["TrimSrf(0)"], table_colours=["#00FF00"])
-        self.assertEqual(self.sort(oracle, labels(products=["TrimSrf"]), "a.igs")["class"], "lost")
-        self.assertEqual(self.sort(oracle, labels(products=["TrimSrf"], subshape_colours=["#00FF00"]), "a.igs")["class"],
-                         "rule")
+        # A colour of the kernel's table that no label carries is shown on
+        # no shape: it is not compared, and is listed apart where we hold it
+        # on no shape either. One we put on a shape is ours beyond OCCT's.
+        oracle = labels(products=["TrimSrf(0)"], subshape_colours=["#FF0000"], table_colours=["#00FF00"])
+        cases = [
+            (labels(subshapes=["TrimSrf"], subshape_colours=["#FF0000"]), "rule", ["#00FF00"]),
+            (labels(subshapes=["TrimSrf"], subshape_colours=["#FF0000", "#00FF00"]), "extra", []),
+            (labels(subshapes=["TrimSrf"]), "lost", ["#00FF00"]),
+        ]
+        for ours, expected, table_only in cases:
+            got = self.sort(oracle, ours, "a.igs")
+            self.assertEqual((got["class"], got["table_only"]["colours"]), (expected, table_only), ours)
+            self.assertEqual(got["colours"]["lost"], [] if expected != "lost" else ["#FF0000"])
+        lines = cc.label_summary([{"labels": self.sort(oracle, labels(subshapes=["TrimSrf"], subshape_colours=["#FF0000"]), "a.igs")}])
+        self.assertEqual(lines, "; names/colours of 1: 0 equal, 1 rule, 0 extra, 0 lost, 0 told "
+                                "(0 with none, 1 with colours of OCCT's table alone, not compared)")
 
     def test_rhino_layers_of_objects_read(self):
         # A layer of nothing, or of a hidden object or a light alone, is not

@@ -44,6 +44,22 @@ inline bool OBJBase_Parser_IsSpace (char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+//! A material's name as newmtl gives it and usemtl names it: white space
+//! at its ends is not part of it. Writers pad the one line or the other
+//! (a tab after newmtl, blanks after usemtl), and the faces of such a
+//! usemtl once found no material.
+std::string OBJBase_Parser_MaterialName (const std::string& theText)
+{
+    size_t aStart = 0, anEnd = theText.size();
+    while (aStart < anEnd && OBJBase_Parser_IsSpace (theText[aStart])) {
+        ++aStart;
+    }
+    while (anEnd > aStart && OBJBase_Parser_IsSpace (theText[anEnd - 1])) {
+        --anEnd;
+    }
+    return theText.substr (aStart, anEnd - aStart);
+}
+
 //! Whether the line ends in a backslash (before a carriage return and
 //! blanks): then the backslash and what follows it become one blank, for
 //! the next line to be appended.
@@ -450,7 +466,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         } else if (aFirst == 'm' && aWord.size() > 1 && aWord[1] == 't') {
             ParseMtllibData (anArguments);
         } else if (aFirst == 'u') {
-            aMaterial                               = anArguments;
+            aMaterial                               = OBJBase_Parser_MaterialName (anArguments);
             const ModelData_Appearance anAppearance = FindMaterial (aMaterial);
             aCurrent->SetMaterial (aMaterial, anAppearance);
             if (!anAppearance.IsNull()) {
@@ -818,10 +834,11 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
         switch (aWord[0]) {
         case 'n':
             if (aSecond == 'e') {
+                const std::string        aName = OBJBase_Parser_MaterialName (anArguments);
                 ModelData_MaterialObject aNew ((ModelData_BaseObject::initialized()));
-                aNew.SetName (Base_UTF16String (anArguments.c_str()));
-                VELTO_LOG_DEBUG ("Add material: '" << anArguments.c_str() << "' material.");
-                const auto anIt = myMaterials.emplace (anArguments, ModelData_Appearance (aNew));
+                aNew.SetName (Base_UTF16String (aName.c_str()));
+                VELTO_LOG_DEBUG ("Add material: '" << aName.c_str() << "' material.");
+                const auto anIt = myMaterials.emplace (aName, ModelData_Appearance (aNew));
                 anAppearance    = anIt.first->second;
                 aMaterial       = anIt.second ? aNew : anAppearance.Material();
             } else if (aSecond == 's') {

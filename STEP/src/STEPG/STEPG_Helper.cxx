@@ -30,6 +30,7 @@
 #include <STEPSchema_PresentationStyleAssignment.hxx>
 #include <STEPSchema_SiUnit.hxx>
 #include <STEPSchema_StyledItem.hxx>
+#include <STEPSchema_SurfaceStyleBoundary.hxx>
 #include <STEPSchema_SurfaceStyleTransparent.hxx>
 #include <STEPSchema_Unit.hxx>
 
@@ -133,9 +134,30 @@ public:
         return false;
     }
 
+    //! A surface drawn by its boundary curves alone (a wireframe display)
+    //! is shown in their colour; a colour of its fill or rendering comes
+    //! first, wherever it stands in the style. Walked apart, so that a
+    //! colour it shares with the fill is still met there.
+    bool VisitEnter (const STEPSchema_SurfaceStyleBoundary& theStyle) override
+    {
+        if (!myBoundaryFound && theStyle.style_of_boundary.Entity()) {
+            STEPG_Helper_ColorConverter aBoundary;
+            theStyle.style_of_boundary.Entity()->Accept (aBoundary, true);
+            myBoundaryFound = aBoundary.myFound;
+            myBoundaryColor = aBoundary.myColor;
+        }
+        return false;
+    }
+
+    //! The colour found, the boundary's where there is no other.
+    bool Found() const { return myFound || myBoundaryFound; }
+    const ModelData_Color& Color() const { return myFound ? myColor : myBoundaryColor; }
+
     bool            myFound = false;
     ModelData_Color myColor;
     float           myAlpha = 1.f;
+    bool            myBoundaryFound = false;
+    ModelData_Color myBoundaryColor;
 };
 
 //! A finite value between 0 and 1: colour components from a file may be
@@ -258,10 +280,10 @@ bool STEPG_Helper::FindAndConvertColor (const STEPSchema_PresentationStyleAssign
 {
     STEPG_Helper_ColorConverter aConverter;
     theStyle.Accept (aConverter, true);
-    if (!aConverter.myFound) {
+    if (!aConverter.Found()) {
         return false;
     }
-    theColor = aConverter.myColor;
+    theColor = aConverter.Color();
     theColor.SetValue (3, STEPG_Helper_Component (aConverter.myAlpha));
     return true;
 }

@@ -44,7 +44,7 @@ TEST (STEPSchema_Occt, EveryEntityTypeReadsInOcct)
     // Our side: every record reads and is written back as it stood.
     STEPTest::Model aModel;
     ASSERT_TRUE (aModel.Read (aSamples));
-    EXPECT_EQ (aModel.Data().Size(), 314u);
+    EXPECT_EQ (aModel.Data().Size(), 315u);
     std::string aWritten = aModel.WriteAll();
     EXPECT_EQ (aWritten, aSamples);
 
@@ -77,7 +77,7 @@ TEST (STEPSchema_Occt, EveryEntityTypeReadsInOcct)
     STEPControl_Reader aReader;
     ASSERT_EQ (aReader.ReadFile (aPath.c_str()), IFSelect_RetDone);
     const Handle(Interface_InterfaceModel) anOcctModel = aReader.WS()->Model();
-    ASSERT_EQ (anOcctModel->NbEntities(), 314);
+    ASSERT_EQ (anOcctModel->NbEntities(), 315);
 
     // Records in file order are OCCT's entities in rank order.
     std::vector<std::string> aKeywords;
@@ -87,7 +87,7 @@ TEST (STEPSchema_Occt, EveryEntityTypeReadsInOcct)
         aKeywords.push_back (aWritten.substr (anEq + 1, anOpen - anEq - 1));
         aPos = aWritten.find ('\n', aPos) + 1;
     }
-    ASSERT_EQ (aKeywords.size(), 314u);
+    ASSERT_EQ (aKeywords.size(), 315u);
 
     std::vector<std::string> anUnknown;
     for (Standard_Integer i = 1; i <= anOcctModel->NbEntities(); ++i) {
@@ -99,7 +99,7 @@ TEST (STEPSchema_Occt, EveryEntityTypeReadsInOcct)
     const Interface_CheckIterator aChecks = aReader.WS()->ModelCheckList();
     for (aChecks.Start(); aChecks.More(); aChecks.Next()) {
         const Standard_Integer aRank = aChecks.Number();
-        if (aRank < 1 || aRank > 314 || anOcctModel->Value (aRank)->IsKind (STANDARD_TYPE (StepData_UndefinedEntity))) {
+        if (aRank < 1 || aRank > 315 || anOcctModel->Value (aRank)->IsKind (STANDARD_TYPE (StepData_UndefinedEntity))) {
             continue;
         }
         const Handle(Interface_Check)& aCheck = aChecks.Value();

@@ -31,7 +31,7 @@ TEST (STEPSchema_Table, RowsMatchTheKeywordList)
 {
     namespace vi = velto::internal;
     const std::vector<std::string> aKeywords = STEPTest::DataLines ("step_keywords.txt");
-    ASSERT_EQ (aKeywords.size(), 350u);
+    ASSERT_EQ (aKeywords.size(), 351u);
 
     std::vector<std::string> aRows;
     std::map<vi::STEPBase_RowKind, int> aKinds;
@@ -40,13 +40,13 @@ TEST (STEPSchema_Table, RowsMatchTheKeywordList)
         ++aKinds[aRow->Kind];
     }
     EXPECT_EQ (aRows, aKeywords); // same keywords, same (class name) order
-    EXPECT_EQ (aKinds[vi::STEPBase_RowKind_Entity], 314);
+    EXPECT_EQ (aKinds[vi::STEPBase_RowKind_Entity], 315);
     EXPECT_EQ (aKinds[vi::STEPBase_RowKind_Value], 23);
     EXPECT_EQ (aKinds[vi::STEPBase_RowKind_Combined], 13);
 
     STEPTest::Model aModel;
     const vi::P21RM_DriverTable& aTable = vi::P21RM_Parser<vi::STEPBase_Model>::GetDrivers();
-    EXPECT_EQ (aTable.size(), 350u);
+    EXPECT_EQ (aTable.size(), 351u);
     for (const std::string& aKeyword : aKeywords) {
         EXPECT_NE (aTable.find (STEPTest::Text (aKeyword.c_str())), aTable.end()) << aKeyword;
     }

@@ -69,7 +69,7 @@ TEST (STEPBase_StartUp, StepsInOrderRetriedAfterAFailure)
     }
     EXPECT_EQ (aThrown, 1);
     EXPECT_EQ (aFull, 16);
-    EXPECT_EQ (vi::P21RM_Parser<vi::STEPBase_Model>::GetDrivers().size(), 350u); // each row once
+    EXPECT_EQ (vi::P21RM_Parser<vi::STEPBase_Model>::GetDrivers().size(), 351u); // each row once
     const std::vector<std::string> anExpected { "pmi", "appearance", "pmi", "appearance", "topology" };
     EXPECT_EQ (THE_LOG, anExpected);
 

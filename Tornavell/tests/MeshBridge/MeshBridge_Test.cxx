@@ -63,9 +63,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <set>
 
 
@@ -802,6 +804,55 @@ TEST (MeshBridge_Test, ObjMaterialColourThatIsNoNumberIsTold)
     }
     EXPECT_FALSE (aColours[0].empty());
     EXPECT_EQ (aColours[0], aColours[1]);
+}
+
+// Material names padded with white space, as the test data of trimesh and
+// assimp pad them: trimesh's fuze.obj.mtl writes "newmtl\ta-super-duper-
+// material\t\t" for its "usemtl a-super-duper-material"; assimp's
+// box_mat_with_spaces.obj and space_in_material_name.obj pad the usemtl
+// line with blanks their newmtl lacks. Their faces once found no material,
+// with no word. The converter's OBJ, as assimp reads it, holds each
+// material by its name and colour.
+TEST (MeshBridge_Test, MaterialNamesPaddedWithWhiteSpaceAreRead)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/padded.obj"),
+                                            "mtllib padded.mtl\no box\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n"
+                                            "usemtl  Shiny Red   \nf 1 2 3\nusemtl Blue\nf 1 2 4\n"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/padded.mtl"), "newmtl\tShiny Red\t\t\nKd 1 0 0\nnewmtl Blue \nKd 0 0 1\n"));
+    const TornavellTest::Result aRun =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/padded.obj"), QStringLiteral ("out.obj"));
+    const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    ASSERT_EQ (aRun.myStatus, 0) << aConsole;
+    EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("WARNING"))) << aConsole;
+    const QString               aJson    = aDir.path() + QStringLiteral ("/out.json");
+    const TornavellTest::Result anAssimp = TornavellTest::Run (
+        QStringLiteral ("assimp"), { QStringLiteral ("export"), aDir.path() + QStringLiteral ("/out.obj"), aJson, QStringLiteral ("-fassjson") },
+        QProcessEnvironment::systemEnvironment(), aDir.path());
+    ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+    // Every material assimp reads but its own default, by name and diffuse colour.
+    std::map<std::string, std::array<int, 3>> aMaterials;
+    for (const QJsonValue& aMaterial : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("materials")).toArray()) {
+        std::string        aName;
+        std::array<int, 3> aDiffuse { -1, -1, -1 };
+        for (const QJsonValue& aProperty : aMaterial.toObject().value (QStringLiteral ("properties")).toArray()) {
+            const QString aKey = aProperty.toObject().value (QStringLiteral ("key")).toString();
+            if (aKey == QStringLiteral ("?mat.name")) {
+                aName = aProperty.toObject().value (QStringLiteral ("value")).toString().toStdString();
+            } else if (aKey == QStringLiteral ("$clr.diffuse")) {
+                const QJsonArray aValue = aProperty.toObject().value (QStringLiteral ("value")).toArray();
+                for (int i = 0; i < 3; ++i) {
+                    aDiffuse[i] = static_cast<int> (std::lround (aValue.at (i).toDouble() * 255.));
+                }
+            }
+        }
+        if (aName != "DefaultMaterial") {
+            aMaterials[aName] = aDiffuse;
+        }
+    }
+    const std::map<std::string, std::array<int, 3>> anExpected { { "Shiny Red", { 255, 0, 0 } }, { "Blue", { 0, 0, 255 } } };
+    EXPECT_EQ (aMaterials, anExpected) << aConsole;
 }
 
 // A normal or texture coordinate of "nan" or "inf" in the shared spider:

@@ -324,3 +324,94 @@ END-ISO-10303-21;
     EXPECT_EQ (aRead.myColours.count ("#37004B"), 1u);
     STEPBridge_CorpusLabelsTest_ExpectInNativeModel (aSource);
 }
+
+// A surface may be styled by the curves that draw it alone: its boundary
+// (SURFACE_STYLE_BOUNDARY) and parameter lines, as the surface of
+// trj7_c2-db-214.stp (a member of a GEOMETRIC_SET), the shell model of
+// trj9_c2-sy-214.stp and the solid and face of tr8_ha1_ug.stp are. OCCT
+// reads the boundary's colour; ours lost it, the boundary being a type the
+// reader did not know. Now it is the surface's colour where its style has
+// no other; a fill colour still comes first where the style has both,
+// whatever their order. The fixture, after trj7_c2-db-214.stp: two
+// B-spline surfaces of a geometric set, 'boundary' drawn in #0077FF (its
+// parameter lines in red, which OCCT does not read), 'filled' with a red
+// boundary listed before its blue fill.
+TEST (STEPBridge_CorpusLabelsTest, SurfacesDrawnByTheirBoundaryKeepItsColour)
+{
+    static const char THE_FILE[] = R"(ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION((''),'2;1');
+FILE_NAME('boundary','2001-05-16T06:18:20',(''),(''),'','','');
+FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 0 1 1 1 }'));
+ENDSEC;
+DATA;
+#1=APPLICATION_CONTEXT('automotive design');
+#2=PRODUCT_CONTEXT('',#1,'mechanical');
+#3=PRODUCT('boundary','boundary','',(#2));
+#4=PRODUCT_DEFINITION_FORMATION('','',#3);
+#5=PRODUCT_DEFINITION_CONTEXT('part definition',#1,'design');
+#6=PRODUCT_DEFINITION('design','',#4,#5);
+#7=PRODUCT_DEFINITION_SHAPE('','',#6);
+#8=SHAPE_DEFINITION_REPRESENTATION(#7,#9);
+#9=SHAPE_REPRESENTATION('*MASTER',(#10,#14),#90);
+#10=AXIS2_PLACEMENT_3D('',#11,#12,#13);
+#11=CARTESIAN_POINT('',(0.,0.,0.));
+#12=DIRECTION('',(0.,0.,1.));
+#13=DIRECTION('',(1.,0.,0.));
+#14=GEOMETRIC_SET('',(#20,#30));
+#20=B_SPLINE_SURFACE_WITH_KNOTS('boundary',1,1,((#21,#22),(#23,#24)),.UNSPECIFIED.,.F.,.F.,.F.,(2,2),(2,2),(0.,1.),(0.,1.),.UNSPECIFIED.);
+#21=CARTESIAN_POINT('',(0.,0.,0.));
+#22=CARTESIAN_POINT('',(0.,10.,0.));
+#23=CARTESIAN_POINT('',(10.,0.,0.));
+#24=CARTESIAN_POINT('',(10.,10.,0.));
+#30=B_SPLINE_SURFACE_WITH_KNOTS('filled',1,1,((#31,#32),(#33,#34)),.UNSPECIFIED.,.F.,.F.,.F.,(2,2),(2,2),(0.,1.),(0.,1.),.UNSPECIFIED.);
+#31=CARTESIAN_POINT('',(20.,0.,0.));
+#32=CARTESIAN_POINT('',(20.,10.,0.));
+#33=CARTESIAN_POINT('',(30.,0.,0.));
+#34=CARTESIAN_POINT('',(30.,10.,0.));
+#40=COLOUR_RGB('',0.,0.46667,1.);
+#41=DRAUGHTING_PRE_DEFINED_CURVE_FONT('continuous');
+#42=CURVE_STYLE('',#41,POSITIVE_LENGTH_MEASURE(0.01),#40);
+#43=SURFACE_STYLE_BOUNDARY(#42);
+#44=COLOUR_RGB('',1.,0.,0.);
+#45=CURVE_STYLE('',#41,POSITIVE_LENGTH_MEASURE(0.2),#44);
+#46=SURFACE_STYLE_PARAMETER_LINE(#45,(U_DIRECTION_COUNT(1),V_DIRECTION_COUNT(1)));
+#47=SURFACE_SIDE_STYLE('',(#46,#43));
+#48=SURFACE_STYLE_USAGE(.BOTH.,#47);
+#49=PRESENTATION_STYLE_ASSIGNMENT((#48));
+#50=STYLED_ITEM('',(#49),#20);
+#51=SURFACE_STYLE_BOUNDARY(#45);
+#52=COLOUR_RGB('',0.,0.,1.);
+#53=FILL_AREA_STYLE_COLOUR('',#52);
+#54=FILL_AREA_STYLE('',(#53));
+#55=SURFACE_STYLE_FILL_AREA(#54);
+#56=SURFACE_SIDE_STYLE('',(#51,#55));
+#57=SURFACE_STYLE_USAGE(.BOTH.,#56);
+#58=PRESENTATION_STYLE_ASSIGNMENT((#57));
+#59=STYLED_ITEM('',(#58),#30);
+#60=MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(#50,#59),#90);
+#90=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#94))GLOBAL_UNIT_ASSIGNED_CONTEXT((#91,#92,#93))REPRESENTATION_CONTEXT('',''));
+#91=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));
+#92=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
+#93=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
+#94=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.01),#91,'distance_accuracy_value','');
+ENDSEC;
+END-ISO-10303-21;
+)";
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/boundary.stp");
+    ASSERT_TRUE (TornavellTest::WriteText (aSource, QString::fromLatin1 (THE_FILE)));
+    // OCCT reads both boundaries' colours and the fill, not the parameter lines'.
+    EXPECT_EQ (STEPBridge_CorpusLabelsTest_Read (aSource).myColours, (std::set<std::string> { "#0077FF", "#0000FF", "#FF0000" }));
+    std::string                 aLog;
+    const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.stp"), aLog);
+    ASSERT_EQ (aResult.myStatus, 0) << aLog;
+    EXPECT_EQ (STEPBridge_CorpusLabelsTest_Read (aDir.path() + QStringLiteral ("/out.stp")).myColours,
+               (std::set<std::string> { "#0077FF", "#0000FF" }))
+      << aLog;
+    // The boundary is read; the parameter lines are a style the reader
+    // does not keep, and says so.
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("Unknown entity type SURFACE_STYLE_BOUNDARY")), 0) << aLog;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("WARNING: Unknown entity type SURFACE_STYLE_PARAMETER_LINE (1 times) kept as it stands")), 1)
+      << aLog;
+}
