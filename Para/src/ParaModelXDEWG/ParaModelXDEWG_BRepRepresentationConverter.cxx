@@ -95,7 +95,8 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
         if (aBody.BodyType() == ModelData_BT_Sheet || aBody.BodyType() == ModelData_BT_Solid) {
             TopTools_IndexedMapOfShape aFaces;
             TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
-            const ModelG_FaceAgreement anAgreement (aFaces);
+            // Faces of one sheet of the source stay joined where XT can.
+            const ModelG_FaceAgreement anAgreement (aFaces, ModelG_FaceAgreement::SheetsOf (aBody, aFaces));
             std::vector<std::pair<TopoDS_Shape, std::vector<int>>> aPieces;
             if (!anAgreement.Groups().empty()) {
                 ModelG_FaceAgreement::TellSplit (theWriter, "body " + std::to_string (i + 1) + " of " + thePart, anAgreement.Groups().size(),

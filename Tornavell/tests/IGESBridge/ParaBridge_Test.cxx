@@ -41,6 +41,7 @@
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -58,6 +59,7 @@
 #include <gp_Pln.hxx>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -66,6 +68,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -803,6 +806,121 @@ TEST (ParaBridge_Test, NumberThatIsNotFiniteIsNamed)
         for (TopExp_Explorer anIt (aWritten, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
             const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anIt.Current()));
             EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z())) << aConsole;
+        }
+    }
+}
+
+namespace {
+
+//! The edges of theShape that one face side alone bounds.
+int ParaBridge_Test_FreeEdges (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    int aCount = 0;
+    for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+        aCount += !BRep_Tool::Degenerated (TopoDS::Edge (aFacesOfEdges.FindKey (i))) && aFacesOfEdges (i).Extent() == 1 ? 1 : 0;
+    }
+    return aCount;
+}
+
+//! Two face sets of one IFC surface model that cross along one edge, four
+//! faces on it (the way furniture in Revit's duplex is modelled): a strip
+//! of four squares on the plane z = 0 whose third square runs its edges
+//! against the others (the writer turns it over), and two squares on the
+//! plane y = 0. Each set runs the common edge both ways.
+std::string ParaBridge_Test_CrossingFaceSets()
+{
+    struct Point { const char* myName; int myX, myY, myZ; };
+    const Point THE_POINTS[] = { { "P0", 0, 0, 0 },     { "P1", 100, 0, 0 },    { "A1", 100, 100, 0 },  { "A0", 0, 100, 0 },
+                                 { "M0", 0, -100, 0 },  { "M1", 100, -100, 0 }, { "N0", 0, -200, 0 },   { "N1", 100, -200, 0 },
+                                 { "Q0", 0, -300, 0 },  { "Q1", 100, -300, 0 }, { "Z1", 100, 0, 100 },  { "Z0", 0, 0, 100 },
+                                 { "W0", 0, 0, -100 },  { "W1", 100, 0, -100 } };
+    const std::vector<std::vector<std::string>> THE_SETS = {
+        { "P0 P1 A1 A0", "P1 P0 M0 M1", "M0 M1 N1 N0", "N0 N1 Q1 Q0" }, { "P0 P1 Z1 Z0", "P1 P0 W0 W1" } };
+    std::map<std::string, int> anIds;
+    std::string                aText;
+    int                        anId = 300;
+    for (const Point& aPoint : THE_POINTS) {
+        anIds[aPoint.myName] = anId;
+        aText += "#" + std::to_string (anId++) + "=IFCCARTESIANPOINT((" + std::to_string (aPoint.myX) + ".," + std::to_string (aPoint.myY)
+               + ".," + std::to_string (aPoint.myZ) + ".));\n";
+    }
+    std::string aSets;
+    for (const std::vector<std::string>& aSet : THE_SETS) {
+        std::string aFaces;
+        for (const std::string& aLoop : aSet) {
+            std::string aRefs;
+            for (size_t i = 0; i < aLoop.size(); i += 3) {
+                aRefs += (aRefs.empty() ? "#" : ",#") + std::to_string (anIds[aLoop.substr (i, 2)]);
+            }
+            aText += "#" + std::to_string (anId) + "=IFCPOLYLOOP((" + aRefs + "));\n#" + std::to_string (anId + 1) + "=IFCFACEOUTERBOUND(#"
+                   + std::to_string (anId) + ",.T.);\n#" + std::to_string (anId + 2) + "=IFCFACE((#" + std::to_string (anId + 1) + "));\n";
+            aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (anId + 2);
+            anId += 3;
+        }
+        aText += "#" + std::to_string (anId) + "=IFCCONNECTEDFACESET((" + aFaces + "));\n";
+        aSets += (aSets.empty() ? "#" : ",#") + std::to_string (anId++);
+    }
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+           "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+           "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+           "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n"
+           "#31=IFCLOCALPLACEMENT($,#21);\n#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n"
+           + aText + "#" + std::to_string (anId) + "=IFCFACEBASEDSURFACEMODEL((" + aSets + "));\n"
+           "#60=IFCSHAPEREPRESENTATION(#20,'Body','SurfaceModel',(#" + std::to_string (anId) + "));\n"
+           "#70=IFCPRODUCTDEFINITIONSHAPE($,$,(#60));\n#71=IFCBUILDINGELEMENTPROXY('g3',$,'Fins',$,$,#31,#70,$,$);\n"
+           "#72=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#71),#30);\nENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+} // namespace
+
+// Face sets of one surface model that cross along edges of four faces:
+// XT and JT join two faces on an edge, so the writer keeps together the
+// two of one set there, turned to run the edge opposite ways as they do in
+// the source. Read back (our reader to .brep, judged by the kernel), the
+// faces bound as many free edges as the source does (as STEP keeps them):
+// none of the crossing edges is left free. The crafted sets, and web-ifc's
+// duplex (ThatOpen/engine_web-ifc tests/ifcfiles, MPL-2.0, read in place
+// from the public corpora where they are there), whose furniture is
+// modelled so.
+TEST (ParaBridge_Test, FaceSetsCrossingOnAnEdgeStayJoined)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QString       aCrafted = aDir.path() + QStringLiteral ("/fins.ifc");
+    {
+        QFile aFile (aCrafted);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (QByteArray::fromStdString (ParaBridge_Test_CrossingFaceSets()));
+    }
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString    aDuplex  = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                           + QStringLiteral ("/webifc/public/duplex.ifc");
+    // The faces, and the free edges of the source (as the kernel counts them
+    // in the source read to .brep, and in its STEP read back).
+    const struct { QString myInput; int myFaces, myFreeEdges; } THE_CASES[] = { { aCrafted, 6, 16 }, { aDuplex, 12124, 2644 } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myInput.toStdString());
+        if (!QFileInfo::exists (aCase.myInput)) {
+            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            continue;
+        }
+        for (const QString& anExtension : { QStringLiteral (".x_t"), QStringLiteral (".jt") }) {
+            SCOPED_TRACE (anExtension.toStdString());
+            const QString anOut  = aDir.path() + QStringLiteral ("/out") + anExtension;
+            const auto    aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out") + anExtension);
+            ASSERT_EQ (0, aWrite.myStatus) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+            EXPECT_TRUE (aWrite.myErr.contains (QStringLiteral ("shared by more than two faces, which the format cannot hold")))
+                << aWrite.myErr.toStdString();
+            EXPECT_FALSE (aWrite.myErr.contains (QStringLiteral ("ERROR"))) << aWrite.myErr.toStdString();
+            const auto aRead = TornavellTest::Convert (aUser.Environment(), aDir.path(), anOut, QStringLiteral ("back.brep"));
+            ASSERT_EQ (0, aRead.myStatus) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+            TopoDS_Shape aShape;
+            BRep_Builder aBuilder;
+            ASSERT_TRUE (BRepTools::Read (aShape, (aDir.path() + QStringLiteral ("/back.brep")).toLocal8Bit().constData(), aBuilder));
+            EXPECT_EQ (aCase.myFaces, VeltoTest::Measure (aShape).Faces);
+            EXPECT_EQ (aCase.myFreeEdges, ParaBridge_Test_FreeEdges (aShape));
         }
     }
 }

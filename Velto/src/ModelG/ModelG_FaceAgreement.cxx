@@ -38,24 +38,61 @@ typedef NCollection_IndexedDataMap<TopoDS_Shape, ModelG_FaceAgreement_Uses, TopT
 
 typedef std::vector<std::vector<std::pair<int, TopAbs_Orientation>>> ModelG_FaceAgreement_FaceEdges;
 
+//! The pairs of faces (from 0) of one sheet that alone of it use an edge
+//! of more than two uses, with the edge's orientation in each.
+std::vector<std::pair<std::pair<int, TopAbs_Orientation>, std::pair<int, TopAbs_Orientation>>>
+    ModelG_FaceAgreement_SheetPairs (const ModelG_FaceAgreement_EdgeMap& theEdges, const std::vector<int>& theSheets)
+{
+    std::vector<std::pair<std::pair<int, TopAbs_Orientation>, std::pair<int, TopAbs_Orientation>>> aPairs;
+    if (theSheets.empty()) {
+        return aPairs;
+    }
+    for (int i = 1; i <= theEdges.Extent(); ++i) {
+        const ModelG_FaceAgreement_Uses& aUses = theEdges (i);
+        if (aUses.size() <= 2) {
+            continue;
+        }
+        for (size_t k = 0; k < aUses.size(); ++k) {
+            const int aSheet = theSheets[static_cast<size_t> (aUses[k].first)];
+            size_t    aNbOfSheet = 0, anOther = k;
+            for (size_t m = 0; m < aUses.size(); ++m) {
+                if (theSheets[static_cast<size_t> (aUses[m].first)] == aSheet) {
+                    ++aNbOfSheet;
+                    anOther = m != k ? m : anOther;
+                }
+            }
+            if (aSheet > 0 && aNbOfSheet == 2 && anOther > k && aUses[anOther].first != aUses[k].first) {
+                aPairs.push_back ({ aUses[k], aUses[anOther] });
+            }
+        }
+    }
+    return aPairs;
+}
+
 //! Turns faces so that they agree: a walk over the edges that two faces
 //! share turns each face it reaches to run the edge against the face it
-//! came from; each region of the walk keeps the orientation most of its
-//! faces have. The uses of theEdges and theFaceEdges are turned with them.
-std::vector<char> ModelG_FaceAgreement_Turn (ModelG_FaceAgreement_EdgeMap& theEdges, ModelG_FaceAgreement_FaceEdges& theFaceEdges)
+//! came from; regions of the walk that hold two faces of one sheet on an
+//! edge of more than two (theSheets) are then turned to each other to run
+//! it opposite ways, where the regions are not joined already; each
+//! region so joined keeps the orientation most of its faces have. The uses
+//! of theEdges and theFaceEdges are turned with them.
+std::vector<char> ModelG_FaceAgreement_Turn (ModelG_FaceAgreement_EdgeMap& theEdges, ModelG_FaceAgreement_FaceEdges& theFaceEdges,
+                                             const std::vector<int>& theSheets)
 {
     const size_t      aNbFaces = theFaceEdges.size();
     std::vector<char> aTurned (aNbFaces, 0), aReached (aNbFaces, 0);
+    std::vector<int>  aRegionOf (aNbFaces, -1);
     std::vector<int>  aRegion;
+    int               aNbRegions = 0;
     for (size_t aSeed = 0; aSeed < aNbFaces; ++aSeed) {
         if (aReached[aSeed]) {
             continue;
         }
         aReached[aSeed] = 1;
         aRegion.assign (1, static_cast<int> (aSeed));
-        size_t aNbTurned = 0;
         for (size_t aNext = 0; aNext < aRegion.size(); ++aNext) {
             const int aFace = aRegion[aNext];
+            aRegionOf[static_cast<size_t> (aFace)] = aNbRegions;
             for (const auto& aUse : theFaceEdges[static_cast<size_t> (aFace)]) {
                 const ModelG_FaceAgreement_Uses& aUses = theEdges (aUse.first);
                 if (aUses.size() != 2 || aUses[0].first == aUses[1].first) {
@@ -69,14 +106,61 @@ std::vector<char> ModelG_FaceAgreement_Turn (ModelG_FaceAgreement_EdgeMap& theEd
                 const bool isSame = (anOther.second == aUse.second) != (aTurned[static_cast<size_t> (aFace)] != 0);
                 aReached[static_cast<size_t> (anOther.first)] = 1;
                 aTurned[static_cast<size_t> (anOther.first)]  = isSame ? 1 : 0;
-                aNbTurned += isSame ? 1 : 0;
                 aRegion.push_back (anOther.first);
             }
         }
-        if (2 * aNbTurned > aRegion.size()) {
-            for (const int aFace : aRegion) {
-                aTurned[static_cast<size_t> (aFace)] = aTurned[static_cast<size_t> (aFace)] ? 0 : 1;
-            }
+        ++aNbRegions;
+    }
+    // Regions joined, each with whether it turns against the one it joined.
+    std::vector<int>  aParent (static_cast<size_t> (aNbRegions));
+    std::vector<char> aFlip (static_cast<size_t> (aNbRegions), 0);
+    for (int i = 0; i < aNbRegions; ++i) {
+        aParent[static_cast<size_t> (i)] = i;
+    }
+    std::vector<int> aPath;
+    const auto       aRoot = [&aParent, &aFlip, &aPath] (int theRegion, char& theFlip) {
+        aPath.clear();
+        int aTop = theRegion;
+        while (aParent[static_cast<size_t> (aTop)] != aTop) {
+            aPath.push_back (aTop);
+            aTop = aParent[static_cast<size_t> (aTop)];
+        }
+        // The path goes straight to its root, each region with its turn
+        // against it: a long chain of joins is walked once.
+        char aToTop = 0;
+        for (auto anIt = aPath.rbegin(); anIt != aPath.rend(); ++anIt) {
+            aToTop ^= aFlip[static_cast<size_t> (*anIt)];
+            aFlip[static_cast<size_t> (*anIt)]   = aToTop;
+            aParent[static_cast<size_t> (*anIt)] = aTop;
+        }
+        theFlip = aPath.empty() ? 0 : aFlip[static_cast<size_t> (theRegion)];
+        return aTop;
+    };
+    for (const auto& aPair : ModelG_FaceAgreement_SheetPairs (theEdges, theSheets)) {
+        const size_t aFaceA = static_cast<size_t> (aPair.first.first), aFaceB = static_cast<size_t> (aPair.second.first);
+        char         aFlipA = 0, aFlipB = 0;
+        const int    aRootA = aRoot (aRegionOf[aFaceA], aFlipA);
+        const int    aRootB = aRoot (aRegionOf[aFaceB], aFlipB);
+        if (aRootA == aRootB) {
+            continue;
+        }
+        const char aSenseA = static_cast<char> ((aPair.first.second == TopAbs_REVERSED) != (aTurned[aFaceA] != 0)) ^ aFlipA;
+        const char aSenseB = static_cast<char> ((aPair.second.second == TopAbs_REVERSED) != (aTurned[aFaceB] != 0)) ^ aFlipB;
+        aParent[static_cast<size_t> (aRootB)] = aRootA;
+        aFlip[static_cast<size_t> (aRootB)]   = aSenseA == aSenseB ? 1 : 0;
+    }
+    std::vector<int>    aRootOf (aNbFaces);
+    std::vector<size_t> aNbOfRoot (static_cast<size_t> (aNbRegions), 0), aNbTurnedOfRoot (static_cast<size_t> (aNbRegions), 0);
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        char aFlipOf = 0;
+        aRootOf[i]   = aRoot (aRegionOf[i], aFlipOf);
+        aTurned[i]   = static_cast<char> (aTurned[i] ^ aFlipOf);
+        ++aNbOfRoot[static_cast<size_t> (aRootOf[i])];
+        aNbTurnedOfRoot[static_cast<size_t> (aRootOf[i])] += aTurned[i] ? 1 : 0;
+    }
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        if (2 * aNbTurnedOfRoot[static_cast<size_t> (aRootOf[i])] > aNbOfRoot[static_cast<size_t> (aRootOf[i])]) {
+            aTurned[i] = aTurned[i] ? 0 : 1;
         }
     }
     for (int i = 1; i <= theEdges.Extent(); ++i) {
@@ -161,7 +245,8 @@ std::vector<std::vector<int>> ModelG_FaceAgreement_Group (const ModelG_FaceAgree
 
 } // namespace
 
-ModelG_FaceAgreement::ModelG_FaceAgreement (const TopTools_IndexedMapOfShape& theFaces) : myFaces (theFaces)
+ModelG_FaceAgreement::ModelG_FaceAgreement (const TopTools_IndexedMapOfShape& theFaces, const std::vector<int>& theSheets)
+: myFaces (theFaces)
 {
     ModelG_FaceAgreement_EdgeMap   anEdges;
     ModelG_FaceAgreement_FaceEdges aFaceEdges (static_cast<size_t> (theFaces.Extent()));
@@ -180,13 +265,61 @@ ModelG_FaceAgreement::ModelG_FaceAgreement (const TopTools_IndexedMapOfShape& th
             aFaceEdges[static_cast<size_t> (i - 1)].emplace_back (anIndex, anOrientation);
         }
     }
-    if (ModelG_FaceAgreement_IsConsistent (anEdges)) {
+    const std::vector<int> aSheets = theSheets.size() == aFaceEdges.size() ? theSheets : std::vector<int>();
+    bool                   isSheetAgreeing = true;
+    for (const auto& aPair : ModelG_FaceAgreement_SheetPairs (anEdges, aSheets)) {
+        isSheetAgreeing = isSheetAgreeing && aPair.first.second != aPair.second.second;
+    }
+    if (isSheetAgreeing && ModelG_FaceAgreement_IsConsistent (anEdges)) {
         return;
     }
-    myTurned = ModelG_FaceAgreement_Turn (anEdges, aFaceEdges);
+    myTurned = ModelG_FaceAgreement_Turn (anEdges, aFaceEdges, aSheets);
     if (!ModelG_FaceAgreement_IsConsistent (anEdges)) {
         myGroups = ModelG_FaceAgreement_Group (anEdges, aFaceEdges);
     }
+}
+
+std::vector<int> ModelG_FaceAgreement::SheetsOf (const TopoDS_Shape& theBody, const TopTools_IndexedMapOfShape& theFaces)
+{
+    std::vector<int> aSheets (static_cast<size_t> (theFaces.Extent()), 0);
+    int              aNbSheets = 0;
+    const auto       aSet      = [&] (const TopoDS_Shape& theFace, int theSheet) {
+        const int anIndex = theFaces.FindIndex (theFace);
+        if (anIndex > 0 && aSheets[static_cast<size_t> (anIndex - 1)] == 0) {
+            aSheets[static_cast<size_t> (anIndex - 1)] = theSheet;
+        }
+    };
+    std::vector<TopoDS_Shape> aStack (1, theBody);
+    while (!aStack.empty()) {
+        const TopoDS_Shape aShape = aStack.back();
+        aStack.pop_back();
+        if (aShape.ShapeType() == TopAbs_SHELL) {
+            ++aNbSheets;
+            for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+                aSet (anExp.Current(), aNbSheets);
+            }
+            continue;
+        }
+        if (aShape.ShapeType() == TopAbs_FACE) {
+            aSet (aShape, ++aNbSheets);
+            continue;
+        }
+        if (aShape.ShapeType() > TopAbs_SHELL) {
+            continue;
+        }
+        int aSheet = 0;
+        for (TopoDS_Iterator anIt (aShape); anIt.More(); anIt.Next()) {
+            if (anIt.Value().ShapeType() != TopAbs_FACE) {
+                aStack.push_back (anIt.Value());
+                continue;
+            }
+            if (aSheet == 0) {
+                aSheet = ++aNbSheets;
+            }
+            aSet (anIt.Value(), aSheet);
+        }
+    }
+    return aSheets;
 }
 
 TopoDS_Shape ModelG_FaceAgreement::Face (int theIndex) const

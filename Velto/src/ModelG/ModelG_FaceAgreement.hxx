@@ -30,11 +30,24 @@ class VELTO_EXPORT ModelG_FaceAgreement
 {
 public:
     //! The turning of theFaces, the faces of a body as `TopExp::MapShapes`
-    //! lists them.
-    explicit ModelG_FaceAgreement (const TopTools_IndexedMapOfShape& theFaces);
+    //! lists them. With theSheets (per face, from 0: its sheet in the
+    //! source, as SheetsOf numbers them) two faces of one sheet that alone
+    //! of it share an edge of more than two faces are turned to run it
+    //! opposite ways too, as they would with no other face there, where that
+    //! leaves every edge of two faces agreeing: a format that joins two
+    //! faces on an edge then keeps them joined.
+    explicit ModelG_FaceAgreement (const TopTools_IndexedMapOfShape& theFaces, const std::vector<int>& theSheets = {});
 
-    //! Whether some faces run the same way along an edge as they are: then
-    //! faces are turned, and where that is not enough Groups is not empty.
+    //! The sheet of each of theFaces (from 0) in theBody, numbered from 1:
+    //! the shell that holds it, or for a face in none the compound that
+    //! holds it (a face set of a source, as a reader of face sets gives
+    //! it); 0 for a face theBody does not hold.
+    static std::vector<int> SheetsOf (const TopoDS_Shape& theBody, const TopTools_IndexedMapOfShape& theFaces);
+
+    //! Whether some faces run the same way along an edge as they are (two
+    //! faces of one sheet on an edge of more than two, with theSheets):
+    //! then faces are turned, and where that is not enough Groups is not
+    //! empty.
     bool IsNeeded() const { return !myTurned.empty(); }
 
     //! The groups of faces (indices from 1, each increasing) that agree,
