@@ -1150,6 +1150,19 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
                 ModelG_WriterHelper_Crossings (*theCurve, theFirst, theLast, 0, aJoin + 2. * M_PI * k, aCuts);
             }
         }
+        // And at the curve's own knots where it is less than C2 (trims
+        // joined from segments at their own speeds): the pieces are smooth.
+        opencascade::handle<Geom2d_Curve> aBasis2d = theCurve;
+        while (aBasis2d->IsKind (STANDARD_TYPE (Geom2d_TrimmedCurve))) {
+            aBasis2d = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aBasis2d)->BasisCurve();
+        }
+        if (const opencascade::handle<Geom2d_BSplineCurve> aSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aBasis2d)) {
+            for (int k = aSpline->FirstUKnotIndex() + 1; k < aSpline->LastUKnotIndex(); ++k) {
+                if (aSpline->Multiplicity (k) >= aSpline->Degree() - 1 && aSpline->Knot (k) > theFirst && aSpline->Knot (k) < theLast) {
+                    aCuts.push_back (aSpline->Knot (k));
+                }
+            }
+        }
         std::sort (aCuts.begin(), aCuts.end());
         std::vector<opencascade::handle<Geom2d_BSplineCurve>> aPieces;
         int                                                   aDegree = 1;
