@@ -1323,6 +1323,10 @@ public:
                 return Standard_True;
             }
         }
+        if (CurveOnConverted (theEdge, theFace, theNewEdge, theNewFace, theCurve)) {
+            theTolerance = BRep_Tool::Tolerance (theEdge);
+            return Standard_True;
+        }
         return BRepTools_NurbsConvertModification::NewCurve2d (theEdge, theFace, theNewEdge, theNewFace, theCurve, theTolerance);
     }
 
@@ -1338,6 +1342,47 @@ public:
     }
 
 private:
+    //! The edge's curve on a face of revolution carried through the map of
+    //! the angle onto the converted surface's u, which the kernel's
+    //! projection of the edge onto it strays from (the teacup's face of
+    //! revolution came back 1.85e-4 of its area larger). Both curves of a
+    //! seam or neither, as the kernel pairs them; only where the edge's
+    //! converted 3D curve runs along the result at the same parameters.
+    static bool CurveOnConverted (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const TopoDS_Edge& theNewEdge,
+                                  const TopoDS_Face& theNewFace, Handle (Geom2d_Curve) & theCurve)
+    {
+        if (theNewFace.IsNull() || theNewEdge.IsNull() || BRep_Tool::Degenerated (theEdge)) {
+            return false;
+        }
+        const Handle (Geom_Surface) aSource = BRep_Tool::Surface (theFace), aConverted = BRep_Tool::Surface (theNewFace);
+        double                      f3 = 0., l3 = 0.;
+        const Handle (Geom_Curve)   aCurve3d = BRep_Tool::Curve (theNewEdge, f3, l3);
+        if (aSource.IsNull() || aConverted.IsNull() || aCurve3d.IsNull()) {
+            return false;
+        }
+        const double                aTolerance = BRep_Tool::Tolerance (theEdge);
+        Handle (Geom2d_BSplineCurve) aResults[2];
+        const bool                  isSeam = BRepTools::IsReallyClosed (theEdge, theFace);
+        for (int k = 0; k < (isSeam ? 2 : 1); ++k) {
+            const TopoDS_Edge anEdge = TopoDS::Edge (k == 0 ? TopoDS_Shape (theEdge) : theEdge.Reversed());
+            double            f = 0., l = 0.;
+            const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, f, l);
+            aResults[k] = ModelG_WriterHelper::PCurveOnConverted (aPCurve, f, l, aSource, aConverted, 0.1 * aTolerance);
+            if (aResults[k].IsNull() || !(std::abs (f - f3) <= Precision::PConfusion() && std::abs (l - l3) <= Precision::PConfusion())) {
+                return false;
+            }
+            for (int i = 0; i <= 16; ++i) {
+                const double   s  = f + (l - f) * i / 16.;
+                const gp_Pnt2d uv = aResults[k]->Value (s);
+                if (aConverted->Value (uv.X(), uv.Y()).Distance (aCurve3d->Value (s)) > aTolerance) {
+                    return false;
+                }
+            }
+        }
+        theCurve = aResults[0];
+        return true;
+    }
+
     //! Whether the edge is a line whose ends (so all of it) lie within half
     //! its tolerance of the face's plane.
     static bool IsNear (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)

@@ -993,11 +993,8 @@ TEST (Rhino_WriterTest, SharedFilesRoundTrip)
                 }
             }
             ASSERT_EQ (anAreas[0].size(), anAreas[1].size());
-            // Within 2e-6: one face of revolution of the teacup, written as
-            // a B-spline surface, comes back 0.0235 of its 126.95 mm2 larger
-            // (1.1e-6 of its part's 21968 mm2).
             for (const auto& anArea : anAreas[0]) {
-                EXPECT_NEAR (anAreas[1][anArea.first], anArea.second, 2e-6 * anArea.second) << anArea.first;
+                EXPECT_NEAR (anAreas[1][anArea.first], anArea.second, 1e-6 * anArea.second) << anArea.first;
             }
         }
     }

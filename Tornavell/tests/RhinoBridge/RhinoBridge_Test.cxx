@@ -2152,3 +2152,49 @@ TEST (RhinoBridge_Test, PolycurveTrimsKeepTheirParameters)
     }
     EXPECT_LT (aTolerance, 1e-2);
 }
+
+// The teacup (mcneel/opennurbs' example_files/V5/v5_teacup.3dm, MIT
+// licence) through the 3dm writer and back: its faces of revolution are
+// written as B-splines whose u runs as a rational function of the angle.
+// The edges' curves on them were projected anew onto the converted surface
+// and strayed: the face of 126.950 mm2 came back 126.974 (1.85e-4 larger).
+// Carried through the map of the angle, each face comes back with its own
+// area; rhino3dm finds every face in valid B-reps.
+TEST (RhinoBridge_Test, FacesOfRevolutionKeepTheirAreaThrough3dm)
+{
+    QTemporaryDir               aDir;
+    const QString               aSource = TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm"));
+    TornavellTest::User         aUser;
+    for (const QString& anOutput : { QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }) {
+        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, anOutput);
+        ASSERT_EQ (aWrite.myStatus, 0) << (aWrite.myOut + aWrite.myErr).toStdString();
+    }
+    const TornavellTest::Result aBack = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"),
+                                                                QStringLiteral ("back.brep"));
+    ASSERT_EQ (aBack.myStatus, 0) << (aBack.myOut + aBack.myErr).toStdString();
+
+    int aFaces = 0;
+    for (const RhinoOracle::File& aFile : RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() })) {
+        for (const RhinoOracle::Object& anObject : aFile.Objects) {
+            EXPECT_TRUE (anObject.IsValid);
+            aFaces += anObject.Type == 16 ? anObject.BrepFaces : 0;
+        }
+    }
+    EXPECT_EQ (aFaces, 136);
+
+    // The faces' areas, smallest first, pair by pair.
+    std::vector<double> anAreas[2];
+    const QString       aNames[2] = { QStringLiteral ("/source.brep"), QStringLiteral ("/back.brep") };
+    for (int k = 0; k < 2; ++k) {
+        const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + aNames[k]);
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            anAreas[k].push_back (RhinoBridge_Test_Measure (anExp.Current(), false));
+        }
+        std::sort (anAreas[k].begin(), anAreas[k].end());
+    }
+    ASSERT_EQ (anAreas[0].size(), 136u);
+    ASSERT_EQ (anAreas[1].size(), anAreas[0].size());
+    for (size_t i = 0; i < anAreas[0].size(); ++i) {
+        EXPECT_NEAR (anAreas[1][i], anAreas[0][i], 1e-6 * anAreas[0][i]) << "face " << i;
+    }
+}

@@ -36,7 +36,13 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Adaptor2d_Curve2d.hxx>
 #include <Geom2dConvert.hxx>
+#include <Geom2dConvert_ApproxCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <gp_Ax1.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
@@ -848,19 +854,21 @@ void ModelG_WriterHelper_Joins (const opencascade::handle<Geom_Surface>& theSurf
 //! The parameters in (theFirst, theLast) where coordinate theCoord (0: u,
 //! 1: v) of theCurve crosses theJoin, found by sampling each of its spans
 //! and halving.
-void ModelG_WriterHelper_Crossings (const Geom2d_BSplineCurve& theCurve, double theFirst, double theLast, int theCoord,
+void ModelG_WriterHelper_Crossings (const Geom2d_Curve& theCurve, double theFirst, double theLast, int theCoord,
                                     double theJoin, std::vector<double>& theCrossings)
 {
     const auto aSide = [&] (const double t) {
         const gp_Pnt2d aPoint = theCurve.Value (t);
         return (theCoord == 0 ? aPoint.X() : aPoint.Y()) - theJoin;
     };
-    // Each span of the curve is sampled: a polynomial of its degree turns
-    // at most that many times within it.
+    // Each span of a B-spline is sampled: a polynomial of its degree turns
+    // at most that many times within it. Other curves are sampled as one
+    // span of degree 3.
+    const Geom2d_BSplineCurve* aSpline = dynamic_cast<const Geom2d_BSplineCurve*> (&theCurve);
     std::vector<double> aSamples { theFirst };
-    const int           aNbSteps = 4 * theCurve.Degree() + 4;
-    for (int k = 1; k <= theCurve.NbKnots(); ++k) {
-        const double aKnot = theCurve.Knot (k);
+    const int           aNbSteps = 4 * (aSpline ? aSpline->Degree() : 3) + 4;
+    for (int k = 1; aSpline && k <= aSpline->NbKnots(); ++k) {
+        const double aKnot = aSpline->Knot (k);
         if (aKnot > aSamples.back() && aKnot < theLast) {
             const double aStart = aSamples.back();
             for (int s = 1; s <= aNbSteps; ++s) {
@@ -935,6 +943,291 @@ opencascade::handle<Geom2d_Curve> ModelG_WriterHelper::PCurveAcrossJoins (const 
         aSpline->InsertKnot (aCrossing, 1, Precision::PConfusion());
     }
     return aSpline;
+}
+
+namespace {
+
+//! The angle about a surface of revolution's axis of each u of the same
+//! surface converted to a B-spline, whose u runs as a rational function of
+//! the angle, and its inverse: found on the converted surface's iso-line at
+//! the v farthest from the axis, the angle's turns counted from a table.
+class ModelG_WriterHelper_AngleMap
+{
+public:
+    ModelG_WriterHelper_AngleMap (const opencascade::handle<Geom_SurfaceOfRevolution>& theSource,
+                                  const opencascade::handle<Geom_Surface>&             theConverted)
+        : mySource (theSource), myConverted (theConverted), myAxis (theSource->Axis())
+    {
+        double aV1 = 0., aV2 = 0.;
+        theConverted->Bounds (myT1, myT2, aV1, aV2);
+        double aRadius = 0.;
+        for (int i = 0; i <= 16; ++i) {
+            const double v = aV1 + (aV2 - aV1) * i / 16.;
+            const double r = Perpendicular (theSource->BasisCurve()->Value (v)).Magnitude();
+            if (r > aRadius) {
+                aRadius = r;
+                myV     = v;
+            }
+        }
+        if (!(aRadius > Precision::Confusion()) || !(myT2 > myT1)) {
+            return;
+        }
+        myRadius = Perpendicular (theSource->BasisCurve()->Value (myV));
+        const int aNbSamples = 64;
+        for (int i = 0; i <= aNbSamples; ++i) {
+            const double t = myT1 + (myT2 - myT1) * i / aNbSamples;
+            myTable.emplace_back (t, i == 0 ? Raw (t) : Near (t, myTable.back().second));
+        }
+        myIsDone = myTable.back().second > myTable.front().second;
+        for (size_t i = 1; myIsDone && i < myTable.size(); ++i) {
+            myIsDone = myTable[i].second > myTable[i - 1].second;
+        }
+    }
+
+    bool IsDone() const { return myIsDone; }
+
+    //! The angle at t, unwound as the table counts it.
+    double Angle (double t) const
+    {
+        const auto anIt = std::lower_bound (myTable.begin(), myTable.end(), t,
+                                            [] (const std::pair<double, double>& thePair, double theT) { return thePair.first < theT; });
+        const size_t i = anIt == myTable.end() ? myTable.size() - 1 : static_cast<size_t> (anIt - myTable.begin());
+        return Near (t, myTable[i].second);
+    }
+
+    //! d(angle)/dt at t.
+    double Speed (double t) const
+    {
+        gp_Pnt aPoint;
+        gp_Vec aDU, aDV;
+        myConverted->D1 (t, myV, aPoint, aDU, aDV);
+        const gp_Vec r = Perpendicular (aPoint);
+        return (r.Crossed (aDU)).Dot (gp_Vec (myAxis.Direction())) / r.SquareMagnitude();
+    }
+
+    //! The u of the converted surface at theAngle (brought by whole turns
+    //! into the converted surface's range where it lies outside), by
+    //! halving between the table's entries.
+    double Parameter (double theAngle) const
+    {
+        const double aFirst = myTable.front().second, aLast = myTable.back().second;
+        // Kept where it lies within the range: the two sides of a whole
+        // turn's seam map to the two ends of the converted range.
+        const double aSlack = 1e-9;
+        if (theAngle < aFirst - aSlack || theAngle > aLast + aSlack) {
+            theAngle += 2. * M_PI * std::floor ((aFirst - aSlack - theAngle) / (2. * M_PI) + 1.);
+        }
+        if (theAngle <= aFirst) {
+            return myT1 + (theAngle - aFirst) / Speed (myT1);
+        }
+        if (theAngle >= aLast) {
+            return myT2 + (theAngle - aLast) / Speed (myT2);
+        }
+        const auto anIt = std::lower_bound (myTable.begin(), myTable.end(), theAngle,
+                                            [] (const std::pair<double, double>& thePair, double theA) { return thePair.second < theA; });
+        double aLow = (anIt - 1)->first, aHigh = anIt->first;
+        for (int n = 0; n < 100 && aHigh - aLow > 1e-15 * (myT2 - myT1); ++n) {
+            const double t = 0.5 * (aLow + aHigh);
+            (Angle (t) < theAngle ? aLow : aHigh) = t;
+        }
+        return 0.5 * (aLow + aHigh);
+    }
+
+    //! The inner knots of the converted surface's u: the joins of the map.
+    std::vector<double> Joins() const
+    {
+        std::vector<double>                      aJoins;
+        const opencascade::handle<Geom_BSplineSurface> aSpline = opencascade::handle<Geom_BSplineSurface>::DownCast (myConverted);
+        for (int i = 2; !aSpline.IsNull() && i < aSpline->NbUKnots(); ++i) {
+            aJoins.push_back (Angle (aSpline->UKnot (i)));
+        }
+        return aJoins;
+    }
+
+private:
+    gp_Vec Perpendicular (const gp_Pnt& thePoint) const
+    {
+        const gp_Vec d (myAxis.Location(), thePoint);
+        return d - gp_Vec (myAxis.Direction()) * d.Dot (gp_Vec (myAxis.Direction()));
+    }
+
+    //! The angle at t in (-pi, pi] from the source's zero angle.
+    double Raw (double t) const
+    {
+        const gp_Vec r = Perpendicular (myConverted->Value (t, myV));
+        return std::atan2 (myRadius.Crossed (r).Dot (gp_Vec (myAxis.Direction())), myRadius.Dot (r));
+    }
+
+    //! The angle at t unwound to within half a turn of theNear.
+    double Near (double t, double theNear) const
+    {
+        const double a = Raw (t);
+        return a + 2. * M_PI * std::round ((theNear - a) / (2. * M_PI));
+    }
+
+    opencascade::handle<Geom_SurfaceOfRevolution> mySource;
+    opencascade::handle<Geom_Surface>             myConverted;
+    gp_Ax1                                        myAxis;
+    gp_Vec                                        myRadius;
+    double                                        myT1 = 0., myT2 = 0., myV = 0.;
+    std::vector<std::pair<double, double>>        myTable;
+    bool                                          myIsDone = false;
+};
+
+//! A curve in a surface of revolution's parameters, composed with the map
+//! of its angle onto a converted surface's u.
+class ModelG_WriterHelper_MappedCurve : public Adaptor2d_Curve2d
+{
+public:
+    ModelG_WriterHelper_MappedCurve (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst, double theLast,
+                                     const ModelG_WriterHelper_AngleMap& theMap)
+        : myCurve (theCurve), myFirst (theFirst), myLast (theLast), myMap (theMap)
+    {}
+
+    double        FirstParameter() const override { return myFirst; }
+    double        LastParameter() const override { return myLast; }
+    GeomAbs_Shape Continuity() const override { return GeomAbs_C1; }
+    int           NbIntervals (const GeomAbs_Shape) const override { return 1; }
+    void          Intervals (TColStd_Array1OfReal& theT, const GeomAbs_Shape) const override
+    {
+        theT (theT.Lower())     = myFirst;
+        theT (theT.Lower() + 1) = myLast;
+    }
+    opencascade::handle<Adaptor2d_Curve2d> Trim (const double theFirst, const double theLast, const double) const override
+    {
+        return new ModelG_WriterHelper_MappedCurve (myCurve, theFirst, theLast, myMap);
+    }
+    gp_Pnt2d Value (const double theU) const override
+    {
+        const gp_Pnt2d p = myCurve->Value (theU);
+        return gp_Pnt2d (myMap.Parameter (p.X()), p.Y());
+    }
+    void D0 (const double theU, gp_Pnt2d& theP) const override { theP = Value (theU); }
+    void D1 (const double theU, gp_Pnt2d& theP, gp_Vec2d& theV) const override
+    {
+        gp_Pnt2d p;
+        gp_Vec2d d;
+        myCurve->D1 (theU, p, d);
+        const double t = myMap.Parameter (p.X());
+        theP           = gp_Pnt2d (t, p.Y());
+        theV           = gp_Vec2d (d.X() / myMap.Speed (t), d.Y());
+    }
+
+private:
+    opencascade::handle<Geom2d_Curve>   myCurve;
+    double                              myFirst, myLast;
+    const ModelG_WriterHelper_AngleMap& myMap;
+};
+
+} // namespace
+
+opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted (const opencascade::handle<Geom2d_Curve>& theCurve,
+                                                                                 double theFirst, double theLast,
+                                                                                 const opencascade::handle<Geom_Surface>& theSource,
+                                                                                 const opencascade::handle<Geom_Surface>& theConverted,
+                                                                                 double theTolerance)
+{
+    opencascade::handle<Geom_Surface> aBasis = theSource;
+    while (!aBasis.IsNull() && aBasis->IsKind (STANDARD_TYPE (Geom_RectangularTrimmedSurface))) {
+        aBasis = opencascade::handle<Geom_RectangularTrimmedSurface>::DownCast (aBasis)->BasisSurface();
+    }
+    const opencascade::handle<Geom_SurfaceOfRevolution> aRevolution = opencascade::handle<Geom_SurfaceOfRevolution>::DownCast (aBasis);
+    if (aRevolution.IsNull() || theCurve.IsNull() || theConverted.IsNull() || !(theLast > theFirst)
+        || Precision::IsInfinite (theFirst) || Precision::IsInfinite (theLast)) {
+        return nullptr;
+    }
+    try {
+        const ModelG_WriterHelper_AngleMap aMap (aRevolution, theConverted);
+        if (!aMap.IsDone()) {
+            return nullptr;
+        }
+        // The curve is cut where it crosses a join of the map (the angle
+        // there and a whole turn either side), each piece approximated and
+        // the pieces joined with a knot there.
+        std::vector<double> aCuts { theFirst, theLast };
+        for (const double aJoin : aMap.Joins()) {
+            for (int k = -1; k <= 1; ++k) {
+                ModelG_WriterHelper_Crossings (*theCurve, theFirst, theLast, 0, aJoin + 2. * M_PI * k, aCuts);
+            }
+        }
+        // And at the curve's own knots where it is less than C2 (trims
+        // joined from segments at their own speeds): the pieces are smooth.
+        opencascade::handle<Geom2d_Curve> aBasis2d = theCurve;
+        while (aBasis2d->IsKind (STANDARD_TYPE (Geom2d_TrimmedCurve))) {
+            aBasis2d = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aBasis2d)->BasisCurve();
+        }
+        if (const opencascade::handle<Geom2d_BSplineCurve> aSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aBasis2d)) {
+            for (int k = aSpline->FirstUKnotIndex() + 1; k < aSpline->LastUKnotIndex(); ++k) {
+                if (aSpline->Multiplicity (k) >= aSpline->Degree() - 1 && aSpline->Knot (k) > theFirst && aSpline->Knot (k) < theLast) {
+                    aCuts.push_back (aSpline->Knot (k));
+                }
+            }
+        }
+        std::sort (aCuts.begin(), aCuts.end());
+        std::vector<opencascade::handle<Geom2d_BSplineCurve>> aPieces;
+        int                                                   aDegree = 1;
+        for (size_t i = 1; i < aCuts.size(); ++i) {
+            if (!(aCuts[i] - aCuts[i - 1] > Precision::PConfusion() * 1e-3)) {
+                continue;
+            }
+            const opencascade::handle<Adaptor2d_Curve2d> aPiece = new ModelG_WriterHelper_MappedCurve (theCurve, aCuts[i - 1], aCuts[i], aMap);
+            Geom2dConvert_ApproxCurve anApprox (aPiece, 1e-10, GeomAbs_C1, 64, 9);
+            if (!anApprox.HasResult() || anApprox.MaxError() > 1e-8 || anApprox.Curve()->IsRational()) {
+                return nullptr;
+            }
+            aPieces.push_back (anApprox.Curve());
+            aDegree = std::max (aDegree, aPieces.back()->Degree());
+        }
+        if (aPieces.empty()) {
+            return nullptr;
+        }
+        // The pieces end to end at their own parameters, each end pole shared
+        // with the next piece's first.
+        std::vector<gp_Pnt2d> aPoles;
+        std::vector<double>   aKnots;
+        std::vector<int>      aMults;
+        for (const opencascade::handle<Geom2d_BSplineCurve>& aPiece : aPieces) {
+            aPiece->IncreaseDegree (aDegree);
+            for (int k = 1; k <= aPiece->NbPoles(); ++k) {
+                if (k == 1 && !aPoles.empty()) {
+                    aPoles.back() = gp_Pnt2d (0.5 * (aPoles.back().XY() + aPiece->Pole (k).XY()));
+                    continue;
+                }
+                aPoles.push_back (aPiece->Pole (k));
+            }
+            for (int k = 1; k <= aPiece->NbKnots(); ++k) {
+                if (k == 1 && !aKnots.empty()) {
+                    aMults.back() = aDegree;
+                    continue;
+                }
+                aKnots.push_back (aPiece->Knot (k));
+                aMults.push_back (aPiece->Multiplicity (k));
+            }
+        }
+        TColgp_Array1OfPnt2d    aPoleArray (1, static_cast<int> (aPoles.size()));
+        TColStd_Array1OfReal    aKnotArray (1, static_cast<int> (aKnots.size()));
+        TColStd_Array1OfInteger aMultArray (1, static_cast<int> (aKnots.size()));
+        for (size_t k = 0; k < aPoles.size(); ++k) {
+            aPoleArray (static_cast<int> (k) + 1) = aPoles[k];
+        }
+        for (size_t k = 0; k < aKnots.size(); ++k) {
+            aKnotArray (static_cast<int> (k) + 1) = aKnots[k];
+            aMultArray (static_cast<int> (k) + 1) = aMults[k];
+        }
+        const opencascade::handle<Geom2d_BSplineCurve> aResult = new Geom2d_BSplineCurve (aPoleArray, aKnotArray, aMultArray, aDegree);
+        // The same points of the surface, at the same parameters of the
+        // curve.
+        for (int i = 0; i <= 32; ++i) {
+            const double   s = theFirst + (theLast - theFirst) * i / 32.;
+            const gp_Pnt2d p = theCurve->Value (s), q = aResult->Value (s);
+            if (theSource->Value (p.X(), p.Y()).Distance (theConverted->Value (q.X(), q.Y())) > theTolerance) {
+                return nullptr;
+            }
+        }
+        return aResult;
+    } catch (const Standard_Failure&) {
+        return nullptr;
+    }
 }
 
 bool ModelG_WriterHelper::CrossesJoins (const TopoDS_Face& theFace)

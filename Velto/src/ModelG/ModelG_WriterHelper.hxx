@@ -17,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+class Geom2d_BSplineCurve;
 class Geom2d_Curve;
+class Geom_Surface;
 class TopoDS_Edge;
 class TopoDS_Face;
 class TopoDS_Shape;
@@ -182,6 +184,21 @@ public:
     //! kind.
     static opencascade::handle<Geom2d_Curve> PCurveAcrossJoins (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst,
                                                                 double theLast, const TopoDS_Face& theFace);
+
+    //! theCurve, a curve over [theFirst, theLast] in the parameters of
+    //! theSource, a surface of revolution, carried onto theConverted, the
+    //! same surface as a B-spline whose u runs as a rational function of the
+    //! angle and whose v is the generatrix's: the curve composed with that
+    //! map, approximated piece by piece between the map's joins (its knots),
+    //! at the curve's own parameters. Projecting the edge's 3D curve onto the
+    //! converted surface instead strays: the teacup's face of revolution came
+    //! back 1.85e-4 of its area larger through 3dm. Null for another
+    //! surface, or where the result lies farther than theTolerance from the
+    //! curve's points.
+    static opencascade::handle<Geom2d_BSplineCurve> PCurveOnConverted (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst,
+                                                                       double theLast, const opencascade::handle<Geom_Surface>& theSource,
+                                                                       const opencascade::handle<Geom_Surface>& theConverted,
+                                                                       double                                   theTolerance);
 
     //! Whether an edge of theFace crosses a join of its surface's
     //! parametrisation (see `PCurveAcrossJoins`): readers that project the
