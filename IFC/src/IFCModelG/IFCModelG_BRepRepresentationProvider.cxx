@@ -1358,8 +1358,15 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
             if (aNbOpenings > 0) {
                 aReachStep();
             }
-            for (size_t i = 0; i < aNbOpenings; ++i) {
-                anOpeningStep (i);
+            // The openings of one body are converted side by side all the
+            // same: a slab of 34 faceted openings spent a third of its read
+            // converting them one after another.
+            if (myParameters->myConcurrency) {
+                aLoop (aNbOpenings, anOpeningStep);
+            } else {
+                for (size_t i = 0; i < aNbOpenings; ++i) {
+                    anOpeningStep (i);
+                }
             }
             for (size_t i = 0; i < aNbBodies; ++i) {
                 aCutStep (i);
