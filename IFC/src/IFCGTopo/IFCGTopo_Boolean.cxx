@@ -41,15 +41,22 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <Precision.hxx>
+#include <Standard_ErrorHandler.hxx>
 #include <ElSLib.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 #include <TopLoc_Location.hxx>
 
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
+
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <cmath>
 #include <type_traits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -83,19 +90,37 @@ bool IsBroken()
     return theCurrentBreak && theCurrentBreak->WasCanceled();
 }
 
+//! Set where a cut runs beside another whose answer, once taken, makes it
+//! work for nothing: it breaks off then.
+thread_local const std::atomic<bool>* theCurrentStop = nullptr;
+
+//! Sets theCurrentStop for one cut.
+class StopScope
+{
+public:
+    explicit StopScope (const std::atomic<bool>* theStop) : myPrevious (theCurrentStop) { theCurrentStop = theStop; }
+    ~StopScope() { theCurrentStop = myPrevious; }
+    StopScope (const StopScope&) = delete;
+    StopScope& operator= (const StopScope&) = delete;
+
+private:
+    const std::atomic<bool>* myPrevious;
+};
+
 //! A kernel progress indicator that shows nothing and breaks where the
 //! status of its thread's cut was cancelled. The kernel asks it from its
 //! own threads too: it keeps the status, not the thread's.
 class BreakIndicator : public Message_ProgressIndicator
 {
 public:
-    BreakIndicator() : myBreak (theCurrentBreak) {}
+    BreakIndicator() : myBreak (theCurrentBreak), myStop (theCurrentStop) {}
 
-    Standard_Boolean UserBreak() override { return myBreak && myBreak->WasCanceled(); }
+    Standard_Boolean UserBreak() override { return (myBreak && myBreak->WasCanceled()) || (myStop && myStop->load()); }
     void Show (const Message_ProgressScope&, const Standard_Boolean) override {}
 
 private:
     const Base_ProgressStatus* myBreak;
+    const std::atomic<bool>*   myStop;
 };
 
 //! Every sub-shape FORWARD or REVERSED, at every depth.
@@ -1219,6 +1244,21 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     return false;
 }
 
+//! Where the corner of theShape of the widest tolerance lies.
+gp_Pnt WidestCornerAt (const TopoDS_Shape& theShape)
+{
+    gp_Pnt aWidestAt;
+    double aWidest = -1.;
+    for (TopExp_Explorer aCorners (theShape, TopAbs_VERTEX); aCorners.More(); aCorners.Next()) {
+        const TopoDS_Vertex& aCorner = TopoDS::Vertex (aCorners.Current());
+        if (BRep_Tool::Tolerance (aCorner) > aWidest) {
+            aWidest = BRep_Tool::Tolerance (aCorner);
+            aWidestAt = BRep_Tool::Pnt (aCorner);
+        }
+    }
+    return aWidestAt;
+}
+
 //! theA less all of theTools in one operation with theFuzzyValue, as
 //! IFCGTopo_Helper::BooleanCut takes it; false, theResult untouched, where
 //! it is refused.
@@ -1226,7 +1266,8 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
                 const TopTools_ListOfShape& theTools,
                 double                      theFuzzyValue,
                 TopoDS_Shape&               theResult,
-                Measures&                   theMeasures)
+                Measures&                   theMeasures,
+                std::optional<gp_Pnt>*      theJoinedAt)
 {
     // Copies, as RunBOP cuts, which hold the curves of edges on planes:
     // without them the kernel, which in its mode that leaves the operands
@@ -1265,9 +1306,16 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     // it joins so). The cheap checks first: a refused cut costs the ones
     // after it for nothing.
     if (!HasOnlyOrientedSubShapes (aShape) || IsWidenedPastItsOperands (aShape, anOperands)
-        || (aCut.HasWarnings() && !WithTraces (theA).IsNull())
-        || (theTools.Extent() > 1 && IsJoinedByTheFuzzyValue (theA, theTools, aShape))
-        || CutRefusal (theA, theTools, aShape, aCut.HasWarnings(), theMeasures, theTools.Extent() > 1)
+        || (aCut.HasWarnings() && !WithTraces (theA).IsNull())) {
+        return false;
+    }
+    if (theTools.Extent() > 1 && IsJoinedByTheFuzzyValue (theA, theTools, aShape)) {
+        if (theJoinedAt) {
+            *theJoinedAt = WidestCornerAt (aShape);
+        }
+        return false;
+    }
+    if (CutRefusal (theA, theTools, aShape, aCut.HasWarnings(), theMeasures, theTools.Extent() > 1)
         || !IsValidResult (aShape, anOperands, aCut.HasWarnings())) {
         return false;
     }
@@ -1301,7 +1349,7 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, 
 }
 
 bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult,
-                            const Base_ProgressStatus* theBreak)
+                            const Base_ProgressStatus* theBreak, std::optional<gp_Pnt>* theJoinedAt, bool theIsConcurrent)
 {
     const IFCGTopo_BooleanLocal::BreakScope aBreakScope (theBreak);
     // The fuzzy value joins what lies a hair apart, and of openings whose
@@ -1310,16 +1358,73 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
     // they hold, or left faces inside the body, where with a tenth of it
     // the cut is right, as the cut of one opening is made finer where the
     // first one fails.
-    IFCGTopo_BooleanLocal::Measures aMeasures;
-    for (const double aFuzzyValue : { IFCGTopo_BooleanLocal::THE_FUZZY_VALUE, 0.1 * IFCGTopo_BooleanLocal::THE_FUZZY_VALUE }) {
-        if (IFCGTopo_BooleanLocal::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures)) {
-            return true;
+    namespace L = IFCGTopo_BooleanLocal;
+    const double aFuzzyValues[2] = { L::THE_FUZZY_VALUE, 0.1 * L::THE_FUZZY_VALUE };
+    if (!theIsConcurrent || theTools.Extent() < 2) {
+        L::Measures aMeasures;
+        for (const double aFuzzyValue : aFuzzyValues) {
+            if (theJoinedAt) {
+                theJoinedAt->reset();
+            }
+            if (L::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures, theJoinedAt)) {
+                return true;
+            }
+            if (L::IsBroken()) {
+                return false;
+            }
         }
-        if (IFCGTopo_BooleanLocal::IsBroken()) {
-            return false;
-        }
+        return false;
     }
-    return false;
+    // The finer cut runs beside the first, and is taken only where the
+    // first is refused, as one after the other: of a slab's 51 round
+    // openings, each operation at the fuzzy value was refused, and cost
+    // as long as the finer one after it. Each keeps its own measures.
+    TopoDS_Shape          aResults[2];
+    bool                  isCut[2] = { false, false };
+    std::optional<gp_Pnt> aJoinedAt[2];
+    std::exception_ptr    aFailures[2];
+    std::atomic<bool>     isFirstTaken (false);
+    const auto            anAttempt = [&] (int i) {
+        const L::BreakScope aScope (theBreak);
+        const L::StopScope  aStop (i == 1 ? &isFirstTaken : nullptr);
+        try {
+            OCC_CATCH_SIGNALS
+            L::Measures aMeasures;
+            isCut[i] = L::CutAtOnce (theA, theTools, aFuzzyValues[i], aResults[i], aMeasures, &aJoinedAt[i]);
+        } catch (...) {
+            aFailures[i] = std::current_exception();
+        }
+        if (i == 0 && isCut[0]) {
+            isFirstTaken = true;
+        }
+    };
+    // Isolated: waiting, this thread takes no other body's cut.
+    tbb::this_task_arena::isolate ([&] {
+        tbb::task_group aFiner;
+        aFiner.run ([&] { anAttempt (1); });
+        anAttempt (0);
+        aFiner.wait();
+    });
+    if (aFailures[0]) {
+        std::rethrow_exception (aFailures[0]);
+    }
+    if (isCut[0]) {
+        theResult = aResults[0];
+        return true;
+    }
+    if (L::IsBroken()) {
+        return false;
+    }
+    if (aFailures[1]) {
+        std::rethrow_exception (aFailures[1]);
+    }
+    if (theJoinedAt) {
+        *theJoinedAt = aJoinedAt[1];
+    }
+    if (isCut[1]) {
+        theResult = aResults[1];
+    }
+    return isCut[1];
 }
 
 bool IFCGTopo_Boolean::Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)

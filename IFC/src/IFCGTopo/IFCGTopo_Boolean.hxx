@@ -5,6 +5,9 @@
 
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
+
+#include <optional>
 
 namespace velto {
 class Base_ProgressStatus;
@@ -24,8 +27,14 @@ public:
     static double WidestCorner (const TopoDS_Shape& theShape);
     static bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theResult, double theWidest);
     static TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape);
+    //! theA less all of theTools in one operation; where it is refused for
+    //! a corner the fuzzy value widened (IsJoinedByTheFuzzyValue) at the
+    //! last value tried, theJoinedAt, where given, holds that corner. With
+    //! theIsConcurrent, the values are tried side by side, the same one
+    //! taken.
     static bool Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult,
-                     const Base_ProgressStatus* theBreak = nullptr);
+                     const Base_ProgressStatus* theBreak = nullptr, std::optional<gp_Pnt>* theJoinedAt = nullptr,
+                     bool theIsConcurrent = false);
 
     //! Every sub-shape FORWARD or REVERSED, at every depth.
     static bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape);

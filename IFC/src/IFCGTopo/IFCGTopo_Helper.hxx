@@ -172,10 +172,14 @@ public:
     //! valid, or of several tools it widened a corner to the fuzzy value,
     //! joining a tool's face to the body's a hair from it (the
     //! caller may then cut the tools one by one).
+    //! Refused for a corner so widened, theJoinedAt, where given, holds
+    //! where that corner lies: the tools there are the ones to cut apart.
+    //! With theIsConcurrent, the fuzzy values are tried side by side.
     static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult,
-                            const Base_ProgressStatus* theBreak = nullptr)
+                            const Base_ProgressStatus* theBreak = nullptr, std::optional<gp_Pnt>* theJoinedAt = nullptr,
+                            bool theIsConcurrent = false)
     {
-        return IFCGTopo_Boolean::Cut (theA, theTools, theResult, theBreak);
+        return IFCGTopo_Boolean::Cut (theA, theTools, theResult, theBreak, theJoinedAt, theIsConcurrent);
     }
 
     //! theA less theTool, a convex polyhedron, by our own planar boolean

@@ -76,6 +76,7 @@
 #include <TopoDS_HShape.hxx>
 
 #include <functional>
+#include <optional>
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
@@ -1191,7 +1192,8 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
     // operation be refused, each half of its openings is cut so in turn,
     // down to openings cut one by one: an opening the kernel cannot cut
     // with the others costs a few cuts of the body, not a cut of it for
-    // every opening.
+    // every opening. One refused for a corner the fuzzy value widened
+    // parts the openings there from the others instead.
     const auto isOverlapping = [&] (size_t i, size_t j) {
         return !aKernelBoxes[i]->IsVoid() && !aKernelBoxes[j]->IsVoid() && !aKernelBoxes[i]->IsOut (*aKernelBoxes[j]);
     };
@@ -1223,43 +1225,62 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             ++aNbOverlapped[j];
         }
     }
-    const std::vector<size_t>*           aLayer = nullptr;
-    std::function<void (size_t, size_t)> aCutRange = [&] (size_t theFirst, size_t theLast) {
+    std::function<void (const std::vector<size_t>&)> aCutTools = [&] (const std::vector<size_t>& theTools) {
         // A cut broken off by the interruption is refused like any other:
         // cut in halves, it would start the kernel again for nothing.
         if (theStatus.WasCanceled()) {
             return;
         }
-        if (theLast - theFirst > 1) {
+        if (theTools.size() > 1) {
             TopTools_ListOfShape aRange;
-            for (size_t i = theFirst; i < theLast; ++i) {
-                aRange.Append (aKernelTools[(*aLayer)[i]]);
+            for (const size_t i : theTools) {
+                aRange.Append (aKernelTools[i]);
             }
-            bool isCut = false;
+            bool                  isCut = false;
+            std::optional<gp_Pnt> aJoinedAt;
             IFCModelG_BRRP_Guard (theErrors, "Cutting the openings", [&] {
                 TopoDS_Shape aCut;
-                if (IFCGTopo_Helper::BooleanCut (aCurrent, aRange, aCut, &theStatus)) {
+                if (IFCGTopo_Helper::BooleanCut (aCurrent, aRange, aCut, &theStatus, &aJoinedAt, myParameters->myConcurrency)) {
                     aCurrent = aCut;
                     isCut = true;
                 }
             });
-            if (!isCut) {
-                const size_t aMiddle = theFirst + (theLast - theFirst) / 2;
-                aCutRange (theFirst, aMiddle);
-                aCutRange (aMiddle, theLast);
+            if (isCut) {
+                return;
             }
+            // Refused for a corner the fuzzy value widened: the openings
+            // whose boxes hold it are cut after the others, which are cut
+            // together again. Halved instead, the others would be cut in
+            // as many operations as the halving takes to part that one
+            // from them (a slab's 51 round openings, one of them beside a
+            // recess: 8 operations refused, of up to 51 openings each).
+            std::vector<size_t> aNear, anApart;
+            for (const size_t i : theTools) {
+                Bnd_Box aBox = *aKernelBoxes[i];
+                if (!aBox.IsVoid()) {
+                    aBox.Enlarge (2. * IFCModelG_BRRP_TheCutGap);
+                }
+                (aJoinedAt && !aBox.IsVoid() && !aBox.IsOut (*aJoinedAt) ? aNear : anApart).push_back (i);
+            }
+            if (!aNear.empty() && !anApart.empty()) {
+                aCutTools (anApart);
+                aCutTools (aNear);
+                return;
+            }
+            const auto aMiddle = theTools.begin() + static_cast<std::ptrdiff_t> (theTools.size() / 2);
+            aCutTools (std::vector<size_t> (theTools.begin(), aMiddle));
+            aCutTools (std::vector<size_t> (aMiddle, theTools.end()));
             return;
         }
         IFCModelG_BRRP_Guard (theErrors, "Cutting an opening", [&] {
             TopoDS_Shape aCut;
-            if (IFCGTopo_Helper::BooleanCut (aCurrent, aKernelTools[(*aLayer)[theFirst]], aCut, &theStatus)) {
+            if (IFCGTopo_Helper::BooleanCut (aCurrent, aKernelTools[theTools.front()], aCut, &theStatus)) {
                 aCurrent = aCut;
             }
         });
     };
     for (const std::vector<size_t>& aToolsApart : aLayers) {
-        aLayer = &aToolsApart;
-        aCutRange (0, aToolsApart.size());
+        aCutTools (aToolsApart);
     }
     if (theStatus.WasCanceled()) {
         return;
@@ -1358,8 +1379,15 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
             if (aNbOpenings > 0) {
                 aReachStep();
             }
-            for (size_t i = 0; i < aNbOpenings; ++i) {
-                anOpeningStep (i);
+            // The openings of one body are converted side by side all the
+            // same: a slab of 34 faceted openings spent a third of its read
+            // converting them one after another.
+            if (myParameters->myConcurrency) {
+                aLoop (aNbOpenings, anOpeningStep);
+            } else {
+                for (size_t i = 0; i < aNbOpenings; ++i) {
+                    anOpeningStep (i);
+                }
             }
             for (size_t i = 0; i < aNbBodies; ++i) {
                 aCutStep (i);

@@ -1944,6 +1944,55 @@ TEST (IFCGTopo_PlanarClip, HalfSpaceThroughTheFarEdgeLeavesTheWedgeUnderIt)
     }
 }
 
+// The kernel's cut of several openings at once, its fuzzy values tried side
+// by side or one after the other: the same answer, the exact cut's volume.
+// Round openings through a slab; a box opening with the same box 50 higher,
+// their sides on each other's; a recess 0.009 short of the slab's top,
+// which the fuzzy value joins to it: that cut is refused, the finer one
+// taken.
+TEST (IFCGTopo_PlanarClip, CutOfSeveralToolsIsTheSameWithItsFuzzyValuesSideBySide)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const TopoDS_Shape aSlab = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (1000., 1000., 200.)).Shape();
+    const auto         aRound = [] (double x, double y) {
+        return BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (x, y, -10.), gp::DZ()), 35., 220.).Shape();
+    };
+    const auto aBox = [] (double x, double y, double z, double theTop) {
+        return BRepPrimAPI_MakeBox (gp_Pnt (x, y, z), gp_Pnt (x + 100., y + 100., theTop)).Shape();
+    };
+    struct Case
+    {
+        const char*               Name;
+        std::vector<TopoDS_Shape> Tools;
+    } const aCases[] = {
+        { "round openings", { aRound (200., 200.), aRound (500., 500.), aRound (800., 300.), aRound (300., 800.) } },
+        { "a box twice, 50 higher", { aBox (400., 100., -10., 210.), aBox (400., 100., 40., 260.), aRound (700., 700.) } },
+        { "a recess 0.009 short of the top", { aBox (400., 100., -10., 199.991), aRound (700., 700.), aRound (200., 200.) } },
+    };
+    for (const Case& aCase : aCases) {
+        TopTools_ListOfShape aTools, aSlabs;
+        for (const TopoDS_Shape& aTool : aCase.Tools) {
+            aTools.Append (aTool);
+        }
+        aSlabs.Append (aSlab);
+        BRepAlgoAPI_Cut anExact;
+        anExact.SetArguments (aSlabs);
+        anExact.SetTools (aTools);
+        anExact.Build();
+        ASSERT_TRUE (anExact.IsDone() && !anExact.HasErrors()) << aCase.Name;
+        const double anExpected = L::Volume (anExact.Shape());
+        TopoDS_Shape aCuts[2];
+        for (const bool isConcurrent : { false, true }) {
+            ASSERT_TRUE (vi::IFCGTopo_Boolean::Cut (aSlab, aTools, aCuts[isConcurrent], nullptr, nullptr, isConcurrent)) << aCase.Name;
+            EXPECT_TRUE (BRepCheck_Analyzer (aCuts[isConcurrent]).IsValid()) << aCase.Name << isConcurrent;
+            EXPECT_NEAR (L::Volume (aCuts[isConcurrent]), anExpected, 1e-9 * anExpected) << aCase.Name << isConcurrent;
+        }
+        EXPECT_EQ (L::Volume (aCuts[0]), L::Volume (aCuts[1])) << aCase.Name;
+        EXPECT_EQ (L::Count (aCuts[0], TopAbs_FACE), L::Count (aCuts[1], TopAbs_FACE)) << aCase.Name;
+        EXPECT_EQ (vi::IFCGTopo_Boolean::WidestCorner (aCuts[0]), vi::IFCGTopo_Boolean::WidestCorner (aCuts[1])) << aCase.Name;
+    }
+}
+
 // A wall less a row of through-openings, cut one after the other by the
 // planar cut as the reader cuts a body's openings: after each count of
 // them, the kernel's one cut by all of them, to its volume, area, faces,

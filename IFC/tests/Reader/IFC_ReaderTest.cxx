@@ -1278,6 +1278,53 @@ TEST (IFC_Reader, ConcurrencyGivesTheSameModel)
     EXPECT_EQ (aTexts[0], aTexts[1]);
 }
 
+// One body of several openings, their conversions side by side: the same
+// model and the same log as one after another, each opening cut, and the
+// ones the reader cannot build told in their order.
+TEST (IFC_Reader, OpeningsOfOneBodyGiveTheSameModelOnAThreadOrSeveral)
+{
+    std::string anExtra;
+    const char* const aPlaced[][3] = { { "2", "0.,60.", "#112" }, { "3", "0.,-60.", "#612" }, { "4", "30.,0.", "#112" }, { "5", "-30.,0.", "#612" } };
+    for (const auto& anOpening : aPlaced) {
+        const std::string n = anOpening[0];
+        anExtra += "#" + n + "00=IFCOPENINGELEMENT('o" + n + "',$,'O" + n + "',$,$,#" + n + "01,#" + n + "10,$);\n#" + n
+                 + "01=IFCLOCALPLACEMENT(#71,#" + n + "02);\n#" + n + "02=IFCAXIS2PLACEMENT3D(#" + n + "03,$,$);\n#" + n
+                 + "03=IFCCARTESIANPOINT((" + anOpening[1] + ",0.));\n#" + n + "10=IFCPRODUCTDEFINITIONSHAPE($,$,(#" + n + "11));\n#" + n
+                 + "11=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(" + anOpening[2] + "));\n#" + n + "20=IFCRELVOIDSELEMENT('v" + n
+                 + "',$,$,$,#70,#" + n + "00);\n";
+    }
+    // Outside the reader's schema: the openings #300 and #500 are not built.
+    anExtra += "#612=IFCEXTRUDEDAREASOLID(#613,#21,#86,50.);\n#613=IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#84,10.,10.,2.);\n";
+    // The log's lines without the time and thread each begins with.
+    const auto aMessages = [] (const std::string& theLog) {
+        std::istringstream aLines (theLog);
+        std::string        aLine, aText;
+        while (std::getline (aLines, aLine)) {
+            aText += aLine.substr (aLine.find ("] ") + 2) + "\n";
+        }
+        return aText;
+    };
+    const IFCRT::TempFile aFile (IFCRT::Fixture (anExtra));
+    std::string           aTexts[2], aLogs[2];
+    for (int aConcurrent = 0; aConcurrent < 2; ++aConcurrent) {
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false, aConcurrent == 1));
+        aTexts[aConcurrent] = STEPTest::ModelText::Of (aModel);
+        aLogs[aConcurrent] = aMessages (aLog.All());
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u);
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50. - 3. * 20. * 20. * 50., 1e-6) << aLogs[aConcurrent];
+        const size_t aFirst = aLogs[aConcurrent].find ("The opening #300 of the element #70 could not be converted");
+        const size_t aSecond = aLogs[aConcurrent].find ("The opening #500 of the element #70 could not be converted");
+        EXPECT_TRUE (aFirst != std::string::npos && aSecond != std::string::npos && aFirst < aSecond) << aLogs[aConcurrent];
+    }
+    EXPECT_EQ (aTexts[0], aTexts[1]);
+    EXPECT_EQ (aLogs[0], aLogs[1]);
+}
+
 namespace IFC_ReaderTestLocal {
 
 //! Every entry of a table as "name=value", values in the classic form.
