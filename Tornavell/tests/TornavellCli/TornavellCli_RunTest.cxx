@@ -228,8 +228,9 @@ TEST_F (TornavellCli_RunTest, OneCtrlCStopsTheWriterAtItsNextStep)
 // One signal breaks off the kernel's cut of a body by its openings, which
 // runs for minutes: IfcOpenShell's slab 732 (IfcOpenShell/files, LGPL-3.0,
 // read in place from the public corpora) is cut on the export, its bodies
-// converted on demand. The run ends long before that cut would, says
-// "Interrupted" and no ERROR of a failed cut, and leaves nothing behind.
+// converted on demand by each writer of B-reps. The run ends long before
+// that cut would, says "Interrupted" and no ERROR of a failed cut, and
+// leaves nothing behind.
 TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
 {
     const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
@@ -238,7 +239,9 @@ TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
     if (!QFileInfo::exists (anIfc)) {
         GTEST_SKIP() << "no " << anIfc.toStdString();
     }
-    const struct { const char* myOutput; int mySignal; } THE_CASES[] = { { "a.step", SIGINT }, { "a.brep", SIGTERM } };
+    const struct { const char* myOutput; int mySignal; } THE_CASES[] = {
+        { "a.step", SIGINT }, { "a.brep", SIGTERM }, { "a.igs", SIGINT }, { "a.x_t", SIGINT }, { "a.sat", SIGINT }, { "a.jt", SIGINT }
+    };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myOutput);
         QProcess aProcess;
