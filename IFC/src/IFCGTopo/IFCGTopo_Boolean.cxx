@@ -5,6 +5,7 @@
 
 #include <Algo_Shape.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ProgressBreak.hxx>
 #include <Base_ProgressStatus.hxx>
 
 #include <BOPAlgo_PaveFiller.hxx>
@@ -24,7 +25,6 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools_ReShape.hxx>
-#include <Message_ProgressIndicator.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Line.hxx>
@@ -82,21 +82,6 @@ bool IsBroken()
 {
     return theCurrentBreak && theCurrentBreak->WasCanceled();
 }
-
-//! A kernel progress indicator that shows nothing and breaks where the
-//! status of its thread's cut was cancelled. The kernel asks it from its
-//! own threads too: it keeps the status, not the thread's.
-class BreakIndicator : public Message_ProgressIndicator
-{
-public:
-    BreakIndicator() : myBreak (theCurrentBreak) {}
-
-    Standard_Boolean UserBreak() override { return myBreak && myBreak->WasCanceled(); }
-    void Show (const Message_ProgressScope&, const Standard_Boolean) override {}
-
-private:
-    const Base_ProgressStatus* myBreak;
-};
 
 //! Every sub-shape FORWARD or REVERSED, at every depth.
 bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape)
@@ -924,7 +909,7 @@ bool PerformBOP (const TopoDS_Shape& theA,
     anArguments.Append (CopyTopology (theB));
     aFiller.SetArguments (anArguments);
     // Each build gets its own indicator: a kernel range serves one scope.
-    Handle (BreakIndicator) aBreak = new BreakIndicator();
+    Handle (Base_ProgressBreak) aBreak = new Base_ProgressBreak (theCurrentBreak);
     aFiller.Perform (aBreak->Start());
     if (aFiller.HasErrors()) {
         std::ostringstream aStream;
@@ -945,7 +930,7 @@ bool PerformBOP (const TopoDS_Shape& theA,
     anOperation.SetCheckInverted (false);
     // Nothing asks the operation what became of each sub-shape.
     anOperation.SetToFillHistory (false);
-    aBreak = new BreakIndicator();
+    aBreak = new Base_ProgressBreak (theCurrentBreak);
     anOperation.Build (aBreak->Start());
     if (!anOperation.IsDone()) {
         std::ostringstream aStream;
@@ -1248,7 +1233,7 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     aCut.SetNonDestructive (true);
     aCut.SetCheckInverted (false);
     aCut.SetToFillHistory (false);
-    Handle (BreakIndicator) aBreak = new BreakIndicator();
+    Handle (Base_ProgressBreak) aBreak = new Base_ProgressBreak (theCurrentBreak);
     aCut.Build (aBreak->Start());
     if (!aCut.IsDone() || aCut.HasErrors()) {
         return false;
@@ -1322,13 +1307,17 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
     return false;
 }
 
-bool IFCGTopo_Boolean::Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool IFCGTopo_Boolean::Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                             const Base_ProgressStatus* theBreak)
 {
+    const IFCGTopo_BooleanLocal::BreakScope aBreakScope (theBreak);
     return IFCGTopo_BooleanLocal::RunBOP<BRepAlgoAPI_Fuse> (theA, theB, theResult);
 }
 
-bool IFCGTopo_Boolean::Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool IFCGTopo_Boolean::Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                               const Base_ProgressStatus* theBreak)
 {
+    const IFCGTopo_BooleanLocal::BreakScope aBreakScope (theBreak);
     return IFCGTopo_BooleanLocal::RunBOP<BRepAlgoAPI_Common> (theA, theB, theResult);
 }
 
