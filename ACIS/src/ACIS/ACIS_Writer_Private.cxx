@@ -224,6 +224,15 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     aHeader->unitScale = aUnitCoef;
     theResult          = std::make_shared<ACISBase_Model> (aHeader);
 
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    {
+        ModelG_WriterHelper::NamedPartList aParts;
+        ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
+        if (!ModelG_WriterHelper::ConvertOnDemand (aParts, theStatus)) {
+            return false;
+        }
+    }
     // The faces left out are named, each once; a mesh made on the way (the
     // count of paths meshes a part that has none yet) is not written.
     const ModelAlgo_NamedFaceLosses aNamed (theModel, theFilter);
@@ -270,7 +279,9 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
         std::unordered_map<const void*, size_t> aFirstOfPart;
         size_t                                  aNbBefore = 0;
         for (size_t i = 0; i < aNbOccurrences; ++i) {
-            if (theStatus.WasCanceled()) {
+            // The bodies a reader left to convert on demand break off with
+            // an interrupted write, which Get() would run to its end.
+            if (!ModelG_WriterHelper::ConvertOnDemand (aReps[i], theStatus)) {
                 return false;
             }
             aFirstBodies[i] = aFirstOfPart.emplace (static_cast<const void*> (anOccurrences[i].first.first.Impl()), aNbBefore).first->second;

@@ -664,16 +664,23 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
         }
         return;
     }
+    // The kernel's operations break off once the conversion is cancelled
+    // (an interrupted run): one of them can run for minutes.
+    const Base_ProgressStatus& aBreak = aGenerator.ProgressStatus();
     switch (theEntity->Operator) {
-    case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape); break;
-    case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape); break;
+    case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape, &aBreak); break;
+    case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape, &aBreak); break;
     case IFCSchema_IfcBooleanOperator_DIFFERENCE:
         // A recess swept across a slab as the slab is (a Tekla slab less
         // an arc-profile tool): its end face less the tool's section,
         // swept, for a tenth of the solid cut.
-        isDone = IFCGTopo_PrismCut::Cut (aFirst, aSecond, aShape) || IFCGTopo_Helper::BooleanCut (aFirst, aSecond, aShape);
+        isDone = IFCGTopo_PrismCut::Cut (aFirst, aSecond, aShape) || IFCGTopo_Helper::BooleanCut (aFirst, aSecond, aShape, &aBreak);
         break;
     default: break;
+    }
+    if (!isDone && aBreak.WasCanceled()) {
+        // Broken off: no failure of the file, and the conversion is dropped.
+        return;
     }
     if (!isDone && theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE) {
         // A cut the kernel cannot make costs the cut, not the product (and

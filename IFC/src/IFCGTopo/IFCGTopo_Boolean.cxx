@@ -5,6 +5,7 @@
 
 #include <Algo_Shape.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ProgressBreak.hxx>
 #include <Base_ProgressStatus.hxx>
 
 #include <BOPAlgo_PaveFiller.hxx>
@@ -24,7 +25,6 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools_ReShape.hxx>
-#include <Message_ProgressIndicator.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Line.hxx>
@@ -105,22 +105,6 @@ public:
 
 private:
     const std::atomic<bool>* myPrevious;
-};
-
-//! A kernel progress indicator that shows nothing and breaks where the
-//! status of its thread's cut was cancelled. The kernel asks it from its
-//! own threads too: it keeps the status, not the thread's.
-class BreakIndicator : public Message_ProgressIndicator
-{
-public:
-    BreakIndicator() : myBreak (theCurrentBreak), myStop (theCurrentStop) {}
-
-    Standard_Boolean UserBreak() override { return (myBreak && myBreak->WasCanceled()) || (myStop && myStop->load()); }
-    void Show (const Message_ProgressScope&, const Standard_Boolean) override {}
-
-private:
-    const Base_ProgressStatus* myBreak;
-    const std::atomic<bool>*   myStop;
 };
 
 //! Every sub-shape FORWARD or REVERSED, at every depth.
@@ -949,7 +933,7 @@ bool PerformBOP (const TopoDS_Shape& theA,
     anArguments.Append (CopyTopology (theB));
     aFiller.SetArguments (anArguments);
     // Each build gets its own indicator: a kernel range serves one scope.
-    Handle (BreakIndicator) aBreak = new BreakIndicator();
+    Handle (Base_ProgressBreak) aBreak = new Base_ProgressBreak (theCurrentBreak, theCurrentStop);
     aFiller.Perform (aBreak->Start());
     if (aFiller.HasErrors()) {
         std::ostringstream aStream;
@@ -970,7 +954,7 @@ bool PerformBOP (const TopoDS_Shape& theA,
     anOperation.SetCheckInverted (false);
     // Nothing asks the operation what became of each sub-shape.
     anOperation.SetToFillHistory (false);
-    aBreak = new BreakIndicator();
+    aBreak = new Base_ProgressBreak (theCurrentBreak, theCurrentStop);
     anOperation.Build (aBreak->Start());
     if (!anOperation.IsDone()) {
         std::ostringstream aStream;
@@ -1289,7 +1273,7 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     aCut.SetNonDestructive (true);
     aCut.SetCheckInverted (false);
     aCut.SetToFillHistory (false);
-    Handle (BreakIndicator) aBreak = new BreakIndicator();
+    Handle (Base_ProgressBreak) aBreak = new Base_ProgressBreak (theCurrentBreak, theCurrentStop);
     aCut.Build (aBreak->Start());
     if (!aCut.IsDone() || aCut.HasErrors()) {
         return false;
@@ -1427,13 +1411,17 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
     return isCut[1];
 }
 
-bool IFCGTopo_Boolean::Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool IFCGTopo_Boolean::Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                             const Base_ProgressStatus* theBreak)
 {
+    const IFCGTopo_BooleanLocal::BreakScope aBreakScope (theBreak);
     return IFCGTopo_BooleanLocal::RunBOP<BRepAlgoAPI_Fuse> (theA, theB, theResult);
 }
 
-bool IFCGTopo_Boolean::Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool IFCGTopo_Boolean::Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                               const Base_ProgressStatus* theBreak)
 {
+    const IFCGTopo_BooleanLocal::BreakScope aBreakScope (theBreak);
     return IFCGTopo_BooleanLocal::RunBOP<BRepAlgoAPI_Common> (theA, theB, theResult);
 }
 

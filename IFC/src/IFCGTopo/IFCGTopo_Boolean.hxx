@@ -22,8 +22,10 @@ public:
     //! Cuts break off, false, once theBreak, where given, was cancelled.
     static bool Cut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
                      const Base_ProgressStatus* theBreak = nullptr);
-    static bool Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
-    static bool Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
+    static bool Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                      const Base_ProgressStatus* theBreak = nullptr);
+    static bool Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                        const Base_ProgressStatus* theBreak = nullptr);
     static double WidestCorner (const TopoDS_Shape& theShape);
     static bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theResult, double theWidest);
     static TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape);

@@ -128,13 +128,15 @@ public:
     {
         return IFCGTopo_Boolean::Cut (theA, theB, theResult, theBreak);
     }
-    static bool BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+    static bool BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                             const Base_ProgressStatus* theBreak = nullptr)
     {
-        return IFCGTopo_Boolean::Fuse (theA, theB, theResult);
+        return IFCGTopo_Boolean::Fuse (theA, theB, theResult, theBreak);
     }
-    static bool BooleanCommon (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+    static bool BooleanCommon (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult,
+                               const Base_ProgressStatus* theBreak = nullptr)
     {
-        return IFCGTopo_Boolean::Common (theA, theB, theResult);
+        return IFCGTopo_Boolean::Common (theA, theB, theResult, theBreak);
     }
 
     //! The fuzzy value of those booleans: what lies within it of another

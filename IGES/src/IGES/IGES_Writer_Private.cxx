@@ -135,6 +135,12 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
         theMap.emplace (thePart.first, nullptr);
         return;
     }
+    // The bodies a reader left to convert on demand break off with an
+    // interrupted write, which Get() would run to its end.
+    if (!ModelG_WriterHelper::ConvertOnDemand (aRepresentation, theStatus)) {
+        theMap.emplace (thePart.first, nullptr);
+        return;
+    }
     const ModelData_BodyList& aBodies = aRepresentation.Get();
     if (aBodies.IsNull() || aBodies.Size() == 0) {
         theMap.emplace (thePart.first, nullptr);

@@ -11,6 +11,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_Representation.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 namespace velto {
 namespace internal {
@@ -36,7 +37,12 @@ void JTModelXDEWG_RepresentationConverter::operator() (const ModelData_BRepRepre
     if (myIsBRepDone || !myParameters.SaveBRepRepresentation()) {
         return;
     }
-    myIsBRepDone                      = true;
+    myIsBRepDone = true;
+    // The bodies a reader left to convert on demand break off with an
+    // interrupted write, which Get() would run to its end.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theRep, myScope.Owner())) {
+        return;
+    }
     const ModelData_BodyList& aBodies = theRep.Get();
     if (aBodies.IsNull()) {
         return;
@@ -54,6 +60,11 @@ void JTModelXDEWG_RepresentationConverter::operator() (const ModelData_PolyRepre
 {
     Base_ProgressScope aScope (myScope, 1.f);
     if (!myParameters.SavePolyRepresentation()) {
+        return;
+    }
+    // A mesh made on demand (of the B-rep, or of bodies yet to convert)
+    // breaks off alike.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theRep, myScope.Owner())) {
         return;
     }
     const ModelData_PolyShapeList& aShapes = theRep.Get();

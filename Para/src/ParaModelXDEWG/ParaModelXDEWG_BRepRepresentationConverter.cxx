@@ -212,6 +212,11 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
                                                           opencascade::handle<Standard_Transient>&                    theResult)
 {
     namespace L = ParaModelXDEWG_BRepRepresentationConverterLocal;
+    // The bodies a reader left to convert on demand break off with an
+    // interrupted write, which Get() would run to its end.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theRepresentation, theStatus)) {
+        return;
+    }
     const ModelData_BodyList& aList = theRepresentation.Get();
     if (aList.IsNull() || aList.Size() == 0) {
         return;

@@ -3,8 +3,8 @@
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_BRepRepresentation.hxx>
-#include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <STEPModelWG_Helper.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
 #include <STEPSchema_AdvancedBrepShapeRepresentation.hxx>
@@ -93,13 +93,10 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_BRepRepresentat
     if (theRepresentation.IsNull()) {
         return nullptr;
     }
-    // The bodies a reader left to convert on demand are converted under
-    // the writer's status, as the other writers flush them: an interrupted
-    // write then breaks off their conversion too, which Get() would run to
-    // its end (minutes for a slab cut by its openings).
-    if (ModelData_BRepRepresentationImpl* anImpl = theRepresentation.Impl()) {
-        Base_ProgressStatus aStatus (myStatus);
-        anImpl->FlushProviders (aStatus);
+    // The bodies a reader left to convert on demand break off with an
+    // interrupted write, which Get() would run to its end.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theRepresentation, myStatus)) {
+        return nullptr;
     }
     const ModelData_BodyList& aBodies = theRepresentation.Get();
     const size_t              aNb     = aBodies.Size();

@@ -1,6 +1,7 @@
 #include <STEPModelWG_ProductStructureConverter.hxx>
 
 #include <Algo_Transform.hxx>
+#include <Base_CancellationLink.hxx>
 #include <Base_Logger.hxx>
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
@@ -51,32 +52,6 @@
 namespace velto {
 namespace internal {
 
-namespace STEPModelWG_ProductStructureConverterLocal {
-
-//! Cancels a part's own status with the writer's while it lives: the part
-//! keeps its own progress, but the bodies it converts on demand break off
-//! when the write is interrupted. A copy of the part's status that a
-//! converted body keeps never asks it afterwards.
-class CancelledWith : public Base_ProgressStatus::CancellationChecker
-{
-public:
-    CancelledWith (const Base_ProgressStatus& thePart, const Base_ProgressStatus& theWriter) : myPart (thePart), myWriter (theWriter)
-    {
-        myPart.SetCancellationChecker (*this);
-    }
-    ~CancelledWith() override { myPart.RemoveCancellationChecker(); }
-    CancelledWith (const CancelledWith&) = delete;
-    CancelledWith& operator= (const CancelledWith&) = delete;
-
-    bool operator()() const override { return myWriter.WasCanceled(); }
-
-private:
-    const Base_ProgressStatus& myPart;
-    const Base_ProgressStatus& myWriter;
-};
-
-} // namespace STEPModelWG_ProductStructureConverterLocal
-
 // =======================================================================
 STEPModelWG_ProductStructureConverter::STEPModelWG_ProductStructureConverter (
     const std::shared_ptr<STEP_WriterParametersImpl>& theParameters)
@@ -111,8 +86,10 @@ bool STEPModelWG_ProductStructureConverter::MapParts (const PartList& theParts, 
         std::shared_ptr<STEPModelWG_PartConverterContext> aContext = std::make_shared<STEPModelWG_PartConverterContext> (
             myContexts.GeometricContext, myContexts.UnitContext, aName, myParameters, theRWInfo);
         ModelData_Part            aPart = theParts[theIndex].first;
-        const Base_ProgressStatus                                       aPartStatus;
-        const STEPModelWG_ProductStructureConverterLocal::CancelledWith aCancelled (aPartStatus, myStatus);
+        // The part keeps its own progress, but the bodies it converts on
+        // demand break off when the write is interrupted.
+        const Base_ProgressStatus   aPartStatus;
+        const Base_CancellationLink aCancelled (aPartStatus, myStatus);
         STEPModelWG_PartConverter aConverter (aPartStatus, aPart, aContext);
         aConverter.Convert();
         std::shared_ptr<STEPModelWG_ProductConversionResult> aResult =

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <csignal>
 #include <memory>
 
@@ -44,6 +45,34 @@ protected:
             TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), thePath }, QProcessEnvironment::systemEnvironment());
         const QRegularExpressionMatch aMatch = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
         return aMatch.hasMatch() ? aMatch.captured (1).toInt() : -1;
+    }
+
+    //! Exports theInput to theOutput and sends theSignal a second into the
+    //! export: the run ends well within the bound, with the signal's status,
+    //! "Interrupted" and no ERROR, and leaves nothing behind.
+    void Interrupt (const QString& theInput, const char* theOutput, int theSignal)
+    {
+        QProcess aProcess;
+        aProcess.setProcessEnvironment (myUser.Environment());
+        aProcess.setWorkingDirectory (myDir.path());
+        aProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                        QStringList { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), QLatin1String (theOutput) });
+        ASSERT_TRUE (aProcess.waitForStarted());
+        QByteArray anOut;
+        while (!anOut.contains ("Exporting ") && aProcess.waitForReadyRead (60000)) {
+            anOut += aProcess.readAllStandardOutput();
+        }
+        ASSERT_TRUE (anOut.contains ("Exporting ")) << anOut.toStdString();
+        // Well into the conversion, which alone takes more than half a minute.
+        ::sleep (1);
+        ::kill (static_cast<pid_t> (aProcess.processId()), theSignal);
+        ASSERT_TRUE (aProcess.waitForFinished (20000)) << "still at work 20 s after the signal";
+        anOut += aProcess.readAllStandardOutput();
+        const QString anErr = QString::fromUtf8 (aProcess.readAllStandardError());
+        EXPECT_EQ (aProcess.exitCode(), 128 + theSignal) << anErr.toStdString();
+        EXPECT_TRUE (anErr.endsWith (QStringLiteral ("Interrupted\n"))) << anErr.toStdString();
+        EXPECT_FALSE (anOut.contains ("ERROR") || anErr.contains (QStringLiteral ("ERROR"))) << anOut.toStdString() << anErr.toStdString();
+        EXPECT_EQ (Others ({}), QStringList());
     }
 
     static std::string Text (const TornavellTest::Result& theResult)
@@ -228,8 +257,9 @@ TEST_F (TornavellCli_RunTest, OneCtrlCStopsTheWriterAtItsNextStep)
 // One signal breaks off the kernel's cut of a body by its openings, which
 // runs for minutes: IfcOpenShell's slab 732 (IfcOpenShell/files, LGPL-3.0,
 // read in place from the public corpora) is cut on the export, its bodies
-// converted on demand. The run ends long before that cut would, says
-// "Interrupted" and no ERROR of a failed cut, and leaves nothing behind.
+// converted on demand by each writer of B-reps. The run ends long before
+// that cut would, says "Interrupted" and no ERROR of a failed cut, and
+// leaves nothing behind.
 TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
 {
     const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
@@ -238,30 +268,75 @@ TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
     if (!QFileInfo::exists (anIfc)) {
         GTEST_SKIP() << "no " << anIfc.toStdString();
     }
-    const struct { const char* myOutput; int mySignal; } THE_CASES[] = { { "a.step", SIGINT }, { "a.brep", SIGTERM } };
+    const struct { const char* myOutput; int mySignal; } THE_CASES[] = {
+        { "a.step", SIGINT }, { "a.brep", SIGTERM }, { "a.igs", SIGINT }, { "a.x_t", SIGINT }, { "a.sat", SIGINT }, { "a.jt", SIGINT }
+    };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myOutput);
-        QProcess aProcess;
-        aProcess.setProcessEnvironment (myUser.Environment());
-        aProcess.setWorkingDirectory (myDir.path());
-        aProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                        QStringList { QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), QLatin1String (aCase.myOutput) });
-        ASSERT_TRUE (aProcess.waitForStarted());
-        QByteArray anOut;
-        while (!anOut.contains ("Exporting ") && aProcess.waitForReadyRead (60000)) {
-            anOut += aProcess.readAllStandardOutput();
-        }
-        ASSERT_TRUE (anOut.contains ("Exporting ")) << anOut.toStdString();
-        // Well into the cut, which alone takes more than half a minute.
-        ::sleep (1);
-        ::kill (static_cast<pid_t> (aProcess.processId()), aCase.mySignal);
-        ASSERT_TRUE (aProcess.waitForFinished (20000)) << "still at work 20 s after the signal";
-        anOut += aProcess.readAllStandardOutput();
-        const QString anErr = QString::fromUtf8 (aProcess.readAllStandardError());
-        EXPECT_EQ (aProcess.exitCode(), 128 + aCase.mySignal) << anErr.toStdString();
-        EXPECT_TRUE (anErr.endsWith (QStringLiteral ("Interrupted\n"))) << anErr.toStdString();
-        EXPECT_FALSE (anOut.contains ("ERROR") || anErr.contains (QStringLiteral ("ERROR"))) << anOut.toStdString() << anErr.toStdString();
-        EXPECT_EQ (Others ({}), QStringList());
+        Interrupt (anIfc, aCase.myOutput, aCase.mySignal);
+    }
+}
+
+// One signal breaks off the kernel's boolean of a CSG body, which runs for
+// most of a minute: two prisms on polygons of 6,000 sides, the second
+// turned by half a side and set higher, so that every side crosses two of
+// the other's, joined, cut and intersected (IfcBooleanResult, crafted here
+// after the shared case concave_7gon_halfspace.ifc). The bodies are
+// converted on demand by the export; the run ends long before the boolean
+// would, says "Interrupted" and no ERROR of a failed boolean, and leaves
+// nothing behind.
+TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongBooleanOfACsgBody)
+{
+    QTemporaryDir anInputs;
+    ASSERT_TRUE (anInputs.isValid());
+    const int THE_SIDES = 6000;
+    for (const char* anOperator : { "UNION", "DIFFERENCE", "INTERSECTION" }) {
+        SCOPED_TRACE (anOperator);
+        QByteArray anIfc ("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');\n"
+                          "FILE_NAME('csg.ifc','2027-01-02T00:00:00',(''),(''),'t','t','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+                          "#1=IFCPERSON($,'t',$,$,$,$,$,$);\n#2=IFCORGANIZATION($,'t',$,$,$);\n#3=IFCPERSONANDORGANIZATION(#1,#2,$);\n"
+                          "#5=IFCAPPLICATION(#2,'1','t','t');\n#6=IFCOWNERHISTORY(#3,#5,$,.ADDED.,$,$,$,0);\n"
+                          "#7=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#8=IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.);\n"
+                          "#9=IFCUNITASSIGNMENT((#7,#8));\n#10=IFCCARTESIANPOINT((0.,0.,0.));\n#11=IFCAXIS2PLACEMENT3D(#10,$,$);\n"
+                          "#12=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#11,$);\n"
+                          "#13=IFCPROJECT('XSd3000000000000000000',#6,'P',$,$,$,$,(#12),#9);\n#16=IFCLOCALPLACEMENT($,#11);\n"
+                          "#17=IFCSITE('YSd3000000000000000000',#6,'S',$,$,#16,$,$,.ELEMENT.,$,$,$,$,$);\n"
+                          "#26=IFCRELAGGREGATES('bSd3000000000000000000',#6,$,$,#13,(#17));\n"
+                          "#27=IFCDIRECTION((0.,0.,1.));\n");
+        int        aNext  = 100;
+        const auto aPrism = [&] (double theTurn, double theHeight, double theRadius) {
+            const int aFirst = aNext;
+            for (int i = 0; i < THE_SIDES; ++i) {
+                const double anAngle = 2. * M_PI * i / THE_SIDES + theTurn;
+                anIfc += QStringLiteral ("#%1=IFCCARTESIANPOINT((%2,%3));\n")
+                             .arg (aNext++)
+                             .arg (theRadius * std::cos (anAngle), 0, 'f', 6)
+                             .arg (theRadius * std::sin (anAngle), 0, 'f', 6)
+                             .toLatin1();
+            }
+            QByteArray aPoints;
+            for (int i = 0; i <= THE_SIDES; ++i) {
+                aPoints += (i == 0 ? "#" : ",#") + QByteArray::number (aFirst + i % THE_SIDES);
+            }
+            const int aLine = aNext++, aProfile = aNext++, anOrigin = aNext++, aPlace = aNext++, aSolid = aNext++;
+            anIfc += "#" + QByteArray::number (aLine) + "=IFCPOLYLINE((" + aPoints + "));\n";
+            anIfc += "#" + QByteArray::number (aProfile) + "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#" + QByteArray::number (aLine) + ");\n";
+            anIfc += "#" + QByteArray::number (anOrigin) + "=IFCCARTESIANPOINT((0.,0.," + QByteArray::number (theHeight) + "));\n";
+            anIfc += "#" + QByteArray::number (aPlace) + "=IFCAXIS2PLACEMENT3D(#" + QByteArray::number (anOrigin) + ",$,$);\n";
+            anIfc += "#" + QByteArray::number (aSolid) + "=IFCEXTRUDEDAREASOLID(#" + QByteArray::number (aProfile) + ",#"
+                   + QByteArray::number (aPlace) + ",#27,300.);\n";
+            return aSolid;
+        };
+        const int aFirst  = aPrism (0., 0., 1000.);
+        const int aSecond = aPrism (M_PI / THE_SIDES, 100., 1000.5);
+        anIfc += "#30=IFCBOOLEANRESULT(." + QByteArray (anOperator) + ".,#" + QByteArray::number (aFirst) + ",#"
+               + QByteArray::number (aSecond) + ");\n";
+        anIfc += "#31=IFCSHAPEREPRESENTATION(#12,'Body','CSG',(#30));\n#32=IFCPRODUCTDEFINITIONSHAPE($,$,(#31));\n"
+                 "#33=IFCBUILDINGELEMENTPROXY('eSd3000000000000000000',#6,'W',$,$,#16,#32,$,$);\n"
+                 "#34=IFCRELCONTAINEDINSPATIALSTRUCTURE('fSd3000000000000000000',#6,$,$,(#33),#17);\nENDSEC;\nEND-ISO-10303-21;\n";
+        const QString aPath = anInputs.filePath (QStringLiteral ("csg.ifc"));
+        ASSERT_TRUE (TornavellTest::WriteBytes (aPath, anIfc));
+        Interrupt (aPath, "a.brep", SIGINT);
     }
 }
 

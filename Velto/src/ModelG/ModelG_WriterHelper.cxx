@@ -1,8 +1,10 @@
 #include <ModelG_WriterHelper.hxx>
 
 #include <Base_Allocator.hxx>
+#include <Base_CancellationLink.hxx>
 #include <Base_ParallelFor.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_RWInfo.hxx>
 #include <Base_String.hxx>
 #include <Base_NoCopy.hxx>
@@ -256,6 +258,27 @@ void ModelG_WriterHelper::MeshAndLoad (const ModelData_Model&                   
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = theParameters.Impl();
     ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
                                                    anImpl->myConcurrency, theStatus);
+}
+
+bool ModelG_WriterHelper::ConvertOnDemand (const ModelData_Representation& theRep, const Base_ProgressStatus& theWriter)
+{
+    if (theRep.IsNull() || theWriter.WasCanceled()) {
+        return !theWriter.WasCanceled();
+    }
+    Base_ProgressStatus         aStatus;
+    const Base_CancellationLink aLink (aStatus, theWriter);
+    theRep.Impl()->FlushProviders (aStatus);
+    return !theWriter.WasCanceled();
+}
+
+bool ModelG_WriterHelper::ConvertOnDemand (const NamedPartList& theParts, const Base_ProgressStatus& theWriter)
+{
+    Base_LoggerOrder aLogOrder (theParts.size());
+    Base_ParallelFor (theParts.size(), [&] (size_t i) {
+        const Base_LoggerOrder::Slot aLogSlot (aLogOrder, i);
+        ConvertOnDemand (theParts[i].first.BRepRepresentation(), theWriter);
+    });
+    return !theWriter.WasCanceled();
 }
 
 std::string ModelG_WriterHelper::PartText (const TCollection_ExtendedString& theName)

@@ -28,6 +28,7 @@ namespace velto {
 
 class ModelData_BRepRepresentation;
 class ModelData_Layer;
+class ModelData_Representation;
 class ModelData_Model;
 class Base_ProgressStatus;
 class Base_WriterParameters;
@@ -70,6 +71,22 @@ public:
                              const Base_WriterParameters&             theParameters,
                              const ModelData_SceneGraphElementFilter& theFilter,
                              const Base_ProgressStatus&               theStatus);
+
+    //! Runs what a reader left on theRep to convert on demand (the bodies
+    //! of an IFC element cut by its openings, a mesh of a B-rep) under a
+    //! status of its own that theWriter's cancellation cancels: reading
+    //! the representation would run that conversion to its end, minutes
+    //! for a slab cut by its openings, whatever the write was asked. The
+    //! conversion's progress stays out of the writer's, whose scopes may
+    //! be open on another thread. A conversion broken off that takes back
+    //! what it added (and keeps what is left to convert, which a later read
+    //! would run again under no status) throws, and the exception ends the
+    //! write; false when the write was cancelled otherwise.
+    static bool ConvertOnDemand (const ModelData_Representation& theRep, const Base_ProgressStatus& theWriter);
+    //! The same for the B-reps of the parts, side by side, their messages
+    //! in the parts' order: for a writer that counts the bodies before it
+    //! converts them.
+    static bool ConvertOnDemand (const NamedPartList& theParts, const Base_ProgressStatus& theWriter);
 
     //! The part as a writer's messages that name a lost face or body call
     //! it: its name in quotes, or "an unnamed part".
