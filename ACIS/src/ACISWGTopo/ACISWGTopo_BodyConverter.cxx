@@ -380,6 +380,11 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencasca
     case ModelData_BT_Wireframe: {
         ACISTopo_Wire* aTail = nullptr;
         L::WireWalk (aShape, aBody, theGenerator, aTail);
+        // Every edge left out (each told): a body of nothing is no body,
+        // and readers take it for a damaged one.
+        if (aBody->wire.Entity().IsNull()) {
+            return;
+        }
         break;
     }
     case ModelData_BT_Sheet: {

@@ -14,6 +14,7 @@
 #include <Geom_Hyperbola.hxx>
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_Parabola.hxx>
+#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -51,6 +52,12 @@ void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theS
     // than be written wrong.
     if (!(aFirst <= aLast)) {
         Helper::Report (theGenerator, theShape, Message_Fail, "Edge whose range runs backwards. Skipped");
+        return;
+    }
+    // An unbounded curve (a construction line) has no ends for SAT's
+    // vertices: written, the edge's range reads back as no edge at all.
+    if (Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+        Helper::Report (theGenerator, theShape, Message_Fail, "Edge of an unbounded curve, without ends. Skipped");
         return;
     }
     {

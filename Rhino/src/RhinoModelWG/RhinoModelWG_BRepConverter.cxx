@@ -2006,7 +2006,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
     return true;
 }
 
-void RhinoModelWG_BRepConverter::ConvertCurves (const TopoDS_Shape&              theBody,
+int RhinoModelWG_BRepConverter::ConvertCurves (const TopoDS_Shape&              theBody,
                                                 const std::string&               theName,
                                                 std::vector<RhinoBase_CurvePtr>& theCurves) const
 {
@@ -2022,7 +2022,9 @@ void RhinoModelWG_BRepConverter::ConvertCurves (const TopoDS_Shape&             
             double                     aFirst = 0., aLast = 0.;
             const Handle (Geom_Curve)  aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
             Handle (Geom_BSplineCurve) aNurbs;
-            if (!aCurve.IsNull() && aLast > aFirst) {
+            // An unbounded curve (a construction line) has no NURBS form:
+            // its poles would lie beyond any model, which readers refuse.
+            if (!aCurve.IsNull() && aLast > aFirst && !Precision::IsInfinite (aFirst) && !Precision::IsInfinite (aLast)) {
                 aNurbs = GeomConvert::CurveToBSplineCurve (new Geom_TrimmedCurve (aCurve, aFirst, aLast));
             }
             if (aNurbs.IsNull()) {
@@ -2036,8 +2038,11 @@ void RhinoModelWG_BRepConverter::ConvertCurves (const TopoDS_Shape&             
         }
     }
     if (aNbLeftOut > 0) {
-        VELTO_LOG_WARNING ("3dm writer: " << aNbLeftOut << " curve(s) of " << theName << " could not be written as NURBS curves");
+        // The file lacks them: a loss, as faces left out are.
+        VELTO_LOG_ERROR ("3dm writer: " << aNbLeftOut << " curve(s) of " << theName
+                                        << " could not be written as NURBS curves and are left out");
     }
+    return aNbLeftOut;
 }
 
 bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape&             theBody,

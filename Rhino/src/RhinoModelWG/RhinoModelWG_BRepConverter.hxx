@@ -39,9 +39,10 @@ public:
                   std::vector<TopoDS_Shape>*      theSources = nullptr) const;
 
     //! Appends the edges of theBody that bound no face (the curves of wire
-    //! bodies) as NURBS curves; those the kernel cannot convert are named
-    //! in one WARNING on theName.
-    void ConvertCurves (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_CurvePtr>& theCurves) const;
+    //! bodies) as NURBS curves; those that have none (unbounded curves, or
+    //! curves the kernel cannot convert) are counted in one ERROR on
+    //! theName. Answers that count.
+    int ConvertCurves (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_CurvePtr>& theCurves) const;
 
 private:
     //! Convert while the body's faces and edges are held for this converter.

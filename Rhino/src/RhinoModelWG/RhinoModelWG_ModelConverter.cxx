@@ -30,6 +30,7 @@
 #include <ModelAlgo_NamedFaceLosses.hxx>
 
 #include <TCollection_AsciiString.hxx>
+#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -397,6 +398,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 std::vector<RhinoBase_BrepPtr>   aBreps;
                 // Faces left out are named as the other B-rep writers name them.
                 const std::string aPartText = ModelG_WriterHelper::PartText (thePart.Name().ToExtendedString());
+                int aNbCurvesLost = 0;
                 for (size_t i = 0; i < aBodies->Size(); ++i) {
                     const ModelData_Body&     aBody     = aBodies->Element (i);
                     const size_t              aFirst    = aBreps.size();
@@ -445,7 +447,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                     }
                     // Curves of wire bodies are objects of their own.
                     std::vector<RhinoBase_CurvePtr> aCurves;
-                    aConverter.ConvertCurves (aBody, aBodyText, aCurves);
+                    aNbCurvesLost += aConverter.ConvertCurves (aBody, aBodyText, aCurves);
                     for (const RhinoBase_CurvePtr& aCurve : aCurves) {
                         std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
                         anObject->kind              = RhinoBase_Object::Curve;
@@ -456,7 +458,9 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                         aList.push_back (anObject);
                     }
                 }
-                if (!aList.empty()) {
+                // Curves told lost are not written again as the mesher's
+                // polygons of them.
+                if (!aList.empty() || aNbCurvesLost > 0) {
                     return aList;
                 }
             }
@@ -483,11 +487,17 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
             if (aShape.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
                 const auto& aSet = static_cast<const ModelData_PolyLineSet&> (aShape);
+                int aNbUnbounded = 0;
                 for (int l = 0, aNbLines = aSet.NumberOfPolyLines(); l < aNbLines; ++l) {
                     std::shared_ptr<RhinoBase_Curve> aCurve = std::make_shared<RhinoBase_Curve>();
                     aCurve->kind = RhinoBase_Curve::Polyline;
-                    for (int k = 0, aNb = aSet.NumberOfVertices (l); k < aNb; ++k) {
+                    bool isUnbounded = false;
+                    for (int k = 0, aNb = aSet.NumberOfVertices (l); k < aNb && !isUnbounded; ++k) {
                         const RhinoBase_Point p = aPlace (aSet.Coordinate (l, k));
+                        // The polygon of an unbounded line (a construction
+                        // line's edge) reaches beyond any model: readers
+                        // refuse such a curve, so it is not written.
+                        isUnbounded = Precision::IsInfinite (p.X) || Precision::IsInfinite (p.Y) || Precision::IsInfinite (p.Z);
                         // A repeated point would give a segment of no length,
                         // which readers take for an invalid curve.
                         const RhinoBase_Point& q     = aCurve->points.empty() ? p : aCurve->points.back();
@@ -499,6 +509,10 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                         aCurve->params.push_back (aCurve->params.empty() ? 0. : aCurve->params.back() + aStep);
                         aCurve->points.push_back (p);
                     }
+                    if (isUnbounded) {
+                        ++aNbUnbounded;
+                        continue;
+                    }
                     if (aCurve->points.size() < 2) {
                         continue;
                     }
@@ -507,6 +521,11 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                     anObject->type  = 4;
                     anObject->curve = aCurve;
                     aList.push_back (anObject);
+                }
+                if (aNbUnbounded > 0) {
+                    VELTO_LOG_ERROR ("3dm writer: " << aNbUnbounded << " polyline(s) of "
+                                                    << ModelG_WriterHelper::PartText (thePart.Name().ToExtendedString())
+                                                    << " reach beyond any model's size and are left out");
                 }
             } else if (aShape.TypeId() == ModelData_PolyPointSet::GetTypeId()) {
                 std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();

@@ -39,6 +39,7 @@
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Dir2d.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_Trsf.hxx>
@@ -191,6 +192,17 @@ TopoDS_Shape BRepWriters_BareUnboundedFace()
     return aCompound;
 }
 
+//! The box beside an edge along a whole line, without vertices.
+TopoDS_Shape BRepWriters_BoxAndUnboundedLine()
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (1., 2., 3.).Shape());
+    aBuilder.Add (aCompound, BRepBuilderAPI_MakeEdge (gp_Lin (gp_Pnt (0., 0., 5.), gp::DX())).Edge());
+    return aCompound;
+}
+
 struct BRepWriters_LostFaceRow
 {
     const char*                   myName;    //!< the .brep file's base name, which is the part's name
@@ -268,6 +280,14 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     { "bare", BRepWriters_BareUnboundedFace, "sat", 3, "ERROR: out.sat: 1 of 2 bodies could not be converted and are left out", 6 },
     { "bare", BRepWriters_BareUnboundedFace, "stp", 3, "ERROR: out.stp: 1 of 2 bodies could not be converted and are left out", 6 },
     { "bare", BRepWriters_BareUnboundedFace, "3dm", 3, "ERROR: out.3dm: 1 of 2 bodies could not be converted and are left out", 6 },
+    // An unbounded line beside the box (a construction line of a curve
+    // set) has no ends for SAT's vertices nor a NURBS form for 3dm: each
+    // writer says it leaves it out, where it wrote a file that reads back
+    // without it, or that its reader refuses, and said "Done.".
+    { "line", BRepWriters_BoxAndUnboundedLine, "sat", 3, "ERROR: Edge of an unbounded curve, without ends. Skipped", 6 },
+    { "line", BRepWriters_BoxAndUnboundedLine, "3dm", 3,
+      "ERROR: 3dm writer: 1 curve(s) of body 1 of an unnamed part could not be written as NURBS curves and are left out", 6 },
+    { "line", BRepWriters_BoxAndUnboundedLine, "igs", 3, "ERROR: An unbounded curve range cannot be written", 6 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
