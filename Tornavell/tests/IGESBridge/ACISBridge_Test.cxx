@@ -283,12 +283,14 @@ TEST (ACISBridge_Test, ClosedEdgeKeepsItsWholeLoop)
 // A face on an extrusion of an ellipse whose parameter curves, B-splines as
 // the key models of OCCT's test data have them, run a period away from the
 // ellipse's first one: across its seam, from -1.4 to 4.5 (trj4_k1_top-md-203
-// has one so), or wholly in the next period. The writer makes the extrusion
-// a B-spline over the face's range moved into the first period; before, it
-// moved only some of the face's curves with it and the face read back
-// invalid, 16 to 32 times as large. Read back, the face keeps OCCT's area of
-// it: the length of its arc of the ellipse times its height (the kernel's
-// integration of the extrusion itself is off by percents).
+// has one so), or wholly in the next period, or in the first. The writer
+// makes the extrusion a B-spline over the face's range moved into the first
+// period; before, it moved only some of the face's curves with it and the
+// face read back invalid, 16 to 32 times as large. Read back, the face keeps
+// OCCT's area of it: the length of its arc of the ellipse times its height.
+// The kernel's integration of the extrusion itself is off by percents, and
+// the writer, which measured each face by it, named every such face at
+// ERROR as one that reads back with another area; it names none now.
 TEST (ACISBridge_Test, FaceAcrossThePeriodOfAnExtrusionKeepsItsBoundary)
 {
     struct Case
@@ -300,6 +302,7 @@ TEST (ACISBridge_Test, FaceAcrossThePeriodOfAnExtrusionKeepsItsBoundary)
     const Case aCases[] = {
         { "across the seam", 2. * M_PI - 1.4, 2. * M_PI + 4.5, -1. },
         { "in the next period", 1., 4., 1. },
+        { "in the first period", 0.5, 4.5, 0. },
     };
     const double aHeight = 10.;
     for (const Case& aCase : aCases) {
@@ -330,6 +333,8 @@ TEST (ACISBridge_Test, FaceAcrossThePeriodOfAnExtrusionKeepsItsBoundary)
                                                 QStringList { QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack } }) {
             const TornavellTest::Result aResult = TornavellTest::Run (aConverter, anArguments, aUser.Environment(), aDir.path());
             ASSERT_NE (aResult.myStatus, 1) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+            EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+            EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
         }
         TopoDS_Shape aRead;
         BRep_Builder aBuilder;
