@@ -31,10 +31,12 @@
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Precision.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
+#include <gp_Vec2d.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -58,13 +60,48 @@ void DropLoops (const std::vector<std::pair<TopoDS_Wire, opencascade::handle<ACI
     }
 }
 
+//! The shift by whole periods of one parameter that brings a face's range
+//! [theMin, theMax] of a periodic surface into the range [theFirst, theLast]
+//! of the surface made of it; 0 where the range fits as it is or fits no
+//! shift by periods.
+double PeriodShift (double theMin, double theMax, double theFirst, double theLast, double thePeriod)
+{
+    const double aTolerance = Precision::PConfusion();
+    if (!(thePeriod > 0.) || !std::isfinite (theFirst) || !std::isfinite (theLast)
+        || (theMin >= theFirst - aTolerance && theMax <= theLast + aTolerance)) {
+        return 0.;
+    }
+    const double aShift = std::round ((theFirst - theMin) / thePeriod) * thePeriod;
+    const bool   isIn   = theMin + aShift >= theFirst - aTolerance && theMax + aShift <= theLast + aTolerance;
+    return isIn && std::isfinite (aShift) ? aShift : 0.;
+}
+
+//! The shift by whole periods that the conversion of a face's periodic
+//! surface into theConverted (a B-spline over one period starting where the
+//! face's range starts, say) gave to the face's range: the face's pcurves,
+//! all of them, move by the same shift.
+gp_Vec2d PeriodShift (const opencascade::handle<Geom_Surface>& theOriginal,
+                      const opencascade::handle<Geom_Surface>& theConverted,
+                      double theUMin, double theUMax, double theVMin, double theVMax)
+{
+    if (theConverted == theOriginal || (!theOriginal->IsUPeriodic() && !theOriginal->IsVPeriodic())) {
+        return gp_Vec2d (0., 0.);
+    }
+    double aUFirst = 0., aULast = 0., aVFirst = 0., aVLast = 0.;
+    theConverted->Bounds (aUFirst, aULast, aVFirst, aVLast);
+    return gp_Vec2d (
+        theOriginal->IsUPeriodic() ? PeriodShift (theUMin, theUMax, aUFirst, aULast, theOriginal->UPeriod()) : 0.,
+        theOriginal->IsVPeriodic() ? PeriodShift (theVMin, theVMax, aVFirst, aVLast, theOriginal->VPeriod()) : 0.);
+}
+
 //! The pcurves of a loop's coedges on a spline face, each limited to its
-//! edge's range and parametrised as the edge's ACIS curve.
+//! edge's range, moved by theShift and parametrised as the edge's ACIS curve.
 void PastePCurves (const TopoDS_Face&                             theFace,
                    const opencascade::handle<Geom_Surface>&       theSurface,
                    const opencascade::handle<ACISWGGeom_Surface>& theWrapper,
                    const opencascade::handle<ShapeExtend_WireData>& theData,
                    const opencascade::handle<ACISTopo_Loop>&      theLoop,
+                   const gp_Vec2d&                                theShift,
                    Base_GeneratorV2*                              theGenerator)
 {
     typedef ACISWGTopo_ShapeDriverHelper Helper;
@@ -105,6 +142,9 @@ void PastePCurves (const TopoDS_Face&                             theFace,
             aCurve = aBSpline;
         } else if (!isConverted) {
             aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy());
+        }
+        if (theShift.SquareMagnitude() > 0.) {
+            aCurve->Translate (theShift);
         }
         theWrapper->TransformPCurve (aCurve);
         opencascade::handle<BaseGGeom_PCurve> aSource = new BaseGGeom_PCurve (aCurve);
@@ -156,11 +196,16 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
     if (aSurface->DynamicType() != STANDARD_TYPE (Geom_Plane)) {
         BRepTools::UVBounds (aKernelFace, aUMin, aUMax, aVMin, aVMax);
     }
-    bool      isFlipped = false;
-    gp_Trsf2d aTrsf;
+    bool                                    isFlipped = false;
+    gp_Trsf2d                               aTrsf;
+    const opencascade::handle<Geom_Surface> anOriginal = aSurface;
     if (Algo_Surface::PreprocessSurface (aSurface, aUMin, aUMax, aVMin, aVMax, aSurface, isFlipped, aTrsf, true, true)) {
         Helper::Report (theGenerator, theShape, Message_Info, "Original surface has been adjusted before conversion");
     }
+    // A periodic surface made a B-spline over the face's range may start a
+    // whole period away from where the face's pcurves run (an extrusion of
+    // a closed curve across its seam).
+    const gp_Vec2d aShift = L::PeriodShift (anOriginal, aSurface, aUMin, aUMax, aVMin, aVMax);
 
     opencascade::handle<Standard_Transient> aResult;
     boost::intrusive_ptr<Base_Binder>       aSurfaceBinder;
@@ -244,7 +289,7 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
             if (aData.IsNull()) {
                 aData = new ShapeExtend_WireData (aWire);
             }
-            L::PastePCurves (aKernelFace, aSurface, aWrapper, aData, aLoop, theGenerator);
+            L::PastePCurves (aKernelFace, aSurface, aWrapper, aData, aLoop, aShift, theGenerator);
         }
     }
     theResult = aFace;

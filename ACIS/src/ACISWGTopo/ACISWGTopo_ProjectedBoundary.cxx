@@ -12,7 +12,12 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_ElementarySurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Surface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <gp_Pnt2d.hxx>
+#include <math.hxx>
+#include <math_Vector.hxx>
 #include <gp_Trsf2d.hxx>
 #include <gp_Vec2d.hxx>
 #include <Precision.hxx>
@@ -30,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -167,6 +173,87 @@ TopoDS_Face InFirstPeriod (const TopoDS_Face& theFace)
     return aCopy;
 }
 
+//! Gauss-Legendre nodes and weights on [-1, 1] of the order the area of a
+//! face on an extrusion is integrated with.
+struct ACISWGTopo_GaussRule
+{
+    math_Vector myPoints;
+    math_Vector myWeights;
+
+    ACISWGTopo_GaussRule() : myPoints (1, 10), myWeights (1, 10) { math::OrderedGaussPointsAndWeights (10, myPoints, myWeights); }
+
+    //! The integral of theFunction over [theFirst, theLast].
+    template <typename Function> double Integral (double theFirst, double theLast, const Function& theFunction) const
+    {
+        const double aMiddle = 0.5 * (theFirst + theLast), aHalf = 0.5 * (theLast - theFirst);
+        double       aSum    = 0.;
+        for (int i = myPoints.Lower(); i <= myPoints.Upper(); ++i) {
+            aSum += myWeights (i) * theFunction (aMiddle + aHalf * myPoints (i));
+        }
+        return aSum * aHalf;
+    }
+};
+
+//! The area of a face on a linear extrusion S (u, v) = C (u) + v D, whose
+//! element |C'(u) x D| depends on u alone: the integral along the face's
+//! boundary of the element's primitive in u times dv. The kernel integrates
+//! the element over u by a rule of fixed order, whatever the precision asked
+//! for: off by percents on an extrusion of an ellipse. NaN where an edge has
+//! no curve on the face.
+double ExtrusionArea (const TopoDS_Face& theFace, const Geom_SurfaceOfLinearExtrusion& theSurface)
+{
+    const ACISWGTopo_GaussRule aRule;
+    const opencascade::handle<Geom_Curve>& aBasis     = theSurface.BasisCurve();
+    const gp_XYZ                           aDirection = theSurface.Direction().XYZ();
+    const auto                             anElement  = [&] (double theU) {
+        gp_Pnt aPoint;
+        gp_Vec aTangent;
+        aBasis->D1 (theU, aPoint, aTangent);
+        return aTangent.XYZ().Crossed (aDirection).Modulus();
+    };
+    double aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
+    BRepTools::UVBounds (theFace, aUMin, aUMax, aVMin, aVMax);
+    if (!(aUMax > aUMin) || !std::isfinite (aUMax - aUMin)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    // The primitive from aUMin, tabulated at the ends of short spans.
+    const int           aNbSpans = 128;
+    const double        aSpan    = (aUMax - aUMin) / aNbSpans;
+    std::vector<double> aTable (aNbSpans + 1, 0.);
+    for (int k = 0; k < aNbSpans; ++k) {
+        aTable[k + 1] = aTable[k] + aRule.Integral (aUMin + k * aSpan, aUMin + (k + 1) * aSpan, anElement);
+    }
+    const auto aPrimitive = [&] (double theU) {
+        const int    k      = std::max (0, std::min (aNbSpans - 1, static_cast<int> (std::floor ((theU - aUMin) / aSpan))));
+        const double aStart = aUMin + k * aSpan;
+        return aTable[k] + aRule.Integral (aStart, theU, anElement);
+    };
+    double aSum = 0.;
+    for (TopExp_Explorer anExp (theFace.Oriented (TopAbs_FORWARD), TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        double             aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom2d_Curve> aCurve =
+            BRep_Tool::CurveOnSurface (anEdge, TopoDS::Face (theFace.Oriented (TopAbs_FORWARD)), aFirst, aLast);
+        if (aCurve.IsNull()) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        const opencascade::handle<Geom2d_BSplineCurve> aBSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aCurve);
+        const int    aNbPieces = std::max (32, aBSpline.IsNull() ? 0 : 4 * aBSpline->NbKnots());
+        const double aPiece    = (aLast - aFirst) / aNbPieces;
+        double       anEdgeSum = 0.;
+        for (int k = 0; k < aNbPieces; ++k) {
+            anEdgeSum += aRule.Integral (aFirst + k * aPiece, aFirst + (k + 1) * aPiece, [&] (double theT) {
+                gp_Pnt2d aPoint;
+                gp_Vec2d aTangent;
+                aCurve->D1 (theT, aPoint, aTangent);
+                return aPrimitive (aPoint.X()) * aTangent.Y();
+            });
+        }
+        aSum += anEdge.Orientation() == TopAbs_REVERSED ? -anEdgeSum : anEdgeSum;
+    }
+    return std::abs (aSum);
+}
+
 } // namespace
 
 double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
@@ -249,6 +336,18 @@ double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
 double ACISWGTopo_ProjectedBoundary::Area (const TopoDS_Face& theFace)
 {
     try {
+        opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+        if (const opencascade::handle<Geom_RectangularTrimmedSurface> aTrimmed =
+                opencascade::handle<Geom_RectangularTrimmedSurface>::DownCast (aSurface)) {
+            aSurface = aTrimmed->BasisSurface();
+        }
+        if (const opencascade::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =
+                opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (aSurface)) {
+            const double anArea = ExtrusionArea (theFace, *anExtrusion);
+            if (std::isfinite (anArea)) {
+                return anArea;
+            }
+        }
         GProp_GProps aProps;
         BRepGProp::SurfaceProperties (InFirstPeriod (theFace), aProps, 1e-9);
         return aProps.Mass();

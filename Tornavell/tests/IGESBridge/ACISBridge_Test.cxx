@@ -26,12 +26,21 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <gp_Vec2d.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -268,6 +277,72 @@ TEST (ACISBridge_Test, ClosedEdgeKeepsItsWholeLoop)
     ASSERT_EQ (aLoops[1].size(), aLoops[0].size());
     for (size_t i = 0; i < aLoops[0].size(); ++i) {
         EXPECT_NEAR (aLoops[1][i], aLoops[0][i], 1e-6 * aLoops[0][i]);
+    }
+}
+
+// A face on an extrusion of an ellipse whose parameter curves, B-splines as
+// the key models of OCCT's test data have them, run a period away from the
+// ellipse's first one: across its seam, from -1.4 to 4.5 (trj4_k1_top-md-203
+// has one so), or wholly in the next period, or in the first. The writer
+// makes the extrusion a B-spline over the face's range moved into the first
+// period; before, it moved only some of the face's curves with it and the
+// face read back invalid, 16 to 32 times as large. Read back, the face keeps
+// OCCT's area of it: the length of its arc of the ellipse times its height.
+// The kernel's integration of the extrusion itself is off by percents, and
+// the writer, which measured each face by it, named every such face at
+// ERROR as one that reads back with another area; it names none now.
+TEST (ACISBridge_Test, FaceAcrossThePeriodOfAnExtrusionKeepsItsBoundary)
+{
+    struct Case
+    {
+        const char* myName;
+        double      myFirst, myLast; // the arc of the ellipse
+        double      myPeriods;       // where the face's curves run
+    };
+    const Case aCases[] = {
+        { "across the seam", 2. * M_PI - 1.4, 2. * M_PI + 4.5, -1. },
+        { "in the next period", 1., 4., 1. },
+        { "in the first period", 0.5, 4.5, 0. },
+    };
+    const double aHeight = 10.;
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const opencascade::handle<Geom_Ellipse> anEllipse = new Geom_Ellipse (gp_Ax2 (gp::Origin(), gp::DZ()), 30., 12.);
+        const TopoDS_Face                       aFace =
+            BRepBuilderAPI_MakeFace (new Geom_SurfaceOfLinearExtrusion (anEllipse, gp::DZ()), aCase.myFirst, aCase.myLast, 0., aHeight, 1e-7);
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge&                      anEdge = TopoDS::Edge (anExp.Current());
+            double                                  aFirst = 0., aLast = 0.;
+            const opencascade::handle<Geom2d_Curve> aLine  = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast);
+            const opencascade::handle<Geom2d_BSplineCurve> aCurve =
+                Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (aLine, aFirst, aLast));
+            aCurve->Translate (gp_Vec2d (aCase.myPeriods * 2. * M_PI, 0.));
+            BRep_Builder().UpdateEdge (anEdge, aCurve, aFace, 1e-7);
+        }
+        const double anArea =
+            GCPnts_AbscissaPoint::Length (GeomAdaptor_Curve (anEllipse), aCase.myFirst, aCase.myLast, 1e-12) * aHeight;
+
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+        const QString       aSource    = aDir.path() + QStringLiteral ("/face.brep");
+        const QString       aSat       = aDir.path() + QStringLiteral ("/face.sat");
+        const QString       aBack      = aDir.path() + QStringLiteral ("/back.brep");
+        ASSERT_TRUE (BRepTools::Write (aFace, aSource.toLocal8Bit().constData()));
+        for (const QStringList& anArguments : { QStringList { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aSat },
+                                                QStringList { QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack } }) {
+            const TornavellTest::Result aResult = TornavellTest::Run (aConverter, anArguments, aUser.Environment(), aDir.path());
+            ASSERT_NE (aResult.myStatus, 1) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+            EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+            EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+        }
+        TopoDS_Shape aRead;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aRead, aBack.toLocal8Bit().constData(), aBuilder));
+        const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aRead, 1e-9);
+        EXPECT_EQ (aMeasures.Faces, 1);
+        EXPECT_NEAR (aMeasures.Area, anArea, 1e-6 * anArea);
+        EXPECT_TRUE (aMeasures.IsValid);
     }
 }
 
