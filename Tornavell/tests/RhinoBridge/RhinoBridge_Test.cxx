@@ -219,6 +219,40 @@ int RhinoBridge_Test_Count (const QString& thePath, TopAbs_ShapeEnum theType)
     return n;
 }
 
+//! A damaged 3dm file and what its conversion to STEP must give: the status,
+//! a line of the console once, and the solids of the STEP written (-1:
+//! nothing written).
+struct RhinoBridge_Test_Damaged
+{
+    const char* myWhat;
+    QByteArray  myFile;
+    int         myStatus;
+    const char* myLine;
+    int         mySolids;
+};
+
+//! The damaged files through the converter, one after another.
+template <size_t N>
+void RhinoBridge_Test_CheckDamaged (const RhinoBridge_Test_Damaged (&theCases)[N])
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const RhinoBridge_Test_Damaged& aCase : theCases) {
+        SCOPED_TRACE (aCase.myWhat);
+        const TornavellTest::Result aRun  = RhinoBridge_Test_DamagedToStep (aUser, aDir.path(), aCase.myFile);
+        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
+        if (aCase.mySolids < 0) {
+            EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/damaged.step"))) << aText;
+            continue;
+        }
+        EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
+        EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/damaged.step"), TopAbs_SOLID), aCase.mySolids) << aText;
+    }
+}
+
+
 //! The bodies of the parts our reader reads from a 3dm file.
 std::vector<TopoDS_Shape> RhinoBridge_Test_Bodies (const QString& thePath)
 {
@@ -1327,14 +1361,7 @@ TEST (RhinoBridge_Test, ObjectReadFromDamagedBytesIsALoss)
     ASSERT_EQ (aWhole.mid (6593, 8), QByteArray (reinterpret_cast<const char*> (&aTen), 8));
     ASSERT_EQ (aWhole.at (15215), 'T');
     ASSERT_EQ (aWhole.mid (2933, 4), QByteArray::fromHex ("fa7f0200"));
-    const struct
-    {
-        const char* myWhat;
-        QByteArray  myFile;
-        int         myStatus;
-        const char* myLine;
-        int         mySolids;
-    } THE_CASES[] = {
+    const RhinoBridge_Test_Damaged THE_CASES[] = {
         { "a coordinate", QByteArray (aWhole).replace (6593, 8, QByteArray (reinterpret_cast<const char*> (&aTwelve), 8)), 3,
           "  ERROR: 3dm file: object 'Twisted b-rep' (the object record at byte 2921) fails the CRC of chunk 0002FFFC at byte 6568: "
           "its geometry is read from damaged bytes and may be wrong\n", 1 },
@@ -1343,17 +1370,7 @@ TEST (RhinoBridge_Test, ObjectReadFromDamagedBytesIsALoss)
         { "the name", QByteArray (aWhole).replace (15215, 1, "Q"), 0,
           "  WARNING: 3dm file: the CRC of chunk 02008072 at byte 15189 does not match its data; reading goes on\n", 1 },
     };
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    for (const auto& aCase : THE_CASES) {
-        SCOPED_TRACE (aCase.myWhat);
-        const TornavellTest::Result aRun  = RhinoBridge_Test_DamagedToStep (aUser, aDir.path(), aCase.myFile);
-        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
-        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
-        EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
-        EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
-        EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/damaged.step"), TopAbs_SOLID), aCase.mySolids) << aText;
-    }
+    RhinoBridge_Test_CheckDamaged (THE_CASES);
 }
 
 // The shared B-rep file with one number changed, and the CRC of the chunk
@@ -2065,14 +2082,7 @@ TEST (RhinoBridge_Test, DamagedFilesOfRhino1AreTold)
     // A bit of one of its knots turned: only its CRC of 16 bits tells.
     QByteArray aKnot = aBytes;
     aKnot[aSurface + 108] = static_cast<char> (aKnot[aSurface + 108] ^ 1);
-    const struct
-    {
-        const char* myWhat;
-        QByteArray  myFile;
-        int         myStatus;
-        const char* myLine;
-        int         mySolids;
-    } THE_CASES[] = {
+    const RhinoBridge_Test_Damaged THE_CASES[] = {
         { "cut short", aBytes.left (20000), 1, "ERROR: 3dm file: a chunk runs past its parent or the end of the file at byte 16780", -1 },
         { "a count past its chunk", aSpans, 3,
           "ERROR: 3dm file: a surface of Rhino 1 has more control points than its chunk holds at byte 2309 (in the object chunk 00010003 "
@@ -2083,21 +2093,7 @@ TEST (RhinoBridge_Test, DamagedFilesOfRhino1AreTold)
           "from damaged bytes and may be wrong",
           5 },
     };
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    for (const auto& aCase : THE_CASES) {
-        SCOPED_TRACE (aCase.myWhat);
-        const TornavellTest::Result aRun  = RhinoBridge_Test_DamagedToStep (aUser, aDir.path(), aCase.myFile);
-        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
-        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
-        EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
-        if (aCase.mySolids < 0) {
-            EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/damaged.step"))) << aText;
-        } else {
-            EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
-            EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/damaged.step"), TopAbs_SOLID), aCase.mySolids) << aText;
-        }
-    }
+    RhinoBridge_Test_CheckDamaged (THE_CASES);
 }
 
 // Some writers put the tables of Rhino 2 after a header of Rhino 1: no file
