@@ -23,6 +23,11 @@ bool GLTF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData
     if (theModel.IsEmpty()) {
         return false;
     }
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
+        return false;
+    }
     NewRWInfo();
     // A failed conversion leaves no document: writing a half-built or empty
     // glTF after a failure would report success for a useless file.
