@@ -40,6 +40,7 @@ bool OBJ_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     // The bodies a reader left to convert on demand, which the counts below
     // read, break off with an interrupted write.
     if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
+        myHasModel = false;
         return false;
     }
     // The faces the mesher leaves out are named below, each once.
