@@ -3,6 +3,7 @@
 #include <FBXBase_Model.hxx>
 #include <FBX_WriterImpl.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 namespace velto {
 namespace internal {
@@ -25,6 +26,11 @@ const ModelG_ExpansionBound::Cost THE_COLLADA_COST { 800, false };
 
 bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
+        return false;
+    }
     // The scene is the FBX writer's node tree, which repeats a shared
     // element once per path.
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "Collada",

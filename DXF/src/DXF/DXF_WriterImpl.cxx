@@ -25,6 +25,11 @@ const ModelG_ExpansionBound::Cost THE_DXF_COST { 600, false };
 
 bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
+        return false;
+    }
     // The drawing repeats a shared part once per path.
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF", myParameters.Impl()->myConcurrency,
                                        THE_DXF_COST)) {

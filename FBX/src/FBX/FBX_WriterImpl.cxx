@@ -20,6 +20,11 @@ FBX_WriterImpl::~FBX_WriterImpl()
 
 bool FBX_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
+        return false;
+    }
     // The node tree of the file repeats a shared element once per path.
     if (!theModel.IsEmpty() && !ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "FBX",
                                                                    myParameters.Impl()->myConcurrency)) {

@@ -27,6 +27,11 @@ bool GLTF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData
     // A failed conversion leaves no document: writing a half-built or empty
     // glTF after a failure would report success for a useless file.
     myContext.reset();
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
+        return false;
+    }
     const auto aContext = std::make_shared<GLTFBase_WriterContext> (static_cast<int> (myParameters.GLTFFormat()),
                                                                      std::string (theModel.Name().ToUTF8().Data()));
     if (!aContext->IsValid()) {

@@ -37,6 +37,12 @@ bool OBJ_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     if (!myRWInfo) {
         NewRWInfo();
     }
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
+        myHasModel = false;
+        return false;
+    }
     // The faces the mesher leaves out are named below, each once.
     const ModelAlgo_NamedFaceLosses      aNamed (theModel, theFilter);
     const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);

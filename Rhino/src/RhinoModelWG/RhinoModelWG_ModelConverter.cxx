@@ -273,6 +273,11 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                                                                       const ModelData_SceneGraphElementFilter& theFilter,
                                                                       const Base_ProgressStatus&               theStatus)
 {
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, theStatus)) {
+        return nullptr;
+    }
     // The faces left out are named, each once; the render meshes lack the
     // same faces.
     const ModelAlgo_NamedFaceLosses  aNamed (theModel, theFilter);

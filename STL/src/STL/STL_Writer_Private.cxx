@@ -24,6 +24,11 @@ STL_Writer_Private::~STL_Writer_Private()
 bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
+        return false;
+    }
     // The faces the mesher leaves out are named below, each once.
     const ModelAlgo_NamedFaceLosses aNamed (theModel, theFilter);
     // Paths counted before the scene is built, too: building it already

@@ -7,8 +7,10 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_SceneGraphElement.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ModelPrs_BackgroundStyle.hxx>
 #include <ModelPrs_OffscreenViewPort.hxx>
 #include <ModelPrs_Scene.hxx>
@@ -109,6 +111,11 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
         aSelector = RepresentationSelector();
     } else {
         aSelector = std::make_shared<ModelData_RepresentationMaskSelector> (HasBRepRep (theModel) ? ModelData_RM_BRep : ModelData_RM_FineLOD);
+    }
+    // The bodies a reader left to convert on demand, which the counts below
+    // read, break off with an interrupted write.
+    if (!internal::ModelG_WriterHelper::ConvertOnDemand (theModel, internal::ModelData_SceneGraphElementAnyFilter(), theProgress)) {
+        return false;
     }
     // The view places every occurrence of a shared part, as the mesh
     // writers do: a model shared level by level is refused before any scene

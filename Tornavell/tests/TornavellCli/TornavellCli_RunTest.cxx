@@ -257,9 +257,10 @@ TEST_F (TornavellCli_RunTest, OneCtrlCStopsTheWriterAtItsNextStep)
 // One signal breaks off the kernel's cut of a body by its openings, which
 // runs for minutes: IfcOpenShell's slab 732 (IfcOpenShell/files, LGPL-3.0,
 // read in place from the public corpora) is cut on the export, its bodies
-// converted on demand by each writer of B-reps. The run ends long before
-// that cut would, says "Interrupted" and no ERROR of a failed cut, and
-// leaves nothing behind.
+// converted on demand by each writer of B-reps, and by each writer of
+// meshes before its counts of faces and triangles read them. The run ends
+// long before that cut would, says "Interrupted" and no ERROR of a failed
+// cut, and leaves nothing behind.
 TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
 {
     const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
@@ -269,7 +270,9 @@ TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
         GTEST_SKIP() << "no " << anIfc.toStdString();
     }
     const struct { const char* myOutput; int mySignal; } THE_CASES[] = {
-        { "a.step", SIGINT }, { "a.brep", SIGTERM }, { "a.igs", SIGINT }, { "a.x_t", SIGINT }, { "a.sat", SIGINT }, { "a.jt", SIGINT }
+        { "a.step", SIGINT }, { "a.brep", SIGTERM }, { "a.igs", SIGINT }, { "a.x_t", SIGINT }, { "a.sat", SIGINT }, { "a.jt", SIGINT },
+        { "a.stl", SIGINT },  { "a.obj", SIGINT },   { "a.glb", SIGINT }, { "a.fbx", SIGINT }, { "a.3dm", SIGINT }, { "a.dae", SIGINT },
+        { "a.dxf", SIGINT }
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myOutput);
@@ -282,9 +285,9 @@ TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
 // turned by half a side and set higher, so that every side crosses two of
 // the other's, joined, cut and intersected (IfcBooleanResult, crafted here
 // after the shared case concave_7gon_halfspace.ifc). The bodies are
-// converted on demand by the export; the run ends long before the boolean
-// would, says "Interrupted" and no ERROR of a failed boolean, and leaves
-// nothing behind.
+// converted on demand by the export, of B-reps or of meshes; the run ends
+// long before the boolean would, says "Interrupted" and no ERROR of a failed
+// boolean, and leaves nothing behind.
 TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongBooleanOfACsgBody)
 {
     QTemporaryDir anInputs;
@@ -337,6 +340,11 @@ TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongBooleanOfACsgBody)
         const QString aPath = anInputs.filePath (QStringLiteral ("csg.ifc"));
         ASSERT_TRUE (TornavellTest::WriteBytes (aPath, anIfc));
         Interrupt (aPath, "a.brep", SIGINT);
+        // A writer of meshes reads the body through its mesh: one case is
+        // enough, the cut of openings above takes every such writer.
+        if (QByteArray (anOperator) == "DIFFERENCE") {
+            Interrupt (aPath, "a.stl", SIGINT);
+        }
     }
 }
 

@@ -281,6 +281,22 @@ bool ModelG_WriterHelper::ConvertOnDemand (const NamedPartList& theParts, const 
     return !theWriter.WasCanceled();
 }
 
+bool ModelG_WriterHelper::ConvertOnDemand (const ModelData_Model&                   theModel,
+                                           const ModelData_SceneGraphElementFilter& theFilter,
+                                           const Base_ProgressStatus&               theWriter)
+{
+    NamedPartList aParts;
+    AccumulateParts (theModel, theFilter, aParts, true);
+    // A part with a mesh of its own leaves its B-rep unread: converting it
+    // here would cost what the write never asked for.
+    const auto aNotMeshedFromBRep = [] (const NamedPart& thePart) {
+        const ModelData_PolyRepresentation aPoly = thePart.first.PolyRepresentation (ModelData_RM_Poly);
+        return !aPoly.IsNull() && !aPoly.Impl()->IsMeshOfBRep();
+    };
+    aParts.erase (std::remove_if (aParts.begin(), aParts.end(), aNotMeshedFromBRep), aParts.end());
+    return ConvertOnDemand (aParts, theWriter);
+}
+
 std::string ModelG_WriterHelper::PartText (const TCollection_ExtendedString& theName)
 {
     if (theName.Length() == 0) {

@@ -87,6 +87,12 @@ public:
     //! in the parts' order: for a writer that counts the bodies before it
     //! converts them.
     static bool ConvertOnDemand (const NamedPartList& theParts, const Base_ProgressStatus& theWriter);
+    //! The same for the parts of theModel whose mesh is, or is to be, made
+    //! of their B-rep: what a writer of meshes reads through the mesh (its
+    //! counts of faces and triangles first), called where it starts.
+    static bool ConvertOnDemand (const ModelData_Model&                   theModel,
+                                 const ModelData_SceneGraphElementFilter& theFilter,
+                                 const Base_ProgressStatus&               theWriter);
 
     //! The part as a writer's messages that name a lost face or body call
     //! it: its name in quotes, or "an unnamed part".
