@@ -3,7 +3,9 @@
 // through XCAF (names, colours and, for STEP, the validation properties the
 // file states), .brep by BRepTools. Volumes and areas are integrated
 // adaptively to a relative 1e-9 (the fixed Gauss order is off by up to 2e-3
-// on rational B-spline faces).
+// on rational B-spline faces); faces on surfaces of linear extrusion (also
+// offset or trimmed) by their boundary, since the kernel's integration is off
+// by percents on them at any precision.
 //
 //   {"path":..., "read":true, "solids":n, "shells":n, "faces":n,
 //    "edges":n, "free_edges":n, "area":a, "volume":v, "volumes":[signed, per solid],
@@ -38,10 +40,19 @@
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Vinert.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <GProp_GProps.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <Interface_InterfaceModel.hxx>
@@ -52,6 +63,7 @@
 #include <TDF_ChildIterator.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDF_Tool.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -60,6 +72,8 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_Area.hxx>
@@ -71,6 +85,9 @@
 #include <XCAFDoc_Volume.hxx>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -170,19 +187,248 @@ bool BRepWriters_FiguresPeer_Colour (const Handle (XCAFDoc_ColorTool)& theColour
     return false;
 }
 
+//! Area (0) and volume (1) integrands or integrals, side by side.
+typedef std::array<double, 2> BRepWriters_FiguresPeer_Pair;
+
+//! The integral of theFunction over [theFirst, theLast] by adaptive
+//! Gauss-Kronrod (7 and 15 points), each component to theTolerance.
+BRepWriters_FiguresPeer_Pair BRepWriters_FiguresPeer_Integral (
+    const std::function<BRepWriters_FiguresPeer_Pair (double)>& theFunction, const double theFirst,
+    const double theLast, const BRepWriters_FiguresPeer_Pair& theTolerance, const int theDepth = 0)
+{
+    static const double aNodes[8] = {0.991455371120812639, 0.949107912342758525, 0.864864423359769073,
+                                     0.741531185599394440, 0.586087235467691130, 0.405845151377397167,
+                                     0.207784955007898468, 0.};
+    static const double aKronrod[8] = {0.022935322010529225, 0.063092092629978553, 0.104790010322250184,
+                                       0.140653259715525919, 0.169004726639267903, 0.190350578064785410,
+                                       0.204432940075298892, 0.209482141084727828};
+    static const double aGauss[4] = {0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
+                                     0.417959183673469388};
+    const double aMid = 0.5 * (theFirst + theLast), aHalf = 0.5 * (theLast - theFirst);
+    BRepWriters_FiguresPeer_Pair aK = {0., 0.}, aG = {0., 0.};
+    for (int i = 0; i < 8; ++i) {
+        const BRepWriters_FiguresPeer_Pair aLeft = theFunction (aMid - aHalf * aNodes[i]);
+        const BRepWriters_FiguresPeer_Pair aRight =
+            i < 7 ? theFunction (aMid + aHalf * aNodes[i]) : BRepWriters_FiguresPeer_Pair {0., 0.};
+        for (int c = 0; c < 2; ++c) {
+            aK[c] += aKronrod[i] * (aLeft[c] + aRight[c]);
+            if (i % 2 == 1) {
+                aG[c] += aGauss[i / 2] * (aLeft[c] + aRight[c]);
+            }
+        }
+    }
+    bool isFine = true;
+    for (int c = 0; c < 2; ++c) {
+        aK[c] *= aHalf;
+        aG[c] *= aHalf;
+        isFine = isFine && !(std::abs (aK[c] - aG[c]) > theTolerance[c]);
+    }
+    if (isFine || theDepth >= 30) {
+        return aK;
+    }
+    const BRepWriters_FiguresPeer_Pair aHalfTolerance = {0.5 * theTolerance[0], 0.5 * theTolerance[1]};
+    const BRepWriters_FiguresPeer_Pair aLeft =
+        BRepWriters_FiguresPeer_Integral (theFunction, theFirst, aMid, aHalfTolerance, theDepth + 1);
+    const BRepWriters_FiguresPeer_Pair aRight =
+        BRepWriters_FiguresPeer_Integral (theFunction, aMid, theLast, aHalfTolerance, theDepth + 1);
+    return {aLeft[0] + aRight[0], aLeft[1] + aRight[1]};
+}
+
+//! Whether theSurface is a surface of linear extrusion, or an offset or a
+//! trim of one: S(u, v) = C(u) + v D, so that S_u does not depend on v and
+//! S_v is D.
+bool BRepWriters_FiguresPeer_IsExtrusion (Handle (Geom_Surface) theSurface)
+{
+    for (int aDepth = 0; aDepth < 16 && !theSurface.IsNull(); ++aDepth) {
+        if (theSurface->IsKind (STANDARD_TYPE (Geom_SurfaceOfLinearExtrusion))) {
+            return true;
+        }
+        if (const Handle (Geom_RectangularTrimmedSurface) aTrim =
+                Handle (Geom_RectangularTrimmedSurface)::DownCast (theSurface)) {
+            theSurface = aTrim->BasisSurface();
+        } else if (const Handle (Geom_OffsetSurface) anOffset = Handle (Geom_OffsetSurface)::DownCast (theSurface)) {
+            theSurface = anOffset->BasisSurface();
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+//! The area and volume (relative to the origin, the face's orientation taken
+//! in) of a face on a surface of linear extrusion. Both integrands,
+//! |S_u x S_v| and S . (S_u x S_v) / 3, depend on u alone there, so their
+//! integrals over the face's domain are the integrals of their primitives in
+//! u along its boundary, dv (Green). False where the face has an edge
+//! without a curve on it, or no domain.
+bool BRepWriters_FiguresPeer_ExtrusionFigures (const TopoDS_Face& theFace, double& theArea, double& theVolume)
+{
+    const TopoDS_Face          aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (aForward);
+    double                     aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
+    BRepTools::UVBounds (aForward, aUMin, aUMax, aVMin, aVMax);
+    if (aSurface.IsNull() || !(aUMax > aUMin) || !std::isfinite (aUMax - aUMin) || !std::isfinite (aVMin)) {
+        return false;
+    }
+    const auto anIntegrand = [&] (const double theU) {
+        gp_Pnt aPoint;
+        gp_Vec aDU, aDV;
+        aSurface->D1 (theU, aVMin, aPoint, aDU, aDV);
+        const gp_XYZ aNormal = aDU.XYZ().Crossed (aDV.XYZ());
+        return BRepWriters_FiguresPeer_Pair {aNormal.Modulus(), aPoint.XYZ().Dot (aNormal) / 3.};
+    };
+    // The primitives from aUMin, tabulated at the ends of the surface's
+    // smooth spans in u (cut into at least 16 in all).
+    std::vector<double>  aBreaks = {aUMin};
+    GeomAdaptor_Surface  anAdaptor (aSurface);
+    const int            aNbIntervals = anAdaptor.NbUIntervals (GeomAbs_C2);
+    TColStd_Array1OfReal anIntervals (1, aNbIntervals + 1);
+    anAdaptor.UIntervals (anIntervals, GeomAbs_C2);
+    for (int i = anIntervals.Lower(); i <= anIntervals.Upper(); ++i) {
+        if (anIntervals (i) > aUMin && anIntervals (i) < aUMax) {
+            aBreaks.push_back (anIntervals (i));
+        }
+    }
+    aBreaks.push_back (aUMax);
+    std::sort (aBreaks.begin(), aBreaks.end());
+    const double aMinSpan = (aUMax - aUMin) / 16.;
+    std::vector<double> aNodes;
+    for (size_t i = 0; i + 1 < aBreaks.size(); ++i) {
+        const int aNbCuts = std::max (1, static_cast<int> (std::ceil ((aBreaks[i + 1] - aBreaks[i]) / aMinSpan)));
+        for (int k = 0; k < aNbCuts; ++k) {
+            aNodes.push_back (aBreaks[i] + (aBreaks[i + 1] - aBreaks[i]) * k / aNbCuts);
+        }
+    }
+    aNodes.push_back (aUMax);
+    // A scale of both integrals, for absolute tolerances far below their
+    // relative 1e-9.
+    BRepWriters_FiguresPeer_Pair aScale = {0., 0.};
+    for (size_t i = 0; i + 1 < aNodes.size(); ++i) {
+        const double aU    = 0.5 * (aNodes[i] + aNodes[i + 1]);
+        const auto   aPair = anIntegrand (aU);
+        const gp_Pnt aPoint = aSurface->Value (aU, aVMin);
+        aScale[0] += aPair[0] * (aNodes[i + 1] - aNodes[i]);
+        aScale[1] += aPair[0] * (aNodes[i + 1] - aNodes[i]) * (aPoint.XYZ().Modulus() + (aVMax - aVMin)) / 3.;
+    }
+    const BRepWriters_FiguresPeer_Pair aTolerance = {1e-14 * aScale[0] + 1e-300, 1e-14 * aScale[1] + 1e-300};
+    std::vector<BRepWriters_FiguresPeer_Pair> aTable (aNodes.size(), BRepWriters_FiguresPeer_Pair {0., 0.});
+    for (size_t i = 0; i + 1 < aNodes.size(); ++i) {
+        const auto aPiece = BRepWriters_FiguresPeer_Integral (anIntegrand, aNodes[i], aNodes[i + 1], aTolerance);
+        aTable[i + 1]     = {aTable[i][0] + aPiece[0], aTable[i][1] + aPiece[1]};
+    }
+    const auto aPrimitive = [&] (const double theU) {
+        const size_t k = static_cast<size_t> (
+            std::max<std::ptrdiff_t> (0, std::min<std::ptrdiff_t> (static_cast<std::ptrdiff_t> (aNodes.size()) - 2,
+                                                                     std::upper_bound (aNodes.begin(), aNodes.end(), theU)
+                                                                         - aNodes.begin() - 1)));
+        const auto aRest = BRepWriters_FiguresPeer_Integral (anIntegrand, aNodes[k], theU, aTolerance);
+        return BRepWriters_FiguresPeer_Pair {aTable[k][0] + aRest[0], aTable[k][1] + aRest[1]};
+    };
+    const BRepWriters_FiguresPeer_Pair aLoopTolerance = {aTolerance[0] * (aVMax - aVMin + 1.),
+                                                         aTolerance[1] * (aVMax - aVMin + 1.)};
+    BRepWriters_FiguresPeer_Pair aSum = {0., 0.};
+    for (TopExp_Explorer anExp (aForward, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge&         anEdge = TopoDS::Edge (anExp.Current());
+        double                     aFirst = 0., aLast = 0.;
+        const Handle (Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (anEdge, aForward, aFirst, aLast);
+        if (aCurve.IsNull() || !(aLast > aFirst) || !std::isfinite (aLast - aFirst)) {
+            return false;
+        }
+        Geom2dAdaptor_Curve  aCurveAdaptor (aCurve, aFirst, aLast);
+        const int            aNbPieces = aCurveAdaptor.NbIntervals (GeomAbs_C2);
+        TColStd_Array1OfReal aPieces (1, aNbPieces + 1);
+        aCurveAdaptor.Intervals (aPieces, GeomAbs_C2);
+        const double aSign = anEdge.Orientation() == TopAbs_REVERSED ? -1. : 1.;
+        for (int i = aPieces.Lower(); i < aPieces.Upper(); ++i) {
+            const auto aPiece = BRepWriters_FiguresPeer_Integral (
+                [&] (const double theT) {
+                    gp_Pnt2d aPoint;
+                    gp_Vec2d aTangent;
+                    aCurve->D1 (theT, aPoint, aTangent);
+                    if (aTangent.Y() == 0.) {
+                        return BRepWriters_FiguresPeer_Pair {0., 0.};
+                    }
+                    const auto aPair = aPrimitive (aPoint.X());
+                    return BRepWriters_FiguresPeer_Pair {aPair[0] * aTangent.Y(), aPair[1] * aTangent.Y()};
+                },
+                std::max (aFirst, aPieces (i)), std::min (aLast, aPieces (i + 1)), aLoopTolerance);
+            aSum[0] += aSign * aPiece[0];
+            aSum[1] += aSign * aPiece[1];
+        }
+    }
+    theArea   = aSum[0];
+    theVolume = theFace.Orientation() == TopAbs_REVERSED ? -aSum[1] : aSum[1];
+    return std::isfinite (theArea) && std::isfinite (theVolume);
+}
+
+bool BRepWriters_FiguresPeer_OnExtrusion (const TopoDS_Face& theFace, double& theArea, double& theVolume)
+{
+    return BRepWriters_FiguresPeer_IsExtrusion (BRep_Tool::Surface (theFace))
+        && BRepWriters_FiguresPeer_ExtrusionFigures (theFace, theArea, theVolume);
+}
+
+double BRepWriters_FiguresPeer_FaceArea (const TopoDS_Face& theFace)
+{
+    double anArea = 0., aVolume = 0.;
+    if (BRepWriters_FiguresPeer_OnExtrusion (theFace, anArea, aVolume)) {
+        return anArea;
+    }
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (theFace, aProps, 1e-9);
+    return aProps.Mass();
+}
+
+//! The solid's signed volume. Where it has faces on surfaces of linear
+//! extrusion, those by their boundary and the others by the kernel's
+//! integration, face by face, all about the origin: the kernel's own sum takes
+//! them about a point of its own, which its figures of single faces do not
+//! tell.
+double BRepWriters_FiguresPeer_SolidVolume (const TopoDS_Shape& theSolid)
+{
+    bool hasExtrusion = false;
+    for (TopExp_Explorer anExp (theSolid, TopAbs_FACE); anExp.More() && !hasExtrusion; anExp.Next()) {
+        hasExtrusion = BRepWriters_FiguresPeer_IsExtrusion (BRep_Tool::Surface (TopoDS::Face (anExp.Current())));
+    }
+    if (!hasExtrusion) {
+        // Solids without such faces exactly as before.
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (theSolid, aProps, 1e-9);
+        return aProps.Mass();
+    }
+    double aVolume = 0.;
+    for (TopExp_Explorer anExp (theSolid, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+        if (aFace.Orientation() != TopAbs_FORWARD && aFace.Orientation() != TopAbs_REVERSED) {
+            continue;
+        }
+        double aFaceArea = 0., aFaceVolume = 0.;
+        if (BRepWriters_FiguresPeer_OnExtrusion (aFace, aFaceArea, aFaceVolume)) {
+            aVolume += aFaceVolume;
+            continue;
+        }
+        BRepGProp_Face   aSurface (aFace);
+        BRepGProp_Vinert aVinert;
+        aVinert.SetLocation (gp_Pnt (0., 0., 0.));
+        if (aSurface.NaturalRestriction()) {
+            aVinert.Perform (aSurface, 1e-9);
+        } else {
+            BRepGProp_Domain aDomain (aFace);
+            aVinert.Perform (aSurface, aDomain, 1e-9);
+        }
+        aVolume += aVinert.Mass();
+    }
+    return aVolume;
+}
+
 void BRepWriters_FiguresPeer_Figures (const TopoDS_Shape& theShape, double& theVolume, double& theArea)
 {
     theVolume = 0.;
     theArea   = 0.;
     for (TopExp_Explorer anExp (theShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-        GProp_GProps aProps;
-        BRepGProp::VolumeProperties (anExp.Current(), aProps, 1e-9);
-        theVolume += aProps.Mass();
+        theVolume += BRepWriters_FiguresPeer_SolidVolume (anExp.Current());
     }
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        GProp_GProps aProps;
-        BRepGProp::SurfaceProperties (anExp.Current(), aProps, 1e-9);
-        theArea += aProps.Mass();
+        theArea += BRepWriters_FiguresPeer_FaceArea (TopoDS::Face (anExp.Current()));
     }
 }
 
@@ -388,19 +634,16 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
     double              anArea  = 0., aVolume = 0.;
     std::vector<std::string> aVolumes;
     for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-        GProp_GProps aProps;
-        BRepGProp::VolumeProperties (anExp.Current(), aProps, 1e-9);
-        aVolume += aProps.Mass();
-        aVolumes.push_back (BRepWriters_FiguresPeer_Number (aProps.Mass()));
+        const double aSolidVolume = BRepWriters_FiguresPeer_SolidVolume (anExp.Current());
+        aVolume += aSolidVolume;
+        aVolumes.push_back (BRepWriters_FiguresPeer_Number (aSolidVolume));
         ++aSolids;
     }
     for (TopExp_Explorer anExp (aShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
         ++aShells;
     }
     for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        GProp_GProps aProps;
-        BRepGProp::SurfaceProperties (anExp.Current(), aProps, 1e-9);
-        anArea += aProps.Mass();
+        anArea += BRepWriters_FiguresPeer_FaceArea (TopoDS::Face (anExp.Current()));
         ++aFaces;
     }
     for (TopExp_Explorer anExp (aShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
