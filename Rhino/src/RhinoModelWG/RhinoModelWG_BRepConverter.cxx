@@ -167,16 +167,22 @@ void RhinoModelWG_BRepConverter_Bound (bool theIsPeriodic, double T1, double T2,
     }
     const double aPeriod = T2 - T1;
     const double anExcess = (t2 - t1) - aPeriod;
-    if (!(anExcess > 0.)) {
+    // A range short of a period by parameter noise (a face's bounds an ulp
+    // inside its surface's) is the period too: the kernel's segment of a
+    // periodic surface over such a range comes back wrong over its last
+    // span (a band a period long read back 12 % smaller).
+    const double aNoise = 1e-9 * aPeriod;
+    if (!(anExcess > -aNoise)) {
         return;
     }
     // The surface's own period when the range is that one, a few periods
     // away at most, else the range cut evenly at both ends.
     const double aShift = std::round ((t1 - T1) / aPeriod) * aPeriod;
-    if (std::abs (t1 - (T1 + aShift)) <= anExcess && std::abs (t2 - (T2 + aShift)) <= anExcess) {
+    const double aSlack = std::max (anExcess, aNoise);
+    if (std::abs (t1 - (T1 + aShift)) <= aSlack && std::abs (t2 - (T2 + aShift)) <= aSlack) {
         t1 = T1 + aShift;
         t2 = T2 + aShift;
-    } else {
+    } else if (anExcess > 0.) {
         t1 += anExcess / 2.;
         t2 = t1 + aPeriod;
     }
