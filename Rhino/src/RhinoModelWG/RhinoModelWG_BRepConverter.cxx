@@ -167,16 +167,22 @@ void RhinoModelWG_BRepConverter_Bound (bool theIsPeriodic, double T1, double T2,
     }
     const double aPeriod = T2 - T1;
     const double anExcess = (t2 - t1) - aPeriod;
-    if (!(anExcess > 0.)) {
+    // A range short of a period by parameter noise (a face's bounds an ulp
+    // inside its surface's) is the period too: the kernel's segment of a
+    // periodic surface over such a range comes back wrong over its last
+    // span (a band a period long read back 12 % smaller).
+    const double aNoise = 1e-9 * aPeriod;
+    if (!(anExcess > -aNoise)) {
         return;
     }
     // The surface's own period when the range is that one, a few periods
     // away at most, else the range cut evenly at both ends.
     const double aShift = std::round ((t1 - T1) / aPeriod) * aPeriod;
-    if (std::abs (t1 - (T1 + aShift)) <= anExcess && std::abs (t2 - (T2 + aShift)) <= anExcess) {
+    const double aSlack = std::max (anExcess, aNoise);
+    if (std::abs (t1 - (T1 + aShift)) <= aSlack && std::abs (t2 - (T2 + aShift)) <= aSlack) {
         t1 = T1 + aShift;
         t2 = T2 + aShift;
-    } else {
+    } else if (anExcess > 0.) {
         t1 += anExcess / 2.;
         t2 = t1 + aPeriod;
     }
@@ -902,9 +908,15 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     // systems (bearing.iges), within the kernel's tolerances; they are
     // closed below.
     const double aGap = 5e-3 * std::max (u2 - u1, v2 - v1);
+    // Ends that far apart meet, but not ends a side of the face apart: on
+    // a band a period long and short across (a ring of a B-spline surface,
+    // 224 by 1 in its parameters) the two curves of its seam lie within
+    // that share of the longer side end to end, and the wire's order was
+    // taken as a chain with each seam running the wrong way.
+    const double aChainGap = std::min (aGap, 0.1 * std::min (u2 - u1, v2 - v1));
     std::vector<std::vector<RhinoModelWG_BRepConverter_Trim>> aLoops;
     for (const TopoDS_Wire& aWire : aWires) {
-        const std::vector<TopoDS_Edge> anEdges = RhinoModelWG_BRepConverter_Chain (aWire, aForward, aGap);
+        const std::vector<TopoDS_Edge> anEdges = RhinoModelWG_BRepConverter_Chain (aWire, aForward, aChainGap);
         std::vector<RhinoModelWG_BRepConverter_Trim> aLoop;
         for (const TopoDS_Edge& anEdge : anEdges) {
             // A point: the trims on either side meet at its vertex. Its 3D
@@ -1342,10 +1354,12 @@ public:
     }
 
 private:
-    //! The edge's curve on a face of revolution carried through the map of
-    //! the angle onto the converted surface's u, which the kernel's
-    //! projection of the edge onto it strays from (the teacup's face of
-    //! revolution came back 1.85e-4 of its area larger). Both curves of a
+    //! The edge's curve on a face of revolution or of an extruded circle or
+    //! ellipse carried through the map of the angle onto the converted
+    //! surface's u, which the kernel's projection of the edge onto it strays
+    //! from (the teacup's face of revolution came back 1.85e-4 of its area
+    //! larger; on an extruded ellipse nearly a whole turn round, the
+    //! projection jumped a turn mid-curve). Both curves of a
     //! seam or neither, as the kernel pairs them; only where the edge's
     //! converted 3D curve runs along the result at the same parameters.
     static bool CurveOnConverted (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const TopoDS_Edge& theNewEdge,
@@ -1357,7 +1371,9 @@ private:
         const Handle (Geom_Surface) aSource = BRep_Tool::Surface (theFace), aConverted = BRep_Tool::Surface (theNewFace);
         double                      f3 = 0., l3 = 0.;
         const Handle (Geom_Curve)   aCurve3d = BRep_Tool::Curve (theNewEdge, f3, l3);
-        if (aSource.IsNull() || aConverted.IsNull() || aCurve3d.IsNull()) {
+        double                      f0 = 0., l0 = 0.;
+        const Handle (Geom_Curve)   aSourceCurve = BRep_Tool::Curve (theEdge, f0, l0);
+        if (aSource.IsNull() || aConverted.IsNull() || aCurve3d.IsNull() || aSourceCurve.IsNull()) {
             return false;
         }
         const double                aTolerance = BRep_Tool::Tolerance (theEdge);
@@ -1371,10 +1387,14 @@ private:
             if (aResults[k].IsNull() || !(std::abs (f - f3) <= Precision::PConfusion() && std::abs (l - l3) <= Precision::PConfusion())) {
                 return false;
             }
+            // Measured against how far the source's own curves lie apart
+            // there: an edge may stray a little beyond its tolerance between
+            // the points a check samples, and the curves carried stray alike.
             for (int i = 0; i <= 16; ++i) {
                 const double   s  = f + (l - f) * i / 16.;
-                const gp_Pnt2d uv = aResults[k]->Value (s);
-                if (aConverted->Value (uv.X(), uv.Y()).Distance (aCurve3d->Value (s)) > aTolerance) {
+                const gp_Pnt2d uv = aResults[k]->Value (s), aSourceUV = aPCurve->Value (s);
+                const double   aSourceGap = aSource->Value (aSourceUV.X(), aSourceUV.Y()).Distance (aSourceCurve->Value (s));
+                if (aConverted->Value (uv.X(), uv.Y()).Distance (aCurve3d->Value (s)) > aTolerance + aSourceGap) {
                     return false;
                 }
             }

@@ -25,6 +25,19 @@
 #include <TornavellTest_Xcaf.hxx>
 #include <UZBase_Plugin.hxx>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom2d_Curve.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Wire.hxx>
+#include <TopoDS_Face.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -2192,5 +2205,159 @@ TEST (RhinoBridge_Test, FacesOfRevolutionKeepTheirAreaThrough3dm)
     ASSERT_EQ (anAreas[1].size(), anAreas[0].size());
     for (size_t i = 0; i < anAreas[0].size(); ++i) {
         EXPECT_NEAR (anAreas[1][i], anAreas[0][i], 1e-6 * anAreas[0][i]) << "face " << i;
+    }
+}
+
+//! The area of theFace, on a linear extrusion of an ellipse at right
+//! angles to its plane, by Green's theorem: the integral over the face's
+//! parameters of the ellipse's speed is that along its boundary of the arc
+//! length from the face's first u times dv. The kernel's own integration of
+//! such a surface is off by up to percents.
+double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
+{
+    const TopoDS_Face                                        aFace = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+    const opencascade::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =
+        opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (BRep_Tool::Surface (aFace));
+    if (anExtrusion.IsNull()) {
+        ADD_FAILURE() << "not a face of linear extrusion";
+        return 0.;
+    }
+    const opencascade::handle<Geom_Ellipse> anEllipse = opencascade::handle<Geom_Ellipse>::DownCast (anExtrusion->BasisCurve());
+    if (anEllipse.IsNull() || !anEllipse->Axis().Direction().IsParallel (anExtrusion->Direction(), 1e-12)) {
+        ADD_FAILURE() << "not an ellipse extruded at right angles";
+        return 0.;
+    }
+    double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+    BRepTools::UVBounds (aFace, u1, u2, v1, v2);
+    const GeomAdaptor_Curve anAdaptor (anEllipse);
+    const auto              aLength = [&] (double u) {
+        return u > u1 ? GCPnts_AbscissaPoint::Length (anAdaptor, u1, u, 1e-12) : 0.;
+    };
+    double anArea = 0.;
+    for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge&                      anEdge = TopoDS::Edge (anExp.Current());
+        double                                  f = 0., l = 0.;
+        const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, f, l);
+        // Gauss-Legendre, 3 points on each of 400 pieces of the edge.
+        const int    n = 400;
+        const double aNodes[3] = { -std::sqrt (0.6), 0., std::sqrt (0.6) }, aWeights[3] = { 5. / 9., 8. / 9., 5. / 9. };
+        double       anEdgeArea = 0.;
+        for (int i = 0; i < n; ++i) {
+            const double a = f + (l - f) * i / n, h = (l - f) / n;
+            for (int k = 0; k < 3; ++k) {
+                gp_Pnt2d p;
+                gp_Vec2d d;
+                aCurve->D1 (a + h * (1. + aNodes[k]) / 2., p, d);
+                anEdgeArea += aWeights[k] * h / 2. * aLength (p.X()) * d.Y();
+            }
+        }
+        anArea += anEdge.Orientation() == TopAbs_REVERSED ? -anEdgeArea : anEdgeArea;
+    }
+    return std::abs (anArea);
+}
+
+// Faces whose surface the 3dm writer converts to a B-spline, their edges'
+// curves carried onto it; each through 3dm and back keeps its area, and
+// rhino3dm finds the written B-rep valid:
+// - a face on an extrusion of an ellipse nearly a whole turn round, across
+//   its seam (u from -1.37 to 4.51), cut from OCCT's test data
+//   (data/step/trj4_k1_top-ug-214.stp of github:Open-Cascade-SAS/OCCT,
+//   licence LGPL-2.1 with the OCCT exception) as our converter reads it:
+//   the kernel's projections of its edges onto the converted surface jumped
+//   a turn mid-curve, and it read back invalid, 438 mm2 for 286.6, with an
+//   edge tolerance of 34 mm;
+// - a band a period long on a surface periodic in u, 224 by 1 in its
+//   parameters, its wire's edges listed back to front: within the gap taken
+//   as meeting (a share of the longer side, more than the band's width)
+//   that order passed for a chain, each seam ran the wrong way and read
+//   back a point, the face with area 0; rhino3dm found the B-rep invalid;
+// - the same band with its wire in order, whose bounds fall an ulp short
+//   of the period: the surface, cut to them, came back wrong over its last
+//   span, the face 26 % smaller, again invalid to rhino3dm.
+TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
+{
+    // The band: a quadratic periodic B-spline of three spans (the ring of
+    // trj2_io1-id-203.stp has one so), swept 10 up.
+    TColgp_Array2OfPnt      aPoles (1, 3, 1, 2);
+    TColStd_Array1OfReal    aUKnots (1, 4), aVKnots (1, 2);
+    TColStd_Array1OfInteger aUMults (1, 4), aVMults (1, 2);
+    const double            aPeriod = 224.128;
+    for (int i = 1; i <= 3; ++i) {
+        const double a = 2. * M_PI * (i - 1) / 3.;
+        aPoles (i, 1)  = gp_Pnt (60. * std::cos (a), 60. * std::sin (a), 0.);
+        aPoles (i, 2)  = gp_Pnt (60. * std::cos (a), 60. * std::sin (a), 10.);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        aUKnots (i) = aPeriod * (i - 1) / 3.;
+        aUMults (i) = 1;
+    }
+    aVKnots (1) = 0.;
+    aVKnots (2) = 1.;
+    aVMults (1) = aVMults (2) = 2;
+    const opencascade::handle<Geom_BSplineSurface> aBand = new Geom_BSplineSurface (aPoles, aUKnots, aVKnots, aUMults, aVMults, 2, 1, true);
+    const TopoDS_Face aMade = BRepBuilderAPI_MakeFace (aBand, 0., aPeriod, 0., 1., 1e-7);
+    std::vector<TopoDS_Shape> anEdges;
+    for (TopoDS_Iterator anIt (BRepTools::OuterWire (aMade)); anIt.More(); anIt.Next()) {
+        anEdges.insert (anEdges.begin(), anIt.Value());
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aBackToFront;
+    aBuilder.MakeWire (aBackToFront);
+    for (const TopoDS_Shape& anEdge : anEdges) {
+        aBuilder.Add (aBackToFront, anEdge);
+    }
+    aBackToFront.Closed (true);
+    TopoDS_Face aBandFace;
+    aBuilder.MakeFace (aBandFace, aBand, 1e-7);
+    aBuilder.Add (aBandFace, aBackToFront);
+    ASSERT_TRUE (BRepCheck_Analyzer (aBandFace).IsValid());
+
+    QTemporaryDir aDir;
+    const QString aBandPath = aDir.path() + QStringLiteral ("/band.brep"), anOrderedPath = aDir.path() + QStringLiteral ("/ordered.brep");
+    ASSERT_TRUE (BRepTools::Write (aBandFace, aBandPath.toLocal8Bit().constData()));
+    ASSERT_TRUE (BRepTools::Write (aMade, anOrderedPath.toLocal8Bit().constData()));
+    struct Case
+    {
+        const char* myName;
+        QString     mySource;
+        bool        myIsExtrusion;
+    };
+    const Case aCases[] = {
+        { "extrusion across its seam", RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_top_extrusion_face.brep")), true },
+        { "band, its wire back to front", aBandPath, false },
+        { "band, its wire in order", anOrderedPath, false },
+    };
+    TornavellTest::User aUser;
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const TopoDS_Shape aSource = RhinoBridge_Test_Source (aCase.mySource);
+        ASSERT_FALSE (aSource.IsNull());
+        const TopoDS_Face aSourceFace = TopoDS::Face (TopExp_Explorer (aSource, TopAbs_FACE).Current());
+        const double      anArea =
+            aCase.myIsExtrusion ? RhinoBridge_Test_ExtrusionArea (aSourceFace) : RhinoBridge_Test_Measure (aSource, false);
+        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, QStringLiteral ("out.3dm"));
+        ASSERT_EQ (aWrite.myStatus, 0) << (aWrite.myOut + aWrite.myErr).toStdString();
+        EXPECT_FALSE (aWrite.myOut.contains (QStringLiteral ("ERROR"))) << aWrite.myOut.toStdString();
+        const TornavellTest::Result aBack = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"),
+                                                                    QStringLiteral ("back.brep"));
+        ASSERT_EQ (aBack.myStatus, 0) << (aBack.myOut + aBack.myErr).toStdString();
+
+        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
+        ASSERT_EQ (anOracle.size(), 1u);
+        ASSERT_EQ (anOracle[0].Objects.size(), 1u);
+        EXPECT_EQ (anOracle[0].Objects[0].Type, 16);
+        EXPECT_TRUE (anOracle[0].Objects[0].IsValid);
+        EXPECT_EQ (anOracle[0].Objects[0].BrepFaces, 1);
+
+        const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep"));
+        ASSERT_FALSE (aShape.IsNull());
+        EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/back.brep"), TopAbs_FACE), 1);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, false), anArea, 1e-5 * anArea);
+        double aTolerance = 0.;
+        for (TopExp_Explorer anExp (aShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+        }
+        EXPECT_LT (aTolerance, 1e-2);
     }
 }

@@ -50,6 +50,9 @@
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
@@ -986,32 +989,70 @@ opencascade::handle<Geom2d_Curve> ModelG_WriterHelper::PCurveAcrossJoins (const 
 
 namespace {
 
-//! The angle about a surface of revolution's axis of each u of the same
-//! surface converted to a B-spline, whose u runs as a rational function of
-//! the angle, and its inverse: found on the converted surface's iso-line at
-//! the v farthest from the axis, the angle's turns counted from a table.
+//! The angle of each u of a surface converted to a B-spline whose u runs as
+//! a rational function of the angle, and its inverse: the angle about a
+//! surface of revolution's axis, or the angle of the ellipse (or circle) a
+//! surface of linear extrusion sweeps, its eccentric angle, which is that
+//! surface's own u. Found on the converted surface's iso-line at one v (for
+//! a revolution the v farthest from the axis), each point taken along the
+//! axis or the extrusion's direction into the plane of the angle, the
+//! angle's turns counted from a table.
 class ModelG_WriterHelper_AngleMap
 {
 public:
-    ModelG_WriterHelper_AngleMap (const opencascade::handle<Geom_SurfaceOfRevolution>& theSource,
-                                  const opencascade::handle<Geom_Surface>&             theConverted)
-        : mySource (theSource), myConverted (theConverted), myAxis (theSource->Axis())
+    ModelG_WriterHelper_AngleMap (const opencascade::handle<Geom_Surface>& theSource, const opencascade::handle<Geom_Surface>& theConverted)
+        : myConverted (theConverted)
     {
         double aV1 = 0., aV2 = 0.;
         theConverted->Bounds (myT1, myT2, aV1, aV2);
-        double aRadius = 0.;
-        for (int i = 0; i <= 16; ++i) {
-            const double v = aV1 + (aV2 - aV1) * i / 16.;
-            const double r = Perpendicular (theSource->BasisCurve()->Value (v)).Magnitude();
-            if (r > aRadius) {
-                aRadius = r;
-                myV     = v;
-            }
-        }
-        if (!(aRadius > Precision::Confusion()) || !(myT2 > myT1)) {
+        if (!(myT2 > myT1) || Precision::IsInfinite (myT1) || Precision::IsInfinite (myT2)) {
             return;
         }
-        myRadius = Perpendicular (theSource->BasisCurve()->Value (myV));
+        if (const opencascade::handle<Geom_SurfaceOfRevolution> aRevolution = opencascade::handle<Geom_SurfaceOfRevolution>::DownCast (theSource)) {
+            const gp_Ax1 anAxis = aRevolution->Axis();
+            myOrigin            = anAxis.Location();
+            myNormal = myDirection = gp_Vec (anAxis.Direction());
+            double aRadius         = 0.;
+            for (int i = 0; i <= 16; ++i) {
+                const double v = aV1 + (aV2 - aV1) * i / 16.;
+                const double r = InPlane (aRevolution->BasisCurve()->Value (v)).Magnitude();
+                if (r > aRadius) {
+                    aRadius = r;
+                    myV     = v;
+                }
+            }
+            if (!(aRadius > Precision::Confusion())) {
+                return;
+            }
+            myX = InPlane (aRevolution->BasisCurve()->Value (myV)) / aRadius;
+            myY = myNormal.Crossed (myX);
+        } else if (const opencascade::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =
+                       opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (theSource)) {
+            opencascade::handle<Geom_Curve> aBasis = anExtrusion->BasisCurve();
+            while (aBasis->IsKind (STANDARD_TYPE (Geom_TrimmedCurve))) {
+                aBasis = opencascade::handle<Geom_TrimmedCurve>::DownCast (aBasis)->BasisCurve();
+            }
+            const opencascade::handle<Geom_Conic> aConic = opencascade::handle<Geom_Conic>::DownCast (aBasis);
+            double                                a = 0., b = 0.;
+            if (const opencascade::handle<Geom_Circle> aCircle = opencascade::handle<Geom_Circle>::DownCast (aBasis)) {
+                a = b = aCircle->Radius();
+            } else if (const opencascade::handle<Geom_Ellipse> anEllipse = opencascade::handle<Geom_Ellipse>::DownCast (aBasis)) {
+                a = anEllipse->MajorRadius();
+                b = anEllipse->MinorRadius();
+            }
+            myDirection = gp_Vec (anExtrusion->Direction());
+            if (aConic.IsNull() || !(b > Precision::Confusion()) || !(std::abs (myDirection.Dot (gp_Vec (aConic->Axis().Direction()))) > 1e-3)) {
+                return;
+            }
+            const gp_Ax2 aPosition = aConic->Position();
+            myOrigin               = aPosition.Location();
+            myNormal               = gp_Vec (aPosition.Direction());
+            myX                    = gp_Vec (aPosition.XDirection()) / a;
+            myY                    = gp_Vec (aPosition.YDirection()) / b;
+            myV                    = Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2) ? 0. : 0.5 * (aV1 + aV2);
+        } else {
+            return;
+        }
         const int aNbSamples = 64;
         for (int i = 0; i <= aNbSamples; ++i) {
             const double t = myT1 + (myT2 - myT1) * i / aNbSamples;
@@ -1040,8 +1081,9 @@ public:
         gp_Pnt aPoint;
         gp_Vec aDU, aDV;
         myConverted->D1 (t, myV, aPoint, aDU, aDV);
-        const gp_Vec r = Perpendicular (aPoint);
-        return (r.Crossed (aDU)).Dot (gp_Vec (myAxis.Direction())) / r.SquareMagnitude();
+        const gp_Vec r = InPlane (aPoint), d = Along (aDU);
+        const double x = r.Dot (myX), y = r.Dot (myY);
+        return (x * d.Dot (myY) - y * d.Dot (myX)) / (x * x + y * y);
     }
 
     //! The u of the converted surface at theAngle (brought by whole turns
@@ -1084,17 +1126,21 @@ public:
     }
 
 private:
-    gp_Vec Perpendicular (const gp_Pnt& thePoint) const
+    //! theVector taken along the axis or the extrusion's direction into the
+    //! plane of the angle.
+    gp_Vec Along (const gp_Vec& theVector) const
     {
-        const gp_Vec d (myAxis.Location(), thePoint);
-        return d - gp_Vec (myAxis.Direction()) * d.Dot (gp_Vec (myAxis.Direction()));
+        return theVector - myDirection * (theVector.Dot (myNormal) / myDirection.Dot (myNormal));
     }
+
+    //! thePoint so taken, from the plane's origin.
+    gp_Vec InPlane (const gp_Pnt& thePoint) const { return Along (gp_Vec (myOrigin, thePoint)); }
 
     //! The angle at t in (-pi, pi] from the source's zero angle.
     double Raw (double t) const
     {
-        const gp_Vec r = Perpendicular (myConverted->Value (t, myV));
-        return std::atan2 (myRadius.Crossed (r).Dot (gp_Vec (myAxis.Direction())), myRadius.Dot (r));
+        const gp_Vec r = InPlane (myConverted->Value (t, myV));
+        return std::atan2 (r.Dot (myY), r.Dot (myX));
     }
 
     //! The angle at t unwound to within half a turn of theNear.
@@ -1104,10 +1150,11 @@ private:
         return a + 2. * M_PI * std::round ((theNear - a) / (2. * M_PI));
     }
 
-    opencascade::handle<Geom_SurfaceOfRevolution> mySource;
     opencascade::handle<Geom_Surface>             myConverted;
-    gp_Ax1                                        myAxis;
-    gp_Vec                                        myRadius;
+    gp_Pnt                                        myOrigin;
+    //! The plane's normal, the direction points are taken along into it,
+    //! and its axes of the angle, scaled by the ellipse's radii.
+    gp_Vec                                        myNormal, myDirection, myX, myY;
     double                                        myT1 = 0., myT2 = 0., myV = 0.;
     std::vector<std::pair<double, double>>        myTable;
     bool                                          myIsDone = false;
@@ -1170,13 +1217,12 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
     while (!aBasis.IsNull() && aBasis->IsKind (STANDARD_TYPE (Geom_RectangularTrimmedSurface))) {
         aBasis = opencascade::handle<Geom_RectangularTrimmedSurface>::DownCast (aBasis)->BasisSurface();
     }
-    const opencascade::handle<Geom_SurfaceOfRevolution> aRevolution = opencascade::handle<Geom_SurfaceOfRevolution>::DownCast (aBasis);
-    if (aRevolution.IsNull() || theCurve.IsNull() || theConverted.IsNull() || !(theLast > theFirst)
+    if (aBasis.IsNull() || theCurve.IsNull() || theConverted.IsNull() || !(theLast > theFirst)
         || Precision::IsInfinite (theFirst) || Precision::IsInfinite (theLast)) {
         return nullptr;
     }
     try {
-        const ModelG_WriterHelper_AngleMap aMap (aRevolution, theConverted);
+        const ModelG_WriterHelper_AngleMap aMap (aBasis, theConverted);
         if (!aMap.IsDone()) {
             return nullptr;
         }

@@ -209,15 +209,17 @@ public:
                                                                 double theLast, const TopoDS_Face& theFace);
 
     //! theCurve, a curve over [theFirst, theLast] in the parameters of
-    //! theSource, a surface of revolution, carried onto theConverted, the
-    //! same surface as a B-spline whose u runs as a rational function of the
-    //! angle and whose v is the generatrix's: the curve composed with that
+    //! theSource, a surface of revolution or a linear extrusion of a circle
+    //! or an ellipse, carried onto theConverted, the same surface as a
+    //! B-spline whose u runs as a rational function of the angle (the
+    //! source's u) and whose v is the source's: the curve composed with that
     //! map, approximated piece by piece between the map's joins (its knots),
     //! at the curve's own parameters. Projecting the edge's 3D curve onto the
     //! converted surface instead strays: the teacup's face of revolution came
-    //! back 1.85e-4 of its area larger through 3dm. Null for another
-    //! surface, or where the result lies farther than theTolerance from the
-    //! curve's points.
+    //! back 1.85e-4 of its area larger through 3dm, and on a face of an
+    //! extruded ellipse spanning nearly a whole turn the projection jumped a
+    //! turn mid-curve. Null for another surface, or where the result lies
+    //! farther than theTolerance from the curve's points.
     static opencascade::handle<Geom2d_BSplineCurve> PCurveOnConverted (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst,
                                                                        double theLast, const opencascade::handle<Geom_Surface>& theSource,
                                                                        const opencascade::handle<Geom_Surface>& theConverted,
