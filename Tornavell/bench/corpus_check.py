@@ -835,7 +835,9 @@ def apply_rules(raw, source):
     - Collada and FBX: our readers keep a material's colours, not its name
       (assimp's names of materials are not compared there);
     - Collada: assimp names a node or visual scene by its id, ours by its
-      name (the file's pairs of the two)."""
+      name (the file's pairs of the two);
+    - meshes: a node that only places a camera, a light or a bone is
+      compared on neither side."""
     oracle = {level: list(values) for level, values in raw["oracle"].items() if level in LEVELS}
     ours = {level: list(values) for level, values in raw["ours"].items() if level in LEVELS}
     suffix = source.rsplit(".", 1)[-1].lower()
@@ -865,12 +867,16 @@ def apply_rules(raw, source):
         if suffix == "stl":
             for level in NAME_LEVELS:
                 ours[level] = [n.split()[0] for n in ours.get(level, []) if n.split()]
+        placed = set(raw["oracle"].get("placed", []))
         if suffix in ("dae", "fbx"):
             oracle["materials"] = []
         if suffix == "dae":
             named = collada_names(source)
             for level in NAME_LEVELS:
                 oracle[level] = [named.get(n, n) for n in oracle.get(level, [])]
+            placed |= set(named.get(n, n) for n in placed)
+        for level in NAME_LEVELS:
+            ours[level] = [n for n in ours.get(level, []) if n not in placed]
     return oracle, ours
 
 
@@ -905,11 +911,25 @@ def assimp_labels(runner, path, work):
             scene = json.load(stream)
         except ValueError:
             return None
-    labels = {level: [] for level in LEVELS}
+    return assimp_scene_labels(scene)
+
+
+def assimp_scene_labels(scene):
+    """The labels of assimp's JSON scene (see assimp_labels)."""
+    labels = {level: [] for level in LEVELS + ["placed"]}
+    # A node that only places a camera, a light or a bone carries no
+    # geometry: whether a reader keeps it as an empty node (ours of Collada
+    # do) or not (ours of FBX), its name is not compared ("placed").
+    placed = set(item.get("name") for key in ("cameras", "lights") for item in scene.get(key, []))
+    # ... and the target assimp's FBX reader places a camera or light's aim by.
+    placed |= set(name + ".Target" for name in list(placed) if name)
+    placed |= set(bone.get("name") for mesh in scene.get("meshes", []) for bone in mesh.get("bones", []))
     nodes = [scene.get("rootnode") or {}]
     while nodes:
         node = nodes.pop()
-        if node.get("name"):
+        if node.get("name") and node["name"] in placed and not node.get("meshes"):
+            labels["placed"].append(node["name"])
+        elif node.get("name"):
             labels["products"].append(node["name"])
         nodes += node.get("children", [])
     used = set(m.get("materialindex") for m in scene.get("meshes", []))

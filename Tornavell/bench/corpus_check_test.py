@@ -187,6 +187,21 @@ class Labels(unittest.TestCase):
         self.assertEqual(lines, "; names/colours of 1: 0 equal, 1 rule, 0 extra, 0 lost, 0 told "
                                 "(0 with none, 1 with colours of OCCT's table alone, not compared)")
 
+    def test_assimp_nodes_of_cameras_lights_and_bones(self):
+        # A node that only places a camera, a light or a bone is no part of
+        # the model; one of the same name that holds a mesh is.
+        scene = {"rootnode": {"name": "Scene", "children": [
+                    {"name": "Lamp"}, {"name": "Camera"}, {"name": "Camera.Target"}, {"name": "Hip"}, {"name": "Body", "meshes": [0]},
+                    {"name": "Sun", "meshes": [0]}]},
+                 "lights": [{"name": "Lamp"}, {"name": "Sun"}], "cameras": [{"name": "Camera"}],
+                 "meshes": [{"materialindex": 0, "bones": [{"name": "Hip"}]}], "materials": []}
+        theirs = cc.assimp_scene_labels(scene)
+        self.assertEqual((theirs["products"], theirs["placed"]), (["Body", "Scene", "Sun"], ["Camera", "Camera.Target", "Hip", "Lamp"]))
+        # Kept by our reader as an empty node, or not read: alike.
+        for ours, expected in ((labels(products=["Body", "Scene", "Sun"]), "equal"),
+                               (labels(products=["Body", "Lamp", "Scene", "Sun"]), "rule")):
+            self.assertEqual(self.sort(theirs, ours, "a.dae")["class"], expected, ours)
+
     def test_rhino_layers_of_objects_read(self):
         # A layer of nothing, or of a hidden object or a light alone, is not
         # one the model carries.
