@@ -514,19 +514,27 @@ bool IGESGTopo_Helper_RemoveSlit (const opencascade::handle<ShapeExtend_WireData
     return false;
 }
 
+//! The widest gap, on theSurface, between the p-curves of consecutive edges
+//! of theWire of theFace; 0 for a wire of no edge.
+double IGESGTopo_Helper_WidestGap (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface)
+{
+    const opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (theWire);
+    const int                                       n = aData->NbEdges();
+    double                                          aGap = 0.;
+    for (int i = 1; i <= n; ++i) {
+        aGap = std::max (aGap, IGESGTopo_Helper_Gap (aData, theFace, theSurface, i, i % n + 1));
+    }
+    return aGap;
+}
+
 //! theWire of theFace closed in the parameter plane (see
 //! IGESGTopo_Helper::CloseLoops); null where it is closed already or the
 //! kernel closes nothing. theGap: the widest gap it had.
 TopoDS_Wire IGESGTopo_Helper_CloseLoop (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface,
                                         double thePrecision, double& theGap, bool& theHasSlit)
 {
-    theGap = 0.;
     theHasSlit = false;
-    const opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (theWire);
-    const int                                       n = aData->NbEdges();
-    for (int i = 1; i <= n; ++i) {
-        theGap = std::max (theGap, IGESGTopo_Helper_Gap (aData, theFace, theSurface, i, i % n + 1));
-    }
+    theGap = IGESGTopo_Helper_WidestGap (theWire, theFace, theSurface);
     if (!(theGap > thePrecision)) {
         return TopoDS_Wire();
     }
@@ -569,6 +577,14 @@ double IGESGTopo_Helper::CloseLoops (const TopoDS_Shape& theShape, double thePre
         return 0.;
     }
     try {
+        bool isOpen = false;
+        for (TopoDS_Iterator aWires (anOriginal, false, false); aWires.More() && !isOpen; aWires.Next()) {
+            isOpen = aWires.Value().ShapeType() == TopAbs_WIRE
+                     && IGESGTopo_Helper_WidestGap (TopoDS::Wire (aWires.Value()), anOriginal, BRep_Tool::Surface (anOriginal)) > thePrecision;
+        }
+        if (!isOpen) {
+            return 0.;
+        }
         // Worked out on a copy (of the topology: the p-curves must stay on
         // the face's own surface), which the face takes over only when it is
         // valid: a half-mended face is no better than a face as healed.
