@@ -26,6 +26,7 @@
 #include <TColStd_SequenceOfReal.hxx>
 #include <TColgp_SequenceOfPnt.hxx>
 #include <TopExp.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -569,7 +570,9 @@ double IGESGTopo_Helper::CloseLoops (const TopoDS_Shape& theShape, double thePre
     if (theShape.IsNull() || !aFaces.More()) {
         return 0.;
     }
-    const TopoDS_Face anOriginal = TopoDS::Face (aFaces.Current());
+    // The face as its wires are stored in it, unplaced and forward: they are
+    // read and replaced as they stand.
+    const TopoDS_Face anOriginal = TopoDS::Face (aFaces.Current().Located (TopLoc_Location()).Oriented (TopAbs_FORWARD));
     aFaces.Next();
     // The edges of a body of one face bound nothing else: changed here, they
     // need changing nowhere else.
