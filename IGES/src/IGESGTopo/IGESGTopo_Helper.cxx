@@ -2,6 +2,7 @@
 
 #include <Base_Logger.hxx>
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
@@ -11,6 +12,8 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <ShapeAnalysis_Edge.hxx>
+#include <ShapeBuild_Edge.hxx>
+#include <ShapeBuild_ReShape.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <IntRes2d_IntersectionPoint.hxx>
@@ -18,10 +21,12 @@
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Edge.hxx>
+#include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_SequenceOfReal.hxx>
 #include <TColgp_SequenceOfPnt.hxx>
 #include <TopExp.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -431,7 +436,220 @@ int IGESGTopo_Helper_SettleVertices (const TopoDS_Shape& theShape, double theMar
     return IGESGTopo_Helper_CountLowered (aVertices);
 }
 
+//! How far apart, on theSurface, the p-curve of theData's edge theFirst
+//! ends and that of edge theSecond starts (edges from 1); negative where
+//! either has none.
+double IGESGTopo_Helper_Gap (const opencascade::handle<ShapeExtend_WireData>& theData, const TopoDS_Face& theFace,
+                             const opencascade::handle<Geom_Surface>& theSurface, int theFirst, int theSecond)
+{
+    ShapeAnalysis_Edge                anAnalysis;
+    opencascade::handle<Geom2d_Curve> aCurve1, aCurve2;
+    double                            f1 = 0., l1 = 0., f2 = 0., l2 = 0.;
+    if (!anAnalysis.PCurve (theData->Edge (theFirst), theFace, aCurve1, f1, l1)
+        || !anAnalysis.PCurve (theData->Edge (theSecond), theFace, aCurve2, f2, l2)) {
+        return -1.;
+    }
+    const gp_Pnt2d anEnd = aCurve1->Value (l1), aStart = aCurve2->Value (f2);
+    return theSurface->Value (anEnd.X(), anEnd.Y()).Distance (theSurface->Value (aStart.X(), aStart.Y()));
+}
+
+//! Whether the edges theFirst to theLast of theData (from 1, in order),
+//! closed by a straight line in the parameter plane, bound a band narrower
+//! than thePrecision: their area on the surface (the parameter plane's,
+//! scaled at the loop's middle) is below thePrecision times half their
+//! length.
+bool IGESGTopo_Helper_IsSlit (const opencascade::handle<ShapeExtend_WireData>& theData, const TopoDS_Face& theFace,
+                              const opencascade::handle<Geom_Surface>& theSurface, int theFirst, int theLast, double thePrecision)
+{
+    const int             aSamples = 32;
+    ShapeAnalysis_Edge    anAnalysis;
+    std::vector<gp_Pnt2d> aPoints;
+    for (int k = theFirst; k <= theLast; ++k) {
+        opencascade::handle<Geom2d_Curve> aCurve;
+        double                            f = 0., l = 0.;
+        if (!anAnalysis.PCurve (theData->Edge (k), theFace, aCurve, f, l)) {
+            return false;
+        }
+        for (int m = 0; m <= aSamples; ++m) {
+            aPoints.push_back (aCurve->Value (f + (l - f) * m / aSamples));
+        }
+    }
+    double aTwiceArea = 0., aLength = 0.;
+    gp_XY  aMiddle (0., 0.);
+    for (size_t k = 0; k < aPoints.size(); ++k) {
+        const gp_Pnt2d& p = aPoints[k];
+        const gp_Pnt2d& q = aPoints[(k + 1) % aPoints.size()];
+        aTwiceArea += p.X() * q.Y() - q.X() * p.Y();
+        aLength += theSurface->Value (p.X(), p.Y()).Distance (theSurface->Value (q.X(), q.Y()));
+        aMiddle += p.XY();
+    }
+    aMiddle /= static_cast<double> (aPoints.size());
+    gp_Pnt aPoint;
+    gp_Vec aDU, aDV;
+    theSurface->D1 (aMiddle.X(), aMiddle.Y(), aPoint, aDU, aDV);
+    return std::fabs (aTwiceArea) / 2. * aDU.Crossed (aDV).Magnitude() < thePrecision * aLength / 2.;
+}
+
+//! Leaves out of theData the first run of edges that starts where an edge
+//! ends and comes back to where a later one starts (within thePrecision on
+//! the surface) around a slit: the later edge then starts from the
+//! earlier's end. Runs of fewer than half the edges are looked at.
+bool IGESGTopo_Helper_RemoveSlit (const opencascade::handle<ShapeExtend_WireData>& theData, const TopoDS_Face& theFace,
+                                  const opencascade::handle<Geom_Surface>& theSurface, double thePrecision)
+{
+    const int n = theData->NbEdges();
+    for (int i = 1; i <= n; ++i) {
+        for (int j = i + 2; j <= n && j - i - 1 < n / 2; ++j) {
+            const double aGap = IGESGTopo_Helper_Gap (theData, theFace, theSurface, i, j);
+            if (aGap < 0. || aGap > thePrecision || !IGESGTopo_Helper_IsSlit (theData, theFace, theSurface, i + 1, j - 1, thePrecision)) {
+                continue;
+            }
+            const TopoDS_Vertex aVertex = ShapeAnalysis_Edge().LastVertex (theData->Edge (i));
+            theData->Set (ShapeBuild_Edge().CopyReplaceVertices (theData->Edge (j), aVertex, TopoDS_Vertex()), j);
+            for (int k = j - 1; k > i; --k) {
+                theData->Remove (k);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+//! The widest gap, on theSurface, between the p-curves of consecutive edges
+//! of theWire of theFace; 0 for a wire of no edge.
+double IGESGTopo_Helper_WidestGap (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface)
+{
+    const opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (theWire);
+    const int                                       n = aData->NbEdges();
+    double                                          aGap = 0.;
+    for (int i = 1; i <= n; ++i) {
+        aGap = std::max (aGap, IGESGTopo_Helper_Gap (aData, theFace, theSurface, i, i % n + 1));
+    }
+    return aGap;
+}
+
+//! theWire of theFace closed in the parameter plane (see
+//! IGESGTopo_Helper::CloseLoops); null where it is closed already or the
+//! kernel closes nothing. theGap: the widest gap it had.
+TopoDS_Wire IGESGTopo_Helper_CloseLoop (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface,
+                                        double thePrecision, double& theGap, bool& theHasSlit)
+{
+    theHasSlit = false;
+    theGap = IGESGTopo_Helper_WidestGap (theWire, theFace, theSurface);
+    if (!(theGap > thePrecision)) {
+        return TopoDS_Wire();
+    }
+    const opencascade::handle<ShapeFix_Wire> aFixer = new ShapeFix_Wire (theWire, theFace, thePrecision);
+    aFixer->SetContext (new ShapeBuild_ReShape());
+    aFixer->ModifyGeometryMode() = Standard_True;
+    aFixer->ModifyTopologyMode() = Standard_False;
+    if (!aFixer->FixGaps2d()) {
+        return TopoDS_Wire();
+    }
+    const opencascade::handle<ShapeAnalysis_Wire> anAnalysis = new ShapeAnalysis_Wire (aFixer->WireData(), theFace, thePrecision);
+    if (anAnalysis->CheckSelfIntersection()) {
+        aFixer->FixIntersectingEdgesMode() = 1;
+        aFixer->FixNonAdjacentIntersectingEdgesMode() = 1;
+        aFixer->FixSelfIntersection();
+        theHasSlit = IGESGTopo_Helper_RemoveSlit (aFixer->WireData(), theFace, theSurface, thePrecision);
+        if (theHasSlit) {
+            aFixer->FixGaps2d();
+        }
+    }
+    TopoDS_Wire aWire = aFixer->WireAPIMake();
+    aWire.Orientation (theWire.Orientation());
+    return aWire;
+}
+
 } // namespace
+
+double IGESGTopo_Helper::CloseLoops (const TopoDS_Shape& theShape, double thePrecision, bool& theHasSlit)
+{
+    theHasSlit = false;
+    TopExp_Explorer aFaces (theShape, TopAbs_FACE);
+    if (theShape.IsNull() || !aFaces.More()) {
+        return 0.;
+    }
+    // The face as its wires are stored in it, unplaced and forward: they are
+    // read and replaced as they stand.
+    const TopoDS_Face anOriginal = TopoDS::Face (aFaces.Current().Located (TopLoc_Location()).Oriented (TopAbs_FORWARD));
+    aFaces.Next();
+    // The edges of a body of one face bound nothing else: changed here, they
+    // need changing nowhere else.
+    if (aFaces.More() || BRep_Tool::Surface (anOriginal).IsNull()) {
+        return 0.;
+    }
+    try {
+        bool isOpen = false;
+        for (TopoDS_Iterator aWires (anOriginal, false, false); aWires.More() && !isOpen; aWires.Next()) {
+            isOpen = aWires.Value().ShapeType() == TopAbs_WIRE
+                     && IGESGTopo_Helper_WidestGap (TopoDS::Wire (aWires.Value()), anOriginal, BRep_Tool::Surface (anOriginal)) > thePrecision;
+        }
+        if (!isOpen) {
+            return 0.;
+        }
+        // Worked out on a copy (of the topology: the p-curves must stay on
+        // the face's own surface), which the face takes over only when it is
+        // valid: a half-mended face is no better than a face as healed.
+        const TopoDS_Face                        aFace = TopoDS::Face (BRepBuilderAPI_Copy (anOriginal, Standard_False).Shape());
+        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (aFace);
+        TopoDS_Face                              aResult = TopoDS::Face (aFace.EmptyCopied());
+        BRep_Builder                             aBuilder;
+        double                                   aWidest = 0.;
+        bool                                     hasSlit = false;
+        for (TopoDS_Iterator aWires (aFace, false, false); aWires.More(); aWires.Next()) {
+            double      aGap = 0.;
+            bool        isSlit = false;
+            TopoDS_Wire aClosed;
+            if (aWires.Value().ShapeType() == TopAbs_WIRE) {
+                aClosed = IGESGTopo_Helper_CloseLoop (TopoDS::Wire (aWires.Value()), aFace, aSurface, thePrecision, aGap, isSlit);
+            }
+            if (aClosed.IsNull()) {
+                aBuilder.Add (aResult, aWires.Value());
+                continue;
+            }
+            aBuilder.Add (aResult, aClosed);
+            aWidest = std::max (aWidest, aGap);
+            hasSlit = hasSlit || isSlit;
+        }
+        if (aWidest == 0.) {
+            return 0.;
+        }
+        ShapeFix_Edge aFix;
+        for (TopExp_Explorer anEdges (aResult, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            aFix.FixSameParameter (TopoDS::Edge (anEdges.Current()));
+        }
+        for (TopExp_Explorer anEdges (aResult, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            aFix.FixVertexTolerance (TopoDS::Edge (anEdges.Current()), aResult);
+        }
+        if (!BRepCheck_Analyzer (aResult).IsValid()) {
+            return 0.;
+        }
+        // In place, so that the face's identity, and what is recorded about
+        // it, stays.
+        std::vector<TopoDS_Shape> anOld, aNew;
+        for (TopoDS_Iterator aWires (anOriginal, false, false); aWires.More(); aWires.Next()) {
+            anOld.push_back (aWires.Value());
+        }
+        for (TopoDS_Iterator aWires (aResult, false, false); aWires.More(); aWires.Next()) {
+            aNew.push_back (aWires.Value());
+        }
+        TopoDS_Shape aTarget = anOriginal;
+        aTarget.Free (Standard_True);
+        for (const TopoDS_Shape& aWire : anOld) {
+            aBuilder.Remove (aTarget, aWire);
+        }
+        for (const TopoDS_Shape& aWire : aNew) {
+            aBuilder.Add (aTarget, aWire);
+        }
+        aTarget.Free (Standard_False);
+        theHasSlit = hasSlit;
+        return aWidest;
+    } catch (const Standard_Failure&) {
+        VELTO_LOG_DEBUG ("Closing an open face boundary failed in the kernel");
+    }
+    return 0.;
+}
 
 void IGESGTopo_Helper::FixEdge (const TopoDS_Edge& theEdge, Base_GeneratorV2&, const opencascade::handle<Geom_Surface>&)
 {

@@ -41,6 +41,19 @@ public:
     //! vertices' tolerances back one by one. Returns the number of edges
     //! and vertices lowered.
     static int SettleTolerances (const TopoDS_Shape& theShape);
+
+    //! Closes the boundary of a body of one face where it is open in the
+    //! surface's parameter plane: where the p-curves of consecutive edges
+    //! meet farther apart than thePrecision on the surface (their vertices'
+    //! tolerances bridge the gap, so the face is valid all the same, but the
+    //! area of the region such a loop bounds depends on where it is measured
+    //! from), their ends are moved together. Where the closed loop then
+    //! crosses itself, the crossing edges are cut there, and a run of edges
+    //! that turns back into a slit narrower than thePrecision is left out.
+    //! The face's wires are replaced in place only when the face comes out
+    //! valid. Returns the widest gap closed (0 where nothing was changed);
+    //! theHasSlit tells whether a slit was left out.
+    static double CloseLoops (const TopoDS_Shape& theShape, double thePrecision, bool& theHasSlit);
 };
 
 } // namespace internal

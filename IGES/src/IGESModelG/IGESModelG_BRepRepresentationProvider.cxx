@@ -1,5 +1,6 @@
 #include <IGESModelG_BRepRepresentationProvider.hxx>
 
+#include <IGESGGeom_Helper.hxx>
 #include <IGESGTopo_Helper.hxx>
 
 #include <IGESModelG_SubshapeAttributeConverter.hxx>
@@ -42,6 +43,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <unordered_set>
 #include <vector>
 
@@ -294,8 +296,19 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
                 if (!aHealed.IsNull()) {
                     aShape = aHealed;
                     theSlot.History = aHistory;
-                    // Healing widened edges for the folded boundary too.
-                    if (IGESGTopo_Helper::RemoveFolds (aShape) > 0) {
+                    bool isSettled = IGESGTopo_Helper::RemoveFolds (aShape) == 0;
+                    bool         hasSlit = false;
+                    const double aGap = IGESGTopo_Helper::CloseLoops (aShape, aTolerance, hasSlit);
+                    if (aGap > 0.) {
+                        isSettled = false;
+                        std::ostringstream aText;
+                        aText << IGESGGeom_Helper::MessageName (*theEntity, theGen) << ": its boundary does not close in its surface's "
+                              << "parameter space, with gaps of up to " << aGap << "; the gaps are closed"
+                              << (hasSlit ? ", and the slit where the boundary turns back on itself is left out" : "");
+                        theGen.AddWarning (aSource, aText.str().c_str());
+                    }
+                    // Healing widened edges for the folded or open boundary too.
+                    if (!isSettled) {
                         IGESGTopo_Helper::SettleTolerances (aShape);
                     }
                 }

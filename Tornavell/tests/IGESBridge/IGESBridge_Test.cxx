@@ -51,6 +51,9 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
 #include <IGESControl_Reader.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <ShapeBuild_ReShape.hxx>
+#include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
@@ -339,15 +342,30 @@ TEST (IGESBridge_Test, BRepOutputNoWiderThanOcctReading)
 // face is OCCT's to its area, no edge wider than OCCT's. Healing once
 // refitted one p-curve onto its model curve instead: 0.021 mm off the
 // file's, the edge widened to 0.067 mm and the area 2e-4 larger.
-TEST (IGESBridge_Test, PCurvesBoundTheFaceTheirCurvesFollow)
+namespace {
+
+//! The path of theName in data/.
+QString IGESBridge_Test_Data (const char* theName)
+{
+    return QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/IGESBridge/data/") + QString::fromLatin1 (theName);
+}
+
+//! The converter run on theInput, writing theOut.
+TornavellTest::Result IGESBridge_Test_Convert (const QString& theInput, const QString& theOut, const QTemporaryDir& theDir)
 {
     TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QString       anInput = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/IGESBridge/data/bug23591_VZ-387.igs");
-    const QString       anOut   = aDir.path() + QStringLiteral ("/face.brep");
-    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
-                                                              aUser.Environment(), aDir.path());
+    return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                               { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), theOut }, aUser.Environment(), theDir.path());
+}
+
+} // namespace
+
+TEST (IGESBridge_Test, PCurvesBoundTheFaceTheirCurvesFollow)
+{
+    QTemporaryDir               aDir;
+    const QString               anInput = IGESBridge_Test_Data ("bug23591_VZ-387.igs");
+    const QString               anOut   = aDir.path() + QStringLiteral ("/face.brep");
+    const TornavellTest::Result aResult = IGESBridge_Test_Convert (anInput, anOut, aDir);
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     TopoDS_Shape aWritten;
     ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), BRep_Builder()));
@@ -365,6 +383,61 @@ TEST (IGESBridge_Test, PCurvesBoundTheFaceTheirCurvesFollow)
         aPeerWidest = std::max (aPeerWidest, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
     }
     EXPECT_LE (aWidest, aPeerWidest);
+}
+
+// OCCT's bug8363_f45.igs (its test data at 284acce0, LGPL-2.1 with the
+// Open CASCADE exception, kept in data/): one trimmed surface whose
+// boundary is open, its model space curves 0.1 mm apart at the worst (ten
+// times the file's resolution) and its p-curves 0.0016 apart in u, and that
+// turns back on itself in a slit. Left open, the loop bounds no region: the
+// kernel's area of it depends on where its integral starts (the face read
+// 962.896, OCCT reads 959.722), and the slit's sides crossed (the face
+// invalid), silently. The reader closes the loop, leaves the slit out and
+// says so; the face is then valid and bounds the area of OCCT's face of the
+// file's p-curves with their gaps closed by the kernel's own repair. Also
+// the same file with the surface placed by a transformation matrix (a 124
+// of a turn and a shift added as D71, named by the 144): the face is then
+// placed, and its wires are read and replaced unplaced.
+TEST (IGESBridge_Test, OpenBoundaryIsClosedAndTold)
+{
+    for (const char* aName : { "bug8363_f45.igs", "bug8363_f45_placed.igs" }) {
+        SCOPED_TRACE (aName);
+        QTemporaryDir               aDir;
+        const QString               anInput = IGESBridge_Test_Data (aName);
+        const QString               anOut   = aDir.path() + QStringLiteral ("/face.brep");
+        const TornavellTest::Result aResult = IGESBridge_Test_Convert (anInput, anOut, aDir);
+        const std::string           aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_NE (aConsole.find ("  WARNING: Entity #1 (type 144): its boundary does not close in its surface's parameter space, with gaps "
+                                  "of up to 0.099"),
+                   std::string::npos)
+          << aConsole;
+        EXPECT_NE (aConsole.find ("; the gaps are closed, and the slit where the boundary turns back on itself is left out\n"),
+                   std::string::npos)
+          << aConsole;
+        TopoDS_Shape aWritten;
+        ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), BRep_Builder()));
+        const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aWritten, 1e-9);
+        ASSERT_EQ (aMeasures.Faces, 1);
+        EXPECT_TRUE (aMeasures.IsValid);
+
+        // OCCT's face of the p-curves alone, its loop closed.
+        IGESControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (anInput.toLocal8Bit().constData()), IFSelect_RetDone);
+        const int aMode = Interface_Static::IVal ("read.surfacecurve.mode");
+        Interface_Static::SetIVal ("read.surfacecurve.mode", -2);
+        aReader.TransferRoots();
+        Interface_Static::SetIVal ("read.surfacecurve.mode", aMode);
+        const TopExp_Explorer aFaces (aReader.OneShape(), TopAbs_FACE);
+        ASSERT_TRUE (aFaces.More());
+        const TopoDS_Face                             aPeer    = TopoDS::Face (aFaces.Current());
+        const opencascade::handle<ShapeBuild_ReShape> aContext = new ShapeBuild_ReShape();
+        const opencascade::handle<ShapeFix_Wire>      aFixer   = new ShapeFix_Wire (BRepTools::OuterWire (aPeer), aPeer, 0.01);
+        aFixer->SetContext (aContext);
+        ASSERT_TRUE (aFixer->FixGaps2d());
+        const VeltoTest::ShapeMeasures aClosed = VeltoTest::Measure (aContext->Apply (aPeer), 1e-9);
+        EXPECT_NEAR (aMeasures.Area, aClosed.Area, 1e-4 * aClosed.Area);
+    }
 }
 
 namespace {
