@@ -31,6 +31,8 @@
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <TopExp_Explorer.hxx>
@@ -76,22 +78,43 @@ double PeriodShift (double theMin, double theMax, double theFirst, double theLas
     return isIn && std::isfinite (aShift) ? aShift : 0.;
 }
 
-//! The shift by whole periods that the conversion of a face's periodic
-//! surface into theConverted (a B-spline over one period starting where the
-//! face's range starts, say) gave to the face's range: the face's pcurves,
-//! all of them, move by the same shift.
+//! The period of one parameter of a surface; for the U of an extrusion of a
+//! trimmed piece of a periodic curve (an arc), the period of that curve,
+//! which its parameter keeps though the surface has none: the conversion to
+//! a B-spline trims the curve anew, and that brings the piece into the
+//! curve's first period. 0 where there is neither.
+double ParameterPeriod (const opencascade::handle<Geom_Surface>& theSurface, bool theU)
+{
+    if (theU ? theSurface->IsUPeriodic() : theSurface->IsVPeriodic()) {
+        return theU ? theSurface->UPeriod() : theSurface->VPeriod();
+    }
+    const opencascade::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion = opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (theSurface);
+    const opencascade::handle<Geom_TrimmedCurve> aTrimmed =
+        theU && !anExtrusion.IsNull() ? opencascade::handle<Geom_TrimmedCurve>::DownCast (anExtrusion->BasisCurve()) : nullptr;
+    return !aTrimmed.IsNull() && aTrimmed->BasisCurve()->IsPeriodic() ? aTrimmed->BasisCurve()->Period() : 0.;
+}
+
+//! The shift by whole periods that the conversion of a face's surface into
+//! theConverted (a B-spline over one period starting where the face's range
+//! starts, say, or over an arc brought into its curve's first period) gave
+//! to the face's range: the face's pcurves, all of them, move by the same
+//! shift.
 gp_Vec2d PeriodShift (const opencascade::handle<Geom_Surface>& theOriginal,
                       const opencascade::handle<Geom_Surface>& theConverted,
                       double theUMin, double theUMax, double theVMin, double theVMax)
 {
-    if (theConverted == theOriginal || (!theOriginal->IsUPeriodic() && !theOriginal->IsVPeriodic())) {
+    if (theConverted == theOriginal) {
+        return gp_Vec2d (0., 0.);
+    }
+    const double aUPeriod = ParameterPeriod (theOriginal, true);
+    const double aVPeriod = ParameterPeriod (theOriginal, false);
+    if (aUPeriod <= 0. && aVPeriod <= 0.) {
         return gp_Vec2d (0., 0.);
     }
     double aUFirst = 0., aULast = 0., aVFirst = 0., aVLast = 0.;
     theConverted->Bounds (aUFirst, aULast, aVFirst, aVLast);
-    return gp_Vec2d (
-        theOriginal->IsUPeriodic() ? PeriodShift (theUMin, theUMax, aUFirst, aULast, theOriginal->UPeriod()) : 0.,
-        theOriginal->IsVPeriodic() ? PeriodShift (theVMin, theVMax, aVFirst, aVLast, theOriginal->VPeriod()) : 0.);
+    return gp_Vec2d (PeriodShift (theUMin, theUMax, aUFirst, aULast, aUPeriod),
+                     PeriodShift (theVMin, theVMax, aVFirst, aVLast, aVPeriod));
 }
 
 //! The pcurves of a loop's coedges on a spline face, each limited to its

@@ -33,6 +33,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <gp_Vec2d.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -291,6 +292,11 @@ TEST (ACISBridge_Test, ClosedEdgeKeepsItsWholeLoop)
 // The kernel's integration of the extrusion itself is off by percents, and
 // the writer, which measured each face by it, named every such face at
 // ERROR as one that reads back with another area; it names none now.
+// The extrusion of an arc, a trimmed ellipse, has no period, but the arc's
+// parameter is the ellipse's: trj4_k1_geo-tc-214 has an arc from just short
+// of one period to 1.5 periods and a face on its second half. The B-spline
+// made of it runs in the first period; the face's curves did not move with
+// it, and the face read back 56 times as large.
 TEST (ACISBridge_Test, FaceAcrossThePeriodOfAnExtrusionKeepsItsBoundary)
 {
     struct Case
@@ -298,18 +304,23 @@ TEST (ACISBridge_Test, FaceAcrossThePeriodOfAnExtrusionKeepsItsBoundary)
         const char* myName;
         double      myFirst, myLast; // the arc of the ellipse
         double      myPeriods;       // where the face's curves run
+        bool        myIsArc;         // the extrusion is of the arc from just short of a period to 1.5 periods
     };
     const Case aCases[] = {
-        { "across the seam", 2. * M_PI - 1.4, 2. * M_PI + 4.5, -1. },
-        { "in the next period", 1., 4., 1. },
-        { "in the first period", 0.5, 4.5, 0. },
+        { "across the seam", 2. * M_PI - 1.4, 2. * M_PI + 4.5, -1., false },
+        { "in the next period", 1., 4., 1., false },
+        { "in the first period", 0.5, 4.5, 0., false },
+        { "on an arc a period on", 2. * M_PI + 1.8, 3. * M_PI, 0., true },
     };
     const double aHeight = 10.;
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.myName);
         const opencascade::handle<Geom_Ellipse> anEllipse = new Geom_Ellipse (gp_Ax2 (gp::Origin(), gp::DZ()), 30., 12.);
-        const TopoDS_Face                       aFace =
-            BRepBuilderAPI_MakeFace (new Geom_SurfaceOfLinearExtrusion (anEllipse, gp::DZ()), aCase.myFirst, aCase.myLast, 0., aHeight, 1e-7);
+        const opencascade::handle<Geom_Curve>   aBasis =
+            aCase.myIsArc ? opencascade::handle<Geom_Curve> (new Geom_TrimmedCurve (anEllipse, 2. * M_PI - 1e-9, 3. * M_PI))
+                          : opencascade::handle<Geom_Curve> (anEllipse);
+        const TopoDS_Face aFace =
+            BRepBuilderAPI_MakeFace (new Geom_SurfaceOfLinearExtrusion (aBasis, gp::DZ()), aCase.myFirst, aCase.myLast, 0., aHeight, 1e-7);
         for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
             const TopoDS_Edge&                      anEdge = TopoDS::Edge (anExp.Current());
             double                                  aFirst = 0., aLast = 0.;
