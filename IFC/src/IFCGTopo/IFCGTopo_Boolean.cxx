@@ -53,6 +53,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <cmath>
 #include <type_traits>
 #include <memory>
@@ -1243,15 +1244,69 @@ gp_Pnt WidestCornerAt (const TopoDS_Shape& theShape)
     return aWidestAt;
 }
 
+//! Whether each of theTests passes, asked in their order: false at the
+//! first that fails, what the first to throw throws where none before it
+//! failed. With theIsConcurrent they run side by side, each on this cut's
+//! break and stop, and the answer is the same: a slab's cut by five tilted
+//! openings, which warned, spent 0.19 s in its tests one after the other,
+//! the kernel's check of the result alone 0.1 s of it. A test answers for
+//! nothing where one before it fails, and may fail as it likes then.
+template <size_t N>
+bool AllPass (const std::function<bool()> (&theTests)[N], bool theIsConcurrent)
+{
+    if (!theIsConcurrent) {
+        for (const std::function<bool()>& aTest : theTests) {
+            if (!aTest()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool                       isPassed[N] = {};
+    std::exception_ptr         aFailures[N];
+    const Base_ProgressStatus* aBreak = theCurrentBreak;
+    const std::atomic<bool>*   aStop = theCurrentStop;
+    const auto                 aRun = [&] (size_t i) {
+        const BreakScope aBreakScope (aBreak);
+        const StopScope  aStopScope (aStop);
+        try {
+            OCC_CATCH_SIGNALS
+            isPassed[i] = theTests[i]();
+        } catch (...) {
+            aFailures[i] = std::current_exception();
+        }
+    };
+    // Isolated: waiting, this thread takes no other body's cut.
+    tbb::this_task_arena::isolate ([&] {
+        tbb::task_group aGroup;
+        for (size_t i = 1; i < N; ++i) {
+            aGroup.run ([&aRun, i] { aRun (i); });
+        }
+        aRun (0);
+        aGroup.wait();
+    });
+    for (size_t i = 0; i < N; ++i) {
+        if (aFailures[i]) {
+            std::rethrow_exception (aFailures[i]);
+        }
+        if (!isPassed[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 //! theA less all of theTools in one operation with theFuzzyValue, as
 //! IFCGTopo_Helper::BooleanCut takes it; false, theResult untouched, where
-//! it is refused.
+//! it is refused. With theIsConcurrent, the costly tests of the result run
+//! side by side (AllPass).
 bool CutAtOnce (const TopoDS_Shape&         theA,
                 const TopTools_ListOfShape& theTools,
                 double                      theFuzzyValue,
                 TopoDS_Shape&               theResult,
                 Measures&                   theMeasures,
-                std::optional<gp_Pnt>*      theJoinedAt)
+                std::optional<gp_Pnt>*      theJoinedAt,
+                bool                        theIsConcurrent)
 {
     // Copies, as RunBOP cuts, which hold the curves of edges on planes:
     // without them the kernel, which in its mode that leaves the operands
@@ -1289,18 +1344,26 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     // joined by the fuzzy value (the cut of each alone is made finer where
     // it joins so). The cheap checks first: a refused cut costs the ones
     // after it for nothing.
-    if (!HasOnlyOrientedSubShapes (aShape) || IsWidenedPastItsOperands (aShape, anOperands)
-        || (aCut.HasWarnings() && !WithTraces (theA).IsNull())) {
+    if (!HasOnlyOrientedSubShapes (aShape) || IsWidenedPastItsOperands (aShape, anOperands)) {
         return false;
     }
+    const bool hasWarnings = aCut.HasWarnings();
+    const auto isUntraced = [&] { return !hasWarnings || WithTraces (theA).IsNull(); };
+    // The join, a walk of the corners, is told before the costlier tests:
+    // a cut it refuses costs none of them but the traces', which come
+    // first and so decide whether it tells where it joined.
     if (theTools.Extent() > 1 && IsJoinedByTheFuzzyValue (theA, theTools, aShape)) {
-        if (theJoinedAt) {
+        if (isUntraced() && theJoinedAt) {
             *theJoinedAt = WidestCornerAt (aShape);
         }
         return false;
     }
-    if (CutRefusal (theA, theTools, aShape, aCut.HasWarnings(), theMeasures, theTools.Extent() > 1)
-        || !IsValidResult (aShape, anOperands, aCut.HasWarnings())) {
+    const std::function<bool()> aTests[] = {
+        isUntraced,
+        [&] { return !CutRefusal (theA, theTools, aShape, hasWarnings, theMeasures, theTools.Extent() > 1); },
+        [&] { return IsValidResult (aShape, anOperands, hasWarnings); },
+    };
+    if (!AllPass (aTests, theIsConcurrent)) {
         return false;
     }
     theResult = aShape;
@@ -1350,7 +1413,7 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
             if (theJoinedAt) {
                 theJoinedAt->reset();
             }
-            if (L::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures, theJoinedAt)) {
+            if (L::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures, theJoinedAt, false)) {
                 return true;
             }
             if (L::IsBroken()) {
@@ -1374,7 +1437,7 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
         try {
             OCC_CATCH_SIGNALS
             L::Measures aMeasures;
-            isCut[i] = L::CutAtOnce (theA, theTools, aFuzzyValues[i], aResults[i], aMeasures, &aJoinedAt[i]);
+            isCut[i] = L::CutAtOnce (theA, theTools, aFuzzyValues[i], aResults[i], aMeasures, &aJoinedAt[i], true);
         } catch (...) {
             aFailures[i] = std::current_exception();
         }
