@@ -34,7 +34,7 @@ bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelD
     // The scene is the FBX writer's node tree, which repeats a shared
     // element once per path.
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "Collada",
-                                        myParameters.Impl()->myConcurrency, THE_COLLADA_COST)) {
+                                        myParameters.Impl()->myConcurrency, THE_COLLADA_COST, &myProgressStatus)) {
         return false;
     }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "Collada");

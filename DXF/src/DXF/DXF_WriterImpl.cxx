@@ -32,7 +32,7 @@ bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     }
     // The drawing repeats a shared part once per path.
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF", myParameters.Impl()->myConcurrency,
-                                       THE_DXF_COST)) {
+                                       THE_DXF_COST, &myProgressStatus)) {
         return false;
     }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "DXF");

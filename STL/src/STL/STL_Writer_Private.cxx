@@ -34,7 +34,8 @@ bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelD
     // Paths counted before the scene is built, too: building it already
     // walks every path (appearances are applied per path), so a model of
     // nested shared assemblies would never get to the count after it.
-    if (!ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL", anImpl->myConcurrency)) {
+    if (!ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL", anImpl->myConcurrency,
+                                       ModelG_ExpansionBound::Cost(), &myProgressStatus)) {
         return false;
     }
     const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (

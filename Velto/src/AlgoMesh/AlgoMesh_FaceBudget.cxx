@@ -23,10 +23,11 @@ double AlgoMesh_FaceBudget::DefaultSeconds()
     return aValue >= 0. ? aValue : THE_ALGOMESH_FACEBUDGET_SECONDS;
 }
 
-AlgoMesh_FaceBudget::AlgoMesh_FaceBudget (double theSeconds, double theSpent)
+AlgoMesh_FaceBudget::AlgoMesh_FaceBudget (double theSeconds, double theSpent, const Base_ProgressStatus* theStatus)
     : myPrevious (THE_ALGOMESH_FACEBUDGET_CURRENT),
       myStart (Clock::now()),
       mySpent (theSpent),
+      myStatus (theStatus),
       myIsBounded (std::isfinite (theSeconds))
 {
     if (myIsBounded) {
@@ -50,10 +51,10 @@ double AlgoMesh_FaceBudget::Seconds() const
 void AlgoMesh_FaceBudget::Poll()
 {
     const AlgoMesh_FaceBudget* aBudget = THE_ALGOMESH_FACEBUDGET_CURRENT;
-    if (!aBudget || !aBudget->myIsBounded || (++THE_ALGOMESH_FACEBUDGET_CALLS & 63u) != 0) {
+    if (!aBudget || (!aBudget->myIsBounded && !aBudget->myStatus) || (++THE_ALGOMESH_FACEBUDGET_CALLS & 63u) != 0) {
         return;
     }
-    if (!(Clock::now() < aBudget->myEnd)) {
+    if ((aBudget->myIsBounded && !(Clock::now() < aBudget->myEnd)) || (aBudget->myStatus && aBudget->myStatus->WasCanceled())) {
         throw Spent();
     }
 }
