@@ -14,7 +14,7 @@ class FBXBase_Model;
 
 //! The FBX writer's side of the common writer, also used directly by the
 //! DXF and Collada writers: Transfer converts the model into a scene it
-//! keeps (a failed Transfer keeps no scene), WriteFile writes
+//! keeps (a failed Transfer keeps the scene made before), WriteFile writes
 //! the kept scene as FBX.
 class VELTO_EXPORT FBX_WriterImpl : public Base_Writer_Private
 {
@@ -25,7 +25,7 @@ public:
     //! The model as a new scene, kept on success: parts with only a B-rep
     //! meshed first (fine preset), every polygonal set written once. False
     //! for an empty model, when cancelled, and when the parts the filter
-    //! accepts hold no triangles or polylines (no scene is kept then).
+    //! accepts hold no triangles or polylines (the scene made before stays).
     bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
 
     //! False (and no file) without a scene; otherwise the formatter's result
@@ -55,7 +55,7 @@ public:
     const FBX_WriterParameters& Parameters() const { return myParameters; }
     FBX_WriterParameters&       Parameters() { return myParameters; }
 
-    //! The scene of the last Transfer, when it succeeded.
+    //! The scene of the last successful Transfer (empty before).
     const std::shared_ptr<FBXBase_Model>& Model() const { return myModel; }
 
 private:

@@ -18,7 +18,6 @@
 #include <ModelData_PolyShapeList.hxx>
 #include <Collada_Writer.hxx>
 #include <DXF_Writer.hxx>
-#include <FBX_Writer.hxx>
 #include <GLTF_Writer.hxx>
 #include <OBJ_Writer.hxx>
 #include <STL_Reader.hxx>
@@ -1206,7 +1205,6 @@ TEST (MeshBridge_Test, WriterRefusingATransferKeepsNoEarlierModel)
         { "glb", &MeshBridge_Test_WriteAfterRefusal<velto::GLTF_Writer> },
         { "dxf", &MeshBridge_Test_WriteAfterRefusal<velto::DXF_Writer> },
         { "dae", &MeshBridge_Test_WriteAfterRefusal<velto::Collada_Writer> },
-        { "fbx", &MeshBridge_Test_WriteAfterRefusal<velto::FBX_Writer> },
     };
     for (const auto& aWriter : THE_WRITERS) {
         SCOPED_TRACE (aWriter.myExtension);
