@@ -28,6 +28,7 @@ AlgoMesh_FaceBudget::AlgoMesh_FaceBudget (double theSeconds, double theSpent, co
       myStart (Clock::now()),
       mySpent (theSpent),
       myStatus (theStatus),
+      myPolls (0),
       myIsBounded (std::isfinite (theSeconds))
 {
     if (myIsBounded) {
@@ -51,10 +52,16 @@ double AlgoMesh_FaceBudget::Seconds() const
 void AlgoMesh_FaceBudget::Poll()
 {
     const AlgoMesh_FaceBudget* aBudget = THE_ALGOMESH_FACEBUDGET_CURRENT;
-    if (!aBudget || (!aBudget->myIsBounded && !aBudget->myStatus) || (++THE_ALGOMESH_FACEBUDGET_CALLS & 63u) != 0) {
+    if (!aBudget) {
         return;
     }
-    if ((aBudget->myIsBounded && !(Clock::now() < aBudget->myEnd)) || (aBudget->myStatus && aBudget->myStatus->WasCanceled())) {
+    if (aBudget->myStatus && (++aBudget->myPolls & 255u) == 0 && aBudget->myStatus->WasCanceled()) {
+        throw Spent();
+    }
+    if (!aBudget->myIsBounded || (++THE_ALGOMESH_FACEBUDGET_CALLS & 63u) != 0) {
+        return;
+    }
+    if (!(Clock::now() < aBudget->myEnd)) {
         throw Spent();
     }
 }

@@ -49,8 +49,9 @@ public:
     double Seconds() const;
 
     //! Throws Spent when the calling thread's budget is up or its status
-    //! cancelled; the clock and the status are read on every 64th call only
-    //! (a call costs an increment).
+    //! cancelled; the clock is read on every 64th call only (a call costs an
+    //! increment), the status on every 256th call of the budget's own: a
+    //! small face never asks it, asked between faces.
     static void Poll();
 
 private:
@@ -59,6 +60,7 @@ private:
     Clock::time_point          myStart;
     double                     mySpent;
     const Base_ProgressStatus* myStatus;
+    mutable uint32_t           myPolls;
     bool                       myIsBounded;
 };
 

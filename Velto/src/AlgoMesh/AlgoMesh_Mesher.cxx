@@ -331,7 +331,9 @@ void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vecto
         // The face pass samples again and reports the face it fails on.
     }
     for (size_t i = 0; i < aFaces.size(); ++i) {
-        if (myStatus.WasCanceled()) {
+        // One face after another on this thread, tens of thousands of them
+        // in a large body: a cancellation is asked every 64 faces.
+        if ((i & 63u) == 63u && myStatus.WasCanceled()) {
             theSuccess = false;
             return;
         }
