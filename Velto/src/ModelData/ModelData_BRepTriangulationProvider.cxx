@@ -119,7 +119,7 @@ void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& th
         aMesher.Parameters() = anImpl->myParameters;
         // Each body's mesher has a status of its own, as its progress opens
         // scopes on it from its thread, and stops with the caller's.
-        const Base_ProgressStatus   aStatus;
+        const Base_ProgressStatus             aStatus;
         const internal::Base_CancellationLink aLink (aStatus, theStatus);
         aMesher.ProgressStatus() = aStatus;
         const ModelData_PolyShapeList aShapes = aMesher.Compute (aBodies.Element (theIndex), aBRep);
