@@ -26,6 +26,9 @@ const ModelG_ExpansionBound::Cost THE_COLLADA_COST { 800, false };
 
 bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
+    // A transfer refused on the way keeps nothing of an earlier one: writing
+    // that model then would pass it off as this one.
+    myScene.reset();
     // The bodies a reader left to convert on demand, which the counts below
     // read, break off with an interrupted write.
     if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
@@ -34,7 +37,7 @@ bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelD
     // The scene is the FBX writer's node tree, which repeats a shared
     // element once per path.
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "Collada",
-                                        myParameters.Impl()->myConcurrency, THE_COLLADA_COST)) {
+                                        myParameters.Impl()->myConcurrency, THE_COLLADA_COST, &myProgressStatus)) {
         return false;
     }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "Collada");

@@ -25,6 +25,9 @@ const ModelG_ExpansionBound::Cost THE_DXF_COST { 600, false };
 
 bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
+    // A transfer refused on the way keeps nothing of an earlier one: writing
+    // that model then would pass it off as this one.
+    myScene.reset();
     // The bodies a reader left to convert on demand, which the counts below
     // read, break off with an interrupted write.
     if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
@@ -32,7 +35,7 @@ bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     }
     // The drawing repeats a shared part once per path.
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF", myParameters.Impl()->myConcurrency,
-                                       THE_DXF_COST)) {
+                                       THE_DXF_COST, &myProgressStatus)) {
         return false;
     }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "DXF");

@@ -27,7 +27,8 @@ bool FBX_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     }
     // The node tree of the file repeats a shared element once per path.
     if (!theModel.IsEmpty() && !ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "FBX",
-                                                                   myParameters.Impl()->myConcurrency)) {
+                                                                   myParameters.Impl()->myConcurrency, ModelG_ExpansionBound::Cost(),
+                                                                   &myProgressStatus)) {
         return false;
     }
     return Convert (theModel, theFilter, "FBX");

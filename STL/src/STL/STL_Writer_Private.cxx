@@ -24,6 +24,9 @@ STL_Writer_Private::~STL_Writer_Private()
 bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
+    // A transfer refused on the way keeps nothing of an earlier one: writing
+    // that model then would pass it off as this one.
+    mySceneGraph.reset();
     // The bodies a reader left to convert on demand, which the counts below
     // read, break off with an interrupted write.
     if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {
@@ -34,7 +37,8 @@ bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelD
     // Paths counted before the scene is built, too: building it already
     // walks every path (appearances are applied per path), so a model of
     // nested shared assemblies would never get to the count after it.
-    if (!ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL", anImpl->myConcurrency)) {
+    if (!ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL", anImpl->myConcurrency,
+                                       ModelG_ExpansionBound::Cost(), &myProgressStatus)) {
         return false;
     }
     const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (

@@ -120,7 +120,7 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
     // The view places every occurrence of a shared part, as the mesh
     // writers do: a model shared level by level is refused before any scene
     // is built (display or not), with their bound and message.
-    if (!internal::ModelG_ExpansionBound::Check (theModel, aSelector, "Image")) {
+    if (!internal::ModelG_ExpansionBound::Check (theModel, aSelector, "Image", false, internal::ModelG_ExpansionBound::Cost(), &theProgress)) {
         return false;
     }
 

@@ -8,6 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -345,6 +354,37 @@ TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongBooleanOfACsgBody)
         if (QByteArray (anOperator) == "DIFFERENCE") {
             Interrupt (aPath, "a.stl", SIGINT);
         }
+    }
+}
+
+// One signal breaks off the mesh of one large body, which takes the mesh
+// writers most of half a minute: a plate pierced by 160 x 160 round holes,
+// one solid whose two faces of 25,600 holes each are meshed one after the
+// other (generated here with the kernel and read as a B-rep file). The run
+// ends long before the mesh would, says "Interrupted" and no ERROR of a
+// face left out, and leaves nothing behind.
+TEST_F (TornavellCli_RunTest, OneSignalBreaksOffTheMeshOfALargeBody)
+{
+    QTemporaryDir anInputs;
+    ASSERT_TRUE (anInputs.isValid());
+    const int    THE_HOLES = 160;
+    const double aSide     = 10. * THE_HOLES;
+    BRepBuilderAPI_MakePolygon aSquare (gp_Pnt (0., 0., 0.), gp_Pnt (aSide, 0., 0.), gp_Pnt (aSide, aSide, 0.), gp_Pnt (0., aSide, 0.), true);
+    BRepBuilderAPI_MakeFace    aPlate (gp_Pln(), aSquare.Wire());
+    for (int i = 0; i < THE_HOLES; ++i) {
+        for (int j = 0; j < THE_HOLES; ++j) {
+            // Clockwise seen from above: a hole of the face.
+            const gp_Circ aCircle (gp_Ax2 (gp_Pnt (10. * i + 5., 10. * j + 5., 0.), gp_Dir (0., 0., -1.)), 3.);
+            aPlate.Add (BRepBuilderAPI_MakeWire (BRepBuilderAPI_MakeEdge (aCircle).Edge()).Wire());
+        }
+    }
+    ASSERT_TRUE (aPlate.IsDone());
+    BRepPrimAPI_MakePrism aSolid (aPlate.Face(), gp_Vec (0., 0., 5.));
+    const QString aPath = anInputs.filePath (QStringLiteral ("plate.brep"));
+    ASSERT_TRUE (BRepTools::Write (aSolid.Shape(), aPath.toLocal8Bit().constData()));
+    for (const char* anOutput : { "a.stl", "a.obj", "a.glb" }) {
+        SCOPED_TRACE (anOutput);
+        Interrupt (aPath, anOutput, SIGINT);
     }
 }
 

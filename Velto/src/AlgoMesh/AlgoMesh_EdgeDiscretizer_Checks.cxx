@@ -384,6 +384,9 @@ void AlgoMesh_EdgeDiscretizer::CheckIntersectionBetweenWires (const TopoDS_Face&
     const AlgoMesh_Helper::BoxList aWireBoxes = AlgoMesh_Helper::CollectBBoxes (theFace, theWires);
     for (size_t w = 0; w < theWires.size(); ++w) {
         for (TopExp_Explorer anExp (theWires[w], TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            // Each edge is boxed against every other wire: of a face with
+            // thousands of holes, seconds.
+            AlgoMesh_FaceBudget::Poll();
             const AlgoMesh_Checks_Edge anE = AlgoMesh_Checks_Make (TopoDS::Edge (anExp.Current()), theFace, theDiscrEdges);
             for (size_t v = 1; v < theWires.size(); ++v) {
                 if (v == w || anE.Box.IsOut (aWireBoxes[v])) {

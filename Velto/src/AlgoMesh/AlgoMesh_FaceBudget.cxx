@@ -23,10 +23,12 @@ double AlgoMesh_FaceBudget::DefaultSeconds()
     return aValue >= 0. ? aValue : THE_ALGOMESH_FACEBUDGET_SECONDS;
 }
 
-AlgoMesh_FaceBudget::AlgoMesh_FaceBudget (double theSeconds, double theSpent)
+AlgoMesh_FaceBudget::AlgoMesh_FaceBudget (double theSeconds, double theSpent, const Base_ProgressStatus* theStatus)
     : myPrevious (THE_ALGOMESH_FACEBUDGET_CURRENT),
       myStart (Clock::now()),
       mySpent (theSpent),
+      myStatus (theStatus),
+      myPolls (0),
       myIsBounded (std::isfinite (theSeconds))
 {
     if (myIsBounded) {
@@ -50,7 +52,13 @@ double AlgoMesh_FaceBudget::Seconds() const
 void AlgoMesh_FaceBudget::Poll()
 {
     const AlgoMesh_FaceBudget* aBudget = THE_ALGOMESH_FACEBUDGET_CURRENT;
-    if (!aBudget || !aBudget->myIsBounded || (++THE_ALGOMESH_FACEBUDGET_CALLS & 63u) != 0) {
+    if (!aBudget) {
+        return;
+    }
+    if (aBudget->myStatus && (++aBudget->myPolls & 255u) == 0 && aBudget->myStatus->WasCanceled()) {
+        throw Spent();
+    }
+    if (!aBudget->myIsBounded || (++THE_ALGOMESH_FACEBUDGET_CALLS & 63u) != 0) {
         return;
     }
     if (!(Clock::now() < aBudget->myEnd)) {

@@ -2,6 +2,7 @@
 #define _AlgoMesh_FaceBudget_HeaderFile
 
 #include <Base_Macro.hxx>
+#include <Base_ProgressStatus.hxx>
 
 #include <chrono>
 #include <cstdint>
@@ -18,7 +19,9 @@ namespace internal {
 //! mesher's loops, and the kernel's curve sampling through a curve that
 //! polls, call Poll, which throws Spent once the time is up. Spent is no
 //! failure of the geometry: a stage that catches every failure to try again
-//! lets it pass.
+//! lets it pass. Given a status, the budget is also spent once the status
+//! is cancelled: one face of thousands of edges takes seconds, and a
+//! cancelled mesh is thrown away.
 class VELTO_EXPORT AlgoMesh_FaceBudget
 {
 public:
@@ -34,7 +37,7 @@ public:
     //! Starts theSeconds for the calling thread, theSpent of them already
     //! used (by an earlier stage of the same face). A NaN or infinite budget
     //! is none.
-    explicit AlgoMesh_FaceBudget (double theSeconds, double theSpent = 0.);
+    explicit AlgoMesh_FaceBudget (double theSeconds, double theSpent = 0., const Base_ProgressStatus* theStatus = nullptr);
 
     //! Restores the budget the thread had before.
     ~AlgoMesh_FaceBudget();
@@ -45,8 +48,10 @@ public:
     //! The seconds used so far, theSpent included.
     double Seconds() const;
 
-    //! Throws Spent when the calling thread's budget is up; the clock is read
-    //! on every 64th call only (a call costs an increment).
+    //! Throws Spent when the calling thread's budget is up or its status
+    //! cancelled; the clock is read on every 64th call only (a call costs an
+    //! increment), the status on every 256th call of the budget's own: a
+    //! small face never asks it, asked between faces.
     static void Poll();
 
 private:
@@ -54,6 +59,8 @@ private:
     Clock::time_point          myEnd;
     Clock::time_point          myStart;
     double                     mySpent;
+    const Base_ProgressStatus* myStatus;
+    mutable uint32_t           myPolls;
     bool                       myIsBounded;
 };
 

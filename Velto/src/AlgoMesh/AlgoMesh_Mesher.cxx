@@ -135,7 +135,10 @@ bool AlgoMesh_Mesher::Perform (const ModelData_Body& theBody)
             aFree = ProcessFreeEdges (aScope);
         }
     }
-    ReportSpent();
+    // A face given up for a cancellation is no face past its budget.
+    if (!myStatus.WasCanceled()) {
+        ReportSpent();
+    }
     return aRectangular && aGeneral && aFree;
 }
 
@@ -195,7 +198,7 @@ bool AlgoMesh_Mesher::ProcessRectangularFaces (Base_ProgressScope& theScope)
         const int          anIndex = static_cast<int> (i) + 1;
         const TopoDS_Face& aFace   = myBodyData->RectangularFace (anIndex);
         try {
-            const AlgoMesh_FaceBudget    aBudget (myParameters->FaceBudget);
+            const AlgoMesh_FaceBudget    aBudget (myParameters->FaceBudget, 0., &myStatus);
             ModelData_IndexedTriangleSet aSet =
                 AlgoMesh_RCMesher::Triangulate (aFace, aSides[i], aEdgeNodes[i], myBodyData->RectangularFaceBox (anIndex), *myParameters);
             aTriangulations[i] = ModelData_IndexedTriangleSetConverter::Convert (aSet);
@@ -272,7 +275,7 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
         }
         try {
             // The face's budget goes on from what its edges' refinement took.
-            const AlgoMesh_FaceBudget  aBudget (myParameters->FaceBudget, aSeconds[i]);
+            const AlgoMesh_FaceBudget  aBudget (myParameters->FaceBudget, aSeconds[i], &myStatus);
             const AlgoMesh_PCurveCache aCurves (&aChecked);
             // Converted here, in parallel: the result is the face's own.
             ModelData_IndexedTriangleSet aSet = AlgoMesh_GCMesher::Triangulate (aFace, aDiscr, *myParameters, aEdgeNodes[i]);
@@ -328,6 +331,12 @@ void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vecto
         // The face pass samples again and reports the face it fails on.
     }
     for (size_t i = 0; i < aFaces.size(); ++i) {
+        // One face after another on this thread, tens of thousands of them
+        // in a large body: a cancellation is asked every 64 faces.
+        if ((i & 63u) == 63u && myStatus.WasCanceled()) {
+            theSuccess = false;
+            return;
+        }
         bool isOnSpent = false;
         for (TopExp_Explorer anExp (aFaces[i], TopAbs_EDGE); anExp.More() && !isOnSpent; anExp.Next()) {
             isOnSpent = aSpent.count (anExp.Current().TShape().get()) != 0;
@@ -340,7 +349,7 @@ void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vecto
         // One edge that cannot be sampled must not cost the other faces
         // their mesh.
         try {
-            const AlgoMesh_FaceBudget aBudget (myParameters->FaceBudget);
+            const AlgoMesh_FaceBudget aBudget (myParameters->FaceBudget, 0., &myStatus);
             AlgoMesh_EdgeDiscretizer::AddDiscretization (aFaces[i], myParameters, myResultData->EdgeParameters());
             theSeconds[i] = aBudget.Seconds();
         } catch (const AlgoMesh_FaceBudget::Spent&) {
@@ -369,7 +378,7 @@ bool AlgoMesh_Mesher::ProcessFreeEdges (Base_ProgressScope& theScope)
         AlgoMesh_EdgeDiscretizer::ParameterVector aParams;
         try {
             {
-                const AlgoMesh_FaceBudget aBudget (myParameters->FaceBudget);
+                const AlgoMesh_FaceBudget aBudget (myParameters->FaceBudget, 0., &myStatus);
                 AlgoMesh_EdgeDiscretizer::ComputeDiscretizationForSingleEdge (anEdges[i], myParameters, aPoints, aParams);
             }
             AddPolyToEdge (anEdges[i], aPoints, aParams);

@@ -48,6 +48,14 @@ bool Base_Writer::Transfer (const ModelData_Model& theModel)
         } catch (const Standard_Failure& aFailure) {
             VELTO_LOG_TRACE ("Exception caught during converting model: " << aFailure.GetMessageString());
             aResult = false;
+        } catch (...) {
+            // A mesh or a conversion on demand broken off by the writer's
+            // cancellation throws, so that its representation keeps nothing
+            // of it: for the writer's caller that is a cancelled transfer.
+            if (!myPrivate->ProgressStatus().WasCanceled()) {
+                throw;
+            }
+            aResult = false;
         }
     }
     const uint64_t aTime = internal::Base_RWInfo::Now() - aStart;

@@ -5,6 +5,7 @@
 #include <AlgoMesh_MesherParameters.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ProgressBreak.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
@@ -51,8 +52,10 @@ void MeshV1 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double th
 }
 
 //! The kernel's incremental mesher; with theInParallel its faces are meshed
-//! in parallel.
-void MeshKernel (const TopoDS_Shape& theShape, double theDeflection, double theAngle, double theMinSize, bool theInParallel)
+//! in parallel. It stops soon after theStatus is cancelled: a large body
+//! takes it minutes.
+void MeshKernel (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle,
+                 double theMinSize, bool theInParallel)
 {
     BRepMesh_IncrementalMesh aMesher;
     aMesher.SetShape (theShape);
@@ -64,12 +67,14 @@ void MeshKernel (const TopoDS_Shape& theShape, double theDeflection, double theA
     // The minimal size adapts to the distances between vertices.
     aParams.AdjustMinSize = true;
     aParams.InParallel = theInParallel;
-    aMesher.Perform();
+    const Handle (Base_ProgressBreak) aBreak = new Base_ProgressBreak (&theStatus);
+    aMesher.Perform (aBreak->Start());
 }
 
-void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double theDeflection, double theAngle, double theMinSize)
+void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle,
+             double theMinSize)
 {
-    MeshKernel (theShape, theDeflection, theAngle, theMinSize, false);
+    MeshKernel (theShape, theStatus, theDeflection, theAngle, theMinSize, false);
 }
 
 bool HasMesh (const TopoDS_Face& theFace)
@@ -128,7 +133,7 @@ void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus,
             continue;
         }
         if (aSpent.empty()) {
-            MeshKernel (aBody, theDeflection, theAngle, theMinSize, false);
+            MeshKernel (aBody, theStatus, theDeflection, theAngle, theMinSize, false);
         } else {
             TopoDS_Compound aKept;
             BRep_Builder    aBuilder;
@@ -140,7 +145,7 @@ void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus,
                     aBuilder.Add (aKept, aFaces (k));
                 }
             }
-            MeshKernel (aKept, theDeflection, theAngle, theMinSize, false);
+            MeshKernel (aKept, theStatus, theDeflection, theAngle, theMinSize, false);
         }
         // Counted over the refused faces themselves: the kernel's mesher also
         // drops the meshes it does not find within the deflection asked (a
@@ -260,6 +265,11 @@ void Base_IncrementalMeshTriangulator::Perform()
         BRepTools::Clean (myShape);
     }
     myUnmeshedFaces = DoPerform (myShape);
+    if (myClean && myProgressStatus.WasCanceled()) {
+        // A mesh broken off covers some faces only: left on them, it would
+        // pass for the shape's mesh with whoever reuses the faces' meshes.
+        BRepTools::Clean (myShape);
+    }
 }
 
 void Base_IncrementalMeshTriangulator::Perform (Base_ProgressScope& theScope)

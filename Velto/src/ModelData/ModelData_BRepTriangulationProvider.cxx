@@ -1,6 +1,8 @@
 #include <ModelData_BRepTriangulationProvider.hxx>
 
 #include <Algo_Shape.hxx>
+#include <Base_CancellationLink.hxx>
+#include <Base_Exception.hxx>
 #include <Base_HandledObject.hxx>
 #include <Base_LoggerOrder.hxx>
 #include <Base_Settings.hxx>
@@ -18,7 +20,6 @@
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/partitioner.h>
-#include <oneapi/tbb/spin_mutex.h>
 #include <oneapi/tbb/task_arena.h>
 #include <oneapi/tbb/task_group.h>
 
@@ -92,7 +93,7 @@ bool ModelData_BRepTriangulationProvider_ShareSubshapes (const ModelData_BodyLis
 
 } // namespace
 
-void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& theRep) const
+void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& theRep, Base_ProgressStatus& theStatus) const
 {
     const internal::ModelData_BRepTriangulationProviderImpl* anImpl = ModelData_BRepTriangulationProvider_Impl (myImpl);
     const ModelData_BRepRepresentation& aBRep = anImpl->myRep;
@@ -106,16 +107,27 @@ void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& th
     }
 
     std::vector<ModelData_PolyShapeList> aSlots (aCount);
+    // The face table, like the shapes, gets a body's meshes only once every
+    // body is meshed.
+    std::vector<internal::X3DWGTopo_BodyConverter::FaceMeshMap> aFaceMeshes (aCount);
     internal::ModelData_PolyRepresentationImpl* aPoly = theRep.Impl();
-    tbb::spin_mutex aMergeLock;
     auto aMeshBody = [&] (size_t theIndex) {
+        if (theStatus.WasCanceled()) {
+            return;
+        }
         ModelAlgo_BRepMesher aMesher;
         aMesher.Parameters() = anImpl->myParameters;
+        // Each body's mesher has a status of its own, as its progress opens
+        // scopes on it from its thread, and stops with the caller's.
+        const Base_ProgressStatus             aStatus;
+        const internal::Base_CancellationLink aLink (aStatus, theStatus);
+        aMesher.ProgressStatus() = aStatus;
         const ModelData_PolyShapeList aShapes = aMesher.Compute (aBodies.Element (theIndex), aBRep);
+        if (theStatus.WasCanceled()) {
+            return;
+        }
         if (anImpl->myParameters.GenerateFaceMeshAssociations()) {
-            // One merge at a time: the face table has no lock of its own.
-            tbb::spin_mutex::scoped_lock aLock (aMergeLock);
-            aPoly->FillPolyShapeMap (aMesher.Impl()->myFaceMeshes);
+            aFaceMeshes[theIndex] = aMesher.Impl()->myFaceMeshes;
         }
         if (!aShapes.IsNull()) {
             aSlots[theIndex] = aShapes;
@@ -150,10 +162,18 @@ void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& th
         }
     }
 
+    if (theStatus.WasCanceled()) {
+        // Some bodies only, or part of one: that would pass for the part's
+        // mesh, to a writer and in the viewer's cache alike. The
+        // representation takes back nothing added so far, as nothing was,
+        // and keeps this provider for the next read.
+        throw Base_Exception (Base_UTF16String ("Meshing was cancelled"));
+    }
     // In body order, whichever thread meshed which body.
-    for (const ModelData_PolyShapeList& aSlot : aSlots) {
-        if (!aSlot.IsNull()) {
-            theRep.Add (aSlot);
+    for (size_t i = 0; i < aCount; ++i) {
+        aPoly->FillPolyShapeMap (aFaceMeshes[i]);
+        if (!aSlots[i].IsNull()) {
+            theRep.Add (aSlots[i]);
         }
     }
     if (!aPoly->MesherParameters()) {

@@ -1,6 +1,7 @@
 #include <ModelG_ExpansionBound.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_CancellationLink.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -110,19 +111,31 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
                                      const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                                      uint64_t&                                                theTriangles,
                                      bool                                                     theConcurrent,
-                                     bool                                                     theIsBRepFirst)
+                                     bool                                                     theIsBRepFirst,
+                                     const Base_ProgressStatus*                               theStatus)
 {
     const std::shared_ptr<ModelData_RepresentationSelector> aSelector =
         theSelector ? theSelector : std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly);
     // Counted by B-rep first, the parts without one have their meshes
     // already: nothing is to be made beforehand.
-    if (theConcurrent && !theIsBRepFirst) {
+    if ((theConcurrent || theStatus) && !theIsBRepFirst) {
         // The walk below asks each part for its shapes in turn: a mesh writer
         // called before the meshes are made would mesh the model one part at
         // a time (of a steel model of 2,636 bodies, a third of its export).
+        // The writer's cancellation stops them; its progress is not theirs.
         ModelData_RepresentationTouchVisitor aTouch;
-        ModelData_RepresentationVisitorApplier::Apply (theModel, ModelData_SceneGraphElementAnyFilter(), aTouch, aSelector, true,
-                                                       Base_ProgressStatus());
+        const Base_ProgressStatus            aStatus;
+        if (theStatus) {
+            const Base_CancellationLink aLink (aStatus, *theStatus);
+            ModelData_RepresentationVisitorApplier::Apply (theModel, ModelData_SceneGraphElementAnyFilter(), aTouch, aSelector,
+                                                           theConcurrent, aStatus);
+        } else {
+            ModelData_RepresentationVisitorApplier::Apply (theModel, ModelData_SceneGraphElementAnyFilter(), aTouch, aSelector, true,
+                                                           aStatus);
+        }
+        if (theStatus && theStatus->WasCanceled()) {
+            return 0;
+        }
     }
     // The nodes below and including each element, computed once per element
     // from its children's; the walk keeps its own stack, as a model's chains
@@ -224,10 +237,15 @@ bool ModelG_ExpansionBound::Check (const ModelData_Model&                       
                                    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                                    const char*                                              theFormat,
                                    bool                                                     theConcurrent,
-                                   const Cost&                                              theCost)
+                                   const Cost&                                              theCost,
+                                   const Base_ProgressStatus*                               theStatus)
 {
     uint64_t aTriangles = 0;
-    if (Count (theModel, theSelector, aTriangles, theConcurrent, theCost.IsBRepFirst) > MaxNodes) {
+    const size_t aNodes = Count (theModel, theSelector, aTriangles, theConcurrent, theCost.IsBRepFirst, theStatus);
+    if (theStatus && theStatus->WasCanceled()) {
+        return false;
+    }
+    if (aNodes > MaxNodes) {
         Refuse (theFormat);
         return false;
     }

@@ -11,6 +11,7 @@ namespace velto {
 
 class ModelData_Model;
 class ModelData_RepresentationSelector;
+class Base_ProgressStatus;
 
 namespace internal {
 
@@ -103,14 +104,20 @@ public:
 
     //! The same with the triangles the flattened model holds in theTriangles;
     //! with theIsBRepFirst, the faces of the parts that have a B-rep.
+    //! With theStatus, the meshes are made first under a status that follows
+    //! it, and once it is cancelled the count stops there and gives 0: a mesh
+    //! made as the walk asks for it would not stop.
     static size_t Count (const ModelData_Model& theModel, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                         uint64_t& theTriangles, bool theConcurrent = false, bool theIsBRepFirst = false);
+                         uint64_t& theTriangles, bool theConcurrent = false, bool theIsBRepFirst = false,
+                         const Base_ProgressStatus* theStatus = nullptr);
 
     //! True when the flattened model stays within both bounds, as theCost
     //! counts it and pays for it; otherwise logs the refusal of the writer of
-    //! theFormat and returns false.
+    //! theFormat and returns false. With theStatus (the writer's), false
+    //! without a message once it is cancelled while the meshes are made.
     static bool Check (const ModelData_Model& theModel, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                       const char* theFormat, bool theConcurrent = false, const Cost& theCost = Cost());
+                       const char* theFormat, bool theConcurrent = false, const Cost& theCost = Cost(),
+                       const Base_ProgressStatus* theStatus = nullptr);
 
     //! Logs "<format> writer: the model expands to more than 1048576 nodes
     //! (<format> writes a shared part once per path); nothing is written".

@@ -86,8 +86,13 @@ Handle(AIS_InteractiveObject) ApplierKernelObject (const ModelPrs_View3dObject& 
     return anImpl ? anImpl->Object() : Handle(AIS_InteractiveObject)();
 }
 
-void ApplierLogFailure()
+//! Nothing when theStatus was cancelled: the meshing or conversion that
+//! broke off then threw, and nothing of it was cached.
+void ApplierLogFailure (const Base_ProgressStatus& theStatus)
 {
+    if (theStatus.WasCanceled()) {
+        return;
+    }
     try {
         throw;
     } catch (const std::exception& anException) {
@@ -118,7 +123,7 @@ public:
             MeshBodies (theRep, aScope);
             ComputePrimitives();
         } catch (...) {
-            ApplierLogFailure();
+            ApplierLogFailure (*myState.myParams.ProgressStatus);
         }
     }
 
@@ -130,7 +135,7 @@ public:
                 ComputePrimitives();
             }
         } catch (...) {
-            ApplierLogFailure();
+            ApplierLogFailure (*myState.myParams.ProgressStatus);
         }
     }
 

@@ -90,7 +90,7 @@ public:
             MakeRecord();
             Precompute();
         } catch (...) {
-            LogFailure();
+            LogFailure (myStatus);
         }
     }
 
@@ -112,7 +112,7 @@ public:
             MakeRecord();
             Precompute();
         } catch (...) {
-            LogFailure();
+            LogFailure (myStatus);
         }
     }
 
@@ -174,8 +174,13 @@ private:
         }
     }
 
-    static void LogFailure()
+    //! Nothing when theStatus was cancelled: the meshing or conversion that
+    //! broke off then threw, and the part is left for the next display.
+    static void LogFailure (const Base_ProgressStatus& theStatus)
     {
+        if (theStatus.WasCanceled()) {
+            return;
+        }
         try {
             throw;
         } catch (const std::exception& anException) {

@@ -1,6 +1,7 @@
 // Polygonal representations meshed on first access from a B-rep
 // representation, in parallel over its bodies.
 
+#include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 namespace ModelAlgo_MeshingProviderTest {
@@ -114,6 +116,35 @@ TEST_P (ModelAlgo_MeshingProviderTest_Concurrency, CopiesOfOneSolidAreMeshedEach
     for (size_t i = 0; i < aShapes.Size(); ++i) {
         ASSERT_EQ (BodyOf (aShapes.Element (i)), static_cast<int> (i / 6) + 1) << i;
     }
+}
+
+// A mesh broken off by its status gives the representation nothing, no
+// shape and no face's mesh, that a writer or the viewer's cache would take
+// for the whole: the read throws, and the next one meshes every body. The
+// status is cancelled at its third ask, before the first body is done.
+TEST_P (ModelAlgo_MeshingProviderTest_Concurrency, CancelledMeshGivesNothingAndTheNextReadMeshesWhole)
+{
+    struct Checker : public velto::Base_ProgressStatus::CancellationChecker
+    {
+        mutable std::atomic<int> Calls { 0 };
+        bool operator()() const override { return ++Calls > 2; }
+    };
+    const ModelData_BRepRepresentation aBRep = ThreeBodies();
+    ModelAlgo_BRepMesherParameters aParameters;
+    aParameters.MergeFaceSets()                = false;
+    aParameters.GenerateFaceMeshAssociations() = true;
+    ModelData_PolyRepresentation aPoly (aBRep, aParameters, false);
+    velto::Base_ProgressStatus   aStatus;
+    Checker                      aChecker;
+    aStatus.SetCancellationChecker (aChecker);
+    EXPECT_ANY_THROW (aPoly.Impl()->FlushProviders (aStatus));
+    aStatus.RemoveCancellationChecker();
+    EXPECT_FALSE (aPoly.Impl()->HasNodes());
+    EXPECT_TRUE (aPoly.Impl()->FaceTable().empty());
+    EXPECT_TRUE (aPoly.Impl()->HasProviders());
+
+    EXPECT_EQ (aPoly.Get().Size(), 18u);
+    EXPECT_EQ (aPoly.Impl()->FaceTable().size(), 18u);
 }
 
 INSTANTIATE_TEST_SUITE_P (OnAndOff, ModelAlgo_MeshingProviderTest_Concurrency, ::testing::Values (true, false));
