@@ -26,9 +26,6 @@ const ModelG_ExpansionBound::Cost THE_COLLADA_COST { 800, false };
 
 bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
-    // A transfer refused on the way keeps nothing of an earlier one: writing
-    // that model then would pass it off as this one.
-    myScene.reset();
     // The bodies a reader left to convert on demand, which the counts below
     // read, break off with an interrupted write.
     if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {

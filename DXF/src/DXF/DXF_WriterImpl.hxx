@@ -13,7 +13,7 @@ class FBXBase_Model;
 
 //! The DXF writer's side of the common writer: Transfer makes an FBX scene
 //! of the model with the FBX writer core and keeps it (a failed Transfer
-//! keeps no scene); WriteFile writes the kept scene as DXF.
+//! keeps the scene made before); WriteFile writes the kept scene as DXF.
 class VELTO_EXPORT DXF_WriterImpl : public Base_Writer_Private
 {
 public:

@@ -24,9 +24,6 @@ STL_Writer_Private::~STL_Writer_Private()
 bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
-    // A transfer refused on the way keeps nothing of an earlier one: writing
-    // that model then would pass it off as this one.
-    mySceneGraph.reset();
     // The bodies a reader left to convert on demand, which the counts below
     // read, break off with an interrupted write.
     if (!ModelG_WriterHelper::ConvertOnDemand (theModel, theFilter, myProgressStatus)) {

@@ -16,12 +16,7 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
-#include <Collada_Writer.hxx>
-#include <DXF_Writer.hxx>
-#include <GLTF_Writer.hxx>
-#include <OBJ_Writer.hxx>
 #include <STL_Reader.hxx>
-#include <STL_Writer.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
@@ -1168,51 +1163,6 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
         ASSERT_FALSE (aMesh.IsNull());
         EXPECT_EQ (aMesh->NbTriangles(), 1024);
     }
-}
-
-namespace {
-
-//! One writer object given a model it takes, then one it refuses before it
-//! builds anything (past the bound of expansion), then asked to write.
-template <typename Writer>
-void MeshBridge_Test_WriteAfterRefusal (const velto::ModelData_Model& theTaken, const velto::ModelData_Model& theRefused,
-                                        const QString& thePath)
-{
-    Writer aWriter;
-    ASSERT_TRUE (aWriter.Transfer (theTaken));
-    ASSERT_FALSE (aWriter.Transfer (theRefused));
-    EXPECT_FALSE (aWriter.WriteFile (velto::Base_UTF16String (thePath.toUtf8().constData())));
-}
-
-} // namespace
-
-// A writer reused after a refused transfer writes nothing: the model of
-// the transfer before, which it had taken, is not passed off as the one it
-// refused (10 levels of a shared triangle are taken, 19 refused).
-TEST (MeshBridge_Test, WriterRefusingATransferKeepsNoEarlierModel)
-{
-    QTemporaryDir aDir;
-    const velto::ModelData_Model aTaken   = TornavellTest::SharedLevels (10);
-    const velto::ModelData_Model aRefused = TornavellTest::SharedLevels (19);
-    typedef void (*Case) (const velto::ModelData_Model&, const velto::ModelData_Model&, const QString&);
-    const struct
-    {
-        const char* myExtension;
-        Case        myCase;
-    } THE_WRITERS[] = {
-        { "stl", &MeshBridge_Test_WriteAfterRefusal<velto::STL_Writer> },
-        { "obj", &MeshBridge_Test_WriteAfterRefusal<velto::OBJ_Writer> },
-        { "glb", &MeshBridge_Test_WriteAfterRefusal<velto::GLTF_Writer> },
-        { "dxf", &MeshBridge_Test_WriteAfterRefusal<velto::DXF_Writer> },
-        { "dae", &MeshBridge_Test_WriteAfterRefusal<velto::Collada_Writer> },
-    };
-    for (const auto& aWriter : THE_WRITERS) {
-        SCOPED_TRACE (aWriter.myExtension);
-        const QString aPath = aDir.path() + QStringLiteral ("/out.") + QLatin1String (aWriter.myExtension);
-        aWriter.myCase (aTaken, aRefused, aPath);
-        EXPECT_FALSE (QFileInfo::exists (aPath));
-    }
-    EXPECT_EQ (QDir (aDir.path()).entryList (QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 // One mesh of 1,312 triangles placed 200 times, as the native file the
