@@ -66,6 +66,13 @@ const char* const THE_BRepWriters_Strips = "Tornavell/tests/data/BRepWriters/trj
 //! kernel read nothing of the file.
 const char* const THE_BRepWriters_Wire = "Tornavell/tests/data/BRepWriters/case_8_wire4.brep";
 
+//! OCCT's data/brep/bug32767.brep (LGPL-2.1 with the OCCT exception): one
+//! face on a cone, 2,643 mm2, its seam a line 19 mm long parametrised as a
+//! B-spline over -62,134 to -43,120. The SAT writer kept those knots, which
+//! the reader takes for values beyond the model: the seam was lost, and the
+//! face read back with no area, the writer saying nothing.
+const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/bug32767_cone.brep";
+
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -80,6 +87,8 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
     { THE_BRepWriters_Wire, { "igs" }, 1e-9 },
     { THE_BRepWriters_Wire, { "step" }, 1e-9 },
+    { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },
+    { THE_BRepWriters_FarKnots, { "x_t" }, 1e-9 },
 };
 
 //! The summed length of the edges of a shape, each edge once.
