@@ -10,6 +10,8 @@
 #include <Base_GeneratorV2.hxx>
 
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Hyperbola.hxx>
 #include <Geom_OffsetCurve.hxx>
@@ -18,9 +20,58 @@
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <TColStd_Array1OfReal.hxx>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! How many times its own size a B-spline's knots may run from 0.
+constexpr double THE_KNOT_REACH = 100.0;
+
+//! A B-spline whose knots run far beyond its size (a line 19 mm long over
+//! -62,134 to -43,120, say) parametrised anew from 0 over its control
+//! polygon's length, theFirst and theLast with it. SAT keeps an edge's
+//! parameters as its curve's, and readers take a knot that far out for one
+//! beyond the model, and lose the curve and the edge. False where the curve
+//! keeps its knots.
+bool ACISWGTopo_EdgeDriver_OwnRange (opencascade::handle<Geom_Curve>& theCurve, double& theFirst, double& theLast)
+{
+    const opencascade::handle<Geom_BSplineCurve> aBSpline = opencascade::handle<Geom_BSplineCurve>::DownCast (theCurve);
+    if (aBSpline.IsNull()) {
+        return false;
+    }
+    Bnd_Box aBox;
+    double  aLength = 0.0;
+    for (int i = 1; i <= aBSpline->NbPoles(); ++i) {
+        aBox.Add (aBSpline->Pole (i));
+        aLength += i > 1 ? aBSpline->Pole (i).Distance (aBSpline->Pole (i - 1)) : 0.0;
+    }
+    const double aSize = std::max (1.0, std::sqrt (aBox.SquareExtent()));
+    const double aK0   = aBSpline->Knot (1);
+    const double aKN   = aBSpline->Knot (aBSpline->NbKnots());
+    if (std::max (std::abs (aK0), std::abs (aKN)) <= THE_KNOT_REACH * aSize || !(aKN > aK0) || !(aLength > 0.0)) {
+        return false;
+    }
+    const double         aScale = aLength / (aKN - aK0);
+    TColStd_Array1OfReal aKnots (1, aBSpline->NbKnots());
+    aBSpline->Knots (aKnots);
+    for (int i = aKnots.Lower(); i <= aKnots.Upper(); ++i) {
+        aKnots (i) = (aKnots (i) - aK0) * aScale;
+    }
+    const opencascade::handle<Geom_BSplineCurve> aCopy = opencascade::handle<Geom_BSplineCurve>::DownCast (aBSpline->Copy());
+    aCopy->SetKnots (aKnots);
+    theFirst = (theFirst - aK0) * aScale;
+    theLast  = (theLast - aK0) * aScale;
+    theCurve = aCopy;
+    return true;
+}
+
+} // namespace
 
 void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theShape,
                                    opencascade::handle<Standard_Transient>& theResult,
@@ -72,6 +123,9 @@ void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theS
         aConverter->Types().Add (STANDARD_TYPE (Geom_Hyperbola));
         if (aConverter->Process (aCurve, aFirst, aLast, aCurve)) {
             Helper::Report (theGenerator, theShape, Message_Info, "Original curve has been converted to B-Spline");
+        }
+        if (ACISWGTopo_EdgeDriver_OwnRange (aCurve, aFirst, aLast)) {
+            Helper::Report (theGenerator, theShape, Message_Info, "Original curve has been parametrised anew");
         }
         opencascade::handle<Standard_Transient> aResult;
         boost::intrusive_ptr<Base_Binder>       aBinder;

@@ -182,6 +182,16 @@ void PastePCurves (const TopoDS_Face&                             theFace,
         }
         double aStart = aFirst, anEnd = aLast;
         anAcisEdge->curve->definition->OriginalRange (aFirst, aLast, theGenerator->UnitCoef(), aStart, anEnd);
+        // An edge whose curve was parametrised anew for SAT (knots far
+        // beyond its size) runs over a range of its own: its pcurves follow.
+        double anEdgeFirst = 0.0, anEdgeLast = 0.0, aKept0 = 0.0, aKept1 = 0.0;
+        BRep_Tool::Range (anEdge, anEdgeFirst, anEdgeLast);
+        anAcisEdge->curve->definition->OriginalRange (anEdgeFirst, anEdgeLast, theGenerator->UnitCoef(), aKept0, aKept1);
+        if ((aKept0 != anAcisEdge->startParameter || aKept1 != anAcisEdge->endParameter) && aKept1 > aKept0) {
+            const double aScale = (anAcisEdge->endParameter - anAcisEdge->startParameter) / (aKept1 - aKept0);
+            aStart              = anAcisEdge->startParameter + (aStart - aKept0) * aScale;
+            anEnd               = anAcisEdge->startParameter + (anEnd - aKept0) * aScale;
+        }
         const opencascade::handle<ACISGeom_PCurveDef>& aDef    = aPCurve->definition;
         const opencascade::handle<ACISGeom_ExpParCur>  aParCur = opencascade::handle<ACISGeom_ExpParCur>::DownCast (aDef->parCur);
         if ((aStart != aFirst || anEnd != aLast) && !aParCur.IsNull() && !aParCur->curve->knots.IsNull()) {

@@ -1,6 +1,7 @@
 #include <IGESWGTopo_BodyConverter.hxx>
 
 #include <Algo_Curve.hxx>
+#include <Algo_Shape.hxx>
 #include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
@@ -30,6 +31,8 @@
 #include <GeomLib.hxx>
 #include <Standard_Failure.hxx>
 #include <BRep_Tool.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Wire.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Compound.hxx>
@@ -237,8 +240,9 @@ void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEnt
     }
 }
 
-//! The curve entity of an edge, of its own over the edge's range.
-IGESSchema_EntityPtr EdgeCurve (Base_GeneratorV2& theGenerator, const TopoDS_Edge& theEdge, bool& theHasCurve)
+//! The curve entity of an edge, of its own over the edge's range; with
+//! theIsOriented, it runs the way the edge does in its wire.
+IGESSchema_EntityPtr EdgeCurve (Base_GeneratorV2& theGenerator, const TopoDS_Edge& theEdge, bool& theHasCurve, bool theIsOriented = false)
 {
     double aFirst = 0., aLast = 0.;
     opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
@@ -247,7 +251,39 @@ IGESSchema_EntityPtr EdgeCurve (Base_GeneratorV2& theGenerator, const TopoDS_Edg
         return IGESSchema_EntityPtr();
     }
     Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast);
+    if (theIsOriented && theEdge.Orientation() == TopAbs_REVERSED) {
+        const double aReversedFirst = aCurve->ReversedParameter (aLast);
+        aLast                       = aCurve->ReversedParameter (aFirst);
+        aFirst                      = aReversedFirst;
+        aCurve                      = aCurve->Reversed();
+    }
     return IGESWGGeom_Helper::PasteOwnCurve (theGenerator, aCurve, aFirst, aLast, false);
+}
+
+//! The edges of a wire end to start, as a composite curve takes them: a
+//! wire need not store its edges in the order they join. A wire the
+//! reordering cannot make one chain of keeps the order it stores.
+std::vector<TopoDS_Edge> ChainedEdges (const TopoDS_Wire& theWire)
+{
+    std::vector<TopoDS_Edge> anEdges;
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        anEdges.push_back (TopoDS::Edge (anIt.Value()));
+    }
+    opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (theWire);
+    if (aData->NbEdges() != static_cast<int> (anEdges.size()) || Algo_Shape::IsChained (aData)) {
+        return anEdges;
+    }
+    ShapeFix_Wire aFix;
+    aFix.Load (aData);
+    aFix.FixReorder();
+    aData = aFix.WireData();
+    if (aData.IsNull() || aData->NbEdges() != static_cast<int> (anEdges.size()) || !Algo_Shape::IsChained (aData)) {
+        return anEdges;
+    }
+    for (int i = 1; i <= aData->NbEdges(); ++i) {
+        anEdges[static_cast<size_t> (i - 1)] = aData->Edge (i);
+    }
+    return anEdges;
 }
 
 void ConvertWireframeBody (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator)
@@ -260,10 +296,10 @@ void ConvertWireframeBody (const ModelData_Body& theBody, EntityList& theEntitie
         VELTO_LOG_TRACE ("CreateWireframeBody: " << aWireCount << " wire");
         boost::intrusive_ptr<IGESSchema_CompositeCurve> aComposite (new IGESSchema_CompositeCurve());
         int anEdgeCount = 0;
-        for (TopExp_Explorer anEdges (aWires.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next(), ++anEdgeCount) {
-            VELTO_LOG_TRACE ("CreateWireframeBody: " << anEdgeCount << " edge from wire");
+        for (const TopoDS_Edge& anEdge : ChainedEdges (TopoDS::Wire (aWires.Current()))) {
+            VELTO_LOG_TRACE ("CreateWireframeBody: " << anEdgeCount++ << " edge from wire");
             bool hasCurve = false;
-            const IGESSchema_EntityPtr aCurve = EdgeCurve (theGenerator, TopoDS::Edge (anEdges.Current()), hasCurve);
+            const IGESSchema_EntityPtr aCurve = EdgeCurve (theGenerator, anEdge, hasCurve, true);
             if (!hasCurve) {
                 theGenerator.AddFail (aBody, "An edge with no curve was encountered");
                 continue;
@@ -272,7 +308,7 @@ void ConvertWireframeBody (const ModelData_Body& theBody, EntityList& theEntitie
                 theGenerator.AddFail (aBody, "An edge of a wire could not be written");
                 continue;
             }
-            IGESBase_AttributeHelper::ConvertAttributes (anEdges.Current(), *aCurve, aContext);
+            IGESBase_AttributeHelper::ConvertAttributes (anEdge, *aCurve, aContext);
             aComposite->curves.push_back (aCurve);
         }
         IGESBase_AttributeHelper::ConvertAttributes (aWires.Current(), *aComposite, aContext);

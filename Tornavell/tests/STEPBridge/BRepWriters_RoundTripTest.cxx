@@ -16,6 +16,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS_Shape.hxx>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -55,6 +59,20 @@ const char* const THE_BRepWriters_NoSolid = "Velto/tests/data/Algo/solid_with_re
 //! left both faces out.
 const char* const THE_BRepWriters_Strips = "Tornavell/tests/data/BRepWriters/trj8_b1_faces_282_302.brep";
 
+//! OCCT's data/brep/case_8_wire4.brep (LGPL-2.1 with the OCCT exception):
+//! one closed wire of four lines, stored neither in the order they join nor
+//! each the way it runs in the wire. The IGES writer wrote it as a composite
+//! curve of the lines in that order and direction, which does not chain: the
+//! kernel read nothing of the file.
+const char* const THE_BRepWriters_Wire = "Tornavell/tests/data/BRepWriters/case_8_wire4.brep";
+
+//! OCCT's data/brep/bug32767.brep (LGPL-2.1 with the OCCT exception): one
+//! face on a cone, 2,643 mm2, its seam a line 19 mm long parametrised as a
+//! B-spline over -62,134 to -43,120. The SAT writer kept those knots, which
+//! the reader takes for values beyond the model: the seam was lost, and the
+//! face read back with no area, the writer saying nothing.
+const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/bug32767_cone.brep";
+
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -67,7 +85,19 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     // The trims meet where the next one starts: 0.27 % of the strips' 0.73
     // mm2, within their edges' tolerance of 0.015 mm.
     { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
+    { THE_BRepWriters_Wire, { "igs" }, 1e-9 },
+    { THE_BRepWriters_Wire, { "step" }, 1e-9 },
+    { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },
+    { THE_BRepWriters_FarKnots, { "x_t" }, 1e-9 },
 };
+
+//! The summed length of the edges of a shape, each edge once.
+double BRepWriters_RoundTripLength (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::LinearProperties (theShape, aProps, true);
+    return aProps.Mass();
+}
 
 class BRepWriters_RoundTripTest : public testing::TestWithParam<BRepWriters_RoundTripRow>
 {
@@ -113,7 +143,13 @@ TEST_P (BRepWriters_RoundTripTest, LastFileReadsBackAsTheSource)
     }
     const BRepWriters::Figures aSource = BRepWriters::Measure (BRepWriters::ReadWithKernel (aReference), BRepWriters::Box::None);
     const BRepWriters::Figures aBack   = BRepWriters::Measure (BRepWriters::ReadWithKernel (aFile), BRepWriters::Box::None);
-    ASSERT_GT (aSource.myFaces, 0);
+    ASSERT_GT (aSource.myFaces + aSource.myEdges, 0);
+    if (aSource.myFaces == 0) {
+        // Curves alone: as many edges, as long.
+        const double aLength = BRepWriters_RoundTripLength (BRepWriters::ReadWithKernel (aReference));
+        EXPECT_EQ (aBack.myEdges, aSource.myEdges) << aBack.Text() << "\n" << aSource.Text();
+        EXPECT_LE (BRepWriters::Relative (BRepWriters_RoundTripLength (BRepWriters::ReadWithKernel (aFile)), aLength), aRow.myVolume);
+    }
     EXPECT_EQ (aBack.mySolids, aSource.mySolids) << aBack.Text() << "\n" << aSource.Text();
     EXPECT_EQ (aBack.myFaces, aSource.myFaces) << aBack.Text() << "\n" << aSource.Text();
     // Signed: a solid read back inside out changes its sign.
