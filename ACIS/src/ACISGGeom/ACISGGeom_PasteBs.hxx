@@ -39,9 +39,9 @@ inline bool PolePosition (const gp_Pnt2d&, gp_XYZ&)
     return false;
 }
 
-//! Whether the stored poles (3D ones; 2D ones are parameters) and knots lie
-//! within what the file's vertices reach; false with a WARNING naming the
-//! object and the value otherwise.
+//! Whether the stored poles (3D ones; 2D ones are parameters) lie within
+//! what the file's vertices reach and the knots within what its parameters
+//! can; false with a WARNING naming the object and the value otherwise.
 template <typename Def>
 bool IsWithinReach (const Def& theDef, const opencascade::handle<Standard_Transient>& theSource, internal::Base_GeneratorV2* theGenerator)
 {
@@ -65,9 +65,9 @@ bool IsWithinReach (const Def& theDef, const opencascade::handle<Standard_Transi
         }
     }
     for (int i = theDef.knots->Lower(); i <= theDef.knots->Upper(); ++i) {
-        if (!(std::fabs (theDef.knots->Value (i)) <= aContext->Reach())) {
+        if (!(std::fabs (theDef.knots->Value (i)) <= aContext->KnotReach())) {
             VELTO_LOG_WARNING ("The ACIS " << aName << " has its knot " << i - theDef.knots->Lower() + 1 << " at " << theDef.knots->Value (i)
-                                           << ", beyond " << aContext->Reach() << " where the file's vertices would let it lie; the curve is not used");
+                                           << ", beyond " << aContext->KnotReach() << " where a parameter of the file could lie; the curve is not used");
             return false;
         }
     }

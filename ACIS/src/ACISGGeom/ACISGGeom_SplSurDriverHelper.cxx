@@ -51,9 +51,9 @@ bool IsWithinReach (const ACISGeom_Bs3SurfaceDef&                 theDef,
     }
     for (const TColStd_Array1OfReal* aKnots : { &theDef.uKnots->Array1(), &theDef.vKnots->Array1() }) {
         for (int i = aKnots->Lower(); i <= aKnots->Upper(); ++i) {
-            if (!(std::fabs (aKnots->Value (i)) <= aContext->Reach())) {
-                VELTO_LOG_WARNING ("The ACIS " << aName << " has a knot at " << aKnots->Value (i) << ", beyond " << aContext->Reach()
-                                               << " where the file's vertices would let it lie; the surface is not used");
+            if (!(std::fabs (aKnots->Value (i)) <= aContext->KnotReach())) {
+                VELTO_LOG_WARNING ("The ACIS " << aName << " has a knot at " << aKnots->Value (i) << ", beyond " << aContext->KnotReach()
+                                               << " where a parameter of the file could lie; the surface is not used");
                 return false;
             }
         }

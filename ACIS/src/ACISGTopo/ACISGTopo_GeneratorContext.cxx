@@ -18,6 +18,7 @@
 #include <ACISTopo_Wire.hxx>
 
 #include <Bnd_Box.hxx>
+#include <Precision.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,11 @@ bool ACISGTopo_GeneratorContext::IsWithinReach (const gp_XYZ& theValue) const
 {
     const double aReach = Reach();
     return std::fabs (theValue.X()) <= aReach && std::fabs (theValue.Y()) <= aReach && std::fabs (theValue.Z()) <= aReach;
+}
+
+double ACISGTopo_GeneratorContext::KnotReach() const
+{
+    return std::max (Reach(), Precision::PConfusion() / std::numeric_limits<double>::epsilon());
 }
 
 size_t ACISGTopo_GeneratorContext::NbFacesOf (const ACISTopo_Shell* theShell) const

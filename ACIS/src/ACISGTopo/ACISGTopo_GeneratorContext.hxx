@@ -40,6 +40,12 @@ public:
     //! Whether every value lies within Reach (and is finite).
     bool IsWithinReach (const gp_XYZ& theValue) const;
 
+    //! How far from 0 a spline's knot can be meant to lie: as far as Reach,
+    //! and at least as far as double precision still tells knots apart by
+    //! the kernel's parameter confusion. A knot is a parameter, not a
+    //! position: a short edge may run at parameters far beyond its vertices.
+    double KnotReach() const;
+
     //! How many faces of the file name theShell as theirs outside a
     //! subshell: the faces its chain of faces should reach. Counted once.
     size_t NbFacesOf (const ACISTopo_Shell* theShell) const;

@@ -375,7 +375,9 @@ TEST (ACISReader_Placement, TransformsThatArePlacementsNotAreTold)
 // One number changed in a stored spline (a pole at 1e10, a knot at 1e10)
 // far beyond what the file's vertices span is refused with a WARNING, so
 // that shape healing is not set to work on it; the same spline within reach
-// is read.
+// is read, and so is one whose knots lie far beyond the vertices but where
+// parameters can (a knot is no position: OCCT's cone of bug32767 has a seam
+// 19 mm long at parameters -62,134 to -43,120).
 TEST (ACISReader_Spline, PolesAndKnotsFarBeyondTheVerticesAreRefused)
 {
     struct Case
@@ -389,8 +391,9 @@ TEST (ACISReader_Spline, PolesAndKnotsFarBeyondTheVerticesAreRefused)
         {"within reach", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aPoles + "2 3 0", nullptr},
         {"a pole at 1e10", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aPoles + "2 3 1e10",
          "The ACIS exactsur has its control point (2, 3) at (2, 3, 1e+10), beyond 3608.55 where the file's vertices would let it lie"},
+        {"knots far beyond the vertices", "nubs 1 1 open open none none 2 3 -62134 1 -43120 1 2 1 3 1 5 1" + aPoles + "2 3 0", nullptr},
         {"a knot at 1e10", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 1e10 1" + aPoles + "2 3 0",
-         "The ACIS exactsur has a knot at 1e+10, beyond 3608.55"},
+         "The ACIS exactsur has a knot at 1e+10, beyond 4.5036e+06 where a parameter of the file could lie"},
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);
@@ -412,7 +415,7 @@ TEST (ACISReader_Spline, PolesAndKnotsFarBeyondTheVerticesAreRefused)
         if (aCase.Warning) {
             EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aLog.All();
         } else {
-            EXPECT_EQ (aLog.Count ("where the file's vertices would let it lie"), 0u) << aLog.All();
+            EXPECT_EQ (aLog.Count ("The ACIS exactsur has"), 0u) << aLog.All();
         }
     }
 }
