@@ -56,6 +56,7 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -1050,13 +1051,36 @@ public:
             myX                    = gp_Vec (aPosition.XDirection()) / a;
             myY                    = gp_Vec (aPosition.YDirection()) / b;
             myV                    = Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2) ? 0. : 0.5 * (aV1 + aV2);
+        } else if (const opencascade::handle<Geom_SphericalSurface> aSphere = opencascade::handle<Geom_SphericalSurface>::DownCast (theSource)) {
+            // The converted sphere's v runs as a rational function of the
+            // latitude too: it is mapped as u is, by a table of its own.
+            const gp_Ax3 aPosition = aSphere->Position();
+            myOrigin               = aPosition.Location();
+            myNormal = myDirection = gp_Vec (aPosition.Direction());
+            myX                    = gp_Vec (aPosition.XDirection());
+            myY                    = gp_Vec (aPosition.YDirection());
+            myV                    = 0.5 * (aV1 + aV2);
+            if (!(aV2 > aV1) || Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2)) {
+                return;
+            }
+            for (int i = 0; i <= 64; ++i) {
+                const double v = aV1 + (aV2 - aV1) * i / 64.;
+                myLatitudes.emplace_back (v, Latitude (v));
+                if (i > 0 && !(myLatitudes[i].second > myLatitudes[i - 1].second)) {
+                    return;
+                }
+            }
         } else {
             return;
         }
         const int aNbSamples = 64;
         for (int i = 0; i <= aNbSamples; ++i) {
             const double t = myT1 + (myT2 - myT1) * i / aNbSamples;
-            myTable.emplace_back (t, i == 0 ? Raw (t) : Near (t, myTable.back().second));
+            // The first angle within half a turn of the converted surface's
+            // first u, which the conversion keeps from the source: on a
+            // face from pi to 3 pi both curves of its seam, at the table's
+            // two ends, would map to one end.
+            myTable.emplace_back (t, Near (t, i == 0 ? t : myTable.back().second));
         }
         myIsDone = myTable.back().second > myTable.front().second;
         for (size_t i = 1; myIsDone && i < myTable.size(); ++i) {
@@ -1114,6 +1138,60 @@ public:
         return 0.5 * (aLow + aHigh);
     }
 
+    //! The v of the converted surface at theLatitude, for a sphere; else
+    //! theLatitude, the source's v being the converted one's.
+    double VParameter (double theLatitude) const
+    {
+        if (myLatitudes.empty()) {
+            return theLatitude;
+        }
+        const std::vector<std::pair<double, double>>& aTable = myLatitudes;
+        if (theLatitude <= aTable.front().second) {
+            return aTable.front().first + (theLatitude - aTable.front().second) / VSpeed (aTable.front().first);
+        }
+        if (theLatitude >= aTable.back().second) {
+            return aTable.back().first + (theLatitude - aTable.back().second) / VSpeed (aTable.back().first);
+        }
+        const auto anIt = std::lower_bound (aTable.begin(), aTable.end(), theLatitude,
+                                            [] (const std::pair<double, double>& thePair, double theA) { return thePair.second < theA; });
+        double aLow = (anIt - 1)->first, aHigh = anIt->first;
+        const double aRange = aTable.back().first - aTable.front().first;
+        for (int n = 0; n < 100 && aHigh - aLow > 1e-15 * aRange; ++n) {
+            const double v = 0.5 * (aLow + aHigh);
+            (Latitude (v) < theLatitude ? aLow : aHigh) = v;
+        }
+        return 0.5 * (aLow + aHigh);
+    }
+
+    //! d(latitude)/dv at v, for a sphere; else 1.
+    double VSpeed (double v) const
+    {
+        if (myLatitudes.empty()) {
+            return 1.;
+        }
+        gp_Pnt aPoint;
+        gp_Vec aDU, aDV;
+        myConverted->D1 (myT1, v, aPoint, aDU, aDV);
+        const gp_Vec r = gp_Vec (myOrigin, aPoint);
+        const double z = r.Dot (myNormal), h = InPlane (aPoint).Magnitude();
+        // Along the meridian at myT1: d(atan2 (z, h)) = (h dz - z dh) / r^2,
+        // dh the speed away from the axis (at a pole, all of the speed in
+        // the plane).
+        const double dh = h > Precision::Confusion() * 1e-3 ? aDV.Dot (InPlane (aPoint) / h) : Along (aDV).Magnitude();
+        return (h * aDV.Dot (myNormal) - z * dh) / r.SquareMagnitude();
+    }
+
+    //! The latitudes of the inner knots of the converted sphere's v.
+    std::vector<double> VJoins() const
+    {
+        std::vector<double>                            aJoins;
+        const opencascade::handle<Geom_BSplineSurface> aSpline = opencascade::handle<Geom_BSplineSurface>::DownCast (myConverted);
+        for (int i = 2; !myLatitudes.empty() && !aSpline.IsNull() && i < aSpline->NbVKnots(); ++i) {
+            aJoins.push_back (Latitude (aSpline->VKnot (i)));
+        }
+        return aJoins;
+    }
+
     //! The inner knots of the converted surface's u: the joins of the map.
     std::vector<double> Joins() const
     {
@@ -1143,6 +1221,13 @@ private:
         return std::atan2 (r.Dot (myY), r.Dot (myX));
     }
 
+    //! The latitude of the converted sphere at v, on its meridian at myT1.
+    double Latitude (double v) const
+    {
+        const gp_Pnt aPoint = myConverted->Value (myT1, v);
+        return std::atan2 (gp_Vec (myOrigin, aPoint).Dot (myNormal), InPlane (aPoint).Magnitude());
+    }
+
     //! The angle at t unwound to within half a turn of theNear.
     double Near (double t, double theNear) const
     {
@@ -1157,7 +1242,93 @@ private:
     gp_Vec                                        myNormal, myDirection, myX, myY;
     double                                        myT1 = 0., myT2 = 0., myV = 0.;
     std::vector<std::pair<double, double>>        myTable;
+    //! For a sphere: its v and latitude, sampled; empty for another surface.
+    std::vector<std::pair<double, double>>        myLatitudes;
     bool                                          myIsDone = false;
+};
+
+//! The parameter of theCurve nearest thePoint, by Newton's steps from
+//! theGuess within [theFirst, theLast]; false where they do not settle.
+bool ModelG_WriterHelper_Nearest (const Geom_Curve& theCurve, const gp_Pnt& thePoint, double theGuess, double theFirst, double theLast,
+                                  double& theParameter)
+{
+    double t = theGuess;
+    for (int n = 0; n < 50; ++n) {
+        gp_Pnt p;
+        gp_Vec d1, d2;
+        theCurve.D2 (t, p, d1, d2);
+        const gp_Vec r = gp_Vec (thePoint, p);
+        const double f = r.Dot (d1), df = d2.Dot (r) + d1.SquareMagnitude();
+        if (!(df > 0.)) {
+            return false;
+        }
+        const double aNext = std::min (theLast, std::max (theFirst, t - f / df));
+        const bool   isDone = std::abs (aNext - t) <= 1e-15 * std::max (1., std::abs (t)) + 1e-14 * (theLast - theFirst);
+        t = aNext;
+        if (isDone) {
+            theParameter = t;
+            return true;
+        }
+    }
+    return false;
+}
+
+//! An edge's curve run at the parameters its conversion gives it: the
+//! source curve's parameter at each of the converted curve's, where they
+//! run through the same points.
+class ModelG_WriterHelper_Retime
+{
+public:
+    ModelG_WriterHelper_Retime (const opencascade::handle<Geom_Curve>& theSource, const opencascade::handle<Geom_Curve>& theConverted,
+                                double theFirst, double theLast)
+        : mySource (theSource), myConverted (theConverted), myFirst (theFirst), myLast (theLast)
+    {}
+
+    bool IsIdentity() const { return mySource.IsNull() || myConverted.IsNull(); }
+
+    //! The source's parameter at the converted curve's s.
+    double Source (double s) const { return IsIdentity() ? s : Across (*myConverted, *mySource, s); }
+
+    //! The converted curve's parameter at the source's t.
+    double Converted (double t) const { return IsIdentity() ? t : Across (*mySource, *myConverted, t); }
+
+    //! d(source's t)/ds at s, t being Source (s).
+    double Speed (double s, double t) const
+    {
+        if (IsIdentity()) {
+            return 1.;
+        }
+        gp_Pnt p, q;
+        gp_Vec a, b;
+        myConverted->D1 (s, p, a);
+        mySource->D1 (t, q, b);
+        return a.Dot (b) / b.SquareMagnitude();
+    }
+
+    //! The converted curve's knots inside (theFirst, theLast).
+    void Knots (std::vector<double>& theKnots) const
+    {
+        const opencascade::handle<Geom_BSplineCurve> aSpline = opencascade::handle<Geom_BSplineCurve>::DownCast (myConverted);
+        for (int k = 1; !IsIdentity() && !aSpline.IsNull() && k <= aSpline->NbKnots(); ++k) {
+            if (aSpline->Knot (k) > myFirst && aSpline->Knot (k) < myLast) {
+                theKnots.push_back (aSpline->Knot (k));
+            }
+        }
+    }
+
+private:
+    //! The parameter of theTo at the point of theFrom at t.
+    double Across (const Geom_Curve& theFrom, const Geom_Curve& theTo, double t) const
+    {
+        double aResult = t;
+        if (!ModelG_WriterHelper_Nearest (theTo, theFrom.Value (t), t, myFirst, myLast, aResult)) {
+            throw Standard_Failure ("the edge's curves do not meet");
+        }
+        return aResult;
+    }
+
+    opencascade::handle<Geom_Curve> mySource, myConverted;
+    double                          myFirst, myLast;
 };
 
 //! A curve in a surface of revolution's parameters, composed with the map
@@ -1166,8 +1337,8 @@ class ModelG_WriterHelper_MappedCurve : public Adaptor2d_Curve2d
 {
 public:
     ModelG_WriterHelper_MappedCurve (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst, double theLast,
-                                     const ModelG_WriterHelper_AngleMap& theMap)
-        : myCurve (theCurve), myFirst (theFirst), myLast (theLast), myMap (theMap)
+                                     const ModelG_WriterHelper_AngleMap& theMap, const ModelG_WriterHelper_Retime& theRetime)
+        : myCurve (theCurve), myFirst (theFirst), myLast (theLast), myMap (theMap), myRetime (theRetime)
     {}
 
     double        FirstParameter() const override { return myFirst; }
@@ -1181,28 +1352,31 @@ public:
     }
     opencascade::handle<Adaptor2d_Curve2d> Trim (const double theFirst, const double theLast, const double) const override
     {
-        return new ModelG_WriterHelper_MappedCurve (myCurve, theFirst, theLast, myMap);
+        return new ModelG_WriterHelper_MappedCurve (myCurve, theFirst, theLast, myMap, myRetime);
     }
     gp_Pnt2d Value (const double theU) const override
     {
-        const gp_Pnt2d p = myCurve->Value (theU);
-        return gp_Pnt2d (myMap.Parameter (p.X()), p.Y());
+        const gp_Pnt2d p = myCurve->Value (myRetime.Source (theU));
+        return gp_Pnt2d (myMap.Parameter (p.X()), myMap.VParameter (p.Y()));
     }
     void D0 (const double theU, gp_Pnt2d& theP) const override { theP = Value (theU); }
     void D1 (const double theU, gp_Pnt2d& theP, gp_Vec2d& theV) const override
     {
-        gp_Pnt2d p;
-        gp_Vec2d d;
-        myCurve->D1 (theU, p, d);
-        const double t = myMap.Parameter (p.X());
-        theP           = gp_Pnt2d (t, p.Y());
-        theV           = gp_Vec2d (d.X() / myMap.Speed (t), d.Y());
+        gp_Pnt2d     p;
+        gp_Vec2d     d;
+        const double aSource = myRetime.Source (theU);
+        myCurve->D1 (aSource, p, d);
+        d *= myRetime.Speed (theU, aSource);
+        const double t = myMap.Parameter (p.X()), s = myMap.VParameter (p.Y());
+        theP           = gp_Pnt2d (t, s);
+        theV           = gp_Vec2d (d.X() / myMap.Speed (t), d.Y() / myMap.VSpeed (s));
     }
 
 private:
     opencascade::handle<Geom2d_Curve>   myCurve;
     double                              myFirst, myLast;
     const ModelG_WriterHelper_AngleMap& myMap;
+    const ModelG_WriterHelper_Retime&   myRetime;
 };
 
 } // namespace
@@ -1211,7 +1385,9 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
                                                                                  double theFirst, double theLast,
                                                                                  const opencascade::handle<Geom_Surface>& theSource,
                                                                                  const opencascade::handle<Geom_Surface>& theConverted,
-                                                                                 double theTolerance)
+                                                                                 double theTolerance,
+                                                                                 const opencascade::handle<Geom_Curve>& theSourceEdge,
+                                                                                 const opencascade::handle<Geom_Curve>& theConvertedEdge)
 {
     opencascade::handle<Geom_Surface> aBasis = theSource;
     while (!aBasis.IsNull() && aBasis->IsKind (STANDARD_TYPE (Geom_RectangularTrimmedSurface))) {
@@ -1235,6 +1411,9 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
                 ModelG_WriterHelper_Crossings (*theCurve, theFirst, theLast, 0, aJoin + 2. * M_PI * k, aCuts);
             }
         }
+        for (const double aJoin : aMap.VJoins()) {
+            ModelG_WriterHelper_Crossings (*theCurve, theFirst, theLast, 1, aJoin, aCuts);
+        }
         // And at the curve's own knots where it is less than C2 (trims
         // joined from segments at their own speeds): the pieces are smooth.
         opencascade::handle<Geom2d_Curve> aBasis2d = theCurve;
@@ -1248,6 +1427,15 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
                 }
             }
         }
+        // The cuts, found at the source curve's parameters, at the
+        // converted one's, with its own knots.
+        const ModelG_WriterHelper_Retime aRetime (theSourceEdge, theConvertedEdge, theFirst, theLast);
+        for (double& aCut : aCuts) {
+            if (aCut > theFirst && aCut < theLast) {
+                aCut = aRetime.Converted (aCut);
+            }
+        }
+        aRetime.Knots (aCuts);
         std::sort (aCuts.begin(), aCuts.end());
         std::vector<opencascade::handle<Geom2d_BSplineCurve>> aPieces;
         int                                                   aDegree = 1;
@@ -1255,7 +1443,7 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
             if (!(aCuts[i] - aCuts[i - 1] > Precision::PConfusion() * 1e-3)) {
                 continue;
             }
-            const opencascade::handle<Adaptor2d_Curve2d> aPiece = new ModelG_WriterHelper_MappedCurve (theCurve, aCuts[i - 1], aCuts[i], aMap);
+            const opencascade::handle<Adaptor2d_Curve2d> aPiece = new ModelG_WriterHelper_MappedCurve (theCurve, aCuts[i - 1], aCuts[i], aMap, aRetime);
             Geom2dConvert_ApproxCurve anApprox (aPiece, 1e-10, GeomAbs_C1, 64, 9);
             if (!anApprox.HasResult() || anApprox.MaxError() > 1e-8 || anApprox.Curve()->IsRational()) {
                 return nullptr;
@@ -1304,7 +1492,7 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
         // curve.
         for (int i = 0; i <= 32; ++i) {
             const double   s = theFirst + (theLast - theFirst) * i / 32.;
-            const gp_Pnt2d p = theCurve->Value (s), q = aResult->Value (s);
+            const gp_Pnt2d p = theCurve->Value (aRetime.Source (s)), q = aResult->Value (s);
             if (theSource->Value (p.X(), p.Y()).Distance (theConverted->Value (q.X(), q.Y())) > theTolerance) {
                 return nullptr;
             }
