@@ -1354,14 +1354,17 @@ public:
     }
 
 private:
-    //! The edge's curve on a face of revolution, a sphere or an extruded
-    //! circle or ellipse carried through the map of the angle onto the
-    //! converted surface's u (and a sphere's latitude onto its v), which the
+    //! The edge's curve on a face of revolution, a sphere, a torus or an
+    //! extruded circle or ellipse carried through the map of the angle onto
+    //! the converted surface's u (and a sphere's or torus' other angle onto
+    //! its v), which the
     //! kernel's projection of the edge onto it strays from (the teacup's face
     //! of revolution came back 1.85e-4 of its area larger; on an extruded
     //! ellipse nearly a whole turn round, the projection jumped a turn
     //! mid-curve; a circle passing near a sphere's poles went round one the
-    //! other way, and its loop did not close). Both curves of a seam or
+    //! other way, and its loop did not close; on a torus whose conversion
+    //! starts past the face's seam, one ran back across the face). Both
+    //! curves of a seam or
     //! neither, as the kernel pairs them; at the parameters of the edge's
     //! converted 3D curve (a circle's are those of a rational B-spline), and
     //! only where that curve runs along the result.
@@ -1401,9 +1404,17 @@ private:
                 const gp_Pnt2d aSourceUV = aPCurve->Value (s);
                 aSourceGap = std::max (aSourceGap, aSource->Value (aSourceUV.X(), aSourceUV.Y()).Distance (aSourceCurve->Value (s)));
             }
+            // A curve run on past the end of a surface closed in u lies a
+            // period on there.
+            double U1 = 0., U2 = 0., V1 = 0., V2 = 0.;
+            aConverted->Bounds (U1, U2, V1, V2);
+            const bool isUClosed = aConverted->IsUClosed() && !Precision::IsInfinite (U2 - U1);
             for (int i = 0; i <= 16; ++i) {
-                const double   s  = f + (l - f) * i / 16.;
-                const gp_Pnt2d uv = aResults[k]->Value (s);
+                const double s  = f + (l - f) * i / 16.;
+                gp_Pnt2d     uv = aResults[k]->Value (s);
+                if (isUClosed && (uv.X() < U1 || uv.X() > U2)) {
+                    uv.SetX (uv.X() - (U2 - U1) * std::floor ((uv.X() - U1) / (U2 - U1)));
+                }
                 if (aConverted->Value (uv.X(), uv.Y()).Distance (aCurve3d->Value (s)) > aTolerance + aSourceGap) {
                     return false;
                 }

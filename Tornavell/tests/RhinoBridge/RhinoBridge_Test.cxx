@@ -2283,7 +2283,12 @@ double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
 //   edges, was left out;
 // - a band of a sphere from pi to 3 pi round its axis, from OCCT's
 //   trj3_s1-ug-214.stp (same source and licence): its seam's two curves,
-//   carried onto the converted sphere, must keep to their own sides.
+//   carried onto the converted sphere, must keep to their own sides;
+// - a face of a torus a whole turn round, from OCCT's trj8_k1-md-214.stp
+//   (same source and licence): the torus, converted whole and cut to the
+//   face's range, starts 0.018 rad past the face's seam, and the kernel's
+//   projection of an edge ran back across the face (its tolerance 8.9 mm):
+//   the face was left out.
 TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
 {
     // The band: a quadratic periodic B-spline of three spans (the ring of
@@ -2339,6 +2344,7 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
         { "sphere, a circle near its poles", RhinoBridge_Test_Fixture (QStringLiteral ("trj5_k1_sphere_face.brep")), false },
         { "sphere, the circle's curves exact", RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_top_sphere_face.brep")), false },
         { "sphere band from pi to 3 pi", RhinoBridge_Test_Fixture (QStringLiteral ("trj3_s1_sphere_face.brep")), false },
+        { "torus across the seam of its conversion", RhinoBridge_Test_Fixture (QStringLiteral ("trj8_k1_md_torus_face.brep")), false },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
