@@ -1354,14 +1354,20 @@ public:
     }
 
 private:
-    //! The edge's curve on a face of revolution or of an extruded circle or
-    //! ellipse carried through the map of the angle onto the converted
-    //! surface's u, which the kernel's projection of the edge onto it strays
-    //! from (the teacup's face of revolution came back 1.85e-4 of its area
-    //! larger; on an extruded ellipse nearly a whole turn round, the
-    //! projection jumped a turn mid-curve). Both curves of a
-    //! seam or neither, as the kernel pairs them; only where the edge's
-    //! converted 3D curve runs along the result at the same parameters.
+    //! The edge's curve on a face of revolution, a sphere, a torus or an
+    //! extruded circle or ellipse carried through the map of the angle onto
+    //! the converted surface's u (and a sphere's or torus' other angle onto
+    //! its v), which the
+    //! kernel's projection of the edge onto it strays from (the teacup's face
+    //! of revolution came back 1.85e-4 of its area larger; on an extruded
+    //! ellipse nearly a whole turn round, the projection jumped a turn
+    //! mid-curve; a circle passing near a sphere's poles went round one the
+    //! other way, and its loop did not close; on a torus whose conversion
+    //! starts past the face's seam, one ran back across the face). Both
+    //! curves of a seam or
+    //! neither, as the kernel pairs them; at the parameters of the edge's
+    //! converted 3D curve (a circle's are those of a rational B-spline), and
+    //! only where that curve runs along the result.
     static bool CurveOnConverted (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const TopoDS_Edge& theNewEdge,
                                   const TopoDS_Face& theNewFace, Handle (Geom2d_Curve) & theCurve)
     {
@@ -1383,17 +1389,32 @@ private:
             const TopoDS_Edge anEdge = TopoDS::Edge (k == 0 ? TopoDS_Shape (theEdge) : theEdge.Reversed());
             double            f = 0., l = 0.;
             const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, f, l);
-            aResults[k] = ModelG_WriterHelper::PCurveOnConverted (aPCurve, f, l, aSource, aConverted, 0.1 * aTolerance);
+            aResults[k] = ModelG_WriterHelper::PCurveOnConverted (aPCurve, f, l, aSource, aConverted, 0.1 * aTolerance, aSourceCurve, aCurve3d);
             if (aResults[k].IsNull() || !(std::abs (f - f3) <= Precision::PConfusion() && std::abs (l - l3) <= Precision::PConfusion())) {
                 return false;
             }
             // Measured against how far the source's own curves lie apart
-            // there: an edge may stray a little beyond its tolerance between
-            // the points a check samples, and the curves carried stray alike.
+            // (the most they do): an edge may stray a little beyond its
+            // tolerance between the points a check samples, and the curves
+            // carried stray alike; where the conversion runs the edge at
+            // other parameters, they stray there at other parameters.
+            double aSourceGap = 0.;
+            for (int i = 0; i <= 64; ++i) {
+                const double   s         = f + (l - f) * i / 64.;
+                const gp_Pnt2d aSourceUV = aPCurve->Value (s);
+                aSourceGap = std::max (aSourceGap, aSource->Value (aSourceUV.X(), aSourceUV.Y()).Distance (aSourceCurve->Value (s)));
+            }
+            // A curve run on past the end of a surface closed in u lies a
+            // period on there.
+            double U1 = 0., U2 = 0., V1 = 0., V2 = 0.;
+            aConverted->Bounds (U1, U2, V1, V2);
+            const bool isUClosed = aConverted->IsUClosed() && !Precision::IsInfinite (U2 - U1);
             for (int i = 0; i <= 16; ++i) {
-                const double   s  = f + (l - f) * i / 16.;
-                const gp_Pnt2d uv = aResults[k]->Value (s), aSourceUV = aPCurve->Value (s);
-                const double   aSourceGap = aSource->Value (aSourceUV.X(), aSourceUV.Y()).Distance (aSourceCurve->Value (s));
+                const double s  = f + (l - f) * i / 16.;
+                gp_Pnt2d     uv = aResults[k]->Value (s);
+                if (isUClosed && (uv.X() < U1 || uv.X() > U2)) {
+                    uv.SetX (uv.X() - (U2 - U1) * std::floor ((uv.X() - U1) / (U2 - U1)));
+                }
                 if (aConverted->Value (uv.X(), uv.Y()).Distance (aCurve3d->Value (s)) > aTolerance + aSourceGap) {
                     return false;
                 }

@@ -2273,7 +2273,22 @@ double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
 //   back a point, the face with area 0; rhino3dm found the B-rep invalid;
 // - the same band with its wire in order, whose bounds fall an ulp short
 //   of the period: the surface, cut to them, came back wrong over its last
-//   span, the face 26 % smaller, again invalid to rhino3dm.
+//   span, the face 26 % smaller, again invalid to rhino3dm;
+// - a whole sphere but for a cap bounded by one circle passing near both
+//   poles, cut from OCCT's trj5_k1-ec-214.stp (same source and licence):
+//   the kernel's projection of the circle onto the converted sphere went
+//   round a pole the other way, the loop ended a turn from its start, and
+//   the face read back 0.0099 for 0.1436, invalid to rhino3dm, with no
+//   word; the same face of trj4_k1_top-ec-214.stp, its curves exact on the
+//   edges, was left out;
+// - a band of a sphere from pi to 3 pi round its axis, from OCCT's
+//   trj3_s1-ug-214.stp (same source and licence): its seam's two curves,
+//   carried onto the converted sphere, must keep to their own sides;
+// - a face of a torus a whole turn round, from OCCT's trj8_k1-md-214.stp
+//   (same source and licence): the torus, converted whole and cut to the
+//   face's range, starts 0.018 rad past the face's seam, and the kernel's
+//   projection of an edge ran back across the face (its tolerance 8.9 mm):
+//   the face was left out.
 TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
 {
     // The band: a quadratic periodic B-spline of three spans (the ring of
@@ -2326,6 +2341,10 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
         { "extrusion across its seam", RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_top_extrusion_face.brep")), true },
         { "band, its wire back to front", aBandPath, false },
         { "band, its wire in order", anOrderedPath, false },
+        { "sphere, a circle near its poles", RhinoBridge_Test_Fixture (QStringLiteral ("trj5_k1_sphere_face.brep")), false },
+        { "sphere, the circle's curves exact", RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_top_sphere_face.brep")), false },
+        { "sphere band from pi to 3 pi", RhinoBridge_Test_Fixture (QStringLiteral ("trj3_s1_sphere_face.brep")), false },
+        { "torus across the seam of its conversion", RhinoBridge_Test_Fixture (QStringLiteral ("trj8_k1_md_torus_face.brep")), false },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {

@@ -56,6 +56,9 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_ElementarySurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -989,6 +992,23 @@ opencascade::handle<Geom2d_Curve> ModelG_WriterHelper::PCurveAcrossJoins (const 
 
 namespace {
 
+//! theAngle brought by whole turns into [theFirst, theLast], or, where no
+//! turn brings it there (a range short of a turn), nearest to it: an angle
+//! a hair outside a range short of a turn stays at that end.
+double ModelG_WriterHelper_IntoRange (double theAngle, double theFirst, double theLast)
+{
+    const double aSlack = 1e-9;
+    if (!(theAngle < theFirst - aSlack || theAngle > theLast + aSlack)) {
+        return theAngle;
+    }
+    const double anAbove = theAngle + 2. * M_PI * std::floor ((theFirst - aSlack - theAngle) / (2. * M_PI) + 1.);
+    if (anAbove <= theLast + aSlack) {
+        return anAbove;
+    }
+    const double aBelow = anAbove - 2. * M_PI;
+    return anAbove - theLast < theFirst - aBelow ? anAbove : aBelow;
+}
+
 //! The angle of each u of a surface converted to a B-spline whose u runs as
 //! a rational function of the angle, and its inverse: the angle about a
 //! surface of revolution's axis, or the angle of the ellipse (or circle) a
@@ -1050,13 +1070,52 @@ public:
             myX                    = gp_Vec (aPosition.XDirection()) / a;
             myY                    = gp_Vec (aPosition.YDirection()) / b;
             myV                    = Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2) ? 0. : 0.5 * (aV1 + aV2);
+        } else if (theSource->IsKind (STANDARD_TYPE (Geom_SphericalSurface)) || theSource->IsKind (STANDARD_TYPE (Geom_ToroidalSurface))) {
+            // The converted sphere's or torus' v runs as a rational function
+            // of the angle round its meridian circle too: it is mapped as u
+            // is, by a table of its own.
+            const opencascade::handle<Geom_ElementarySurface> aSurface = opencascade::handle<Geom_ElementarySurface>::DownCast (theSource);
+            const gp_Ax3                                      aPosition = aSurface->Position();
+            if (const opencascade::handle<Geom_ToroidalSurface> aTorus = opencascade::handle<Geom_ToroidalSurface>::DownCast (theSource)) {
+                myMajor = aTorus->MajorRadius();
+            }
+            myOrigin               = aPosition.Location();
+            myNormal = myDirection = gp_Vec (aPosition.Direction());
+            myX                    = gp_Vec (aPosition.XDirection());
+            myY                    = gp_Vec (aPosition.YDirection());
+            if (!(aV2 > aV1) || Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2)) {
+                return;
+            }
+            // u's iso-line farthest from the axis.
+            double aRadius = -1.;
+            for (int i = 0; i <= 64; ++i) {
+                const double v = aV1 + (aV2 - aV1) * i / 64.;
+                const double r = InPlane (theConverted->Value (myT1, v)).Magnitude();
+                if (r > aRadius) {
+                    aRadius = r;
+                    myV     = v;
+                }
+                // The first angle within half a turn of the converted
+                // surface's first v, as for u.
+                myVTable.emplace_back (v, VAngleNear (v, i == 0 ? v : myVTable.back().second));
+                if (i > 0 && !(myVTable[i].second > myVTable[i - 1].second)) {
+                    return;
+                }
+            }
+            if (!(aRadius > Precision::Confusion())) {
+                return;
+            }
         } else {
             return;
         }
         const int aNbSamples = 64;
         for (int i = 0; i <= aNbSamples; ++i) {
             const double t = myT1 + (myT2 - myT1) * i / aNbSamples;
-            myTable.emplace_back (t, i == 0 ? Raw (t) : Near (t, myTable.back().second));
+            // The first angle within half a turn of the converted surface's
+            // first u, which the conversion keeps from the source: on a
+            // face from pi to 3 pi both curves of its seam, at the table's
+            // two ends, would map to one end.
+            myTable.emplace_back (t, Near (t, i == 0 ? t : myTable.back().second));
         }
         myIsDone = myTable.back().second > myTable.front().second;
         for (size_t i = 1; myIsDone && i < myTable.size(); ++i) {
@@ -1078,6 +1137,7 @@ public:
     //! d(angle)/dt at t.
     double Speed (double t) const
     {
+        t = InRange (t);
         gp_Pnt aPoint;
         gp_Vec aDU, aDV;
         myConverted->D1 (t, myV, aPoint, aDU, aDV);
@@ -1087,14 +1147,24 @@ public:
     }
 
     //! The u of the converted surface at theAngle (brought by whole turns
-    //! into the converted surface's range where it lies outside), by
-    //! halving between the table's entries.
-    double Parameter (double theAngle) const
+    //! into the converted surface's range where it lies outside, but for
+    //! theIsTurned: an angle of a curve brought next to a range of a whole
+    //! turn as a whole, see Turns), by halving between the table's entries.
+    double Parameter (double theAngle, bool theIsTurned = false) const
     {
         const double aFirst = myTable.front().second, aLast = myTable.back().second;
         // Kept where it lies within the range: the two sides of a whole
         // turn's seam map to the two ends of the converted range.
         const double aSlack = 1e-9;
+        // A curve brought as a whole into a range of a whole turn runs on
+        // past its ends, a period on (the face's seam inside the converted
+        // surface's: a torus converted whole and cut).
+        if (theIsTurned && IsWholeTurn() && theAngle > aLast + aSlack) {
+            return Parameter (theAngle - 2. * M_PI, true) + (myT2 - myT1);
+        }
+        if (theIsTurned && IsWholeTurn() && theAngle < aFirst - aSlack) {
+            return Parameter (theAngle + 2. * M_PI, true) - (myT2 - myT1);
+        }
         if (theAngle < aFirst - aSlack || theAngle > aLast + aSlack) {
             theAngle += 2. * M_PI * std::floor ((aFirst - aSlack - theAngle) / (2. * M_PI) + 1.);
         }
@@ -1112,6 +1182,92 @@ public:
             (Angle (t) < theAngle ? aLow : aHigh) = t;
         }
         return 0.5 * (aLow + aHigh);
+    }
+
+    //! The v of the converted surface at theAngle round its meridian
+    //! circle (brought by whole turns into its range, as for u), for a
+    //! sphere or a torus; else theAngle, the source's v being the converted
+    //! one's.
+    double VParameter (double theAngle) const
+    {
+        if (myVTable.empty()) {
+            return theAngle;
+        }
+        const double aFirst = myVTable.front().second, aLast = myVTable.back().second;
+        theAngle            = ModelG_WriterHelper_IntoRange (theAngle, aFirst, aLast);
+        if (theAngle <= aFirst) {
+            return myVTable.front().first + (theAngle - aFirst) / VSpeed (myVTable.front().first);
+        }
+        if (theAngle >= aLast) {
+            return myVTable.back().first + (theAngle - aLast) / VSpeed (myVTable.back().first);
+        }
+        const auto anIt = std::lower_bound (myVTable.begin(), myVTable.end(), theAngle,
+                                            [] (const std::pair<double, double>& thePair, double theA) { return thePair.second < theA; });
+        double       aLow = (anIt - 1)->first, aHigh = anIt->first;
+        const double aRange = myVTable.back().first - myVTable.front().first;
+        for (int n = 0; n < 100 && aHigh - aLow > 1e-15 * aRange; ++n) {
+            const double v = 0.5 * (aLow + aHigh);
+            (VAngle (v) < theAngle ? aLow : aHigh) = v;
+        }
+        return 0.5 * (aLow + aHigh);
+    }
+
+    //! d(angle round the meridian circle)/dv at v, for a sphere or a torus;
+    //! else 1.
+    double VSpeed (double v) const
+    {
+        if (myVTable.empty()) {
+            return 1.;
+        }
+        gp_Pnt aPoint;
+        gp_Vec aDU, aDV;
+        myConverted->D1 (myT1, v, aPoint, aDU, aDV);
+        const double h = InPlane (aPoint).Magnitude(), x = h - myMajor, z = gp_Vec (myOrigin, aPoint).Dot (myNormal);
+        // Along the meridian at myT1: d(atan2 (z, x)) = (x dz - z dx) /
+        // (x^2 + z^2), dx the speed away from the axis (at a sphere's pole,
+        // all of the speed in the plane).
+        const double dh = h > Precision::Confusion() * 1e-3 ? aDV.Dot (InPlane (aPoint) / h) : Along (aDV).Magnitude();
+        return (x * aDV.Dot (myNormal) - z * dh) / (x * x + z * z);
+    }
+
+    //! The angles round the meridian circle of the inner knots of the
+    //! converted surface's v, for a sphere or a torus.
+    std::vector<double> VJoins() const
+    {
+        std::vector<double>                            aJoins;
+        const opencascade::handle<Geom_BSplineSurface> aSpline = opencascade::handle<Geom_BSplineSurface>::DownCast (myConverted);
+        for (int i = 2; !myVTable.empty() && !aSpline.IsNull() && i < aSpline->NbVKnots(); ++i) {
+            aJoins.push_back (VAngle (aSpline->VKnot (i)));
+        }
+        return aJoins;
+    }
+
+    //! t brought by periods into the converted surface's range where the
+    //! map's is a whole turn (a curve run on past its ends); else t.
+    double InRange (double t) const
+    {
+        if (IsWholeTurn() && (t < myT1 || t > myT2)) {
+            t -= (myT2 - myT1) * std::floor ((t - myT1) / (myT2 - myT1));
+        }
+        return t;
+    }
+
+    //! The angle at the converted surface's first u.
+    double First() const { return myTable.front().second; }
+
+    //! Whether the map's range is a whole turn.
+    bool IsWholeTurn() const { return std::abs (myTable.back().second - myTable.front().second - 2. * M_PI) <= 1e-7; }
+
+    //! The whole turns that bring angles from theFirst to theLast, a
+    //! curve's, within a quarter turn of the map's range; 0 where they lie
+    //! so already or the range is short of a turn.
+    double Turns (double theFirst, double theLast) const
+    {
+        const double aFirst = myTable.front().second, aLast = myTable.back().second;
+        if (!IsWholeTurn() || (theLast >= aFirst - 0.5 * M_PI && theFirst <= aLast + 0.5 * M_PI)) {
+            return 0.;
+        }
+        return 2. * M_PI * std::round ((0.5 * (aFirst + aLast) - 0.5 * (theFirst + theLast)) / (2. * M_PI));
     }
 
     //! The inner knots of the converted surface's u: the joins of the map.
@@ -1143,6 +1299,24 @@ private:
         return std::atan2 (r.Dot (myY), r.Dot (myX));
     }
 
+    //! The angle round the meridian circle at v, on the meridian at myT1
+    //! (a sphere's latitude), unwound to within half a turn of theNear.
+    double VAngleNear (double v, double theNear) const
+    {
+        const gp_Pnt aPoint = myConverted->Value (myT1, v);
+        const double a      = std::atan2 (gp_Vec (myOrigin, aPoint).Dot (myNormal), InPlane (aPoint).Magnitude() - myMajor);
+        return a + 2. * M_PI * std::round ((theNear - a) / (2. * M_PI));
+    }
+
+    //! The angle round the meridian circle at v, unwound as the table counts it.
+    double VAngle (double v) const
+    {
+        const auto anIt = std::lower_bound (myVTable.begin(), myVTable.end(), v,
+                                            [] (const std::pair<double, double>& thePair, double theV) { return thePair.first < theV; });
+        const size_t i = anIt == myVTable.end() ? myVTable.size() - 1 : static_cast<size_t> (anIt - myVTable.begin());
+        return VAngleNear (v, myVTable[i].second);
+    }
+
     //! The angle at t unwound to within half a turn of theNear.
     double Near (double t, double theNear) const
     {
@@ -1157,7 +1331,96 @@ private:
     gp_Vec                                        myNormal, myDirection, myX, myY;
     double                                        myT1 = 0., myT2 = 0., myV = 0.;
     std::vector<std::pair<double, double>>        myTable;
+    //! For a sphere or a torus: its v and angle round the meridian circle,
+    //! sampled; empty for another surface.
+    std::vector<std::pair<double, double>>        myVTable;
+    //! A torus' major radius (0 for a sphere).
+    double                                        myMajor = 0.;
     bool                                          myIsDone = false;
+};
+
+//! The parameter of theCurve nearest thePoint, by Newton's steps from
+//! theGuess within [theFirst, theLast]; false where they do not settle.
+bool ModelG_WriterHelper_Nearest (const Geom_Curve& theCurve, const gp_Pnt& thePoint, double theGuess, double theFirst, double theLast,
+                                  double& theParameter)
+{
+    double t = theGuess;
+    for (int n = 0; n < 50; ++n) {
+        gp_Pnt p;
+        gp_Vec d1, d2;
+        theCurve.D2 (t, p, d1, d2);
+        const gp_Vec r = gp_Vec (thePoint, p);
+        const double f = r.Dot (d1), df = d2.Dot (r) + d1.SquareMagnitude();
+        if (!(df > 0.)) {
+            return false;
+        }
+        const double aNext = std::min (theLast, std::max (theFirst, t - f / df));
+        const bool   isDone = std::abs (aNext - t) <= 1e-15 * std::max (1., std::abs (t)) + 1e-14 * (theLast - theFirst);
+        t = aNext;
+        if (isDone) {
+            theParameter = t;
+            return true;
+        }
+    }
+    return false;
+}
+
+//! An edge's curve run at the parameters its conversion gives it: the
+//! source curve's parameter at each of the converted curve's, where they
+//! run through the same points.
+class ModelG_WriterHelper_Retime
+{
+public:
+    ModelG_WriterHelper_Retime (const opencascade::handle<Geom_Curve>& theSource, const opencascade::handle<Geom_Curve>& theConverted,
+                                double theFirst, double theLast)
+        : mySource (theSource), myConverted (theConverted), myFirst (theFirst), myLast (theLast)
+    {}
+
+    bool IsIdentity() const { return mySource.IsNull() || myConverted.IsNull(); }
+
+    //! The source's parameter at the converted curve's s.
+    double Source (double s) const { return IsIdentity() ? s : Across (*myConverted, *mySource, s); }
+
+    //! The converted curve's parameter at the source's t.
+    double Converted (double t) const { return IsIdentity() ? t : Across (*mySource, *myConverted, t); }
+
+    //! d(source's t)/ds at s, t being Source (s).
+    double Speed (double s, double t) const
+    {
+        if (IsIdentity()) {
+            return 1.;
+        }
+        gp_Pnt p, q;
+        gp_Vec a, b;
+        myConverted->D1 (s, p, a);
+        mySource->D1 (t, q, b);
+        return a.Dot (b) / b.SquareMagnitude();
+    }
+
+    //! The converted curve's knots inside (theFirst, theLast).
+    void Knots (std::vector<double>& theKnots) const
+    {
+        const opencascade::handle<Geom_BSplineCurve> aSpline = opencascade::handle<Geom_BSplineCurve>::DownCast (myConverted);
+        for (int k = 1; !IsIdentity() && !aSpline.IsNull() && k <= aSpline->NbKnots(); ++k) {
+            if (aSpline->Knot (k) > myFirst && aSpline->Knot (k) < myLast) {
+                theKnots.push_back (aSpline->Knot (k));
+            }
+        }
+    }
+
+private:
+    //! The parameter of theTo at the point of theFrom at t.
+    double Across (const Geom_Curve& theFrom, const Geom_Curve& theTo, double t) const
+    {
+        double aResult = t;
+        if (!ModelG_WriterHelper_Nearest (theTo, theFrom.Value (t), t, myFirst, myLast, aResult)) {
+            throw Standard_Failure ("the edge's curves do not meet");
+        }
+        return aResult;
+    }
+
+    opencascade::handle<Geom_Curve> mySource, myConverted;
+    double                          myFirst, myLast;
 };
 
 //! A curve in a surface of revolution's parameters, composed with the map
@@ -1166,8 +1429,9 @@ class ModelG_WriterHelper_MappedCurve : public Adaptor2d_Curve2d
 {
 public:
     ModelG_WriterHelper_MappedCurve (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst, double theLast,
-                                     const ModelG_WriterHelper_AngleMap& theMap)
-        : myCurve (theCurve), myFirst (theFirst), myLast (theLast), myMap (theMap)
+                                     const ModelG_WriterHelper_AngleMap& theMap, const ModelG_WriterHelper_Retime& theRetime,
+                                     double theTurns)
+        : myCurve (theCurve), myFirst (theFirst), myLast (theLast), myMap (theMap), myRetime (theRetime), myTurns (theTurns)
     {}
 
     double        FirstParameter() const override { return myFirst; }
@@ -1181,28 +1445,32 @@ public:
     }
     opencascade::handle<Adaptor2d_Curve2d> Trim (const double theFirst, const double theLast, const double) const override
     {
-        return new ModelG_WriterHelper_MappedCurve (myCurve, theFirst, theLast, myMap);
+        return new ModelG_WriterHelper_MappedCurve (myCurve, theFirst, theLast, myMap, myRetime, myTurns);
     }
     gp_Pnt2d Value (const double theU) const override
     {
-        const gp_Pnt2d p = myCurve->Value (theU);
-        return gp_Pnt2d (myMap.Parameter (p.X()), p.Y());
+        const gp_Pnt2d p = myCurve->Value (myRetime.Source (theU));
+        return gp_Pnt2d (myMap.Parameter (p.X() + myTurns, true), myMap.VParameter (p.Y()));
     }
     void D0 (const double theU, gp_Pnt2d& theP) const override { theP = Value (theU); }
     void D1 (const double theU, gp_Pnt2d& theP, gp_Vec2d& theV) const override
     {
-        gp_Pnt2d p;
-        gp_Vec2d d;
-        myCurve->D1 (theU, p, d);
-        const double t = myMap.Parameter (p.X());
-        theP           = gp_Pnt2d (t, p.Y());
-        theV           = gp_Vec2d (d.X() / myMap.Speed (t), d.Y());
+        gp_Pnt2d     p;
+        gp_Vec2d     d;
+        const double aSource = myRetime.Source (theU);
+        myCurve->D1 (aSource, p, d);
+        d *= myRetime.Speed (theU, aSource);
+        const double t = myMap.Parameter (p.X() + myTurns, true), s = myMap.VParameter (p.Y());
+        theP           = gp_Pnt2d (t, s);
+        theV           = gp_Vec2d (d.X() / myMap.Speed (t), d.Y() / myMap.VSpeed (s));
     }
 
 private:
     opencascade::handle<Geom2d_Curve>   myCurve;
     double                              myFirst, myLast;
     const ModelG_WriterHelper_AngleMap& myMap;
+    const ModelG_WriterHelper_Retime&   myRetime;
+    double                              myTurns; //!< added to the curve's angle
 };
 
 } // namespace
@@ -1211,7 +1479,9 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
                                                                                  double theFirst, double theLast,
                                                                                  const opencascade::handle<Geom_Surface>& theSource,
                                                                                  const opencascade::handle<Geom_Surface>& theConverted,
-                                                                                 double theTolerance)
+                                                                                 double theTolerance,
+                                                                                 const opencascade::handle<Geom_Curve>& theSourceEdge,
+                                                                                 const opencascade::handle<Geom_Curve>& theConvertedEdge)
 {
     opencascade::handle<Geom_Surface> aBasis = theSource;
     while (!aBasis.IsNull() && aBasis->IsKind (STANDARD_TYPE (Geom_RectangularTrimmedSurface))) {
@@ -1235,6 +1505,26 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
                 ModelG_WriterHelper_Crossings (*theCurve, theFirst, theLast, 0, aJoin + 2. * M_PI * k, aCuts);
             }
         }
+        // A curve brought as a whole by turns next to the map's range; where
+        // that is a whole turn, it runs on past its ends, cut there.
+        double aTurns = 0.;
+        {
+            double a = RealLast(), b = RealFirst();
+            for (int i = 0; i <= 32; ++i) {
+                const double u = theCurve->Value (theFirst + (theLast - theFirst) * i / 32.).X();
+                a = std::min (a, u);
+                b = std::max (b, u);
+            }
+            aTurns = aMap.Turns (a, b);
+        }
+        if (aMap.IsWholeTurn()) {
+            for (int k = -1; k <= 1; ++k) {
+                ModelG_WriterHelper_Crossings (*theCurve, theFirst, theLast, 0, aMap.First() - aTurns + 2. * M_PI * k, aCuts);
+            }
+        }
+        for (const double aJoin : aMap.VJoins()) {
+            ModelG_WriterHelper_Crossings (*theCurve, theFirst, theLast, 1, aJoin, aCuts);
+        }
         // And at the curve's own knots where it is less than C2 (trims
         // joined from segments at their own speeds): the pieces are smooth.
         opencascade::handle<Geom2d_Curve> aBasis2d = theCurve;
@@ -1248,6 +1538,15 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
                 }
             }
         }
+        // The cuts, found at the source curve's parameters, at the
+        // converted one's, with its own knots.
+        const ModelG_WriterHelper_Retime aRetime (theSourceEdge, theConvertedEdge, theFirst, theLast);
+        for (double& aCut : aCuts) {
+            if (aCut > theFirst && aCut < theLast) {
+                aCut = aRetime.Converted (aCut);
+            }
+        }
+        aRetime.Knots (aCuts);
         std::sort (aCuts.begin(), aCuts.end());
         std::vector<opencascade::handle<Geom2d_BSplineCurve>> aPieces;
         int                                                   aDegree = 1;
@@ -1255,7 +1554,7 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
             if (!(aCuts[i] - aCuts[i - 1] > Precision::PConfusion() * 1e-3)) {
                 continue;
             }
-            const opencascade::handle<Adaptor2d_Curve2d> aPiece = new ModelG_WriterHelper_MappedCurve (theCurve, aCuts[i - 1], aCuts[i], aMap);
+            const opencascade::handle<Adaptor2d_Curve2d> aPiece = new ModelG_WriterHelper_MappedCurve (theCurve, aCuts[i - 1], aCuts[i], aMap, aRetime, aTurns);
             Geom2dConvert_ApproxCurve anApprox (aPiece, 1e-10, GeomAbs_C1, 64, 9);
             if (!anApprox.HasResult() || anApprox.MaxError() > 1e-8 || anApprox.Curve()->IsRational()) {
                 return nullptr;
@@ -1304,8 +1603,8 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
         // curve.
         for (int i = 0; i <= 32; ++i) {
             const double   s = theFirst + (theLast - theFirst) * i / 32.;
-            const gp_Pnt2d p = theCurve->Value (s), q = aResult->Value (s);
-            if (theSource->Value (p.X(), p.Y()).Distance (theConverted->Value (q.X(), q.Y())) > theTolerance) {
+            const gp_Pnt2d p = theCurve->Value (aRetime.Source (s)), q = aResult->Value (s);
+            if (theSource->Value (p.X(), p.Y()).Distance (theConverted->Value (aMap.InRange (q.X()), q.Y())) > theTolerance) {
                 return nullptr;
             }
         }

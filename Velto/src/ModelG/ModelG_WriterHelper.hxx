@@ -19,6 +19,7 @@
 
 class Geom2d_BSplineCurve;
 class Geom2d_Curve;
+class Geom_Curve;
 class Geom_Surface;
 class TopoDS_Edge;
 class TopoDS_Face;
@@ -209,8 +210,8 @@ public:
                                                                 double theLast, const TopoDS_Face& theFace);
 
     //! theCurve, a curve over [theFirst, theLast] in the parameters of
-    //! theSource, a surface of revolution or a linear extrusion of a circle
-    //! or an ellipse, carried onto theConverted, the same surface as a
+    //! theSource, a surface of revolution, a sphere, a torus or a linear
+    //! extrusion of a circle or an ellipse, carried onto theConverted, the same surface as a
     //! B-spline whose u runs as a rational function of the angle (the
     //! source's u) and whose v is the source's: the curve composed with that
     //! map, approximated piece by piece between the map's joins (its knots),
@@ -218,12 +219,25 @@ public:
     //! converted surface instead strays: the teacup's face of revolution came
     //! back 1.85e-4 of its area larger through 3dm, and on a face of an
     //! extruded ellipse spanning nearly a whole turn the projection jumped a
-    //! turn mid-curve. Null for another surface, or where the result lies
-    //! farther than theTolerance from the curve's points.
+    //! turn mid-curve. A sphere's or torus' v is mapped from the angle round
+    //! its meridian circle alike (the kernel's projection of a circle passing
+    //! near both poles of a sphere went round a pole the other way, its loop
+    //! ending a turn from its start). Where the converted surface spans a
+    //! whole turn, a curve is brought by whole turns next to it as a whole
+    //! and runs on past its ends a period on (a torus converted whole and
+    //! cut starts 0.018 rad past the face's seam).
+    //! Given the edge's 3D curve before (theSourceEdge) and after
+    //! (theConvertedEdge) the conversion, which may run it at other
+    //! parameters over the same range (a circle as a rational B-spline), the
+    //! result runs at the converted curve's parameters. Null for another
+    //! surface, or where the result lies farther than theTolerance from the
+    //! curve's points.
     static opencascade::handle<Geom2d_BSplineCurve> PCurveOnConverted (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst,
                                                                        double theLast, const opencascade::handle<Geom_Surface>& theSource,
                                                                        const opencascade::handle<Geom_Surface>& theConverted,
-                                                                       double                                   theTolerance);
+                                                                       double                                   theTolerance,
+                                                                       const opencascade::handle<Geom_Curve>&   theSourceEdge = nullptr,
+                                                                       const opencascade::handle<Geom_Curve>&   theConvertedEdge = nullptr);
 
     //! Whether an edge of theFace crosses a join of its surface's
     //! parametrisation (see `PCurveAcrossJoins`): readers that project the
