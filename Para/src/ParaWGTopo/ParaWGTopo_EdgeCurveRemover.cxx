@@ -38,6 +38,13 @@ bool ParaWGTopo_EdgeCurveRemover::VisitEnter (const EDGE& theNode)
         }
     }
     anEdge.curve.Nullify();
+    // An edge on no curve is in no ring of the edges on one. Left in it, it
+    // kept the place its thread had joined it at: the rings are put in the
+    // body's order afterwards for the edges that keep their curves alone.
+    // Its neighbours are rebuilt then or leave as it does; they may be of a
+    // body another thread is writing, so only its own links are cleared.
+    anEdge.next_on_curve.Nullify();
+    anEdge.previous_on_curve.Nullify();
     return false;
 }
 

@@ -228,6 +228,50 @@ TEST (ParaWriter_Topology, HalfedgesSeamsAndSharedGeometry)
     EXPECT_EQ (aFaceNodes[0].get(), dynamic_cast<const vi::PLANE*> (aFaceNodes[0]->surface.get())->owner.get());
 }
 
+// Edges that lose their own curves to face-side ones leave the ring of
+// the edges on that curve. Left in it, they kept the place each had when
+// its thread wrote it, and a slab of IfcOpenShell's files came out with
+// other rings in every run. Faces of a strip whose bottom edges lie on one
+// kernel line, with face-side curves on every side; the left and right
+// sides, one line each, lose theirs too.
+TEST (ParaWriter_Topology, EdgesWithoutCurvesAreInNoRing)
+{
+    const opencascade::handle<Geom_Line> aLine = new Geom_Line (gp_Pnt(), gp_Dir (1., 0., 0.));
+    const opencascade::handle<Geom_Plane> aPlane = new Geom_Plane (gp_Ax3());
+    BRep_Builder aBuilder;
+    TopoDS_Shell aStrip;
+    aBuilder.MakeShell (aStrip);
+    for (int i = 0; i < 6; ++i) {
+        const gp_Pnt       aCorners[4] = { gp_Pnt (i, 0., 0.), gp_Pnt (i + 1., 0., 0.), gp_Pnt (i + 1., 1., 0.), gp_Pnt (i, 1., 0.) };
+        BRepBuilderAPI_MakeWire aWire;
+        aWire.Add (BRepBuilderAPI_MakeEdge (aLine, aCorners[0], aCorners[1]).Edge());
+        for (int k = 1; k < 4; ++k) {
+            aWire.Add (BRepBuilderAPI_MakeEdge (aCorners[k], aCorners[(k + 1) % 4]).Edge());
+        }
+        aBuilder.Add (aStrip, BRepBuilderAPI_MakeFace (aPlane, aWire.Wire()).Face());
+    }
+    for (const int aMode : {0, 2}) {
+        SCOPED_TRACE (aMode);
+        const std::shared_ptr<vi::ParaBase_Model> aModel = ParaWriterTopology_Write (aStrip, aMode);
+        ASSERT_TRUE (aModel);
+        int aNbOnLine = 0;
+        for (const opencascade::handle<vi::EDGE>& anEdge : NodesOf<vi::EDGE> (*aModel)) {
+            if (!anEdge->curve.HasEntity()) {
+                EXPECT_FALSE (anEdge->next_on_curve.HasEntity());
+                EXPECT_FALSE (anEdge->previous_on_curve.HasEntity());
+            } else if (anEdge->next_on_curve.HasEntity()) {
+                ++aNbOnLine;
+                const vi::EDGE* aNext = dynamic_cast<const vi::EDGE*> (anEdge->next_on_curve.get());
+                ASSERT_TRUE (aNext);
+                EXPECT_EQ (anEdge->curve.get(), aNext->curve.get());
+                EXPECT_EQ (anEdge.get(), aNext->previous_on_curve.get());
+            }
+        }
+        // With their own curves the six bottom edges share one ring.
+        EXPECT_EQ (aMode == 0 ? 6 : 0, aNbOnLine);
+    }
+}
+
 TEST (ParaWriter_Topology, TolerancesAndFaceSideCurves)
 {
     const Setting aStored (v::Base_Settings::Para_WriteToleranceProvider, 0);

@@ -65,10 +65,11 @@ public:
     double Uncertainty = 0.;
     //! The place of each PCURVE written among those of its edge: backward
     //! uses after forward ones, then by where the curve runs in its plane,
-    //! so that the faces of an edge, written on several threads, list
-    //! theirs in one order. Each edge's entries are read and added under
-    //! that edge's lock.
-    typedef tbb::concurrent_unordered_map<const void*, std::array<double, 5>> PCurveOrderMap;
+    //! then by its face's place in the body (coincident faces run the same
+    //! curve), so that the faces of an edge, written on several threads,
+    //! list theirs in one order. Each edge's entries are read and added
+    //! under that edge's lock.
+    typedef tbb::concurrent_unordered_map<const void*, std::array<double, 6>> PCurveOrderMap;
     PCurveOrderMap PCurveOrder;
     Base_UTF16String                                       PartName;
     std::shared_ptr<STEP_WriterParametersImpl>             Parameters;

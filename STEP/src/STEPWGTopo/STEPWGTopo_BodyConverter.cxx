@@ -21,6 +21,7 @@
 #include <STEPSchema_PresentationStyleAssignment.hxx>
 #include <STEPSchema_ShellBasedSurfaceModel.hxx>
 #include <STEPSchema_VertexPoint.hxx>
+#include <STEPWGTopo_GeneratorContext.hxx>
 #include <STEPWGTopo_GeneratorHelper.hxx>
 #include <STEPWGTopo_ShapeDriver.hxx>
 #include <STEPWG_AppearanceHelper.hxx>
@@ -132,6 +133,10 @@ void STEPWGTopo_BodyConverter::Convert()
             ModelG_FaceAgreement::TellSplit ("STEP writer", STEPWGTopo_BodyConverterLocal::BodyText (myBody, myRepresentation, myContext->PartName),
                                              aNbGroups, "shells", myContext->RWInfo.get());
         }
+    }
+    if (const std::shared_ptr<STEPWGTopo_GeneratorContext> aGenContext =
+            std::dynamic_pointer_cast<STEPWGTopo_GeneratorContext> (myGenerator->Context())) {
+        TopExp::MapShapes (myShape, TopAbs_FACE, aGenContext->Faces);
     }
     if (aParameters.myConcurrency) {
         PreConvert();

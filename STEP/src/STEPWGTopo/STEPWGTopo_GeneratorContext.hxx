@@ -5,6 +5,8 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Body.hxx>
 
+#include <TopTools_IndexedMapOfShape.hxx>
+
 #include <memory>
 
 namespace velto {
@@ -14,7 +16,8 @@ class STEPModelWG_PartConverterContext;
 
 //! What the drivers of one body's generator reach beyond the generator:
 //! the representation that holds the body (for sub-shape attributes), the
-//! body and the part's context (parameters, style and layer tables).
+//! body, the body's faces and the part's context (parameters, style and
+//! layer tables).
 class STEPWGTopo_GeneratorContext : public Base_GeneratorContext
 {
 public:
@@ -28,6 +31,9 @@ public:
     ModelData_BRepRepresentation                      Representation;
     ModelData_Body                                    Body;
     std::shared_ptr<STEPModelWG_PartConverterContext> PartContext;
+    //! The faces of the shape written for the body, in the order of its
+    //! structure; filled before its faces are written and only read then.
+    TopTools_IndexedMapOfShape Faces;
 };
 
 } // namespace internal

@@ -300,7 +300,8 @@ opencascade::handle<Geom2d_Curve> WritablePCurve (const opencascade::handle<Geom
 //! EDGE_CURVE as a PCURVE of a SURFACE_CURVE (a SEAM_CURVE for a seam). The
 //! edge's binder lock keeps faces of other threads out while the list
 //! changes; forward uses go first, then by where the curves run in their
-//! planes, so that the order does not follow timing.
+//! planes, then by the faces' places in the body, so that the order does
+//! not follow timing.
 void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_GeneratorV2& theGenerator,
                  const boost::intrusive_ptr<STEPWGGeom_Surface>& theSurface, const gp_Trsf2d& thePreTrsf)
 {
@@ -353,7 +354,10 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         STEPSchema_PcurveOrSurface aSelect;
         aSelect.myEntity = aPcurveEntity;
         const gp_Pnt2d              aStart = aPCurve->Value (aFirst), aMiddle = aPCurve->Value (0.5 * (aFirst + aLast));
-        const std::array<double, 5> aPlace = { { IsReversed (anEdge) ? 1. : 0., aMiddle.X(), aMiddle.Y(), aStart.X(), aStart.Y() } };
+        // Faces that lie on one another (an IFC slab's faces, as they came)
+        // give the same curve at the same place.
+        const double                aFaceIndex = aContext ? static_cast<double> (aContext->Faces.FindIndex (theFace)) : 0.;
+        const std::array<double, 6> aPlace     = { { IsReversed (anEdge) ? 1. : 0., aMiddle.X(), aMiddle.Y(), aStart.X(), aStart.Y(), aFaceIndex } };
         auto& aList = aSurfaceCurve->associated_geometry;
         auto  aPosition = aList.end();
         if (anOrder) {

@@ -2380,6 +2380,53 @@ INSTANTIATE_TEST_SUITE_P (SharedFiles, IFCBridge_RunsTest, ::testing::ValuesIn (
                               return aName;
                           });
 
+// Faces that lie on one another on an edge they share, as in the slab
+// of IfcOpenShell's files 377--slab--segfault--accept-errors.ifc (up to
+// nine on one edge): eight copies of one quad in a surface model, through
+// tornavellconv to STEP with the p-curves written. Each copy gives the
+// same curve at the same place of the same plane, and the SURFACE_CURVE
+// listed them in the order the faces' threads got there, the planes'
+// numbers following. Five runs with threads and one on one core write the
+// same bytes (but for the header's time stamp); OCCT reads the eight faces.
+TEST (IFCBridge_Test, CoincidentFacesListTheirPCurvesInOneOrder)
+{
+    std::string aRecords = "#300=IFCCARTESIANPOINT((0.,0.,0.));\n#301=IFCCARTESIANPOINT((1000.,0.,0.));\n"
+                           "#302=IFCCARTESIANPOINT((1000.,500.,0.));\n#303=IFCCARTESIANPOINT((0.,500.,0.));\n";
+    std::string aFaces;
+    for (int f = 0; f < 8; ++f) {
+        const std::string n = std::to_string (310 + 3 * f);
+        aRecords += "#" + n + "=IFCPOLYLOOP((#300,#301,#302,#303));\n#" + std::to_string (311 + 3 * f) + "=IFCFACEOUTERBOUND(#" + n
+                  + ",.T.);\n#" + std::to_string (312 + 3 * f) + "=IFCFACE((#" + std::to_string (311 + 3 * f) + "));\n";
+        aFaces += (f ? ",#" : "#") + std::to_string (312 + 3 * f);
+    }
+    aRecords += "#340=IFCOPENSHELL((" + aFaces + "));\n#341=IFCSHELLBASEDSURFACEMODEL((#340));\n";
+    QTemporaryDir aDir;
+    const QString anInput = aDir.path() + QStringLiteral ("/faces.ifc");
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray::fromStdString (IFCBridge_Test_Project ("#341", aRecords))));
+    TornavellTest::User aUser;
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_STEP_WRITE_PCURVES"), QStringLiteral ("1"));
+    std::vector<QByteArray> aTexts;
+    for (int aRun = 0; aRun < 6; ++aRun) {
+        const bool    isOneCore = aRun == 5;
+        const QString aFolder   = aDir.path() + QStringLiteral ("/run") + QString::number (aRun);
+        ASSERT_TRUE (QDir().mkpath (aFolder));
+        const TornavellTest::Result aResult = TornavellTest::RunConverter (
+          { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("out.step") }, anEnv, aFolder, isOneCore);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        aTexts.push_back (IFCBridge_Test_WithoutStamp (aFolder + QStringLiteral ("/out.step")));
+        ASSERT_TRUE (aTexts.back().contains ("PCURVE(")) << "run " << aRun;
+        EXPECT_EQ (IFCBridge_Test_FirstDifference (aTexts.front(), aTexts.back()), "")
+          << "run 1 and run " << aRun + 1 << (isOneCore ? " (one core)" : "") << " differ";
+    }
+    const TopoDS_Shape aShape = IFCBridge_Test_ReadStep (aDir.path() + QStringLiteral ("/run0/out.step"), std::string());
+    int aNbFaces = 0;
+    for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        ++aNbFaces;
+    }
+    EXPECT_EQ (aNbFaces, 8);
+}
+
 // A wall 200 thick with a blind opening whose trapezoid profile has a
 // corner on the wall's end face, so that the opening touches that face
 // along a line, through tornavellconv to STEP: OCCT reads one valid solid
