@@ -300,6 +300,7 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theL
     }
 
     std::vector<TopoDS_Face> aFaces;
+    std::vector<size_t>      aFaceIndices; // per face made: its face of b
     for (size_t f = 0; f < b.faces.size(); ++f) {
         const RhinoBase_Brep::Face& aFaceData = b.faces[f];
         if (!RhinoModelG_ShapeBuilder_InRange (aFaceData.surface, aSurfaces) || aSurfaces[aFaceData.surface].Surface.IsNull()) {
@@ -428,6 +429,7 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theL
             aFace.Reverse();
         }
         aFaces.push_back (aFace);
+        aFaceIndices.push_back (f);
     }
     if (aFaces.empty()) {
         return TopoDS_Shape();
@@ -468,7 +470,46 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theL
     }
     TopoDS_Solid aSolid;
     aBuilder.MakeSolid (aSolid);
-    aBuilder.Add (aSolid, aShell);
+    // Faces that share no edge bound the solid as shells of their own (a
+    // spindle torus: the outer face and the inner one, a cavity, touching at
+    // the poles only). One shell of them all is split by the healing, which
+    // then judged the parts' nesting wrong and turned the solid inside out.
+    std::vector<size_t> aGroups (b.faces.size());
+    for (size_t f = 0; f < aGroups.size(); ++f) {
+        aGroups[f] = f;
+    }
+    const auto aRoot = [&aGroups] (size_t f) {
+        while (aGroups[f] != f) {
+            f = aGroups[f] = aGroups[aGroups[f]];
+        }
+        return f;
+    };
+    const auto aFaceOf = [&b] (int theTrim) {
+        const int aLoop = b.trims[static_cast<size_t> (theTrim)].loop;
+        return aLoop >= 0 && aLoop < static_cast<int> (b.loops.size()) ? b.loops[static_cast<size_t> (aLoop)].face : -1;
+    };
+    for (const RhinoBase_Brep::Edge& e : b.edges) {
+        const int aFirst = aFaceOf (e.trims[0]), aSecond = aFaceOf (e.trims[1]);
+        if (aFirst >= 0 && aSecond >= 0 && aFirst < static_cast<int> (aGroups.size()) && aSecond < static_cast<int> (aGroups.size())) {
+            aGroups[aRoot (static_cast<size_t> (aFirst))] = aRoot (static_cast<size_t> (aSecond));
+        }
+    }
+    std::map<size_t, TopoDS_Shell> aShells;
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        TopoDS_Shell& aPart = aShells[aRoot (aFaceIndices[i])];
+        if (aPart.IsNull()) {
+            aBuilder.MakeShell (aPart);
+        }
+        aBuilder.Add (aPart, aFaces[i]);
+    }
+    if (aShells.size() < 2) {
+        aBuilder.Add (aSolid, aShell);
+        return aSolid;
+    }
+    for (std::pair<const size_t, TopoDS_Shell>& aPart : aShells) {
+        aPart.second.Closed (Standard_True);
+        aBuilder.Add (aSolid, aPart.second);
+    }
     return aSolid;
 }
 

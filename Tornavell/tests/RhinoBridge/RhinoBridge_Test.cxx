@@ -2380,3 +2380,52 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
         EXPECT_LT (aTolerance, 1e-2);
     }
 }
+
+// Solids whose faces the 3dm writer converts to B-splines; each through 3dm
+// and back keeps its volume, sign and all, and rhino3dm finds the written
+// B-rep a valid solid:
+// - a spindle torus (major radius 7.96 under its minor radius 10.02), its
+//   outer face and the inner one, a cavity, touching at the poles only, cut
+//   from OCCT's test data (data/brep/bug28690_gdml_G1_tore_sphere.brep of
+//   github:Open-Cascade-SAS/OCCT, licence LGPL-2.1 with the OCCT
+//   exception): read back as one shell of both faces, the healing split it
+//   and turned the solid inside out, V -15788 for 15788, with no word.
+TEST (RhinoBridge_Test, ConvertedSolidsKeepTheirVolumeThrough3dm)
+{
+    struct Case
+    {
+        const char* myName;
+        QString     mySource;
+    };
+    const Case aCases[] = {
+        { "spindle torus with its cavity", RhinoBridge_Test_Fixture (QStringLiteral ("gdml_spindle_torus.brep")) },
+    };
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const TopoDS_Shape aSource = RhinoBridge_Test_Source (aCase.mySource);
+        ASSERT_FALSE (aSource.IsNull());
+        const double anArea = RhinoBridge_Test_Measure (aSource, false), aVolume = RhinoBridge_Test_Measure (aSource, true);
+        ASSERT_GT (aVolume, 0.);
+        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, QStringLiteral ("out.3dm"));
+        ASSERT_EQ (aWrite.myStatus, 0) << (aWrite.myOut + aWrite.myErr).toStdString();
+        const TornavellTest::Result aBack = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"),
+                                                                    QStringLiteral ("back.brep"));
+        ASSERT_EQ (aBack.myStatus, 0) << (aBack.myOut + aBack.myErr).toStdString();
+
+        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
+        ASSERT_EQ (anOracle.size(), 1u);
+        ASSERT_EQ (anOracle[0].Objects.size(), 1u);
+        EXPECT_EQ (anOracle[0].Objects[0].Type, 16);
+        EXPECT_TRUE (anOracle[0].Objects[0].IsValid);
+        EXPECT_TRUE (anOracle[0].Objects[0].IsSolid);
+
+        const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep"));
+        ASSERT_FALSE (aShape.IsNull());
+        EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/back.brep"), TopAbs_SOLID), 1);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, false), anArea, 1e-5 * anArea);
+        EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, true), aVolume, 1e-5 * aVolume);
+    }
+}
