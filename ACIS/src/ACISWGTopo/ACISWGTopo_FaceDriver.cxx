@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,7 @@ void PastePCurves (const TopoDS_Face&                             theFace,
 {
     typedef ACISWGTopo_ShapeDriverHelper Helper;
     const opencascade::handle<Algo_BSplineCurveProcessor> aProcessor = new Algo_BSplineCurveProcessor();
+    std::unordered_set<const ACISTopo_CoEdge*>            aTaken;
     for (int i = 1; i <= theData->NbEdges(); ++i) {
         const TopoDS_Edge                 anEdge = theData->Edge (i);
         double                            aFirst = 0.0, aLast = 0.0;
@@ -137,7 +139,7 @@ void PastePCurves (const TopoDS_Face&                             theFace,
             continue;
         }
         const bool isConverted = aProcessor->Process (aCurve, aFirst, aLast, aCurve);
-        const opencascade::handle<ACISTopo_CoEdge> aCoEdge = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (anEdge, theLoop, theGenerator);
+        const opencascade::handle<ACISTopo_CoEdge> aCoEdge = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (anEdge, theLoop, theGenerator, aTaken);
         if (aCoEdge.IsNull()) {
             continue;
         }
@@ -200,6 +202,42 @@ void PastePCurves (const TopoDS_Face&                             theFace,
         aCoEdge->pcurve.SetEntity (aPCurve);
         aDef->reversed = anEdge.Orientation() == TopAbs_REVERSED;
     }
+}
+
+//! Links theLoop's coedges again in theData's order, the wire's edges as
+//! the face runs along them. Only when each edge has a coedge of its own
+//! and they are all the loop holds: linked in part, the ring would leave
+//! coedges out that the rest still point back to, and the loop keeps the
+//! order its wire gave it.
+void Relink (const ShapeExtend_WireData& theData, const opencascade::handle<ACISTopo_Loop>& theLoop, Base_GeneratorV2* theGenerator)
+{
+    std::unordered_set<const ACISTopo_CoEdge*>        aTaken;
+    std::vector<opencascade::handle<ACISTopo_CoEdge>> anOrder;
+    for (int i = 1; i <= theData.NbEdges(); ++i) {
+        const opencascade::handle<ACISTopo_CoEdge> aCoEdge = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (theData.Edge (i), theLoop, theGenerator, aTaken);
+        if (aCoEdge.IsNull()) {
+            return;
+        }
+        anOrder.push_back (aCoEdge);
+    }
+    size_t                                      aRing  = 0;
+    const opencascade::handle<ACISTopo_CoEdge>& aFirst = theLoop->coedge.Entity();
+    for (opencascade::handle<ACISTopo_CoEdge> aCoEdge = aFirst; !aCoEdge.IsNull() && aRing <= anOrder.size();) {
+        ++aRing;
+        aCoEdge = aCoEdge->nextCoedge.Entity();
+        if (aCoEdge == aFirst) {
+            break;
+        }
+    }
+    if (anOrder.empty() || aRing != anOrder.size()) {
+        return;
+    }
+    for (size_t i = 0; i < anOrder.size(); ++i) {
+        const opencascade::handle<ACISTopo_CoEdge>& aNext = anOrder[(i + 1) % anOrder.size()];
+        anOrder[i]->nextCoedge.SetEntity (aNext);
+        aNext->previousCoedge.SetEntity (anOrder[i]);
+    }
+    theLoop->coedge.SetEntity (anOrder.front());
 }
 
 } // namespace ACISWGTopo_FaceDriverLocal
@@ -304,19 +342,7 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
                 L::DropLoops (aLoops, theGenerator);
                 return;
             }
-            opencascade::handle<ACISTopo_CoEdge> aLast = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (aData->Edge (aNbEdges), aLoop, theGenerator);
-            for (int i = 1; i <= aNbEdges && !aLast.IsNull(); ++i) {
-                const opencascade::handle<ACISTopo_CoEdge> aNext = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (aData->Edge (i), aLoop, theGenerator);
-                if (aNext.IsNull()) {
-                    break;
-                }
-                aLast->nextCoedge.SetEntity (aNext);
-                aNext->previousCoedge.SetEntity (aLast);
-                if (i == 1) {
-                    aLoop->coedge.SetEntity (aNext);
-                }
-                aLast = aNext;
-            }
+            L::Relink (*aData, aLoop, theGenerator);
         }
         if (!isRotated && !aWrapper->IsPCurvesUnusable() && anAcisSurface->IsKind (STANDARD_TYPE (ACISGeom_Spline))) {
             if (aData.IsNull()) {

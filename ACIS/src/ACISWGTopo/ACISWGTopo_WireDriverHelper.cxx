@@ -14,6 +14,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -95,7 +96,8 @@ bool ACISWGTopo_WireDriverHelper::Paste (const TopoDS_Wire&                     
 
 opencascade::handle<ACISTopo_CoEdge> ACISWGTopo_WireDriverHelper::FindLoopCoEdge (const TopoDS_Edge&                             theEdge,
                                                                                  const opencascade::handle<Standard_Transient>& theLoop,
-                                                                                 Base_GeneratorV2*                              theGenerator)
+                                                                                 Base_GeneratorV2*                              theGenerator,
+                                                                                 std::unordered_set<const ACISTopo_CoEdge*>&    theTaken)
 {
     const boost::intrusive_ptr<Base_Binder> aBinder = theGenerator->Impl().Result (theEdge);
     if (!aBinder) {
@@ -108,20 +110,32 @@ opencascade::handle<ACISTopo_CoEdge> ACISWGTopo_WireDriverHelper::FindLoopCoEdge
     }
     const bool                                  isReversed = theEdge.Orientation() == TopAbs_REVERSED;
     const opencascade::handle<ACISTopo_CoEdge>& aHead      = anAcisEdge->coedge.Entity();
-    opencascade::handle<ACISTopo_CoEdge>        aCoEdge    = aHead;
-    for (int aStep = 0;; ++aStep) {
-        const bool isBack = aStep > 0 && aCoEdge == aHead;
-        if (isBack || aCoEdge->owner.Entity() == theLoop) {
-            const opencascade::handle<ACISTopo_CoEdge>& aPartner = aCoEdge->partner.Entity();
-            if (aPartner.IsNull() || aPartner->owner.Entity() != theLoop || aCoEdge->reversed == isReversed) {
-                return aCoEdge;
+    // The first free coedge of the loop with the edge's sense; failing that,
+    // the first free one of the loop (an edge used once in it).
+    opencascade::handle<ACISTopo_CoEdge> aFound, anyFree;
+    opencascade::handle<ACISTopo_CoEdge> aCoEdge = aHead;
+    for (int aStep = 0; aStep == 0 || aCoEdge != aHead; ++aStep) {
+        if (aCoEdge->owner.Entity() == theLoop && theTaken.count (aCoEdge.get()) == 0) {
+            if (aCoEdge->reversed == isReversed) {
+                aFound = aCoEdge;
+                break;
+            }
+            if (anyFree.IsNull()) {
+                anyFree = aCoEdge;
             }
         }
-        if (isBack || !aCoEdge->partner.HasEntity()) {
-            return nullptr;
+        if (!aCoEdge->partner.HasEntity()) {
+            break;
         }
         aCoEdge = aCoEdge->partner.Entity();
     }
+    if (aFound.IsNull()) {
+        aFound = anyFree;
+    }
+    if (!aFound.IsNull()) {
+        theTaken.insert (aFound.get());
+    }
+    return aFound;
 }
 
 void ACISWGTopo_WireDriverHelper::RemoveLoop (const TopoDS_Wire&                             theWire,

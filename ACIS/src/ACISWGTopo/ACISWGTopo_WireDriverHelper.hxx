@@ -5,6 +5,8 @@
 
 #include <Standard_Handle.hxx>
 
+#include <unordered_set>
+
 class Standard_Transient;
 class TopoDS_Edge;
 class TopoDS_Wire;
@@ -29,11 +31,14 @@ public:
 
     //! The coedge of theEdge in theLoop whose sense matches the edge's
     //! orientation (for an edge used once in the loop, its coedge there);
-    //! null when there is none. Walks the partner ring under the edge's
-    //! lock, as other faces may be entering coedges into it.
+    //! null when there is none. Coedges in theTaken are passed over and the
+    //! one found joins it: a wire may run along one edge twice the same way,
+    //! and each use must get a coedge of its own. Walks the partner ring
+    //! under the edge's lock, as other faces may be entering coedges into it.
     static opencascade::handle<ACISTopo_CoEdge> FindLoopCoEdge (const TopoDS_Edge&                             theEdge,
                                                                const opencascade::handle<Standard_Transient>& theLoop,
-                                                               Base_GeneratorV2*                              theGenerator);
+                                                               Base_GeneratorV2*                              theGenerator,
+                                                               std::unordered_set<const ACISTopo_CoEdge*>&    theTaken);
 
     //! Takes the coedges owned by theLoop out of the partner rings of
     //! theWire's edges, each under its edge's lock, so that a face dropped

@@ -14,6 +14,7 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
@@ -23,6 +24,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GC_MakeArcOfCircle.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
@@ -62,6 +64,15 @@
 
 namespace {
 
+//! The unit square of the plane z = 0 from x = theX.
+TopoDS_Face BRepWriters_Square (double theX)
+{
+    return BRepBuilderAPI_MakeFace (
+               BRepBuilderAPI_MakePolygon (gp_Pnt (theX, 0., 0.), gp_Pnt (theX + 1., 0., 0.), gp_Pnt (theX + 1., 1., 0.), gp_Pnt (theX, 1., 0.), true)
+                   .Wire())
+        .Face();
+}
+
 //! A closed square face beside a face whose wire has three sides of a
 //! square: the second face bounds nothing.
 TopoDS_Shape BRepWriters_OpenWire()
@@ -69,10 +80,7 @@ TopoDS_Shape BRepWriters_OpenWire()
     BRep_Builder aBuilder;
     TopoDS_Shell aShell;
     aBuilder.MakeShell (aShell);
-    aBuilder.Add (aShell, BRepBuilderAPI_MakeFace (BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.), gp_Pnt (1., 1., 0.),
-                                                                              gp_Pnt (0., 1., 0.), true)
-                                                       .Wire())
-                              .Face());
+    aBuilder.Add (aShell, BRepWriters_Square (0.));
     TopoDS_Wire anOpen;
     aBuilder.MakeWire (anOpen);
     aBuilder.Add (anOpen, BRepBuilderAPI_MakeEdge (gp_Pnt (3., 0., 0.), gp_Pnt (4., 0., 0.)).Edge());
@@ -92,10 +100,7 @@ TopoDS_Shape BRepWriters_OffSurface (bool theIsWithout3d)
     BRep_Builder aBuilder;
     TopoDS_Shell aShell;
     aBuilder.MakeShell (aShell);
-    aBuilder.Add (aShell, BRepBuilderAPI_MakeFace (BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.), gp_Pnt (1., 1., 0.),
-                                                                              gp_Pnt (0., 1., 0.), true)
-                                                       .Wire())
-                              .Face());
+    aBuilder.Add (aShell, BRepWriters_Square (0.));
     const opencascade::handle<Geom_Plane> aPlane = new Geom_Plane (gp_Pln());
     TopoDS_Face                           aFace;
     aBuilder.MakeFace (aFace, aPlane, 1e-7);
@@ -137,6 +142,46 @@ TopoDS_Shape BRepWriters_BackwardsEdge()
 }
 
 //! One damaged model through one writer.
+//! A square face beside a face of the plane z = 0 whose one wire runs twice
+//! around a pentagon the same way, the second time along an arc instead of
+//! each of two of its sides, its edges stored out of order. The writers
+//! order them as the face runs, which meets three of its edges twice the
+//! same way (as a slab's face in IfcOpenShell's files/377 does).
+TopoDS_Shape BRepWriters_TwiceAround()
+{
+    const gp_Pnt  aCorners[] = { gp_Pnt (0., 0., 0.), gp_Pnt (2., 0., 0.), gp_Pnt (2., 2., 0.), gp_Pnt (1., 3., 0.), gp_Pnt (0., 2., 0.) };
+    TopoDS_Vertex aVertices[5];
+    for (int i = 0; i < 5; ++i) {
+        aVertices[i] = BRepBuilderAPI_MakeVertex (aCorners[i]).Vertex();
+    }
+    std::vector<TopoDS_Edge> anEdges;
+    for (int i = 0; i < 5; ++i) {
+        anEdges.push_back (BRepBuilderAPI_MakeEdge (aVertices[i], aVertices[(i + 1) % 5]).Edge());
+    }
+    // The second time around: sides 1 and 2 again, an arc for side 3, side
+    // 4 again, an arc for side 5.
+    const TopoDS_Edge anArc3 =
+        BRepBuilderAPI_MakeEdge (GC_MakeArcOfCircle (aCorners[2], gp_Pnt (1.8, 2.8, 0.), aCorners[3]).Value(), aVertices[2], aVertices[3]).Edge();
+    const TopoDS_Edge anArc5 =
+        BRepBuilderAPI_MakeEdge (GC_MakeArcOfCircle (aCorners[4], gp_Pnt (-0.5, 1., 0.), aCorners[0]).Value(), aVertices[4], aVertices[0]).Edge();
+    const TopoDS_Edge aRound[] = { anEdges[0], anEdges[1], anEdges[2], anEdges[3], anEdges[4],
+                                   anEdges[0], anEdges[1], anArc3,     anEdges[3], anArc5 };
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aWire;
+    aBuilder.MakeWire (aWire);
+    for (const int i : { 0, 5, 1, 6, 2, 7, 3, 8, 4, 9 }) {
+        aBuilder.Add (aWire, aRound[i]);
+    }
+    TopoDS_Face aFace;
+    aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
+    aBuilder.Add (aFace, aWire);
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    aBuilder.Add (aShell, BRepWriters_Square (5.));
+    aBuilder.Add (aShell, aFace);
+    return aShell;
+}
+
 //! A 10 mm box whose first face has the curve of its first edge moved 2 mm
 //! off along both parameters: the face's loop of curves does not close, on
 //! the body's NURBS conversion as on its own.
@@ -291,6 +336,13 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
+    // The wire twice around: SAT writes the face with a coedge for each
+    // time its wire runs along an edge and tells the boundary it reads back
+    // with; the rest of the model is written. XT and JT cannot hold the
+    // wire and leave the face out.
+    { "twice", BRepWriters_TwiceAround, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part: it reads back with another boundary", 2 },
+    { "twice", BRepWriters_TwiceAround, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
+    { "twice", BRepWriters_TwiceAround, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
 };
 
 class BRepWriters_LostFaceTest : public testing::TestWithParam<BRepWriters_LostFaceRow>
