@@ -318,6 +318,30 @@ std::vector<RhinoOracle::File> RhinoBridge_Test_Oracle (const std::vector<std::s
     return aRead;
 }
 
+//! theSource written to out.3dm in theDir and read back to back.brep there,
+//! as a user converts them; theWritten: what the first run said. Fails
+//! unless both runs end with status 0 and rhino3dm reads one B-rep object in
+//! out.3dm, theObject.
+::testing::AssertionResult RhinoBridge_Test_Through3dm (const QString& theSource, const QString& theDir, TornavellTest::User& theUser,
+                                                        RhinoOracle::Object& theObject, QString& theWritten)
+{
+    const TornavellTest::Result aWrite = TornavellTest::Convert (theUser.Environment(), theDir, theSource, QStringLiteral ("out.3dm"));
+    theWritten = aWrite.myOut + aWrite.myErr;
+    if (aWrite.myStatus != 0) {
+        return ::testing::AssertionFailure() << "to 3dm: status " << aWrite.myStatus << "\n" << theWritten.toStdString();
+    }
+    const TornavellTest::Result aBack = TornavellTest::Convert (theUser.Environment(), theDir, theDir + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
+    if (aBack.myStatus != 0) {
+        return ::testing::AssertionFailure() << "back: status " << aBack.myStatus << "\n" << (aBack.myOut + aBack.myErr).toStdString();
+    }
+    const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (theDir + QStringLiteral ("/out.3dm")).toStdString() });
+    if (anOracle.size() != 1u || anOracle[0].Objects.size() != 1u || anOracle[0].Objects[0].Type != 16) {
+        return ::testing::AssertionFailure() << "rhino3dm reads no one B-rep in out.3dm";
+    }
+    theObject = anOracle[0].Objects[0];
+    return ::testing::AssertionSuccess();
+}
+
 //! Writes the files rhino3dm makes with the fixtures script of the Rhino
 //! tree into theFolder; theSet names one of the script's other sets.
 ::testing::AssertionResult RhinoBridge_Test_Fixtures (const std::string& theFolder, const std::string& theSet = std::string())
@@ -2354,19 +2378,12 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
         const TopoDS_Face aSourceFace = TopoDS::Face (TopExp_Explorer (aSource, TopAbs_FACE).Current());
         const double      anArea =
             aCase.myIsExtrusion ? RhinoBridge_Test_ExtrusionArea (aSourceFace) : RhinoBridge_Test_Measure (aSource, false);
-        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, QStringLiteral ("out.3dm"));
-        ASSERT_EQ (aWrite.myStatus, 0) << (aWrite.myOut + aWrite.myErr).toStdString();
-        EXPECT_FALSE (aWrite.myOut.contains (QStringLiteral ("ERROR"))) << aWrite.myOut.toStdString();
-        const TornavellTest::Result aBack = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"),
-                                                                    QStringLiteral ("back.brep"));
-        ASSERT_EQ (aBack.myStatus, 0) << (aBack.myOut + aBack.myErr).toStdString();
-
-        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
-        ASSERT_EQ (anOracle.size(), 1u);
-        ASSERT_EQ (anOracle[0].Objects.size(), 1u);
-        EXPECT_EQ (anOracle[0].Objects[0].Type, 16);
-        EXPECT_TRUE (anOracle[0].Objects[0].IsValid);
-        EXPECT_EQ (anOracle[0].Objects[0].BrepFaces, 1);
+        RhinoOracle::Object aWritten;
+        QString             aSaid;
+        ASSERT_TRUE (RhinoBridge_Test_Through3dm (aCase.mySource, aDir.path(), aUser, aWritten, aSaid));
+        EXPECT_FALSE (aSaid.contains (QStringLiteral ("ERROR"))) << aSaid.toStdString();
+        EXPECT_TRUE (aWritten.IsValid);
+        EXPECT_EQ (aWritten.BrepFaces, 1);
 
         const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep"));
         ASSERT_FALSE (aShape.IsNull());
@@ -2408,18 +2425,11 @@ TEST (RhinoBridge_Test, ConvertedSolidsKeepTheirVolumeThrough3dm)
         ASSERT_FALSE (aSource.IsNull());
         const double anArea = RhinoBridge_Test_Measure (aSource, false), aVolume = RhinoBridge_Test_Measure (aSource, true);
         ASSERT_GT (aVolume, 0.);
-        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, QStringLiteral ("out.3dm"));
-        ASSERT_EQ (aWrite.myStatus, 0) << (aWrite.myOut + aWrite.myErr).toStdString();
-        const TornavellTest::Result aBack = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"),
-                                                                    QStringLiteral ("back.brep"));
-        ASSERT_EQ (aBack.myStatus, 0) << (aBack.myOut + aBack.myErr).toStdString();
-
-        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
-        ASSERT_EQ (anOracle.size(), 1u);
-        ASSERT_EQ (anOracle[0].Objects.size(), 1u);
-        EXPECT_EQ (anOracle[0].Objects[0].Type, 16);
-        EXPECT_TRUE (anOracle[0].Objects[0].IsValid);
-        EXPECT_TRUE (anOracle[0].Objects[0].IsSolid);
+        RhinoOracle::Object aWritten;
+        QString             aSaid;
+        ASSERT_TRUE (RhinoBridge_Test_Through3dm (aCase.mySource, aDir.path(), aUser, aWritten, aSaid));
+        EXPECT_TRUE (aWritten.IsValid);
+        EXPECT_TRUE (aWritten.IsSolid);
 
         const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep"));
         ASSERT_FALSE (aShape.IsNull());
