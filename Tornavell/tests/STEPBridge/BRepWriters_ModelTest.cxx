@@ -16,10 +16,15 @@
 
 namespace {
 
-//! A native file's text without the identifier every file gets afresh.
+//! A native file's text without what every file gets afresh: its
+//! identifier and the second it was made in (the run may pass into the
+//! next second between the first output and the last).
 std::string BRepWriters_ModelTest_Text (const QString& thePath)
 {
-    return TornavellTest::ReadText (thePath).remove (QRegularExpression (QStringLiteral (" uuid=\"[^\"]*\""))).toStdString();
+    return TornavellTest::ReadText (thePath)
+        .remove (QRegularExpression (QStringLiteral (" uuid=\"[^\"]*\"")))
+        .remove (QRegularExpression (QStringLiteral ("<property name=\"creation time\" value=\"[^\"]*\"/>")))
+        .toStdString();
 }
 
 } // namespace
