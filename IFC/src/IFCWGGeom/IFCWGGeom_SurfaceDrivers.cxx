@@ -21,6 +21,7 @@
 #include <IFCWG_Helper.hxx>
 
 #include <GeomAPI.hxx>
+#include <gp.hxx>
 #include <GeomConvert.hxx>
 #include <Geom2d_Curve.hxx>
 #include <gp_Pln.hxx>
@@ -207,7 +208,9 @@ void IFCWG_TransientDriver<Geom_ConicalSurface>::DoPaste (const opencascade::han
     boost::intrusive_ptr<IFC4Schema_IfcSurfaceOfRevolution> anEntity = make_intrusive<IFC4Schema_IfcSurfaceOfRevolution>();
     anEntity->SweptCurve = aProfile;
     anEntity->Position = IFCWGGeom_Helper::ConvertAxis3d (aProfileFrame, aCoef);
-    anEntity->AxisPosition = IFCWGGeom_Helper::ConvertAxis (gp_Ax1 (aFrame.Location(), aFrame.Direction()), aCoef);
+    // The axis, like the profile, is given in the coordinates of Position:
+    // through its origin along its y axis, which is the cone's axis.
+    anEntity->AxisPosition = IFCWGGeom_Helper::ConvertAxis (gp_Ax1 (gp::Origin(), gp::DY()), aCoef);
     theObject = anEntity;
 }
 

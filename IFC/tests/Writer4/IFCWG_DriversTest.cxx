@@ -333,7 +333,8 @@ TEST (IFCWG_Drivers, ConesAndSweptSurfaces)
     const auto aRevolution = vi::IFCWG_DriverTools::Paste<vi::IFC4Schema_IfcSurfaceOfRevolution> (aCone, aContext);
     ASSERT_TRUE (aRevolution && aRevolution->AxisPosition && aRevolution->Position);
     EXPECT_EQ (Coordinates (aRevolution->AxisPosition->Location), (std::vector<double> { 0., 0., 0. }));
-    EXPECT_EQ (Ratios (*aRevolution->AxisPosition->Axis), (std::vector<double> { 0., 0., 1. }));
+    // In Position's coordinates, whose y axis is the cone's.
+    EXPECT_EQ (Ratios (*aRevolution->AxisPosition->Axis), (std::vector<double> { 0., 1., 0. }));
     const auto& aPosition = Placement (aRevolution->Position);
     EXPECT_EQ (Ratios (*aPosition.Axis), (std::vector<double> { 0., -1., 0. }));
     EXPECT_EQ (Ratios (*aPosition.RefDirection), (std::vector<double> { 1., 0., 0. }));

@@ -603,7 +603,8 @@ private:
     }
 
     //! A surface of revolution of an open profile: the profile's curve is a
-    //! 2D line in the xy plane of Position, turned about AxisPosition.
+    //! 2D line in the xy plane of Position, turned about AxisPosition, which
+    //! is given in Position's coordinates as well.
     void TranslateRevolution (int theId, const std::vector<std::string>& theArguments)
     {
         const std::vector<std::string> aProfile = Arguments (std::atoi (theArguments[0].c_str() + 1));
@@ -631,7 +632,21 @@ private:
         const int    aDirId = Add ("DIRECTION(''," + Text3d (aDir) + ")");
         const int    aVec = Add ("VECTOR('',#" + std::to_string (aDirId) + ",1.)");
         const int    aSwept = Add ("LINE('',#" + std::to_string (aPnt) + ",#" + std::to_string (aVec) + ")");
-        myLines[theId] = "SURFACE_OF_REVOLUTION('',#" + std::to_string (aSwept) + "," + theArguments[2] + ")";
+        // AxisPosition too lies in the coordinates of Position.
+        const std::vector<std::string> anAxis = Arguments (std::atoi (theArguments[2].c_str() + 1));
+        const std::vector<double>      anAxisPoint = Coordinates (anAxis.at (0));
+        std::vector<double>            anAxisRatios { 0., 0., 1. };
+        if (anAxis.size() > 1 && anAxis[1] != "$") {
+            anAxisRatios = Coordinates (anAxis[1]);
+        }
+        const gp_XYZ anAxisOrigin = aFrame.Location().XYZ() + anAxisPoint.at (0) * aFrame.XDirection().XYZ()
+                                  + anAxisPoint.at (1) * aFrame.YDirection().XYZ() + anAxisPoint.at (2) * aFrame.Direction().XYZ();
+        const gp_XYZ anAxisDir = anAxisRatios.at (0) * aFrame.XDirection().XYZ() + anAxisRatios.at (1) * aFrame.YDirection().XYZ()
+                               + anAxisRatios.at (2) * aFrame.Direction().XYZ();
+        const int anAxisPnt = Add ("CARTESIAN_POINT(''," + Text3d (anAxisOrigin) + ")");
+        const int anAxisDirId = Add ("DIRECTION(''," + Text3d (anAxisDir) + ")");
+        const int anAxisId = Add ("AXIS1_PLACEMENT('',#" + std::to_string (anAxisPnt) + ",#" + std::to_string (anAxisDirId) + ")");
+        myLines[theId] = "SURFACE_OF_REVOLUTION('',#" + std::to_string (aSwept) + ",#" + std::to_string (anAxisId) + ")";
     }
 
     std::map<int, Record>       myRecords;
