@@ -4,7 +4,9 @@
 // polygon's corners), and each corner keeps its texture coordinate. The
 // files are whole: concave_polygon.obj and ConcavePolygon.dae of assimp's
 // test models (github.com/assimp/assimp, test/models; BSD-3-Clause), and
-// wallhole.obj of trimesh's (github.com/mikedh/trimesh, models; MIT).
+// wallhole.obj of trimesh's (github.com/mikedh/trimesh, models; MIT). The
+// native file, made for this test, holds an X3D IndexedFaceSet of faces as
+// the X3D reading of the native format takes them.
 
 #include <TornavellTest.hxx>
 
@@ -545,6 +547,30 @@ f 84/84/84 85/85/85 81/81/81 83/83/83 82/82/82 86/86/86
 f 92/92/92 87/87/87 89/89/89 88/88/88 90/90/90 91/91/91
 )OBJ";
 
+// An L of area 3 whose corners start at (2, 1), from which a fan leaves
+// the L, a quad of area 1 and a triangle of 0.75, as an X3D IndexedFaceSet
+// in a native file (millimetres).
+const char THE_FACE_SET_XML[] = R"XML(<?xml version="1.0" encoding="UTF-8"?>
+<velto format="CAD Tornavell Model" version="510" uuid="85c16b8e-4fae-4736-b471-74407c624bc9">
+  <header>
+    <property name="formatter version" value="0"/>
+    <property name="name" value="lshape"/>
+  </header>
+  <polys size="1">
+    <poly id="1">
+      <mesh size="1">
+        <vertexset>
+          <shapedata><IndexedFaceSet coordIndex="0 1 2 3 4 5 -1 6 7 8 9 -1 6 8 10 -1"><Coordinate point="2 1 0, 1 1 0, 1 2 0, 0 2 0, 0 0 0, 2 0 0, 3 0 0, 4 0 0, 4 1 0, 3 1 0, 3.5 2 0"/></IndexedFaceSet></shapedata>
+        </vertexset>
+      </mesh>
+    </poly>
+  </polys>
+  <graph size="1" roots="0">
+    <part name="default" id="0" representations="1"/>
+  </graph>
+</velto>
+)XML";
+
 //! The (position, texture coordinate) pairs of the corners of an OBJ text
 //! whose faces name one index for all three (f a/a/a), positions rounded
 //! to micrometres.
@@ -585,10 +611,11 @@ TEST (MeshBridge_Test, ConcavePolygonsAreSplitWithinThemselves)
         double      myArea;     //!< square millimetres, by hand
         bool        myIsMapped; //!< the corners' texture coordinates are checked
     } THE_CASES[] = {
-        // Units of OBJ are millimetres, of the Collada file metres.
+        // Units of OBJ and of the native file are millimetres, of the Collada file metres.
         { "concave_polygon.obj", THE_CONCAVE_POLYGON_OBJ, 0.2454966872, false },
         { "ConcavePolygon.dae", THE_CONCAVE_POLYGON_DAE, 0.2454966872e6, false },
         { "wallhole.obj", THE_WALLHOLE_OBJ, 721.421356237, true },
+        { "faceset.xml", THE_FACE_SET_XML, 4.75, false },
     };
     TornavellTest::User aUser;
     for (const auto& aCase : THE_CASES) {
@@ -598,6 +625,8 @@ TEST (MeshBridge_Test, ConcavePolygonsAreSplitWithinThemselves)
                                                                         QByteArray (aCase.myText), QStringLiteral ("out.dae"));
         ASSERT_EQ (aRun.myStatus, 0) << (aRun.myOut + aRun.myErr).toStdString();
         EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aRun.myErr.toStdString();
+        // Nothing of the faces is told: all of them are read.
+        EXPECT_FALSE ((aRun.myOut + aRun.myErr).contains (QStringLiteral ("X3D XML reader"))) << (aRun.myOut + aRun.myErr).toStdString();
         const QString               aJson     = aDir.path() + QStringLiteral ("/out.json");
         const TornavellTest::Result anAssimp = TornavellTest::Run (
             QStringLiteral ("assimp"), { QStringLiteral ("export"), aDir.path() + QStringLiteral ("/out.dae"), aJson, QStringLiteral ("-fassjson") },

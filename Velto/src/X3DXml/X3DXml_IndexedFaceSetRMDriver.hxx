@@ -6,7 +6,8 @@
 namespace velto {
 namespace internal {
 
-//! Reads X3D IndexedFaceSet nodes: index lists of triangles.
+//! Reads X3D IndexedFaceSet nodes: index lists of faces of any number of
+//! corners, split into the triangles the node holds.
 class VELTO_EXPORT X3DXml_IndexedFaceSetRMDriver : public X3DXml_X3DComposedGeometryNodeRMDriver
 {
 public:

@@ -224,7 +224,8 @@ bool X3DXml_RMDriver::RecognizeMetadata (const opencascade::handle<X3DCore_X3DNo
     return true;
 }
 
-void X3DXml_RMDriver::ReportBadValue (const LDOMString& theName, const char* theText, const char* theProblem)
+void X3DXml_RMDriver::ReportBadValue (const LDOMString& theName, const char* theText, const char* theProblem,
+                                      bool theIsError)
 {
     const int aCount = ++X3DXml_RMDriverTools::THE_REPORT_COUNT;
     if (aCount > X3DXml_RMDriverTools::THE_REPORT_LIMIT) {
@@ -234,8 +235,12 @@ void X3DXml_RMDriver::ReportBadValue (const LDOMString& theName, const char* the
     char         aHead[64];
     const size_t aLength = std::strlen (theText);
     std::snprintf (aHead, sizeof (aHead), "%.48s%s", theText, aLength > 48 ? "..." : "");
-    VELTO_LOG_WARNING ("X3D XML reader: attribute \"" << theName.GetString() << "\"='" << aHead << "': " << theProblem
-                       << (aCount == X3DXml_RMDriverTools::THE_REPORT_LIMIT ? " (further such warnings are not logged)" : ""));
+    const char* aMore = aCount == X3DXml_RMDriverTools::THE_REPORT_LIMIT ? " (further such warnings are not logged)" : "";
+    if (theIsError) {
+        VELTO_LOG_ERROR ("X3D XML reader: attribute \"" << theName.GetString() << "\"='" << aHead << "': " << theProblem << aMore);
+    } else {
+        VELTO_LOG_WARNING ("X3D XML reader: attribute \"" << theName.GetString() << "\"='" << aHead << "': " << theProblem << aMore);
+    }
 }
 
 void X3DXml_RMDriver::ResetReports()
@@ -487,41 +492,14 @@ void X3DXml_RMDriver::ParseWithSeparator (const LDOM_Element& theElement, const 
     Standard_CLocaleSentry aLocale;
     const char*            aText = anAttribute.Text;
 
-    // Faces: one per "-1", plus a last face without its terminator. X3D
-    // lets a list end without "-1", so a single face may have none at all.
-    size_t      aFaces = 0;
-    const char* aLast  = nullptr;
-    for (const char* aPos = aText; *aPos != '\0'; ++aPos) {
-        if (*aPos == '-') {
-            ++aFaces;
-            aLast = aPos;
-        }
-    }
-    const char* aTail = aText;
-    if (aLast != nullptr) {
-        aTail = aLast;
-        while (*aTail != '\0' && *aTail != ',' && !Base_Helper::IsSpace (*aTail)) {
-            ++aTail;
-        }
-    }
-    if (aLast != aText) {
-        for (; *aTail != '\0'; ++aTail) {
-            if (X3DXml_RMDriverTools::IsDigit (*aTail)) {
-                ++aFaces;
-                break;
-            }
-        }
-    }
-
-    theValue = new X3DBase_MFInt32 (3 * aFaces, 0);
-    const char* aPos        = aText;
+    // One entry per token that holds a digit, and an end mark for a last
+    // face without one: X3D lets a list end without "-1".
+    theValue = new X3DBase_MFInt32();
+    theValue->reserve (X3DXml_RMDriverTools::CountTokens (aText) + 1);
+    const char* aPos         = aText;
     bool        isOutOfRange = false;
-    bool        isPolygon    = false;
-    int         aCorners     = 0;
-    size_t      anEntry      = 0;
     // Any white space or comma separates values: the writer puts single
-    // blanks, other writers line breaks between faces. The walk goes on to
-    // the end to tell faces that are not triangles.
+    // blanks, other writers line breaks between faces.
     for (X3DXml_RMDriverTools::SkipSeparators (aPos); *aPos != '\0'; X3DXml_RMDriverTools::SkipSeparators (aPos)) {
         const char* aToken = aPos;
         int         aValue = 0;
@@ -529,24 +507,15 @@ void X3DXml_RMDriver::ParseWithSeparator (const LDOM_Element& theElement, const 
         while (*aPos != '\0' && *aPos != ',' && !Base_Helper::IsSpace (*aPos)) {
             ++aPos;
         }
-        if (!isRead) {
-            continue;
+        if (isRead) {
+            theValue->push_back (aValue < 0 ? -1 : aValue);
         }
-        if (aValue < 0) {
-            isPolygon = isPolygon || (aCorners != 0 && aCorners != 3);
-            aCorners  = 0;
-            continue;
-        }
-        ++aCorners;
-        if (anEntry < theValue->size()) {
-            (*theValue)[anEntry++] = aValue;
-        }
+    }
+    if (!theValue->empty() && (*theValue)[theValue->size() - 1] != -1) {
+        theValue->push_back (-1);
     }
     if (isOutOfRange) {
         ReportBadValue (theName, aText, "an index outside the 32-bit range is refused");
-    }
-    if (isPolygon || aCorners > 3) {
-        ReportBadValue (theName, aText, "faces with other than three corners are not split into triangles; the triangles read from them may be wrong");
     }
 }
 

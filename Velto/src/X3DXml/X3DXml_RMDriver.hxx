@@ -95,16 +95,20 @@ public: //! @name lists (a present attribute replaces the list)
     //! The whole text as one string.
     static void Parse (const LDOM_Element& theElement, const LDOMString& theName, opencascade::handle<X3DBase_MFString>& theValue);
 
-    //! A list of triangles written with "-1" after each face.
+    //! A list of faces, each ended by "-1": the faces as the text gives them,
+    //! of any number of corners, every negative value read as -1 and a
+    //! last face without its end mark given one. Tokens that do not read
+    //! are passed over.
     static void ParseWithSeparator (const LDOM_Element& theElement, const LDOMString& theName,
                                     opencascade::handle<X3DBase_MFInt32>& theValue);
 
 public: //! @name reports
 
-    //! Logs a warning about an attribute text that did not read; after a
-    //! hundred warnings in one thread further ones are counted only, until
-    //! ResetReports().
-    static void ReportBadValue (const LDOMString& theName, const char* theText, const char* theProblem);
+    //! Logs a warning, or with theIsError an error, about an attribute text
+    //! that did not read; after a hundred reports in one thread further ones
+    //! are counted only, until ResetReports().
+    static void ReportBadValue (const LDOMString& theName, const char* theText, const char* theProblem,
+                                bool theIsError = false);
 
     //! Starts a new count of warnings in the calling thread.
     static void ResetReports();

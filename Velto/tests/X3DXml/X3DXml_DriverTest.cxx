@@ -39,6 +39,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 namespace velto {
 namespace internal {
 
@@ -237,6 +240,76 @@ TEST (X3DXml_DriverTest, ComposedGeometry)
     EXPECT_TRUE (aRead->Coord().IsNull()) << "no Coordinate child keeps the coordinates of a new node";
     ASSERT_FALSE (aRead->TexCoordIndex().IsNull());
     EXPECT_EQ (aRead->TexCoordIndex()->size(), 3u);
+}
+
+// Faces of more than three corners are split as the other mesh readers
+// split polygons, the concave ones within themselves, and every attribute
+// follows the triangles: corner lists by corner, face lists by face.
+TEST (X3DXml_DriverTest, FacesOfMoreCornersAreSplitIntoTriangles)
+{
+    // An L of area 3 that starts at its corner (2, 1), from which a fan
+    // leaves the L; then a quad of area 1 from (3, 0).
+    const std::string THE_POINTS = "<Coordinate point='2 1 0, 1 1 0, 1 2 0, 0 2 0, 0 0 0, 2 0 0, 3 0 0, 4 0 0, 4 1 0, 3 1 0'/>";
+    struct Case
+    {
+        const char*      myAttributes;
+        const char*      myChildren;
+        double           myArea;      //!< of the triangles read, by hand
+        std::vector<int> myColors;    //!< the colour index list read (per face)
+        std::vector<int> myTexSums;   //!< coordinate + texture index at every corner
+        const char*      myMessage;   //!< a part of what is logged, or "" for nothing
+    };
+    const Case THE_CASES[] = {
+        { "coordIndex='0 1 2 3 4 5 -1 6 7 8 9'", "", 4., {}, {}, "" },
+        // texture indices run backwards, so each corner's sum is 5 (L) or 15 (quad)
+        { "coordIndex='0 1 2 3 4 5 -1 6 7 8 9 -1' texCoordIndex='5 4 3 2 1 0 -1 9 8 7 6 -1'",
+          "<TextureCoordinate point='0 0, 0 0, 0 0, 0 0, 0 0, 0 0, 0 0, 0 0, 0 0, 0 0'/>", 4., {}, { 5, 15 }, "" },
+        // one colour per face, without and with an index list
+        { "colorPerVertex='false' coordIndex='0 1 2 3 4 5 -1 6 7 8 9 -1'", "<Color color='1 0 0, 0 1 0'/>", 4.,
+          { 0, 0, 0, 0, 1, 1 }, {}, "" },
+        { "colorPerVertex='false' colorIndex='1 0' coordIndex='0 1 2 3 4 5 -1 6 7 8 9 -1'", "<Color color='1 0 0, 0 1 0'/>", 4.,
+          { 1, 1, 1, 1, 0, 0 }, {}, "" },
+        // faces of fewer corners are left out, told; a colour per face still names its face
+        { "colorPerVertex='false' coordIndex='0 1 -1 6 7 8 9 -1'", "<Color color='1 0 0, 0 1 0'/>", 1., { 1, 1 }, {},
+          "1 polygon(s) of fewer than 3 corners left out" },
+        { "coordIndex='4 -1 6 7 8 9'", "", 1., {}, {}, "of a single point: the polygon list is damaged" },
+        // triangles only: the lists as the file gives them
+        { "colorPerVertex='false' colorIndex='1 0' coordIndex='4 5 0 -1 6 7 8 -1'", "<Color color='1 0 0, 0 1 0'/>", 1.5,
+          { 1, 0 }, {}, "" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myAttributes);
+        X3DXmlTest::LogCollector aLog;
+        const auto aFaces = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (X3DXmlTest::ReadFragment (
+            std::string ("<r><IndexedFaceSet ") + aCase.myAttributes + ">" + THE_POINTS + aCase.myChildren + "</IndexedFaceSet></r>", 1.0));
+        ASSERT_FALSE (aFaces.IsNull());
+        ASSERT_TRUE (aFaces->HasValidIndices());
+        // Signed areas in the plane z = 0: a triangle turned over, or one
+        // outside the polygon, makes the sum differ from the polygons' area.
+        double aSigned = 0., anUnsigned = 0.;
+        std::set<int> aSums;
+        for (int f = 0; f < aFaces->NumberOfFaces(); ++f) {
+            const ModelData_Point &a = aFaces->Coordinate (f, 0), &b = aFaces->Coordinate (f, 1), &c = aFaces->Coordinate (f, 2);
+            const double anArea = 0.5 * ((b.X() - a.X()) * (c.Y() - a.Y()) - (b.Y() - a.Y()) * (c.X() - a.X()));
+            aSigned += anArea;
+            anUnsigned += std::abs (anArea);
+            for (int k = 0; k < 3 && !aFaces->TexCoordIndex().IsNull(); ++k) {
+                aSums.insert (aFaces->CoordinateIndex (f, k) + aFaces->TexCoordIndex (f, k));
+            }
+        }
+        EXPECT_NEAR (aSigned, aCase.myArea, 1e-12);
+        EXPECT_NEAR (anUnsigned, aCase.myArea, 1e-12);
+        if (!aCase.myColors.empty()) {
+            ASSERT_FALSE (aFaces->ColorIndex().IsNull());
+            EXPECT_EQ (std::vector<int> (aFaces->ColorIndex()->begin(), aFaces->ColorIndex()->end()), aCase.myColors);
+        }
+        EXPECT_EQ (aSums, std::set<int> (aCase.myTexSums.begin(), aCase.myTexSums.end()));
+        if (*aCase.myMessage == '\0') {
+            EXPECT_EQ (aLog.All(), "");
+        } else {
+            EXPECT_TRUE (aLog.Has (aCase.myMessage)) << aLog.All();
+        }
+    }
 }
 
 TEST (X3DXml_DriverTest, TextureNodes)

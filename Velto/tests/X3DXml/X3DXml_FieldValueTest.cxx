@@ -297,17 +297,18 @@ TEST (X3DXml_FieldValueTest, NumberLists)
     EXPECT_DOUBLE_EQ ((*aCoords)[0].X(), 1.5);
 }
 
-TEST (X3DXml_FieldValueTest, TriangleLists)
+TEST (X3DXml_FieldValueTest, FaceLists)
 {
     struct Case { const char* myText; std::vector<int> myValues; };
     const Case THE_CASES[] = {
-        { "0 1 2 -1 2 1 3 -1", { 0, 1, 2, 2, 1, 3 } },
-        { "0 1 2 -1 2 1 3", { 0, 1, 2, 2, 1, 3 } },          // the last face may lack its terminator
-        { "0 1 -1", { 0, 1, 0 } },
-        { "0 1 2 3 -1", { 0, 1, 2 } },                       // not split into triangles
-        { "0 1 2", { 0, 1, 2 } },                             // a single face without terminator
-        { "0 1 2 -1\n3 4 5 -1", { 0, 1, 2, 3, 4, 5 } },       // line breaks between faces
-        { "0 x 2 -1", { 0, 2, 0 } },
+        { "0 1 2 -1 2 1 3 -1", { 0, 1, 2, -1, 2, 1, 3, -1 } },
+        { "0 1 2 -1 2 1 3", { 0, 1, 2, -1, 2, 1, 3, -1 } },  // the last face may lack its terminator
+        { "0 1 -1", { 0, 1, -1 } },
+        { "0 1 2 3 -1", { 0, 1, 2, 3, -1 } },                // faces of any size, split by the face set's driver
+        { "0 1 2", { 0, 1, 2, -1 } },                         // a single face without terminator
+        { "0 1 2 -1\n3 4 5 -1", { 0, 1, 2, -1, 3, 4, 5, -1 } }, // line breaks between faces
+        { "0 x 2 -1", { 0, 2, -1 } },                         // a token that does not read is passed over
+        { "0 1 2 -2 -1", { 0, 1, 2, -1, -1 } },               // any negative value ends a face
     };
     for (const Case& aCase : THE_CASES) {
         LDOM_Document aDoc;
