@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Wire.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_TVertex.hxx>
@@ -22,6 +23,7 @@
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_SequenceOfReal.hxx>
 #include <TColgp_SequenceOfPnt.hxx>
@@ -39,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace velto {
@@ -561,6 +564,117 @@ TopoDS_Wire IGESGTopo_Helper_CloseLoop (const TopoDS_Wire& theWire, const TopoDS
     return aWire;
 }
 
+//! The p-curves of theEdge on theFace, one for each orientation (a seam
+//! has two); null where there is none.
+std::vector<opencascade::handle<Geom2d_Curve>> IGESGTopo_Helper_PCurves (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+    std::vector<opencascade::handle<Geom2d_Curve>> aCurves;
+    for (const TopAbs_Orientation anOrientation : { TopAbs_FORWARD, TopAbs_REVERSED }) {
+        double aFirst = 0., aLast = 0.;
+        aCurves.push_back (BRep_Tool::CurveOnSurface (TopoDS::Edge (theEdge.Oriented (anOrientation)), theFace, aFirst, aLast));
+    }
+    return aCurves;
+}
+
+//! theClosed with the model curve of each edge whose p-curve closing moved
+//! (one not in theKept) built anew from that p-curve, and the vertices at
+//! their ends put where the p-curves now meet. The old curves still end
+//! where the file's did, up to the gaps apart: a reader that bounds the
+//! face by its edges' curves (STEP written without p-curves, SAT) would
+//! find the gaps again. Null where no edge moved, a curve cannot be built
+//! or the face comes out invalid: then the closed face keeps its curves.
+TopoDS_Face IGESGTopo_Helper_FollowPCurves (const TopoDS_Face& theClosed, const std::set<const Geom2d_Curve*>& theKept)
+{
+    // On a copy, so that a failure leaves the closed face as it was.
+    const TopoDS_Face                        aFace = TopoDS::Face (BRepBuilderAPI_Copy (theClosed, Standard_False).Shape());
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (aFace);
+    TopTools_IndexedMapOfShape               aMoved;
+    for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+        if (BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        for (const opencascade::handle<Geom2d_Curve>& aCurve : IGESGTopo_Helper_PCurves (anEdge, aFace)) {
+            if (!aCurve.IsNull() && !theKept.count (aCurve.get())) {
+                aMoved.Add (anEdge.Oriented (TopAbs_FORWARD));
+            }
+        }
+    }
+    if (aMoved.IsEmpty()) {
+        return TopoDS_Face();
+    }
+    ShapeBuild_Edge aBuild;
+    ShapeFix_Edge   aFix;
+    for (int i = 1; i <= aMoved.Extent(); ++i) {
+        const TopoDS_Edge&                anEdge = TopoDS::Edge (aMoved (i));
+        opencascade::handle<Geom2d_Curve> aPCurve;
+        opencascade::handle<Geom_Surface> anOn;
+        TopLoc_Location                   aLocation;
+        double                            aFirst = 0., aLast = 0.;
+        // The curve is built from the edge's first p-curve: it must be the
+        // one on this face.
+        BRep_Tool::CurveOnSurface (anEdge, aPCurve, anOn, aLocation, aFirst, aLast, 1);
+        if (aPCurve.IsNull() || anOn != aSurface || !aLocation.IsIdentity()) {
+            return TopoDS_Face();
+        }
+        aBuild.RemoveCurve3d (anEdge);
+        if (!BRepLib::BuildCurve3d (anEdge, Precision::Confusion()) || !BRep_Tool::SameParameter (anEdge)) {
+            return TopoDS_Face();
+        }
+    }
+    // Each vertex of a moved edge goes to where the ends of its edges'
+    // p-curves lie on the surface, widened to reach their curves' ends.
+    TopTools_IndexedDataMapOfShapeListOfShape aVertexEdges;
+    TopExp::MapShapesAndAncestors (aFace, TopAbs_VERTEX, TopAbs_EDGE, aVertexEdges);
+    TopTools_ListOfShape aFaces;
+    aFaces.Append (aFace);
+    BRep_Builder aBuilder;
+    for (int i = 1; i <= aVertexEdges.Extent(); ++i) {
+        const TopoDS_Vertex&        aVertex = TopoDS::Vertex (aVertexEdges.FindKey (i));
+        const TopTools_ListOfShape& anEdges = aVertexEdges (i);
+        bool                        isMoved = false;
+        gp_XYZ                      aSum (0., 0., 0.);
+        int                         aCount = 0;
+        for (TopTools_ListIteratorOfListOfShape anIt (anEdges); anIt.More(); anIt.Next()) {
+            const TopoDS_Edge anEdge = TopoDS::Edge (anIt.Value().Oriented (TopAbs_FORWARD));
+            isMoved = isMoved || aMoved.Contains (anEdge);
+            TopoDS_Vertex aFirstVertex, aLastVertex;
+            TopExp::Vertices (anEdge, aFirstVertex, aLastVertex);
+            for (const opencascade::handle<Geom2d_Curve>& aCurve : IGESGTopo_Helper_PCurves (anEdge, aFace)) {
+                double f = 0., l = 0.;
+                if (aCurve.IsNull()) {
+                    continue;
+                }
+                BRep_Tool::Range (anEdge, aFace, f, l);
+                for (const std::pair<bool, double>& anEnd : { std::make_pair (aFirstVertex.IsSame (aVertex), f),
+                                                              std::make_pair (aLastVertex.IsSame (aVertex), l) }) {
+                    if (anEnd.first) {
+                        const gp_Pnt2d anUV = aCurve->Value (anEnd.second);
+                        aSum += aSurface->Value (anUV.X(), anUV.Y()).XYZ();
+                        ++aCount;
+                    }
+                }
+            }
+        }
+        if (!isMoved || aCount == 0) {
+            continue;
+        }
+        aBuilder.UpdateVertex (aVertex, gp_Pnt (aSum / aCount), BRep_Tool::Tolerance (aVertex));
+        double aNeed = Precision::Confusion();
+        for (TopTools_ListIteratorOfListOfShape anIt (anEdges); anIt.More(); anIt.Next()) {
+            aNeed = std::max (aNeed, IGESGTopo_Helper_VertexDistance (aVertex, TopoDS::Edge (anIt.Value()), aFaces));
+        }
+        aBuilder.UpdateVertex (aVertex, aNeed);
+    }
+    for (int i = 1; i <= aMoved.Extent(); ++i) {
+        aFix.FixSameParameter (TopoDS::Edge (aMoved (i)));
+    }
+    for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        aFix.FixVertexTolerance (TopoDS::Edge (anEdges.Current()), aFace);
+    }
+    return BRepCheck_Analyzer (aFace).IsValid() ? aFace : TopoDS_Face();
+}
+
 } // namespace
 
 double IGESGTopo_Helper::CloseLoops (const TopoDS_Shape& theShape, double thePrecision, bool& theHasSlit)
@@ -587,6 +701,14 @@ double IGESGTopo_Helper::CloseLoops (const TopoDS_Shape& theShape, double thePre
         }
         if (!isOpen) {
             return 0.;
+        }
+        // The p-curves as healing left them: the edges whose p-curves closing
+        // replaces get model curves that follow the new ones.
+        std::set<const Geom2d_Curve*> aKept;
+        for (TopExp_Explorer anEdges (anOriginal, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            for (const opencascade::handle<Geom2d_Curve>& aCurve : IGESGTopo_Helper_PCurves (TopoDS::Edge (anEdges.Current()), anOriginal)) {
+                aKept.insert (aCurve.get());
+            }
         }
         // Worked out on a copy (of the topology: the p-curves must stay on
         // the face's own surface), which the face takes over only when it is
@@ -624,6 +746,15 @@ double IGESGTopo_Helper::CloseLoops (const TopoDS_Shape& theShape, double thePre
         }
         if (!BRepCheck_Analyzer (aResult).IsValid()) {
             return 0.;
+        }
+        // A failure there leaves the loop closed all the same.
+        try {
+            const TopoDS_Face aFollowing = IGESGTopo_Helper_FollowPCurves (aResult, aKept);
+            if (!aFollowing.IsNull()) {
+                aResult = aFollowing;
+            }
+        } catch (const Standard_Failure&) {
+            VELTO_LOG_DEBUG ("Rebuilding the curves of a closed face boundary failed in the kernel");
         }
         // In place, so that the face's identity, and what is recorded about
         // it, stays.

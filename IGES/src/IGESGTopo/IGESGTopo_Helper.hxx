@@ -50,8 +50,12 @@ public:
     //! from), their ends are moved together. Where the closed loop then
     //! crosses itself, the crossing edges are cut there, and a run of edges
     //! that turns back into a slit narrower than thePrecision is left out.
-    //! The face's wires are replaced in place only when the face comes out
-    //! valid. Returns the widest gap closed (0 where nothing was changed);
+    //! The edges whose p-curves were moved get model curves built anew from
+    //! them and their vertices go where the p-curves meet, so that a reader
+    //! of the edges' curves alone finds the loop closed too; where that
+    //! leaves the face invalid, the edges keep their curves. The face's
+    //! wires are replaced in place only when the face comes out valid.
+    //! Returns the widest gap closed (0 where nothing was changed);
     //! theHasSlit tells whether a slit was left out.
     static double CloseLoops (const TopoDS_Shape& theShape, double thePrecision, bool& theHasSlit);
 };

@@ -397,7 +397,11 @@ TEST (IGESBridge_Test, PCurvesBoundTheFaceTheirCurvesFollow)
 // file's p-curves with their gaps closed by the kernel's own repair. Also
 // the same file with the surface placed by a transformation matrix (a 124
 // of a turn and a shift added as D71, named by the 144): the face is then
-// placed, and its wires are read and replaced unplaced.
+// placed, and its wires are read and replaced unplaced. The edges' model
+// curves follow the closed p-curves: written to STEP (without p-curves) and
+// SAT, which bound the face by its edges' curves, the face reads back with
+// the same area (the curves left where the file's ended, 0.1 mm apart, gave
+// OCCT's reading of the STEP file 8e-4 more, silently, and SAT 2.5e-3 less).
 TEST (IGESBridge_Test, OpenBoundaryIsClosedAndTold)
 {
     for (const char* aName : { "bug8363_f45.igs", "bug8363_f45_placed.igs" }) {
@@ -405,9 +409,15 @@ TEST (IGESBridge_Test, OpenBoundaryIsClosedAndTold)
         QTemporaryDir               aDir;
         const QString               anInput = IGESBridge_Test_Data (aName);
         const QString               anOut   = aDir.path() + QStringLiteral ("/face.brep");
-        const TornavellTest::Result aResult = IGESBridge_Test_Convert (anInput, anOut, aDir);
-        const std::string           aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        const QString               aStep   = aDir.path() + QStringLiteral ("/face.stp");
+        TornavellTest::User         aUser;
+        const TornavellTest::Result aResult =
+          TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut, aStep, aDir.path() + QStringLiteral ("/face.sat") },
+                              aUser.Environment(), aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
         ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_EQ (aConsole.find ("ERROR"), std::string::npos) << aConsole;
         EXPECT_NE (aConsole.find ("  WARNING: Entity #1 (type 144): its boundary does not close in its surface's parameter space, with gaps "
                                   "of up to 0.099"),
                    std::string::npos)
@@ -437,6 +447,11 @@ TEST (IGESBridge_Test, OpenBoundaryIsClosedAndTold)
         ASSERT_TRUE (aFixer->FixGaps2d());
         const VeltoTest::ShapeMeasures aClosed = VeltoTest::Measure (aContext->Apply (aPeer), 1e-9);
         EXPECT_NEAR (aMeasures.Area, aClosed.Area, 1e-4 * aClosed.Area);
+
+        const VeltoTest::ShapeMeasures aStepMeasures = VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (aStep), 1e-9);
+        ASSERT_EQ (aStepMeasures.Faces, 1);
+        EXPECT_TRUE (aStepMeasures.IsValid);
+        EXPECT_NEAR (aStepMeasures.Area, aMeasures.Area, 1e-5 * aMeasures.Area);
     }
 }
 
