@@ -611,17 +611,25 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
     auto      aVertex   = [aMap] (int thePosition) { return aMap ? (*aMap)[static_cast<size_t> (thePosition)] : thePosition; };
     const opencascade::handle<X3DBase_MFInt32> aCoordIndex = new X3DBase_MFInt32();
     aCoordIndex->reserve (3 * aTriangles);
+    size_t aDropped = 0;
     for (size_t s = 0; s + 1 < aStrips.size(); ++s) {
         int t = 0;
         for (int i = aStrips[s]; i + 2 < aStrips[s + 1]; ++i, ++t) {
             const int a = aVertex (i), b = aVertex ((t % 2) == 0 ? i + 1 : i + 2), c = aVertex ((t % 2) == 0 ? i + 2 : i + 1);
             if (a < 0 || b < 0 || c < 0 || a >= aNbCoords || b >= aNbCoords || c >= aNbCoords) {
+                ++aDropped;
                 continue;
             }
             aCoordIndex->push_back (a);
             aCoordIndex->push_back (b);
             aCoordIndex->push_back (c);
         }
+    }
+    if (aDropped != 0) {
+        // Lost triangles of the file, told as the other mesh readers tell
+        // faces whose indices lead nowhere.
+        VELTO_LOG_ERROR ("A shape LOD's tri-strip set (" << aTriangles << " triangles): " << aDropped
+                                                          << " triangles naming vertices that do not exist are left out");
     }
     if (aCoordIndex->empty()) {
         aSet->SetCoord (nullptr);

@@ -609,6 +609,26 @@ def jt_file(v, big, segments, lsg_id=LSG_ID, tail="suffix", byte_order=None, toc
     return f
 
 
+def v8_vertex_data(b, primitives=(), points=()):
+    """8.x vertex data: the primitive list (null codec) and the points,
+    lossless and uncompressed; none of either, the least such data."""
+    b.i32(0, "vertex binding")
+    b.raw(b"\x00" * 4, "quantization parameters")
+    b.i16(1, "vertex shape LOD version")
+    b.i16(1, "representation version")
+    b.raw(b"\x00" * 3, "normal, texture, colour bindings")
+    b.raw(b"\x00" * 4, "quantization parameters: lossless")
+    b.u8(0, "primitive list indices: null codec")
+    b.i32(len(primitives), "words" if primitives else "no words")
+    for p in primitives:
+        b.i32(p, "primitive list index")
+    b.i32(12 * len(points), "uncompressed size")
+    b.i32(-1 if points else 0, "compressed size" + (": none, the floats follow" if points else ""))
+    for i, point in enumerate(points):
+        for c in point:
+            b.f32(float(c), "point %d coordinate" % i)
+
+
 def lod_segment(v, big, body=None):
     p = Out(v, big)
     b = p.new()
@@ -620,16 +640,7 @@ def lod_segment(v, big, body=None):
         b.i16(1, "shape LOD version (I16, present in every version)")
     if v < 900 and body is None:
         # the least 8.x vertex data: no primitives, lossless, no records
-        b.i32(0, "vertex binding")
-        b.raw(b"\x00" * 4, "quantization parameters")
-        b.i16(1, "vertex shape LOD version")
-        b.i16(1, "representation version")
-        b.raw(b"\x00" * 3, "normal, texture, colour bindings")
-        b.raw(b"\x00" * 4, "quantization parameters: lossless")
-        b.u8(0, "primitive list indices: null codec")
-        b.i32(0, "no words")
-        b.i32(0, "uncompressed size")
-        b.i32(0, "compressed size")
+        v8_vertex_data(b)
     elif body is None:
         # the least compressed mesh: every symbol stream empty, no vertices
         def version(what):

@@ -28,6 +28,11 @@ exporter or an attacker writes; the large ones are made at test time
                                         none
     jt_hostile.py external NAME OUT     a part beside a partition node that
                                         names the external file NAME
+    jt_hostile.py strips LIST OUT       a part whose JT 8 tri-strip LOD holds
+                                        lossless vertices as many as the
+                                        primitive list LIST (comma-separated)
+                                        spans, from its first entry to its
+                                        last
     jt_hostile.py material-nan SRC OUT  a part (the first LOD of the JT 8
                                         file SRC) whose material's diffuse
                                         colour holds NaN and infinities and
@@ -255,6 +260,22 @@ def external(name):
     return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])])
 
 
+def strips(primitives):
+    """One part of a JT 8 tri-strip LOD: the primitive list PRIMITIVES (null
+    codec) and, lossless and uncompressed, as many vertices as it spans,
+    along two rows of unit squares in the plane z = 0."""
+    v = 800
+    n = primitives[-1] - primitives[0]
+    b = F.Out(v, False)
+    F.v8_vertex_data(b, primitives, [(i // 2, i % 2, 0) for i in range(n)])
+
+    def graph(o):
+        F.partition(o, 1, [2])
+        part_with_shape(o, 2, 3)
+    lod = F.segment(v, False, F.LOD_ID, 7, F.lod_segment(v, False, b.data()), False)
+    return lsg_file(v, graph, lambda o: None, [(3, [(24, 25)])], lod=False, extra=[(F.LOD_ID, 7, lod)])
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "toc-behind":
         toc_behind(argv[2], argv[3])
@@ -278,6 +299,8 @@ def main(argv):
         data = bad_count(int(argv[2])).data()
     elif len(argv) == 4 and argv[1] == "external":
         data = external(argv[2]).data()
+    elif len(argv) == 4 and argv[1] == "strips":
+        data = strips([int(p) for p in argv[2].split(",")]).data()
     elif len(argv) == 4 and argv[1] == "material-nan":
         data = material_nan(argv[2]).data()
     else:

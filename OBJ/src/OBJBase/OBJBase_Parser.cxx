@@ -347,8 +347,9 @@ bool OBJBase_Parser::ParseFaceData (const std::string& theText, OBJBase_Object& 
 void OBJBase_Parser::ReportDropped (const std::string& theName, const OBJBase_Object::Dropped& theDropped)
 {
     if (theDropped.myOutOfRange > 0) {
-        VELTO_LOG_WARNING ("OBJ: " << theDropped.myOutOfRange << " face(s) of object '" << theName.c_str()
-                                   << "' refer to vertices, normals or texture coordinates that do not exist; left out");
+        // Faces of the file lost to a damaged index: the read is not whole.
+        VELTO_LOG_ERROR ("OBJ: " << theDropped.myOutOfRange << " face(s) of object '" << theName.c_str()
+                                 << "' refer to vertices, normals or texture coordinates that do not exist; left out");
     }
     myNbNonFinite += theDropped.myNonFinite;
     myNbBeyond += theDropped.myBeyond;

@@ -183,7 +183,7 @@ TEST (OBJ_ReaderTest, VertexValuesAndUnits)
 }
 
 // Entries that cannot be read end the read; entries that point nowhere only
-// lose their face, with one WARNING per object.
+// lose their face, with one ERROR per object.
 TEST (OBJ_ReaderTest, BadFaceEntries)
 {
     const std::string aTri = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";

@@ -595,6 +595,41 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
     }
 }
 
+// A JT 8 tri-strip whose primitive list runs past the vertices it holds:
+// the triangles naming vertices that are not there are told as lost and the
+// others are written, as OCCT reads the STL.
+TEST (JTBridge_Test, ConverterTellsTrianglesOfMissingVertices)
+{
+    const struct
+    {
+        const char* myList;      //!< the primitive list
+        int         myTriangles; //!< those kept
+        int         myLost;
+    } aCases[] = {
+        {"0,4", 2, 0},
+        {"1,5", 1, 1},   // vertices 0 to 3; the second triangle names 4
+        {"2,6,9", 2, 1}, // vertices 0 to 6; the second strip names 7 and 8
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myList);
+        QTemporaryDir               aDir;
+        const QString               aJt  = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("strips"), {QStringLiteral ("strips"), QString::fromLatin1 (aCase.myList)});
+        const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                               {QStringLiteral ("-i"), aJt, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/out.stl")},
+                                                               aUser.Environment(), aDir.path());
+        const std::string aText = aRun.myOut.toStdString() + aRun.myErr.toStdString();
+        const QRegularExpression aLost (QStringLiteral ("  ERROR: A shape LOD's tri-strip set \\(\\d+ triangles\\): %1 triangles naming vertices that do not exist are left out\n")
+                                            .arg (aCase.myLost));
+        EXPECT_EQ (aCase.myLost != 0 ? 3 : 0, aRun.myStatus) << aText;
+        EXPECT_EQ (aCase.myLost != 0 ? 1 : 0, aRun.myErr.count (aLost)) << aText;
+        EXPECT_EQ (aCase.myLost != 0, aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        const Handle (Poly_Triangulation) aMesh = JTBridge_Test_Stl (aDir.path(), QStringLiteral ("out.stl"));
+        ASSERT_FALSE (aMesh.IsNull()) << aText;
+        EXPECT_EQ (aCase.myTriangles, aMesh->NbTriangles()) << aText;
+    }
+}
+
 TEST (JTBridge_Test, ConverterMakesMaterialsFinite)
 {
     // a material whose diffuse colour holds NaN, inf and -inf and whose

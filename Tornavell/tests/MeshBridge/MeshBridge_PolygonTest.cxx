@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -547,20 +548,20 @@ f 84/84/84 85/85/85 81/81/81 83/83/83 82/82/82 86/86/86
 f 92/92/92 87/87/87 89/89/89 88/88/88 90/90/90 91/91/91
 )OBJ";
 
-// An L of area 3 whose corners start at (2, 1), from which a fan leaves
-// the L, a quad of area 1 and a triangle of 0.75, as an X3D IndexedFaceSet
-// in a native file (millimetres).
-const char THE_FACE_SET_XML[] = R"XML(<?xml version="1.0" encoding="UTF-8"?>
+//! A native file holding one face set.
+std::string MeshBridge_PolygonTest_NativeFaceSet (const std::string& theFaceSet)
+{
+    return R"XML(<?xml version="1.0" encoding="UTF-8"?>
 <velto format="CAD Tornavell Model" version="510" uuid="85c16b8e-4fae-4736-b471-74407c624bc9">
   <header>
     <property name="formatter version" value="0"/>
-    <property name="name" value="lshape"/>
+    <property name="name" value="faces"/>
   </header>
   <polys size="1">
     <poly id="1">
       <mesh size="1">
         <vertexset>
-          <shapedata><IndexedFaceSet coordIndex="0 1 2 3 4 5 -1 6 7 8 9 -1 6 8 10 -1"><Coordinate point="2 1 0, 1 1 0, 1 2 0, 0 2 0, 0 0 0, 2 0 0, 3 0 0, 4 0 0, 4 1 0, 3 1 0, 3.5 2 0"/></IndexedFaceSet></shapedata>
+          <shapedata>)XML" + theFaceSet + R"XML(</shapedata>
         </vertexset>
       </mesh>
     </poly>
@@ -570,6 +571,13 @@ const char THE_FACE_SET_XML[] = R"XML(<?xml version="1.0" encoding="UTF-8"?>
   </graph>
 </velto>
 )XML";
+}
+
+// An L of area 3 whose corners start at (2, 1), from which a fan leaves
+// the L, a quad of area 1 and a triangle of 0.75, as an X3D IndexedFaceSet
+// in a native file (millimetres).
+const std::string THE_FACE_SET_XML = MeshBridge_PolygonTest_NativeFaceSet (
+    R"(<IndexedFaceSet coordIndex="0 1 2 3 4 5 -1 6 7 8 9 -1 6 8 10 -1"><Coordinate point="2 1 0, 1 1 0, 1 2 0, 0 2 0, 0 0 0, 2 0 0, 3 0 0, 4 0 0, 4 1 0, 3 1 0, 3.5 2 0"/></IndexedFaceSet>)");
 
 //! The (position, texture coordinate) pairs of the corners of an OBJ text
 //! whose faces name one index for all three (f a/a/a), positions rounded
@@ -615,7 +623,7 @@ TEST (MeshBridge_Test, ConcavePolygonsAreSplitWithinThemselves)
         { "concave_polygon.obj", THE_CONCAVE_POLYGON_OBJ, 0.2454966872, false },
         { "ConcavePolygon.dae", THE_CONCAVE_POLYGON_DAE, 0.2454966872e6, false },
         { "wallhole.obj", THE_WALLHOLE_OBJ, 721.421356237, true },
-        { "faceset.xml", THE_FACE_SET_XML, 4.75, false },
+        { "faceset.xml", THE_FACE_SET_XML.c_str(), 4.75, false },
     };
     TornavellTest::User aUser;
     for (const auto& aCase : THE_CASES) {
@@ -673,5 +681,91 @@ TEST (MeshBridge_Test, ConcavePolygonsAreSplitWithinThemselves)
             EXPECT_GT (aCorners, 0);
             EXPECT_EQ (aStray, 0);
         }
+    }
+}
+
+// A face that names a point, texture coordinate, normal or colour the file
+// does not hold is lost: it is told as an error, so the run ends with losses,
+// and the other faces of its set are read as they are.
+TEST (MeshBridge_Test, FacesNamingMissingValuesAreToldAsLosses)
+{
+    // Two unit squares side by side, in millimetres.
+    const std::string aPoints = R"(<Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0, 2 0 0, 2 1 0"/>)";
+    const std::string aSquare = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n";
+    const char*       THE_XML_LOSS = "faces naming values that do not exist are left out";
+    const char*       THE_OBJ_LOSS = "refer to vertices, normals or texture coordinates that do not exist; left out";
+    const struct
+    {
+        const char* myWhat;
+        const char* myName;
+        std::string myText;
+        int         myTriangles; //!< those kept
+        double      myArea;      //!< square millimetres of the faces kept
+        const char* myLoss;
+    } THE_CASES[] = {
+        { "a triangle beside two squares names point 9", "points.xml",
+          MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 3 -1 1 4 5 2 -1 1 4 9 -1">)" + aPoints + "</IndexedFaceSet>"), 4, 2.,
+          THE_XML_LOSS },
+        { "triangles only, one names point 9", "triangles.xml",
+          MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 -1 0 2 9 -1 0 2 3 -1">)" + aPoints + "</IndexedFaceSet>"), 2, 1.,
+          THE_XML_LOSS },
+        { "texture coordinate 7 of 4", "uvs.xml",
+          MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 3 -1 1 4 5 2 -1" texCoordIndex="0 1 2 3 -1 1 0 3 7 -1">)" + aPoints
+                                                + R"(<TextureCoordinate point="0 0, 1 0, 1 1, 0 1"/></IndexedFaceSet>)"),
+          2, 1., THE_XML_LOSS },
+        { "normal 4 of 1 at a corner", "normals.xml",
+          MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 3 -1 1 4 5 2 -1" normalIndex="0 0 0 0 -1 0 0 4 0 -1">)" + aPoints
+                                                + R"(<Normal vector="0 0 1"/></IndexedFaceSet>)"),
+          2, 1., THE_XML_LOSS },
+        { "normal 3 of 1 for a face", "facenormals.xml",
+          MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 3 -1 1 4 5 2 -1" normalPerVertex="false" normalIndex="0 3">)"
+                                                + aPoints + R"(<Normal vector="0 0 1"/></IndexedFaceSet>)"),
+          2, 1., THE_XML_LOSS },
+        { "colour -3 for a face", "facecolours.xml",
+          MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 3 -1 1 4 5 2 -1" colorPerVertex="false" colorIndex="-3 0">)"
+                                                + aPoints + R"(<Color color="1 0 0"/></IndexedFaceSet>)"),
+          2, 1., THE_XML_LOSS },
+        { "OBJ vertex 20 of 4", "points.obj", aSquare + "f 1 2 3\nf 1 3 20\nf 1 3 4\n", 2, 1., THE_OBJ_LOSS },
+        { "OBJ texture coordinate 9 of 1", "uvs.obj", aSquare + "vt 0 0\nf 1/1 2/1 3/1\nf 1/1 3/9 4/1\n", 1, 0.5, THE_OBJ_LOSS },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QTemporaryDir               aDir;
+        const TornavellTest::Result aRun = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QString::fromLatin1 (aCase.myName),
+                                                                        QByteArray::fromStdString (aCase.myText), QStringLiteral ("out.dae"));
+        const QString aConsole = aRun.myOut + aRun.myErr;
+        // The output is written; the status tells it is not whole.
+        ASSERT_EQ (aRun.myStatus, 3) << aConsole.toStdString();
+        // The loss is told at error level, on the line that names it.
+        EXPECT_TRUE (aConsole.contains (
+            QRegularExpression (QStringLiteral ("ERROR: [^\\n]*") + QRegularExpression::escape (QString::fromLatin1 (aCase.myLoss)))))
+            << aConsole.toStdString();
+        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole.toStdString();
+
+        const QString               aJson    = aDir.path() + QStringLiteral ("/out.json");
+        const TornavellTest::Result anAssimp = TornavellTest::Run (
+            QStringLiteral ("assimp"), { QStringLiteral ("export"), aDir.path() + QStringLiteral ("/out.dae"), aJson, QStringLiteral ("-fassjson") },
+            QProcessEnvironment::systemEnvironment(), aDir.path());
+        ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+        int    aTriangles   = 0;
+        double aSquareMetres = 0.;
+        for (const QJsonValue& aMeshValue : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
+            const QJsonArray aVertices = aMeshValue.toObject().value (QStringLiteral ("vertices")).toArray();
+            for (const QJsonValue& aFace : aMeshValue.toObject().value (QStringLiteral ("faces")).toArray()) {
+                const QJsonArray aTriangle = aFace.toArray();
+                ASSERT_EQ (aTriangle.size(), 3);
+                ++aTriangles;
+                // The squares lie in z = 0: the area is the planar cross product's.
+                double aX[3], aY[3];
+                for (int c = 0; c < 3; ++c) {
+                    aX[c] = aVertices[3 * aTriangle[c].toInt()].toDouble();
+                    aY[c] = aVertices[3 * aTriangle[c].toInt() + 1].toDouble();
+                }
+                aSquareMetres += 0.5 * std::abs ((aX[1] - aX[0]) * (aY[2] - aY[0]) - (aX[2] - aX[0]) * (aY[1] - aY[0]));
+            }
+        }
+        EXPECT_EQ (aTriangles, aCase.myTriangles);
+        EXPECT_NEAR (aSquareMetres * 1e6, aCase.myArea, 1e-6 * aCase.myArea);
     }
 }

@@ -81,15 +81,24 @@ struct X3DXml_IndexedFaceSetRMDriver_CornerList
     : mySource (theList), myFaces (theList), myResult (theList.IsNull() ? theList : new X3DBase_MFInt32())
     {}
 
+    //! The entry of corner theCorner of face theFace, or without a list the
+    //! corner's point theCoord; -1 where the list gives none.
+    int At (size_t theFace, int theCorner, int theCoord) const
+    {
+        if (mySource.IsNull()) {
+            return theCoord;
+        }
+        const bool isGiven = theFace < myFaces.myCounts.size() && theCorner < myFaces.myCounts[theFace];
+        return isGiven ? (*mySource)[myFaces.myStarts[theFace] + static_cast<size_t> (theCorner)] : -1;
+    }
+
     //! Corner theCorner of face theFace; -1 where the list gives none, which
     //! makes the face set's indices invalid as a list too short does.
     void Add (size_t theFace, int theCorner)
     {
-        if (myResult.IsNull()) {
-            return;
+        if (!myResult.IsNull()) {
+            myResult->push_back (At (theFace, theCorner, -1));
         }
-        const bool isGiven = theFace < myFaces.myCounts.size() && theCorner < myFaces.myCounts[theFace];
-        myResult->push_back (isGiven ? (*mySource)[myFaces.myStarts[theFace] + static_cast<size_t> (theCorner)] : -1);
     }
 };
 
@@ -104,18 +113,32 @@ struct X3DXml_IndexedFaceSetRMDriver_FaceList
     : mySource (theList), myResult (theList.IsNull() && !theHasValues ? theList : new X3DBase_MFInt32())
     {}
 
+    //! The entry of face theFace, or without a list the face number; -1
+    //! where the list gives none.
+    int At (size_t theFace) const
+    {
+        if (mySource.IsNull()) {
+            return static_cast<int> (theFace);
+        }
+        return theFace < mySource->size() ? (*mySource)[theFace] : -1;
+    }
+
     void Add (size_t theFace)
     {
         if (myResult.IsNull()) {
             return;
         }
-        if (mySource.IsNull()) {
-            myResult->push_back (static_cast<int> (theFace));
-        } else if (theFace < mySource->size()) {
-            myResult->push_back ((*mySource)[theFace]);
+        if (mySource.IsNull() || theFace < mySource->size()) {
+            myResult->push_back (At (theFace));
         }
     }
 };
+
+//! True when theIndex names one of theCount values.
+bool X3DXml_IndexedFaceSetRMDriver_Names (int theIndex, size_t theCount)
+{
+    return theIndex >= 0 && static_cast<size_t> (theIndex) < theCount;
+}
 
 //! The text of the coordIndex attribute, for the reports.
 std::string X3DXml_IndexedFaceSetRMDriver_Text (const LDOM_Element& theElement)
@@ -148,7 +171,42 @@ void X3DXml_IndexedFaceSetRMDriver_Split (const LDOM_Element& theElement, X3DGeo
                                                                                        : X3DXml_IndexedFaceSetRMDriver_List());
     X3DXml_IndexedFaceSetRMDriver_CornerList aColorCorners (theNode.ColorPerVertex() ? theNode.ColorIndex()
                                                                                      : X3DXml_IndexedFaceSetRMDriver_List());
-    if (aCoords.mySource.IsNull() || aCoords.myFaces.AreTriangles()) {
+    X3DXml_IndexedFaceSetRMDriver_FaceList aNormalFaces (
+        theNode.NormalPerVertex() ? X3DXml_IndexedFaceSetRMDriver_List() : theNode.NormalIndex(),
+        !theNode.NormalPerVertex() && theNode.NumberOfNormals() > 0);
+    X3DXml_IndexedFaceSetRMDriver_FaceList aColorFaces (
+        theNode.ColorPerVertex() ? X3DXml_IndexedFaceSetRMDriver_List() : theNode.ColorIndex(),
+        !theNode.ColorPerVertex() && theNode.NumberOfColors() > 0);
+    const opencascade::handle<X3DBase_MFVec3d>& aPoints     = theNode.Coord();
+    const size_t                                aPointCount = aPoints.IsNull() ? 0 : aPoints->size();
+
+    // A face naming a point, normal, colour or texture coordinate that does
+    // not exist is left out whole, so that every list stays aligned with the
+    // triangles and no index leads outside its array. Without any point the
+    // set has nothing to read; it is left as it is.
+    const size_t      aFaceCount = aCoords.myFaces.myCounts.size();
+    std::vector<char> isKept (aFaceCount, 1);
+    size_t            aDropped = 0;
+    for (size_t f = 0; f < aFaceCount && aPointCount != 0; ++f) {
+        const int* aCorners = aCoords.mySource->data() + aCoords.myFaces.myStarts[f];
+        for (int c = 0; c < aCoords.myFaces.myCounts[f] && isKept[f] != 0; ++c) {
+            const int aPoint = aCorners[c];
+            const bool isNamed =
+                X3DXml_IndexedFaceSetRMDriver_Names (aPoint, aPointCount)
+                && (!theNode.HasTexCoords()
+                    || X3DXml_IndexedFaceSetRMDriver_Names (aTexCoords.At (f, c, aPoint), theNode.TexCoords().size()))
+                && (!theNode.HasNormals()
+                    || X3DXml_IndexedFaceSetRMDriver_Names (theNode.NormalPerVertex() ? aNormalCorners.At (f, c, aPoint) : aNormalFaces.At (f),
+                                                            theNode.Normals().size()))
+                && (!theNode.HasColors()
+                    || X3DXml_IndexedFaceSetRMDriver_Names (theNode.ColorPerVertex() ? aColorCorners.At (f, c, aPoint) : aColorFaces.At (f),
+                                                            static_cast<size_t> (theNode.NumberOfColors())));
+            isKept[f] = isNamed ? 1 : 0;
+        }
+        aDropped += isKept[f] != 0 ? 0 : 1;
+    }
+
+    if (aCoords.mySource.IsNull() || (aDropped == 0 && aCoords.myFaces.AreTriangles())) {
         theNode.SetCoordIndex (X3DXml_IndexedFaceSetRMDriver_Strip (theNode.CoordIndex()));
         theNode.SetTexCoordIndex (X3DXml_IndexedFaceSetRMDriver_Strip (theNode.TexCoordIndex()));
         if (theNode.NormalPerVertex()) {
@@ -159,23 +217,18 @@ void X3DXml_IndexedFaceSetRMDriver_Split (const LDOM_Element& theElement, X3DGeo
         }
         return;
     }
-    X3DXml_IndexedFaceSetRMDriver_FaceList aNormalFaces (
-        theNode.NormalPerVertex() ? X3DXml_IndexedFaceSetRMDriver_List() : theNode.NormalIndex(),
-        !theNode.NormalPerVertex() && theNode.NumberOfNormals() > 0);
-    X3DXml_IndexedFaceSetRMDriver_FaceList aColorFaces (
-        theNode.ColorPerVertex() ? X3DXml_IndexedFaceSetRMDriver_List() : theNode.ColorIndex(),
-        !theNode.ColorPerVertex() && theNode.NumberOfColors() > 0);
 
-    const X3DBase_MFInt32&                      aCoordIndex = *aCoords.mySource;
-    const opencascade::handle<X3DBase_MFVec3d>& aPoints     = theNode.Coord();
-    const size_t                                aPointCount = aPoints.IsNull() ? 0 : aPoints->size();
-    X3DGeometry3D_PolygonTriangulator           aTriangulator;
-    std::vector<std::array<int, 3>>             aTriangles;
-    Base_ShortPolygons                          aShort;
-    size_t                                      aFanned = 0;
-    for (size_t f = 0; f < aCoords.myFaces.myCounts.size(); ++f) {
+    const X3DBase_MFInt32&            aCoordIndex = *aCoords.mySource;
+    X3DGeometry3D_PolygonTriangulator aTriangulator;
+    std::vector<std::array<int, 3>>   aTriangles;
+    Base_ShortPolygons                aShort;
+    size_t                            aFanned = 0;
+    for (size_t f = 0; f < aFaceCount; ++f) {
         const int  aCount   = aCoords.myFaces.myCounts[f];
         const int* aCorners = aCoordIndex.data() + aCoords.myFaces.myStarts[f];
+        if (isKept[f] == 0) {
+            continue;
+        }
         if (aCount < 3) {
             // Two end marks in a row leave an empty face, nothing to tell.
             if (aCount > 0) {
@@ -184,10 +237,7 @@ void X3DXml_IndexedFaceSetRMDriver_Split (const LDOM_Element& theElement, X3DGeo
             continue;
         }
         aTriangles.clear();
-        const bool hasPoints = std::all_of (aCorners, aCorners + aCount, [aPointCount] (int theCorner) {
-            return static_cast<size_t> (theCorner) < aPointCount;
-        });
-        if (hasPoints) {
+        if (aPointCount != 0) {
             aFanned += aTriangulator.Triangulate (aPoints->data(), aCorners, aCount, aTriangles)
                             == X3DGeometry3D_PolygonTriangulator::FannedConcave
                          ? 1
@@ -214,8 +264,14 @@ void X3DXml_IndexedFaceSetRMDriver_Split (const LDOM_Element& theElement, X3DGeo
     theNode.SetNormalIndex (theNode.NormalPerVertex() ? aNormalCorners.myResult : aNormalFaces.myResult);
     theNode.SetColorIndex (theNode.ColorPerVertex() ? aColorCorners.myResult : aColorFaces.myResult);
 
-    if (aShort.IsAny() || aFanned != 0) {
+    if (aDropped != 0 || aShort.IsAny() || aFanned != 0) {
         const std::string aText = X3DXml_IndexedFaceSetRMDriver_Text (theElement);
+        if (aDropped != 0) {
+            // Lost content of the file, told as the VRML reader tells it.
+            const std::string aProblem = "IndexedFaceSet of " + std::to_string (aFaceCount) + " faces: " + std::to_string (aDropped)
+                                       + " faces naming values that do not exist are left out";
+            X3DXml_RMDriver::ReportBadValue ("coordIndex", aText.c_str(), aProblem.c_str(), true);
+        }
         if (aShort.IsAny()) {
             X3DXml_RMDriver::ReportBadValue ("coordIndex", aText.c_str(), aShort.Text().c_str(), aShort.IsDamage());
         }

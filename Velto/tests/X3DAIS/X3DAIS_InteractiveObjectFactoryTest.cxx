@@ -230,10 +230,14 @@ TEST (X3DAIS_InteractiveObjectFactory, PrimitivesCountWhatTheNodesHold)
     }
 }
 
+// The X3D reader leaves out the faces that name missing points; a face set
+// that holds such indices all the same (another producer's) draws nothing.
 TEST (X3DAIS_InteractiveObjectFactory, OutOfRangeIndicesFromAFileDrawNothing)
 {
-    const opencascade::handle<AIS_InteractiveObject> anObject = X3DAISFactoryTest_Create (X3DAISFactoryTest_Shape (
-        "<IndexedFaceSet coordIndex='0 1 7 -1 0 1 2 -1'><Coordinate point='0 0 0 1 0 0 0 1 0'/></IndexedFaceSet>"));
+    const opencascade::handle<AIS_InteractiveObject> anObject = X3DAIS_InteractiveObjectFactory::Create (
+        X3DAISTest::MakeFaceSet ({ velto::ModelData_Point (0., 0., 0.), velto::ModelData_Point (1., 0., 0.), velto::ModelData_Point (0., 1., 0.) },
+                                 { 0, 1, 7, 0, 1, 2 }),
+        X3DAISTest::NewDrawer());
     const opencascade::handle<X3DAIS_IndexedFaceSet> aFaceSet = opencascade::handle<X3DAIS_IndexedFaceSet>::DownCast (anObject);
     ASSERT_FALSE (aFaceSet.IsNull());
     for (const int aMode : { 0, 1, 2, 3, 4 }) {

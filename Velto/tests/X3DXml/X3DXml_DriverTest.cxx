@@ -276,6 +276,17 @@ TEST (X3DXml_DriverTest, FacesOfMoreCornersAreSplitIntoTriangles)
         // triangles only: the lists as the file gives them
         { "colorPerVertex='false' colorIndex='1 0' coordIndex='4 5 0 -1 6 7 8 -1'", "<Color color='1 0 0, 0 1 0'/>", 1.5,
           { 1, 0 }, {}, "" },
+        // a face naming a point, texture coordinate or colour that is not
+        // there is left out, told; the lists of the others stay theirs
+        { "colorPerVertex='false' colorIndex='1 0' coordIndex='0 1 2 3 4 5 -1 6 7 8 20 -1'", "<Color color='1 0 0, 0 1 0'/>", 3.,
+          { 1, 1, 1, 1 }, {}, "IndexedFaceSet of 2 faces: 1 faces naming values that do not exist are left out" },
+        { "coordIndex='0 1 2 3 4 5 -1 6 7 8 9 -1' texCoordIndex='5 4 3 2 1 12 -1 9 8 7 6 -1'",
+          "<TextureCoordinate point='0 0, 0 0, 0 0, 0 0, 0 0, 0 0, 0 0, 0 0, 0 0, 0 0'/>", 1., {}, { 15 },
+          "IndexedFaceSet of 2 faces: 1 faces naming values that do not exist are left out" },
+        { "colorPerVertex='false' colorIndex='2 0' coordIndex='0 1 2 3 4 5 -1 6 7 8 9 -1'", "<Color color='1 0 0, 0 1 0'/>", 1.,
+          { 0, 0 }, {}, "IndexedFaceSet of 2 faces: 1 faces naming values that do not exist are left out" },
+        { "colorPerVertex='false' colorIndex='1 0 1' coordIndex='4 5 0 -1 6 7 20 -1 6 7 8 -1'", "<Color color='1 0 0, 0 1 0'/>", 1.5,
+          { 1, 1 }, {}, "IndexedFaceSet of 3 faces: 1 faces naming values that do not exist are left out" },
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myAttributes);
