@@ -52,13 +52,16 @@ private:
                       std::vector<TopoDS_Shape>*      theSources) const;
 
     //! theShape converted as a whole and appended; false, with the
-    //! reason, when the conversion failed and nothing was appended.
-    //! theSources as for Convert.
+    //! reason, when the conversion failed and nothing was appended. A
+    //! solid with open shells or inner faces on its closed shells goes as
+    //! a B-rep of the closed shells and sheets of the rest; the edges they
+    //! shared are added to theNbParted. theSources as for Convert.
     bool ConvertWhole (const TopoDS_Shape&             theShape,
                        std::vector<RhinoBase_BrepPtr>& theBreps,
                        size_t&                         theNbLeftOut,
                        bool&                           theIsAny,
                        std::string&                    theReason,
+                       size_t&                         theNbParted,
                        std::vector<TopoDS_Shape>*      theSources = nullptr) const;
 
     gp_Trsf myTrsf;
