@@ -20,6 +20,8 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
+#include <gp_Dir2d.hxx>
+#include <gp_Vec.hxx>
 #include <gp_Vec2d.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -592,11 +594,51 @@ gp_Vec2d RhinoModelWG_BRepConverter_PeriodShift (const gp_Pnt2d& thePoint, const
     return gp_Vec2d (aShift[0], aShift[1]);
 }
 
+//! Whether a degenerated edge is a point of its face rather than a side
+//! where the surface closes to a point (a sphere's pole): its curve on the
+//! face stays within theGap of where it starts, and the surface is not
+//! singular there, so that the face's points along the curve move.
+bool RhinoModelWG_BRepConverter_IsPointOfFace (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, double theGap)
+{
+    double                      f = 0., l = 0.;
+    const Handle (Geom2d_Curve) aPCurve  = BRep_Tool::CurveOnSurface (theEdge, theFace, f, l);
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace);
+    if (!BRep_Tool::Degenerated (theEdge) || aPCurve.IsNull() || aSurface.IsNull() || Precision::IsInfinite (f)
+        || Precision::IsInfinite (l)) {
+        return false;
+    }
+    const gp_Pnt2d aStart    = aPCurve->Value (f);
+    gp_Vec2d       aFarthest (0., 0.);
+    const int      aNbPoints = 16;
+    for (int i = 1; i <= aNbPoints; ++i) {
+        const gp_Vec2d aStep (aStart, aPCurve->Value (f + (l - f) * i / aNbPoints));
+        if (aStep.Magnitude() >= theGap) {
+            return false;
+        }
+        aFarthest = aStep.Magnitude() > aFarthest.Magnitude() ? aStep : aFarthest;
+    }
+    if (aFarthest.Magnitude() <= Precision::PConfusion()) {
+        return true;
+    }
+    gp_Pnt aPoint;
+    gp_Vec aDU, aDV;
+    aSurface->D1 (aStart.X(), aStart.Y(), aPoint, aDU, aDV);
+    const gp_Dir2d aWay (aFarthest);
+    return (aDU * aWay.X() + aDV * aWay.Y()).Magnitude() > Precision::Confusion();
+}
+
 //! A wire's edges head to tail in the face's parameters. The wire's own
 //! order when it chains; else each next edge is the one starting nearest
 //! to where the last ended. Following the edges by their shared vertices
 //! goes wrong where a seam meets other edges at one vertex (a closed
-//! surface whose seam is split by a handle joining it: the teacup).
+//! surface whose seam is split by a handle joining it: the teacup). A
+//! degenerated edge that is a point of the face is left out: it bounds
+//! nothing, its neighbours meet there, and the conversion to NURBS left
+//! its curve where the surface's old parameters were (at the corners of a
+//! notch in a half cylinder of revolution: the rational circle reaches
+//! that angle at another parameter, and the loop did not close). A file's
+//! singular trim stands for a side where the surface closes to a point;
+//! there is none such there.
 std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, double theGap)
 {
     struct Occurrence
@@ -617,6 +659,9 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
         double f = 0., l = 0.;
         const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (o.Edge, theFace, f, l);
         if (!aPCurve.IsNull() && !Precision::IsInfinite (f) && !Precision::IsInfinite (l)) {
+            if (RhinoModelWG_BRepConverter_IsPointOfFace (o.Edge, theFace, theGap)) {
+                continue;
+            }
             const bool isReversed = o.Edge.Orientation() == TopAbs_REVERSED;
             o.Start = aPCurve->Value (isReversed ? l : f);
             o.End   = aPCurve->Value (isReversed ? f : l);

@@ -2318,7 +2318,12 @@ double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
 //   (same source and licence): the torus, converted whole and cut to the
 //   face's range, starts 0.018 rad past the face's seam, and the kernel's
 //   projection of an edge ran back across the face (its tolerance 8.9 mm):
-//   the face was left out.
+//   the face was left out;
+// - half a cylinder of revolution with a notch, from OCCT's
+//   trj4_k1_geo-tc-214.stp (same source and licence), whose inner corners
+//   are degenerated edges 3e-9 long in its parameters: the conversion to
+//   NURBS left them at the old angle where the rational circle's
+//   parameter differs, the loop did not close, and the face was left out.
 TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
 {
     // The band: a quadratic periodic B-spline of three spans (the ring of
@@ -2375,6 +2380,8 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
         { "sphere, the circle's curves exact", RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_top_sphere_face.brep")), false },
         { "sphere band from pi to 3 pi", RhinoBridge_Test_Fixture (QStringLiteral ("trj3_s1_sphere_face.brep")), false },
         { "torus across the seam of its conversion", RhinoBridge_Test_Fixture (QStringLiteral ("trj8_k1_md_torus_face.brep")), false },
+        { "notched half cylinder, its inner corners degenerated",
+          RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_geo_notched_face.brep")), false },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
