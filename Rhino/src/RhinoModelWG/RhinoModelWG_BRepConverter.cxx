@@ -20,6 +20,8 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
+#include <gp_Dir2d.hxx>
+#include <gp_Vec.hxx>
 #include <gp_Vec2d.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -51,6 +53,7 @@
 #include <TopTools_DataMapOfShapeShape.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopTools_OrientedShapeMapHasher.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
@@ -591,11 +594,51 @@ gp_Vec2d RhinoModelWG_BRepConverter_PeriodShift (const gp_Pnt2d& thePoint, const
     return gp_Vec2d (aShift[0], aShift[1]);
 }
 
+//! Whether a degenerated edge is a point of its face rather than a side
+//! where the surface closes to a point (a sphere's pole): its curve on the
+//! face stays within theGap of where it starts, and the surface is not
+//! singular there, so that the face's points along the curve move.
+bool RhinoModelWG_BRepConverter_IsPointOfFace (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, double theGap)
+{
+    double                      f = 0., l = 0.;
+    const Handle (Geom2d_Curve) aPCurve  = BRep_Tool::CurveOnSurface (theEdge, theFace, f, l);
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace);
+    if (!BRep_Tool::Degenerated (theEdge) || aPCurve.IsNull() || aSurface.IsNull() || Precision::IsInfinite (f)
+        || Precision::IsInfinite (l)) {
+        return false;
+    }
+    const gp_Pnt2d aStart    = aPCurve->Value (f);
+    gp_Vec2d       aFarthest (0., 0.);
+    const int      aNbPoints = 16;
+    for (int i = 1; i <= aNbPoints; ++i) {
+        const gp_Vec2d aStep (aStart, aPCurve->Value (f + (l - f) * i / aNbPoints));
+        if (aStep.Magnitude() >= theGap) {
+            return false;
+        }
+        aFarthest = aStep.Magnitude() > aFarthest.Magnitude() ? aStep : aFarthest;
+    }
+    if (aFarthest.Magnitude() <= Precision::PConfusion()) {
+        return true;
+    }
+    gp_Pnt aPoint;
+    gp_Vec aDU, aDV;
+    aSurface->D1 (aStart.X(), aStart.Y(), aPoint, aDU, aDV);
+    const gp_Dir2d aWay (aFarthest);
+    return (aDU * aWay.X() + aDV * aWay.Y()).Magnitude() > Precision::Confusion();
+}
+
 //! A wire's edges head to tail in the face's parameters. The wire's own
 //! order when it chains; else each next edge is the one starting nearest
 //! to where the last ended. Following the edges by their shared vertices
 //! goes wrong where a seam meets other edges at one vertex (a closed
-//! surface whose seam is split by a handle joining it: the teacup).
+//! surface whose seam is split by a handle joining it: the teacup). A
+//! degenerated edge that is a point of the face is left out: it bounds
+//! nothing, its neighbours meet there, and the conversion to NURBS left
+//! its curve where the surface's old parameters were (at the corners of a
+//! notch in a half cylinder of revolution: the rational circle reaches
+//! that angle at another parameter, and the loop did not close). A file's
+//! singular trim stands for a side where the surface closes to a point;
+//! there is none such there.
 std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, double theGap)
 {
     struct Occurrence
@@ -616,6 +659,9 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
         double f = 0., l = 0.;
         const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (o.Edge, theFace, f, l);
         if (!aPCurve.IsNull() && !Precision::IsInfinite (f) && !Precision::IsInfinite (l)) {
+            if (RhinoModelWG_BRepConverter_IsPointOfFace (o.Edge, theFace, theGap)) {
+                continue;
+            }
             const bool isReversed = o.Edge.Orientation() == TopAbs_REVERSED;
             o.Start = aPCurve->Value (isReversed ? l : f);
             o.End   = aPCurve->Value (isReversed ? f : l);
@@ -1915,6 +1961,88 @@ void RhinoModelWG_BRepConverter_MendStrayCurves (const TopoDS_Shape& theBody, BR
 //! A failure as the user is told it: the kernel's message, or, as the
 //! kernel throws some failures without one, what failed and the failure's
 //! kind.
+//! How the faces of theShape run its edges (but the degenerated ones):
+//! closed when each edge has two uses, oriented when these run it once
+//! each way, as the faces of a closed oriented shell do.
+struct RhinoModelWG_BRepConverter_Closure
+{
+    bool IsClosed = false, IsOriented = false;
+};
+
+RhinoModelWG_BRepConverter_Closure RhinoModelWG_BRepConverter_Closed (const TopoDS_Shape& theShape)
+{
+    RhinoModelWG_BRepConverter_Closure        aClosure;
+    TopTools_IndexedDataMapOfShapeListOfShape anEdges;
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdges);
+    aClosure.IsClosed = aClosure.IsOriented = anEdges.Extent() > 0;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdges.FindKey (i)))) {
+            continue;
+        }
+        // The list holds a face once per use of the edge (a seam twice):
+        // each face is looked through once.
+        int                 aForward = 0, aReversed = 0, anOther = 0;
+        TopTools_MapOfShape aSeen;
+        for (TopTools_ListOfShape::Iterator aFace (anEdges (i)); aFace.More(); aFace.Next()) {
+            if (!aSeen.Add (aFace.Value())) {
+                continue;
+            }
+            for (TopExp_Explorer anExp (aFace.Value(), TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                if (anExp.Current().IsSame (anEdges.FindKey (i))) {
+                    const TopAbs_Orientation anOrientation = anExp.Current().Orientation();
+                    (anOrientation == TopAbs_FORWARD ? aForward : anOrientation == TopAbs_REVERSED ? aReversed : anOther) += 1;
+                }
+            }
+        }
+        aClosure.IsClosed   = aClosure.IsClosed && aForward + aReversed + anOther == 2;
+        aClosure.IsOriented = aClosure.IsOriented && aForward == 1 && aReversed == 1;
+    }
+    return aClosure;
+}
+
+//! A solid whose faces are no closed B-rep, an open shell or inner faces
+//! hanging on its closed shells, is no solid to a 3dm reader, which goes
+//! by the B-rep's edges: theBounds takes the closed shells (a solid of
+//! the file), theRest the other shells and faces. Adds to theNbParted
+//! the edges the two then no longer share. False when the solid is a
+//! closed B-rep as it is, when it has no closed shells, when these touch,
+//! or when a shell of the rest is closed as well.
+bool RhinoModelWG_BRepConverter_PartSolid (const TopoDS_Shape& theSolid, TopoDS_Shape& theBounds, TopoDS_Shape& theRest,
+                                           size_t& theNbParted)
+{
+    if (RhinoModelWG_BRepConverter_Closed (theSolid).IsOriented) {
+        return false;
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aBounds, aRest;
+    aBuilder.MakeCompound (aBounds);
+    aBuilder.MakeCompound (aRest);
+    bool isAnyBound = false, isAnyRest = false;
+    for (TopoDS_Iterator aChild (theSolid); aChild.More(); aChild.Next()) {
+        const RhinoModelWG_BRepConverter_Closure aClosure = RhinoModelWG_BRepConverter_Closed (aChild.Value());
+        const bool isBound = aChild.Value().ShapeType() == TopAbs_SHELL && aClosure.IsOriented;
+        if (!isBound && aClosure.IsClosed) {
+            return false;
+        }
+        aBuilder.Add (isBound ? aBounds : aRest, aChild.Value());
+        (isBound ? isAnyBound : isAnyRest) = true;
+    }
+    if (!isAnyBound || !isAnyRest || !RhinoModelWG_BRepConverter_Closed (aBounds).IsOriented) {
+        return false;
+    }
+    TopTools_IndexedMapOfShape aBoundEdges, aRestEdges;
+    TopExp::MapShapes (aBounds, TopAbs_EDGE, aBoundEdges);
+    TopExp::MapShapes (aRest, TopAbs_EDGE, aRestEdges);
+    for (int i = 1; i <= aRestEdges.Extent(); ++i) {
+        if (aBoundEdges.Contains (aRestEdges (i)) && !BRep_Tool::Degenerated (TopoDS::Edge (aRestEdges (i)))) {
+            ++theNbParted;
+        }
+    }
+    theBounds = aBounds;
+    theRest   = aRest;
+    return true;
+}
+
 std::string RhinoModelWG_BRepConverter_Reason (const Standard_Failure& theError, const char* theWhat)
 {
     const char* aMessage = theError.GetMessageString();
@@ -1941,6 +2069,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
                                                size_t&                         theNbLeftOut,
                                                bool&                           theIsAny,
                                                std::string&                    theReason,
+                                               size_t&                         theNbParted,
                                                std::vector<TopoDS_Shape>*      theSources) const
 {
     TopoDS_Shape                 aConverted;
@@ -2036,7 +2165,15 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         }
     };
     for (TopExp_Explorer anExp (aConverted, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-        aBuild (anExp.Current(), true);
+        TopoDS_Shape aBounds, aRest;
+        if (!RhinoModelWG_BRepConverter_PartSolid (anExp.Current(), aBounds, aRest, theNbParted)) {
+            aBuild (anExp.Current(), true);
+            continue;
+        }
+        aBuild (aBounds, true);
+        for (const TopoDS_Shape& aSheet : ModelG_WriterHelper::ConnectedSheets (aRest)) {
+            aBuild (aSheet, false);
+        }
     }
     // A B-rep's edge is one of that B-rep: shells and loose faces that
     // share an edge (a mesh body's) are one B-rep, or the edge is written
@@ -2109,7 +2246,8 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
     size_t      aNbLeftOut = 0;
     bool        isAny      = false;
     std::string aReason;
-    if (!ConvertWhole (theBody, theBreps, aNbLeftOut, isAny, aReason, theSources)) {
+    size_t      aNbParted  = 0;
+    if (!ConvertWhole (theBody, theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources)) {
         // One damaged face takes the whole body's conversion down: the faces
         // that convert alone are written together, sharing their edges,
         // and each of the others is a loss named by its index in the body.
@@ -2128,9 +2266,9 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
             try {
                 BRepBuilderAPI_Copy            aCopy (aFace);
                 std::vector<RhinoBase_BrepPtr> aTrial;
-                size_t                         aNbTrialLeftOut = 0;
+                size_t                         aNbTrialLeftOut = 0, aNbTrialParted = 0;
                 bool                           isTrialAny      = false;
-                if (ConvertWhole (aCopy.Shape(), aTrial, aNbTrialLeftOut, isTrialAny, aFaceReason)) {
+                if (ConvertWhole (aCopy.Shape(), aTrial, aNbTrialLeftOut, isTrialAny, aFaceReason, aNbTrialParted)) {
                     aBuilder.Add (aKept, aFace);
                     aKeptIndices.push_back (i);
                     continue;
@@ -2140,11 +2278,11 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
             }
             VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aFaceReason);
         }
-        if (!aKeptIndices.empty() && !ConvertWhole (aKept, theBreps, aNbLeftOut, isAny, aReason, theSources)) {
+        if (!aKeptIndices.empty() && !ConvertWhole (aKept, theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources)) {
             // The kept faces fail together where each converted alone: each
             // is written as a B-rep of its own.
             for (const int i : aKeptIndices) {
-                if (!ConvertWhole (aFaces (i), theBreps, aNbLeftOut, isAny, aReason, theSources)) {
+                if (!ConvertWhole (aFaces (i), theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources)) {
                     VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aReason);
                 }
             }
@@ -2154,6 +2292,12 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
         // Neither with the body nor alone: the file lacks the faces.
         VELTO_LOG_ERROR ("3dm writer: " << static_cast<int> (aNbLeftOut) << " face(s) of " << theName
                                         << " could not be written as B-rep faces and are left out");
+    }
+    if (aNbParted > 0) {
+        // Written as it is, the solid would read back as no solid at all.
+        VELTO_LOG_WARNING ("3dm writer: " << theName << ": " << aNbParted << (aNbParted == 1 ? " edge is" : " edges are")
+                                          << " shared by more than two faces, which a solid of the format cannot hold; each is "
+                                             "written as separate edges, and the faces on it are no longer joined there");
     }
     return isAny;
 }

@@ -14,10 +14,13 @@ namespace velto {
 namespace internal {
 
 //! Turns a kernel body into the B-reps of a 3dm file: one per solid, per
-//! shell outside solids and per face outside shells. Surfaces and curves
-//! become NURBS bounded to their face or edge; trims run head to tail, the
-//! outer loop counter-clockwise in the surface's parameters whatever the
-//! face's orientation, which goes to the face's reversed flag.
+//! shell outside solids and per face outside shells (a solid with inner
+//! faces on its closed shells: one of the closed shells and one per sheet
+//! of the rest, as a solid of the file holds no edge of three faces).
+//! Surfaces and curves become NURBS bounded to their face or edge; trims
+//! run head to tail, the outer loop counter-clockwise in the surface's
+//! parameters whatever the face's orientation, which goes to the face's
+//! reversed flag.
 class VELTO_EXPORT RhinoModelWG_BRepConverter
 {
 public:
@@ -52,13 +55,16 @@ private:
                       std::vector<TopoDS_Shape>*      theSources) const;
 
     //! theShape converted as a whole and appended; false, with the
-    //! reason, when the conversion failed and nothing was appended.
-    //! theSources as for Convert.
+    //! reason, when the conversion failed and nothing was appended. A
+    //! solid with open shells or inner faces on its closed shells goes as
+    //! a B-rep of the closed shells and sheets of the rest; the edges they
+    //! shared are added to theNbParted. theSources as for Convert.
     bool ConvertWhole (const TopoDS_Shape&             theShape,
                        std::vector<RhinoBase_BrepPtr>& theBreps,
                        size_t&                         theNbLeftOut,
                        bool&                           theIsAny,
                        std::string&                    theReason,
+                       size_t&                         theNbParted,
                        std::vector<TopoDS_Shape>*      theSources = nullptr) const;
 
     gp_Trsf myTrsf;

@@ -24,8 +24,14 @@
 #include <TornavellTest_Plugins.hxx>
 #include <TornavellTest_Xcaf.hxx>
 #include <UZBase_Plugin.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <gp_Pln.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -2312,7 +2318,12 @@ double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
 //   (same source and licence): the torus, converted whole and cut to the
 //   face's range, starts 0.018 rad past the face's seam, and the kernel's
 //   projection of an edge ran back across the face (its tolerance 8.9 mm):
-//   the face was left out.
+//   the face was left out;
+// - half a cylinder of revolution with a notch, from OCCT's
+//   trj4_k1_geo-tc-214.stp (same source and licence), whose inner corners
+//   are degenerated edges 3e-9 long in its parameters: the conversion to
+//   NURBS left them at the old angle where the rational circle's
+//   parameter differs, the loop did not close, and the face was left out.
 TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
 {
     // The band: a quadratic periodic B-spline of three spans (the ring of
@@ -2369,6 +2380,8 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
         { "sphere, the circle's curves exact", RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_top_sphere_face.brep")), false },
         { "sphere band from pi to 3 pi", RhinoBridge_Test_Fixture (QStringLiteral ("trj3_s1_sphere_face.brep")), false },
         { "torus across the seam of its conversion", RhinoBridge_Test_Fixture (QStringLiteral ("trj8_k1_md_torus_face.brep")), false },
+        { "notched half cylinder, its inner corners degenerated",
+          RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_geo_notched_face.brep")), false },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
@@ -2437,5 +2450,129 @@ TEST (RhinoBridge_Test, ConvertedSolidsKeepTheirVolumeThrough3dm)
         EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
         EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, false), anArea, 1e-5 * anArea);
         EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, true), aVolume, 1e-5 * aVolume);
+    }
+}
+
+namespace {
+
+//! A 2 mm cube with an inner face: a rectangle from the cube's vertical
+//! edge at the origin to the middle of the cube, sharing that edge (three
+//! faces on it) when theIsOnTheEdge, else a square at half height clear of
+//! the cube's faces. The face lies in a shell of its
+//! own, inside the solid, as the kernel's partition leaves such a face.
+TopoDS_Shape RhinoBridge_Test_CubeWithInnerFace (bool theIsOnTheEdge)
+{
+    const TopoDS_Solid aCube = BRepPrimAPI_MakeBox (2., 2., 2.).Solid();
+    BRep_Builder       aBuilder;
+    TopoDS_Face        anInner;
+    if (theIsOnTheEdge) {
+        TopoDS_Edge anEdge;
+        for (TopExp_Explorer anExp (aCube, TopAbs_EDGE); anExp.More() && anEdge.IsNull(); anExp.Next()) {
+            TopoDS_Vertex aFirst, aLast;
+            TopExp::Vertices (TopoDS::Edge (anExp.Current()), aFirst, aLast);
+            if (BRep_Tool::Pnt (aFirst).Distance (gp_Pnt (0., 0., 0.)) < 1e-9 && BRep_Tool::Pnt (aLast).Distance (gp_Pnt (0., 0., 2.)) < 1e-9) {
+                anEdge = TopoDS::Edge (anExp.Current());
+            }
+        }
+        if (anEdge.IsNull()) {
+            return TopoDS_Shape();
+        }
+        TopoDS_Vertex aFirst, aLast;
+        TopExp::Vertices (anEdge, aFirst, aLast);
+        const TopoDS_Vertex aTop    = BRepBuilderAPI_MakeVertex (gp_Pnt (1., 1., 2.));
+        const TopoDS_Vertex aBottom = BRepBuilderAPI_MakeVertex (gp_Pnt (1., 1., 0.));
+        TopoDS_Wire         aWire;
+        aBuilder.MakeWire (aWire);
+        aBuilder.Add (aWire, anEdge);
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (aLast, aTop).Edge());
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (aTop, aBottom).Edge());
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (aBottom, aFirst).Edge());
+        anInner = BRepBuilderAPI_MakeFace (aWire, true).Face();
+    } else {
+        anInner = BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 1.), gp_Dir (0., 0., 1.)), 0.5, 1.5, 0.5, 1.5).Face();
+    }
+    anInner.Orientation (TopAbs_INTERNAL);
+    TopoDS_Shell anInnerShell;
+    aBuilder.MakeShell (anInnerShell);
+    aBuilder.Add (anInnerShell, anInner);
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid (aSolid);
+    aBuilder.Add (aSolid, TopoDS_Iterator (aCube).Value());
+    aBuilder.Add (aSolid, anInnerShell);
+    return aSolid;
+}
+
+} // namespace
+
+// A solid with an inner face that shares an edge of its closed shell (the
+// edge then bounds three faces: no manifold, so no solid to a 3dm reader)
+// came back from 3dm as faces, not as a solid, silently. The closed shell
+// is written as a solid and the inner face as a B-rep of its own; the edge
+// they shared is written in each, which the console tells. rhino3dm reads
+// a valid solid and the face; read back (to .brep, judged by the kernel)
+// the solid keeps the source's volume, and every face its area. An inner
+// face clear of the shell is written apart alike, with nothing to tell.
+// The real case: OCC25132-Partition_1.brep of the OCCT test data (LGPL-2.1,
+// read in place from the public corpora where they are there).
+TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThrough3dm)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QByteArray    aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString       aPartition = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                               + QStringLiteral ("/occt/brep/OCC25132-Partition_1.brep");
+    const QString aParted = QStringLiteral ("WARNING: 3dm writer: body 1 of an unnamed part: 1 edge is shared by more than two faces, which "
+                                            "a solid of the format cannot hold; each is written as separate edges, and the faces on it "
+                                            "are no longer joined there");
+    struct Case
+    {
+        const char* myName;
+        QString     mySource;
+        int         myFaces;
+        bool        myIsParted;
+    };
+    const Case aCases[] = {
+        { "inner face on an edge of the cube", aDir.path() + QStringLiteral ("/on_edge.brep"), 7, true },
+        { "inner face clear of the cube", aDir.path() + QStringLiteral ("/clear.brep"), 7, false },
+        { "OCC25132-Partition_1.brep", aPartition, 6, true },
+    };
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_CubeWithInnerFace (true), aCases[0].mySource.toLocal8Bit().constData()));
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_CubeWithInnerFace (false), aCases[1].mySource.toLocal8Bit().constData()));
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        if (!QFileInfo::exists (aCase.mySource)) {
+            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const TopoDS_Shape                aSource = RhinoBridge_Test_Source (aCase.mySource);
+        const VeltoTest::ShapeMeasures    aWhole  = VeltoTest::Measure (aSource, 1e-9);
+        ASSERT_EQ (aWhole.Solids, 1);
+        ASSERT_TRUE (aWhole.IsValid);
+        const QString                     a3dm    = aDir.path() + QStringLiteral ("/out.3dm");
+        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, QStringLiteral ("out.3dm"));
+        ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        EXPECT_EQ (aWrite.myErr.count (aParted), aCase.myIsParted ? 1 : 0) << aWrite.myErr.toStdString();
+        EXPECT_FALSE (aWrite.myErr.contains (QStringLiteral ("ERROR"))) << aWrite.myErr.toStdString();
+
+        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ a3dm.toStdString() });
+        ASSERT_EQ (anOracle.size(), 1u);
+        int aFaces = 0, aSolids = 0, anInvalid = 0;
+        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+            aFaces += anObject.Type == 16 ? anObject.BrepFaces : 0;
+            aSolids += anObject.Type == 16 && anObject.IsSolid ? 1 : 0;
+            anInvalid += anObject.Type == 16 && !anObject.IsValid ? 1 : 0;
+        }
+        EXPECT_EQ (aFaces, aCase.myFaces);
+        EXPECT_EQ (aSolids, 1);
+        EXPECT_EQ (anInvalid, 0);
+
+        const TornavellTest::Result aRead = TornavellTest::Convert (aUser.Environment(), aDir.path(), a3dm, QStringLiteral ("back.brep"));
+        ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+        const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+        EXPECT_EQ (aBack.Solids, 1);
+        EXPECT_EQ (aBack.Faces, aCase.myFaces);
+        EXPECT_TRUE (aBack.IsValid);
+        EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
+        EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
     }
 }
