@@ -1,5 +1,6 @@
 #include <AlgoTolerance_EdgeEnds.hxx>
 
+#include <AlgoTolerance_ActualToleranceProvider.hxx>
 #include <AlgoTolerance_ToleranceProvider.hxx>
 #include <AlgoTolerance_ToleranceProviderHelper.hxx>
 #include <Algo_Edge.hxx>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace velto {
@@ -54,6 +56,10 @@ constexpr double THE_FAR_EDGE = 1e-3;
 
 //! Points sampled along each edge when looking for edges off their face.
 constexpr int THE_NB_SAMPLES = 8;
+
+//! Points at which an edge's curve is compared with its face-side curve:
+//! the kernel's own count for the same check.
+constexpr int THE_NB_CONTROL = 23;
 
 //! Edges within this of their faces lie on them to the kernel's confusion
 //! distance (and its rounding).
@@ -175,6 +181,31 @@ double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace, const End
     } catch (const Standard_Failure&) {
         return 0.;
     }
+}
+
+AlgoTolerance_EdgeEnds::EndedEdges AlgoTolerance_EdgeEnds::OpenEnded (const TopoDS_Face& theFace, const EndedEdges& theIsKept)
+{
+    // The face's size only for a kept edge off its vertices at all: most
+    // are not, and a box of a B-spline face is not free.
+    std::shared_ptr<double> aFar = std::make_shared<double> (-1.);
+    return [theFace, theIsKept, aFar] (const TopoDS_Edge& theEdge) {
+        if (!theIsKept (theEdge)) {
+            return true;
+        }
+        opencascade::handle<Geom_Curve> aCurve;
+        double                          aFirst = 0., aLast = 0., aGaps[2] = { 0., 0. };
+        gp_Pnt                          aPoints[2];
+        if (!AlgoTolerance_EdgeEndsOf (theEdge, aCurve, aFirst, aLast, aPoints, aGaps)
+            || std::max (aGaps[0], aGaps[1]) <= Precision::Confusion()) {
+            return false;
+        }
+        if (*aFar < 0.) {
+            Bnd_Box aBox;
+            BRepBndLib::Add (theFace, aBox, false);
+            *aFar = aBox.IsVoid() ? 0. : THE_FAR_EDGE * std::sqrt (aBox.SquareExtent());
+        }
+        return *aFar > 0. && std::max (aGaps[0], aGaps[1]) > *aFar;
+    };
 }
 
 namespace {
@@ -315,6 +346,23 @@ double AlgoTolerance_EdgeEnds::OffSurface (const TopoDS_Face& theFace, const End
         return aWorst;
     }
     return aWorst;
+}
+
+bool AlgoTolerance_EdgeEnds::IsCurveOffFaceCurve (const TopoDS_Face& theFace)
+{
+    try {
+        AlgoTolerance_ActualToleranceProvider aMeasured (theFace, THE_NB_CONTROL);
+        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            if (!BRep_Tool::Degenerated (anEdge)
+                && aMeasured.Tolerance (anEdge) > std::max (BRep_Tool::Tolerance (anEdge), THE_EXACT_EDGE)) {
+                return true;
+            }
+        }
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+    return false;
 }
 
 std::vector<double> AlgoTolerance_EdgeEnds::Measure (const std::vector<TopoDS_Face>&                 theFaces,
