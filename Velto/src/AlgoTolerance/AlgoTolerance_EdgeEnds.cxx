@@ -19,10 +19,12 @@
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
+#include <NCollection_DataMap.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -183,12 +185,73 @@ double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace, const End
     }
 }
 
+namespace {
+
+//! Where the face-side curves of a face end, by the vertex each end is at,
+//! as points of the face's surface; and a thousandth of the face's size.
+struct AlgoTolerance_EdgeEndsLoop
+{
+    NCollection_DataMap<TopoDS_Shape, std::vector<gp_Pnt>, TopTools_ShapeMapHasher> myEnds;
+    double                                                                         myFar = 0.;
+
+    explicit AlgoTolerance_EdgeEndsLoop (const TopoDS_Face& theFace)
+    {
+        Bnd_Box aBox;
+        BRepBndLib::Add (theFace, aBox, false);
+        myFar = aBox.IsVoid() ? 0. : THE_FAR_EDGE * std::sqrt (aBox.SquareExtent());
+        const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+        if (aSurface.IsNull()) {
+            return;
+        }
+        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            double             aFirst = 0., aLast = 0.;
+            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast);
+            TopoDS_Vertex      aVertices[2];
+            TopExp::Vertices (anEdge, aVertices[0], aVertices[1]);
+            if (aCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+                continue;
+            }
+            for (int i = 0; i < 2; ++i) {
+                if (aVertices[i].IsNull()) {
+                    continue;
+                }
+                const gp_Pnt2d aUV = aCurve->Value (i == 0 ? aFirst : aLast);
+                if (!myEnds.IsBound (aVertices[i])) {
+                    myEnds.Bind (aVertices[i], std::vector<gp_Pnt>());
+                }
+                myEnds.ChangeFind (aVertices[i]).push_back (aSurface->Value (aUV.X(), aUV.Y()));
+            }
+        }
+    }
+
+    //! Whether the curves ending at theVertex end farther apart than a
+    //! thousandth of the face's size.
+    bool IsOpenAt (const TopoDS_Vertex& theVertex) const
+    {
+        const std::vector<gp_Pnt>* aPoints = myEnds.Seek (theVertex);
+        if (!aPoints || myFar <= 0.) {
+            return false;
+        }
+        for (size_t i = 0; i < aPoints->size(); ++i) {
+            for (size_t j = i + 1; j < aPoints->size(); ++j) {
+                if ((*aPoints)[i].Distance ((*aPoints)[j]) > myFar) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 AlgoTolerance_EdgeEnds::EndedEdges AlgoTolerance_EdgeEnds::OpenEnded (const TopoDS_Face& theFace, const EndedEdges& theIsKept)
 {
-    // The face's size only for a kept edge off its vertices at all: most
+    // The loop's ends only for a kept edge off its vertices at all: most
     // are not, and a box of a B-spline face is not free.
-    std::shared_ptr<double> aFar = std::make_shared<double> (-1.);
-    return [theFace, theIsKept, aFar] (const TopoDS_Edge& theEdge) {
+    std::shared_ptr<std::unique_ptr<AlgoTolerance_EdgeEndsLoop>> aLoop = std::make_shared<std::unique_ptr<AlgoTolerance_EdgeEndsLoop>>();
+    return [theFace, theIsKept, aLoop] (const TopoDS_Edge& theEdge) {
         if (!theIsKept (theEdge)) {
             return true;
         }
@@ -199,12 +262,12 @@ AlgoTolerance_EdgeEnds::EndedEdges AlgoTolerance_EdgeEnds::OpenEnded (const Topo
             || std::max (aGaps[0], aGaps[1]) <= Precision::Confusion()) {
             return false;
         }
-        if (*aFar < 0.) {
-            Bnd_Box aBox;
-            BRepBndLib::Add (theFace, aBox, false);
-            *aFar = aBox.IsVoid() ? 0. : THE_FAR_EDGE * std::sqrt (aBox.SquareExtent());
+        if (!*aLoop) {
+            aLoop->reset (new AlgoTolerance_EdgeEndsLoop (theFace));
         }
-        return *aFar > 0. && std::max (aGaps[0], aGaps[1]) > *aFar;
+        TopoDS_Vertex aVertices[2];
+        TopExp::Vertices (theEdge, aVertices[0], aVertices[1]);
+        return (*aLoop)->IsOpenAt (aVertices[0]) || (*aLoop)->IsOpenAt (aVertices[1]);
     };
 }
 

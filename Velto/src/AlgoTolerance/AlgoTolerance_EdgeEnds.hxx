@@ -45,11 +45,12 @@ public:
 
     //! The edges of theFace a reader ends at their vertices when the file
     //! bounds theIsKept's edges by curves it keeps as written: every other
-    //! edge, and a kept one whose vertex lies off its curve's end by more
-    //! than a thousandth of the face's size. The loop of the curves is then
-    //! open by a share of the face, and readers close it where the vertices
-    //! are (a plane between two arcs ending 1.6 off their vertices came back
-    //! 4 % smaller through XT, with no area through IGES).
+    //! edge, and a kept one off a vertex where the face-side curves meeting
+    //! there end farther apart than a thousandth of the face's size. Their
+    //! loop is then open, and readers close it where the vertices are (a
+    //! plane between two arcs ending 3 apart came back 4 % smaller through
+    //! XT, with no area through IGES); where the curves meet, a vertex off
+    //! them leaves the face as they bound it.
     static EndedEdges OpenEnded (const TopoDS_Face& theFace, const EndedEdges& theIsKept);
 
     //! The largest distance, sampled along the face's edges, between an
