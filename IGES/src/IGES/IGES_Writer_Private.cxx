@@ -17,6 +17,7 @@
 #include <IGESWM_Formatter.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelG_WriterHelper.hxx>
+#include <TopoDS_Edge.hxx>
 
 #include <IGESSchema_SingularSubfigureInstance.hxx>
 
@@ -175,6 +176,13 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
         for (size_t i = 0; i < aNbBodies; ++i) {
             aConvert (i);
         }
+    }
+
+    // A face whose edges end a share of its size off their vertices has no
+    // boundary the written curves fix, p-curves or not: their loop is open.
+    if (!theStatus.WasCanceled()) {
+        ModelG_WriterHelper::ReportEdgeEnds (
+          aBodies, "IGES writer", ModelG_WriterHelper::PartText (thePart.second), [] (const TopoDS_Edge&) { return true; }, theRWInfo.get());
     }
 
     // A body that gave no entity (its failure is told) has no subfigure.

@@ -88,7 +88,12 @@ bool HasInexactEdge (const TopoDS_Face& theFace)
             return true;
         }
     }
-    return AlgoTolerance_EdgeEnds::IsBoundaryLoose (theFace, nullptr);
+    // The tolerance an edge states may be smaller than the distance between
+    // its curve and its face-side curve on the surface: edges of a B-spline
+    // face stating 1e-7 lay up to 14 um off theirs, and the face projected
+    // from the curves came back with another area. Measured, not trusted.
+    return AlgoTolerance_EdgeEnds::IsBoundaryLoose (theFace, nullptr)
+        || AlgoTolerance_EdgeEnds::IsCurveOffFaceCurve (theFace);
 }
 
 //! Whether model-space curves alone leave the face ambiguous: a seam or a

@@ -2,7 +2,6 @@
 
 #include <Algo_Shape.hxx>
 
-#include <AlgoTolerance_EdgeEnds.hxx>
 #include <Base_Allocator.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -32,7 +31,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iomanip>
 #include <memory>
 #include <string>
 #include <utility>
@@ -148,60 +146,6 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
     return aBodies;
 }
 
-//! Relative area change beyond which a face is reported as not kept.
-constexpr double THE_AREA_CHANGE = 1e-6;
-
-//! An error for each face of theList whose vertices lie off the ends of
-//! its edges' curves far enough to change its area (XT bounds an edge by
-//! its vertices alone), a warning for each whose edges lie off it. An edge written without its curve (theCurveless)
-//! is bounded by its face-side curves, which readers keep as written.
-void ReportEdgeEnds (const ModelData_BodyList& theList, const std::string& theWriter, const std::string& thePart,
-                     const TopTools_MapOfShape& theCurveless, Base_RWInfo* theRWInfo)
-{
-    const AlgoTolerance_EdgeEnds::EndedEdges anIsEnded = [&theCurveless] (const TopoDS_Edge& theEdge) {
-        return !theCurveless.Contains (theEdge);
-    };
-    for (size_t i = 0; i < theList.Size(); ++i) {
-        const TopoDS_Shape&      aShape = theList.Element (i);
-        TopTools_MapOfShape      aTaken;
-        std::vector<TopoDS_Face> aFaces;
-        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-            if (aTaken.Add (anExp.Current())) {
-                aFaces.push_back (TopoDS::Face (anExp.Current()));
-            }
-        }
-        const std::vector<double> aChanges = AlgoTolerance_EdgeEnds::Measure (aFaces, [&anIsEnded] (const TopoDS_Face& theFace) {
-            return AlgoTolerance_EdgeEnds::AreaChange (theFace, anIsEnded);
-        });
-        const std::vector<double> anOffs = AlgoTolerance_EdgeEnds::Measure (aFaces, [&anIsEnded] (const TopoDS_Face& theFace) {
-            return AlgoTolerance_EdgeEnds::OffSurface (theFace, anIsEnded);
-        });
-        for (size_t k = 0; k < aFaces.size(); ++k) {
-            const TopoDS_Face& aFace   = aFaces[k];
-            const double       aChange = aChanges[k];
-            const size_t       anIndex = k + 1;
-            // XT writes the surface and the edges as they are: a reader
-            // bounds the face by edges that do not lie on it.
-            if (anOffs[k] > 0.) {
-                VELTO_LOG_WARNING (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges lie up to "
-                                             << std::setprecision (3) << anOffs[k]
-                                             << " off its surface, beyond their tolerance; it is written as it is and may read back with another boundary");
-                if (theRWInfo) {
-                    theRWInfo->myWarningCount.fetch_add (1);
-                }
-                continue;
-            }
-            if (std::abs (aChange) <= THE_AREA_CHANGE) {
-                continue;
-            }
-            // The face read back is not the face written: lost content.
-            VELTO_LOG_ERROR (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges end up to "
-                                       << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
-                                       << " off their vertices, where readers end them; its area changes by " << aChange * 100. << " %");
-        }
-    }
-}
-
 } // namespace ParaModelXDEWG_BRepRepresentationConverterLocal
 
 void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRepresentation&                         theRepresentation,
@@ -301,7 +245,9 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
             aCurvelessEdges.Add (anEdge);
         }
     }
-    L::ReportEdgeEnds (aList, aWriter, aPart, aCurvelessEdges, theRWInfo.get());
+    // An edge written without its curve is bounded by its face-side curves.
+    ModelG_WriterHelper::ReportEdgeEnds (
+      aList, aWriter, aPart, [&aCurvelessEdges] (const TopoDS_Edge& theEdge) { return aCurvelessEdges.Contains (theEdge); }, theRWInfo.get());
     if (aNbBodies == 1) {
         theResult = aResults.front();
         return;

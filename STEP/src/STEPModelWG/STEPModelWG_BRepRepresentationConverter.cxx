@@ -5,6 +5,7 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelG_WriterHelper.hxx>
+#include <TopoDS_Edge.hxx>
 #include <STEPModelWG_Helper.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
 #include <STEPSchema_AdvancedBrepShapeRepresentation.hxx>
@@ -136,6 +137,14 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_BRepRepresentat
         for (size_t i = 0; i < aNb; ++i) {
             aBodyStep (i);
         }
+    }
+
+    // A face whose edges end a share of its size off their vertices has no
+    // boundary the written curves fix: readers heal smaller gaps within the
+    // uncertainty the file states, and close such a loop where they may.
+    if (!myStatus.WasCanceled()) {
+        ModelG_WriterHelper::ReportEdgeEnds (aBodies, "STEP writer", ModelG_WriterHelper::PartText (myContext->PartName.ToExtendedString()),
+                                             [] (const TopoDS_Edge&) { return true; }, myContext->RWInfo.get());
     }
 
     std::array<STEPSchema_List<boost::intrusive_ptr<STEPSchema_RepresentationItem>>, 5> aKinds;

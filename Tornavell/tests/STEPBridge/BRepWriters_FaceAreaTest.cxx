@@ -406,6 +406,72 @@ TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheErrorSays)
     }
 }
 
+//! A loose face of OCCT's test data through one writer, and what the
+//! writer then says of it.
+struct BRepWriters_LooseFace
+{
+    const char* myFile;    //!< under the tests' data/BRepWriters
+    const char* myWriter;  //!< the written extension
+    const char* myName;    //!< the writer as its messages name it
+    bool        isError;   //!< lost content (else a warning)
+};
+
+// OCCT's data/brep/bug28385_two_circ_face_gap.brep and face_with_gap_2.brep
+// (LGPL-2.1 with the OCCT exception; the second without its mesh): a plane
+// between two arcs whose vertices lie 1.6 off the arcs' ends, under
+// tolerances of 2.6 and 3, and a B-spline face whose edges lie up to 0.72
+// off it and end 2 off their vertices. What such a face bounds is not well
+// defined: STEP, IGES, XT and JT wrote each without a word, and it read back
+// 4 to 7 % off (through IGES with no area at all). Each writer tells it,
+// and the face read back by the kernel does differ.
+TEST (BRepWriters_FaceAreaTest, LooseFaceIsToldByEachWriter)
+{
+    const BRepWriters_LooseFace aCases[] = {
+        { "bug28385_two_circ_face_gap.brep", "stp", "STEP", true }, { "bug28385_two_circ_face_gap.brep", "igs", "IGES", true },
+        { "bug28385_two_circ_face_gap.brep", "x_t", "XT", true },   { "bug28385_two_circ_face_gap.brep", "jt", "JT", true },
+        { "face_with_gap_2.brep", "stp", "STEP", false },           { "face_with_gap_2.brep", "igs", "IGES", false },
+        { "face_with_gap_2.brep", "x_t", "XT", false },             { "face_with_gap_2.brep", "jt", "JT", false },
+    };
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    for (const BRepWriters_LooseFace& aCase : aCases) {
+        SCOPED_TRACE (std::string (aCase.myFile) + " as " + aCase.myWriter);
+        const QString aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                              + QStringLiteral ("/data/BRepWriters/") + QString::fromLatin1 (aCase.myFile);
+        QTemporaryDir aDir;
+        const QString anOut = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aCase.myWriter);
+        std::string   aText;
+        EXPECT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut }, aDir.path(), aText), aCase.isError ? 3 : 0)
+            << aText;
+        const std::string aSaid = std::string (aCase.isError ? "ERROR: " : "WARNING: ") + aCase.myName
+                                + " writer: face 1 of body 1 of an unnamed part: "
+                                + (aCase.isError ? "its edges end up to 1.57 off their vertices, where readers end them; its area changes by"
+                                                 : "its edges lie up to 0.721 off its surface, beyond their tolerance");
+        EXPECT_NE (aText.find (aSaid), std::string::npos) << aText;
+
+        TopoDS_Shape aRead;
+        if (QFileInfo (anOut).suffix() == QStringLiteral ("igs")) {
+            aRead = BRepWriters_ReadIges (anOut);
+        } else if (QFileInfo (anOut).suffix() == QStringLiteral ("stp")) {
+            STEPControl_Reader aReader;
+            if (aReader.ReadFile (anOut.toLocal8Bit().constData()) == IFSelect_RetDone && aReader.TransferRoots() > 0) {
+                aRead = aReader.OneShape();
+            }
+        } else {
+            const QString aBack = aDir.path() + QStringLiteral ("/back.brep");
+            std::string   aBackText;
+            ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
+            aRead = BRepWriters_ReadBRep (aBack);
+        }
+        double anArea = 0.;
+        for (const BRepWriters_FaceFigure& aFace : BRepWriters_Faces (aRead)) {
+            anArea += aFace.myArea;
+        }
+        const std::vector<BRepWriters_FaceFigure> aSourceFaces = BRepWriters_Faces (BRepWriters_ReadBRep (aSource));
+        ASSERT_EQ (aSourceFaces.size(), 1u);
+        EXPECT_GT (std::abs (anArea - aSourceFaces.front().myArea), 1e-6 * aSourceFaces.front().myArea) << anArea << " for " << aSourceFaces.front().myArea;
+    }
+}
+
 //! A periodic B-spline cylinder of radius 10 and height 20, its period 2 pi.
 opencascade::handle<Geom_BSplineSurface> BRepWriters_PeriodicCylinder()
 {

@@ -1,7 +1,7 @@
 // Faces whose boundary the 3D curves of their edges do not fix, through the
-// converter's STEP writer, read back by the kernel: a boundary along the
-// seam of a closed surface, and a face narrower than the file's
-// uncertainty. Without its resource file the kernel heals with plain
+// converter's STEP and IGES writers, read back by the kernel: a boundary
+// along the seam of a closed surface, a face narrower than the file's
+// uncertainty, and edges lying off their p-curves beyond their tolerance. Without its resource file the kernel heals with plain
 // defaults at the file's uncertainty; with it, as its sequence for STEP says.
 
 #include <BRepWriters_Shapes.hxx>
@@ -82,6 +82,22 @@ void BRepWriters_PCurvesTest_ExpectOneFace (const QString& thePath, const BRepWr
         EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
         EXPECT_LE (BRepWriters::Relative (aRead.myArea, theExpected.myArea), theTolerance) << aRead.Text() << " / " << theExpected.Text();
     }
+}
+
+//! The fixture theName under the tests' data/BRepWriters.
+QString BRepWriters_PCurvesTest_Fixture (const char* theName)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    return (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests)) + QStringLiteral ("/data/BRepWriters/")
+         + QString::fromLatin1 (theName);
+}
+
+//! The converter run on theSource into theOut, in theDir.
+TornavellTest::Result BRepWriters_PCurvesTest_Convert (const QString& theSource, const QString& theOut, const QString& theDir)
+{
+    TornavellTest::User aUser;
+    return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                               { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), theOut }, aUser.Environment(), theDir);
 }
 
 } // namespace
@@ -176,18 +192,40 @@ INSTANTIATE_TEST_SUITE_P (Heights, BRepWriters_PCurvesSliverTest, testing::Value
 // 419).
 TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
 {
-    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                           + QStringLiteral ("/data/BRepWriters/trj8_b1_face103.brep");
+    const QString              aSource    = BRepWriters_PCurvesTest_Fixture ("trj8_b1_face103.brep");
     const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
     ASSERT_EQ (anExpected.myFaces, 1);
 
-    TornavellTest::User         aUser;
     QTemporaryDir               aDir;
     const QString               aStep   = aDir.path() + QStringLiteral ("/triangle.step");
-    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep },
-                                                              aUser.Environment(), aDir.path());
+    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, aStep, aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
+}
+
+// Face 5 of OCCT's data/brep/OCC25712_comp16.brep (LGPL-2.1 with the OCCT
+// exception), cut out alone: a B-spline face whose edges state a
+// tolerance of 1e-7 and lie up to 3.4 um off their p-curves. From the 3D
+// curves alone the kernel read the IGES file's face 3.8e-4 larger (and the
+// file's face 11 with no area: the model 2 % smaller). Through the default
+// curve mode the written p-curves bound it.
+TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
+{
+    const QString              aSource    = BRepWriters_PCurvesTest_Fixture ("OCC25712_comp16_face5.brep");
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_EQ (anExpected.myFaces, 1);
+
+    QTemporaryDir               aDir;
+    const QString               anIges  = aDir.path() + QStringLiteral ("/face.igs");
+    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, anIges, aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+    EXPECT_EQ (aText.find ("WARNING"), std::string::npos) << aText;
+
+    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (anIges);
+    const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
+    EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
 }

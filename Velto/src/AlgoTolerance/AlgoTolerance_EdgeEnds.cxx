@@ -1,5 +1,6 @@
 #include <AlgoTolerance_EdgeEnds.hxx>
 
+#include <AlgoTolerance_ActualToleranceProvider.hxx>
 #include <AlgoTolerance_ToleranceProvider.hxx>
 #include <AlgoTolerance_ToleranceProviderHelper.hxx>
 #include <Algo_Edge.hxx>
@@ -18,10 +19,12 @@
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
+#include <NCollection_DataMap.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -33,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace velto {
@@ -54,6 +58,10 @@ constexpr double THE_FAR_EDGE = 1e-3;
 
 //! Points sampled along each edge when looking for edges off their face.
 constexpr int THE_NB_SAMPLES = 8;
+
+//! Points at which an edge's curve is compared with its face-side curve:
+//! the kernel's own count for the same check.
+constexpr int THE_NB_CONTROL = 23;
 
 //! Edges within this of their faces lie on them to the kernel's confusion
 //! distance (and its rounding).
@@ -175,6 +183,92 @@ double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace, const End
     } catch (const Standard_Failure&) {
         return 0.;
     }
+}
+
+namespace {
+
+//! Where the face-side curves of a face end, by the vertex each end is at,
+//! as points of the face's surface; and a thousandth of the face's size.
+struct AlgoTolerance_EdgeEndsLoop
+{
+    NCollection_DataMap<TopoDS_Shape, std::vector<gp_Pnt>, TopTools_ShapeMapHasher> myEnds;
+    double                                                                         myFar = 0.;
+
+    explicit AlgoTolerance_EdgeEndsLoop (const TopoDS_Face& theFace)
+    {
+        Bnd_Box aBox;
+        BRepBndLib::Add (theFace, aBox, false);
+        myFar = aBox.IsVoid() ? 0. : THE_FAR_EDGE * std::sqrt (aBox.SquareExtent());
+        const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+        if (aSurface.IsNull()) {
+            return;
+        }
+        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            double             aFirst = 0., aLast = 0.;
+            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast);
+            TopoDS_Vertex      aVertices[2];
+            TopExp::Vertices (anEdge, aVertices[0], aVertices[1]);
+            if (aCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+                continue;
+            }
+            for (int i = 0; i < 2; ++i) {
+                if (aVertices[i].IsNull()) {
+                    continue;
+                }
+                const gp_Pnt2d aUV = aCurve->Value (i == 0 ? aFirst : aLast);
+                if (!myEnds.IsBound (aVertices[i])) {
+                    myEnds.Bind (aVertices[i], std::vector<gp_Pnt>());
+                }
+                myEnds.ChangeFind (aVertices[i]).push_back (aSurface->Value (aUV.X(), aUV.Y()));
+            }
+        }
+    }
+
+    //! Whether the curves ending at theVertex end farther apart than a
+    //! thousandth of the face's size.
+    bool IsOpenAt (const TopoDS_Vertex& theVertex) const
+    {
+        const std::vector<gp_Pnt>* aPoints = myEnds.Seek (theVertex);
+        if (!aPoints || myFar <= 0.) {
+            return false;
+        }
+        for (size_t i = 0; i < aPoints->size(); ++i) {
+            for (size_t j = i + 1; j < aPoints->size(); ++j) {
+                if ((*aPoints)[i].Distance ((*aPoints)[j]) > myFar) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+AlgoTolerance_EdgeEnds::EndedEdges AlgoTolerance_EdgeEnds::OpenEnded (const TopoDS_Face& theFace, const EndedEdges& theIsKept)
+{
+    // The loop's ends only for a kept edge off its vertices at all: most
+    // are not, and a box of a B-spline face is not free.
+    std::shared_ptr<std::unique_ptr<AlgoTolerance_EdgeEndsLoop>> aLoop = std::make_shared<std::unique_ptr<AlgoTolerance_EdgeEndsLoop>>();
+    return [theFace, theIsKept, aLoop] (const TopoDS_Edge& theEdge) {
+        if (!theIsKept (theEdge)) {
+            return true;
+        }
+        opencascade::handle<Geom_Curve> aCurve;
+        double                          aFirst = 0., aLast = 0., aGaps[2] = { 0., 0. };
+        gp_Pnt                          aPoints[2];
+        if (!AlgoTolerance_EdgeEndsOf (theEdge, aCurve, aFirst, aLast, aPoints, aGaps)
+            || std::max (aGaps[0], aGaps[1]) <= Precision::Confusion()) {
+            return false;
+        }
+        if (!*aLoop) {
+            aLoop->reset (new AlgoTolerance_EdgeEndsLoop (theFace));
+        }
+        TopoDS_Vertex aVertices[2];
+        TopExp::Vertices (theEdge, aVertices[0], aVertices[1]);
+        return (*aLoop)->IsOpenAt (aVertices[0]) || (*aLoop)->IsOpenAt (aVertices[1]);
+    };
 }
 
 namespace {
@@ -315,6 +409,23 @@ double AlgoTolerance_EdgeEnds::OffSurface (const TopoDS_Face& theFace, const End
         return aWorst;
     }
     return aWorst;
+}
+
+bool AlgoTolerance_EdgeEnds::IsCurveOffFaceCurve (const TopoDS_Face& theFace)
+{
+    try {
+        AlgoTolerance_ActualToleranceProvider aMeasured (theFace, THE_NB_CONTROL);
+        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            if (!BRep_Tool::Degenerated (anEdge)
+                && aMeasured.Tolerance (anEdge) > std::max (BRep_Tool::Tolerance (anEdge), THE_EXACT_EDGE)) {
+                return true;
+            }
+        }
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+    return false;
 }
 
 std::vector<double> AlgoTolerance_EdgeEnds::Measure (const std::vector<TopoDS_Face>&                 theFaces,

@@ -43,6 +43,16 @@ public:
     //! The same, with only theIsEnded's edges ended at their vertices.
     static double AreaChange (const TopoDS_Face& theFace, const EndedEdges& theIsEnded);
 
+    //! The edges of theFace a reader ends at their vertices when the file
+    //! bounds theIsKept's edges by curves it keeps as written: every other
+    //! edge, and a kept one off a vertex where the face-side curves meeting
+    //! there end farther apart than a thousandth of the face's size. Their
+    //! loop is then open, and readers close it where the vertices are (a
+    //! plane between two arcs ending 3 apart came back 4 % smaller through
+    //! XT, with no area through IGES); where the curves meet, a vertex off
+    //! them leaves the face as they bound it.
+    static EndedEdges OpenEnded (const TopoDS_Face& theFace, const EndedEdges& theIsKept);
+
     //! The largest distance, sampled along the face's edges, between an
     //! edge's curve and the point of the face's surface its parameter-space
     //! curve gives at the same parameter, where that exceeds both the edge's
@@ -53,6 +63,14 @@ public:
     //! The same over theIsEnded's edges only: an edge a file gives by its
     //! face-side curves bounds the face by them, wherever its curve lies.
     static double OffSurface (const TopoDS_Face& theFace, const EndedEdges& theIsEnded);
+
+    //! True when an edge's curve lies farther from the points of the surface
+    //! its face-side curve gives than its stated tolerance and the kernel's
+    //! confusion distance, measured at the kernel's count of points along
+    //! it: the tolerance is a claim (edges stating 1e-7 have lain 14 um
+    //! off), and a reader that rebuilds the boundary from the curves trusts
+    //! it. Writers give such a face its own parameter-space curves.
+    static bool IsCurveOffFaceCurve (const TopoDS_Face& theFace);
 
     //! theMeasure of every face, the faces measured in parallel (each is
     //! measured on its own copy); the results in the faces' order.

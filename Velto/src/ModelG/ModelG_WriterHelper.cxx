@@ -9,6 +9,7 @@
 #include <Base_String.hxx>
 #include <Base_NoCopy.hxx>
 #include <Base_WriterParameters.hxx>
+#include <AlgoTolerance_EdgeEnds.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelAlgo_BoundingBox.hxx>
 #include <ModelAlgo_FaceArea.hxx>
@@ -88,6 +89,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -359,6 +361,52 @@ void ModelG_WriterHelper::ReportLostBody (const std::string& theWriter, size_t t
         const int anIndex = theFaceIndices.empty() ? aFace.myIndex : theFaceIndices[static_cast<size_t> (aFace.myIndex - 1)];
         VELTO_LOG_ERROR (theWriter << ": face " << anIndex << " of body " << theBody << " of " << thePart << " is left out"
                                    << (aFace.myReason.empty() ? std::string() : ": " + aFace.myReason));
+    }
+}
+
+void ModelG_WriterHelper::ReportEdgeEnds (const ModelData_BodyList& theBodies, const std::string& theWriter, const std::string& thePart,
+                                          const std::function<bool (const TopoDS_Edge&)>& theIsKept, Base_RWInfo* theRWInfo)
+{
+    // Relative area change beyond which a face is not the face written.
+    constexpr double THE_AREA_CHANGE = 1e-6;
+    for (size_t i = 0; i < theBodies.Size(); ++i) {
+        const TopoDS_Shape&      aShape = theBodies.Element (i);
+        TopTools_MapOfShape      aTaken;
+        std::vector<TopoDS_Face> aFaces;
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            if (aTaken.Add (anExp.Current())) {
+                aFaces.push_back (TopoDS::Face (anExp.Current()));
+            }
+        }
+        const std::vector<double> aChanges = AlgoTolerance_EdgeEnds::Measure (aFaces, [&theIsKept] (const TopoDS_Face& theFace) {
+            return AlgoTolerance_EdgeEnds::AreaChange (theFace, AlgoTolerance_EdgeEnds::OpenEnded (theFace, theIsKept));
+        });
+        const std::vector<double> anOffs = AlgoTolerance_EdgeEnds::Measure (aFaces, [&theIsKept] (const TopoDS_Face& theFace) {
+            return AlgoTolerance_EdgeEnds::OffSurface (theFace, AlgoTolerance_EdgeEnds::OpenEnded (theFace, theIsKept));
+        });
+        for (size_t k = 0; k < aFaces.size(); ++k) {
+            const TopoDS_Face& aFace   = aFaces[k];
+            const double       aChange = aChanges[k];
+            const size_t       anIndex = k + 1;
+            // The surface and the edges are written as they are: a reader
+            // bounds the face by edges that do not lie on it.
+            if (anOffs[k] > 0.) {
+                VELTO_LOG_WARNING (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges lie up to "
+                                             << std::setprecision (3) << anOffs[k]
+                                             << " off its surface, beyond their tolerance; it is written as it is and may read back with another boundary");
+                if (theRWInfo) {
+                    theRWInfo->myWarningCount.fetch_add (1);
+                }
+                continue;
+            }
+            if (std::abs (aChange) <= THE_AREA_CHANGE) {
+                continue;
+            }
+            // The face read back is not the face written: lost content.
+            VELTO_LOG_ERROR (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges end up to "
+                                       << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
+                                       << " off their vertices, where readers end them; its area changes by " << aChange * 100. << " %");
+        }
     }
 }
 

@@ -28,6 +28,7 @@ class TopoDS_Shape;
 namespace velto {
 
 class ModelData_BRepRepresentation;
+class ModelData_BodyList;
 class ModelData_Layer;
 class ModelData_Representation;
 class ModelData_Model;
@@ -120,6 +121,17 @@ public:
     static void ReportLostBody (const std::string& theWriter, size_t theBody, const std::string& thePart,
                                 const std::string& theFailure, const std::vector<Base_LostFaces::Face>& theLost,
                                 const std::vector<int>& theFaceIndices);
+
+    //! For each face of theBodies, the bodies of thePart (`PartText`) as
+    //! theWriter ("XT writer") writes them: an ERROR when readers ending its
+    //! edges at their vertices change its area by more than 1e-6 (the face
+    //! read back is not the face written), with the gap and the change; a
+    //! WARNING, counted in theRWInfo, when its edges lie off its surface
+    //! beyond their tolerance and a thousandth of its size. theIsKept's
+    //! edges, which the file bounds by curves readers keep as written, count
+    //! only where their loop is open (`AlgoTolerance_EdgeEnds::OpenEnded`).
+    static void ReportEdgeEnds (const ModelData_BodyList& theBodies, const std::string& theWriter, const std::string& thePart,
+                                const std::function<bool (const TopoDS_Edge&)>& theIsKept, Base_RWInfo* theRWInfo);
 
     //! An ERROR for each face of a part's B-rep that the part's mesh, made
     //! from it, lacks (the mesher could not mesh it): named by theWriter
