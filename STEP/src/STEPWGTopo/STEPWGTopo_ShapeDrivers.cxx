@@ -533,11 +533,15 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
         return;
     }
     // The written surface may run against the kernel's: the preprocessing's
-    // replacement, or a left-handed surface written right-handed.
+    // replacement, or a left-handed surface written right-handed. Only the
+    // face's sense on it (same_sense) follows that; its loops run round the
+    // face in space as the face itself lies, whatever surface carries it
+    // (taken on the turned surface, a band round a sphere bounded the two
+    // caps beside it instead, and the kernel read the whole sphere).
     const bool isFlipped  = isPreReversed != aRecord->IsSenseReversed();
     const bool isReversed = STEPWGTopo_ShapeDriversLocal::IsReversed (aFace);
     TopoDS_Face aCopy = aFace;
-    aCopy.Orientation (isReversed != isFlipped ? TopAbs_REVERSED : TopAbs_FORWARD);
+    aCopy.Orientation (isReversed ? TopAbs_REVERSED : TopAbs_FORWARD);
 
     const STEPWGTopo_GeneratorContext* aContext = STEPWGTopo_ShapeDriversLocal::Context (aGen);
     // A face whose degenerated edge goes unwritten keeps its boundary in the

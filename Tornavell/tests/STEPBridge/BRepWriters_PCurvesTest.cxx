@@ -1,7 +1,8 @@
 // Faces whose boundary the 3D curves of their edges do not fix, through the
 // converter's STEP writer, read back by the kernel: a boundary along the
-// seam of a closed surface, and a face narrower than the file's
-// uncertainty. Without its resource file the kernel heals with plain
+// seam of a closed surface, a face narrower than the file's uncertainty,
+// and a band round a sphere, which only the sense of its loops tells from
+// the caps beside it. Without its resource file the kernel heals with plain
 // defaults at the file's uncertainty; with it, as its sequence for STEP says.
 
 #include <BRepWriters_Shapes.hxx>
@@ -190,4 +191,39 @@ TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
                                                               aUser.Environment(), aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
+}
+
+// OCCT's data/brep/buc60703d.brep (LGPL-2.1 with the OCCT exception), its
+// pictures and meshes left out: a solid of 3 faces, a band of a sphere of
+// radius 5.5 between the planes x = -1 and x = 1, whose seam crosses the
+// band, and the two discs. The sphere's position is left-handed and its
+// face reversed, so the STEP writer writes the right-handed sphere and
+// turns the face's sense. The band's two loops bound it alone: taken the
+// wrong way round they bound the two caps beside it, and the kernel read
+// the band as the whole sphere (380 mm2 for 69, the solid 697 mm3 for 188).
+TEST (BRepWriters_PCurvesTest, BandOfALeftHandedSphereKeepsItsSense)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/BRepWriters/buc60703d_band.brep");
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_EQ (anExpected.mySolids, 1) << anExpected.Text();
+
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep   = aDir.path() + QStringLiteral ("/band.step");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep },
+                                                              aUser.Environment(), aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+
+    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (aStep);
+    const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
+    EXPECT_EQ (aRead.mySolids, 1) << aRead.Text();
+    EXPECT_EQ (aRead.myFaces, 3) << aRead.Text();
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    EXPECT_LE (BRepWriters::Relative (aRead.myVolume, anExpected.myVolume), 1e-6) << aRead.Text() << " / " << anExpected.Text();
 }
