@@ -141,26 +141,6 @@ bool NeedsPCurvesAtApex (const TopoDS_Face& theFace)
     return hasDegenerated;
 }
 
-//! A face whose boundary runs along its seam in more than one edge: between
-//! them the boundary leaves the seam and comes back to it on one side or
-//! the other, and passes poles, which the 3D curves do not tell. A reader
-//! that projects them guesses each side from its neighbours, and a frog's
-//! skin came back as six faces of a fifth of its area.
-bool NeedsPCurvesAlongSeam (const TopoDS_Face& theFace)
-{
-    TopTools_IndexedMapOfShape aSeams;
-    for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Current());
-        if (BRep_Tool::IsClosed (anEdge, theFace)) {
-            aSeams.Add (anEdge);
-            if (aSeams.Extent() > 1) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 //! The share of a face's width up to which the file's uncertainty leaves
 //! the boundary that readers rebuild from the 3D curves within a thousandth
 //! of the face's area.
@@ -558,7 +538,7 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
                                  && aContext->PartContext->Parameters->myWritePCurves)
                                 || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
-                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace) || ModelG_WriterHelper::CrossesJoins (aFace)
+                                || ModelG_WriterHelper::RunsAlongSeam (aFace) || ModelG_WriterHelper::CrossesJoins (aFace)
                                 || (aContext && aContext->PartContext
                                     && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (
                                       aFace, BRep_Tool::Surface (aFace),

@@ -1,8 +1,8 @@
 // Faces whose boundary the 3D curves of their edges do not fix, through the
 // converter's STEP writer, read back by the kernel: a boundary along the
-// seam of a closed surface, a face narrower than the file's uncertainty,
-// and a band round a sphere, which only the sense of its loops tells from
-// the caps beside it. Without its resource file the kernel heals with plain
+// seam of a closed surface, a face narrower than the file's uncertainty;
+// and, through the IGES writer too, solids whose faces the 3D curves alone
+// leave ambiguous. Without its resource file the kernel heals with plain
 // defaults at the file's uncertainty; with it, as its sequence for STEP says.
 
 #include <BRepWriters_Shapes.hxx>
@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -193,37 +194,70 @@ TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
     BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
 }
 
-// OCCT's data/brep/buc60703d.brep (LGPL-2.1 with the OCCT exception), its
-// pictures and meshes left out: a solid of 3 faces, a band of a sphere of
-// radius 5.5 between the planes x = -1 and x = 1, whose seam crosses the
-// band, and the two discs. The sphere's position is left-handed and its
-// face reversed, so the STEP writer writes the right-handed sphere and
-// turns the face's sense. The band's two loops bound it alone: taken the
-// wrong way round they bound the two caps beside it, and the kernel read
-// the band as the whole sphere (380 mm2 for 69, the solid 697 mm3 for 188).
-TEST (BRepWriters_PCurvesTest, BandOfALeftHandedSphereKeepsItsSense)
+// Solids of OCCT's data/brep (LGPL-2.1 with the OCCT exception), their
+// pictures and meshes left out, through the STEP and IGES writers, each read
+// back by the kernel as the same solid.
+// buc60703d.brep: a band of a sphere of radius 5.5 between the planes
+// x = -1 and x = 1, whose seam crosses the band, and the two discs. The
+// sphere's position is left-handed and its face reversed, so the STEP writer
+// writes the right-handed sphere and turns the face's sense. The band's two
+// loops bound it alone: taken the wrong way round they bound the two caps
+// beside it, and the kernel read the band as the whole sphere (380 mm2 for
+// 69, the solid 697 mm3 for 188).
+// bug13515_fuse1.brep: a sphere of radius 100 fused with a box that cuts a
+// notch into it beside its seam, the boundary running along the seam in
+// five edges. The IGES writer gave the loop of a solid's face on an
+// elementary surface no parameter-space curves, and the kernel put the notch
+// a period over, counted twice: the sphere's face 141,372 mm2 for 109,956,
+// the solid turned inside out.
+struct BRepWriters_PCurvesSolidCase
 {
-    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                           + QStringLiteral ("/data/BRepWriters/buc60703d_band.brep");
+    const char* myFile;
+    const char* myFormat;
+};
+
+class BRepWriters_PCurvesSolidTest : public testing::TestWithParam<BRepWriters_PCurvesSolidCase>
+{
+};
+
+TEST_P (BRepWriters_PCurvesSolidTest, SolidReadsBackAsItWas)
+{
+    const BRepWriters_PCurvesSolidCase& aCase  = GetParam();
+    const QByteArray                    aTests = qgetenv ("VELTO_TESTS_DIR");
+    const QString aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                          + QStringLiteral ("/data/BRepWriters/") + QString::fromLatin1 (aCase.myFile);
     const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
     ASSERT_EQ (anExpected.mySolids, 1) << anExpected.Text();
+    ASSERT_GT (anExpected.myVolume, 0.) << anExpected.Text();
 
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
-    const QString               aStep   = aDir.path() + QStringLiteral ("/band.step");
+    const QString               anOut   = aDir.path() + QStringLiteral ("/solid.") + QString::fromLatin1 (aCase.myFormat);
     const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep },
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut },
                                                               aUser.Environment(), aDir.path());
     const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
     ASSERT_EQ (aResult.myStatus, 0) << aText;
     EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
 
-    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (aStep);
+    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (anOut);
     const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
     EXPECT_EQ (aRead.mySolids, 1) << aRead.Text();
-    EXPECT_EQ (aRead.myFaces, 3) << aRead.Text();
+    EXPECT_EQ (aRead.myFaces, anExpected.myFaces) << aRead.Text();
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
     EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
     EXPECT_LE (BRepWriters::Relative (aRead.myVolume, anExpected.myVolume), 1e-6) << aRead.Text() << " / " << anExpected.Text();
 }
+
+INSTANTIATE_TEST_SUITE_P (
+  Files, BRepWriters_PCurvesSolidTest,
+  testing::Values (BRepWriters_PCurvesSolidCase { "buc60703d_band.brep", "step" }, BRepWriters_PCurvesSolidCase { "buc60703d_band.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "step" },
+                   BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "igs" }),
+  [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
+      std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
+      for (char& aChar : aName) {
+          aChar = std::isalnum (static_cast<unsigned char> (aChar)) ? aChar : '_';
+      }
+      return aName;
+  });
