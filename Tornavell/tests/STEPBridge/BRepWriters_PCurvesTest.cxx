@@ -194,9 +194,9 @@ TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
     BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
 }
 
-// Solids of OCCT's data/brep (LGPL-2.1 with the OCCT exception), their
+// Shapes of OCCT's data/brep (LGPL-2.1 with the OCCT exception), their
 // pictures and meshes left out, through the STEP and IGES writers, each read
-// back by the kernel as the same solid.
+// back by the kernel as the same shape.
 // buc60703d.brep: a band of a sphere of radius 5.5 between the planes
 // x = -1 and x = 1, whose seam crosses the band, and the two discs. The
 // sphere's position is left-handed and its face reversed, so the STEP writer
@@ -210,6 +210,11 @@ TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
 // elementary surface no parameter-space curves, and the kernel put the notch
 // a period over, counted twice: the sphere's face 141,372 mm2 for 109,956,
 // the solid turned inside out.
+// shading_140.brep: three faces on surfaces of linear extrusion whose
+// B-spline curves lie in the plane x = 191.5 and are extruded along z, in
+// that plane: each surface covers its plane more than once, and the kernel
+// projected the STEP file's edges onto another sheet (the first face
+// 582 mm2 for 17,051).
 struct BRepWriters_PCurvesSolidCase
 {
     const char* myFile;
@@ -220,15 +225,15 @@ class BRepWriters_PCurvesSolidTest : public testing::TestWithParam<BRepWriters_P
 {
 };
 
-TEST_P (BRepWriters_PCurvesSolidTest, SolidReadsBackAsItWas)
+TEST_P (BRepWriters_PCurvesSolidTest, ShapeReadsBackAsItWas)
 {
     const BRepWriters_PCurvesSolidCase& aCase  = GetParam();
     const QByteArray                    aTests = qgetenv ("VELTO_TESTS_DIR");
     const QString aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
                           + QStringLiteral ("/data/BRepWriters/") + QString::fromLatin1 (aCase.myFile);
     const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
-    ASSERT_EQ (anExpected.mySolids, 1) << anExpected.Text();
-    ASSERT_GT (anExpected.myVolume, 0.) << anExpected.Text();
+    ASSERT_GT (anExpected.myFaces, 0) << anExpected.Text();
+    ASSERT_GE (anExpected.myVolume, 0.) << anExpected.Text();
 
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
@@ -242,18 +247,22 @@ TEST_P (BRepWriters_PCurvesSolidTest, SolidReadsBackAsItWas)
 
     const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (anOut);
     const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
-    EXPECT_EQ (aRead.mySolids, 1) << aRead.Text();
+    EXPECT_EQ (aRead.mySolids, anExpected.mySolids) << aRead.Text();
     EXPECT_EQ (aRead.myFaces, anExpected.myFaces) << aRead.Text();
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
     EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
-    EXPECT_LE (BRepWriters::Relative (aRead.myVolume, anExpected.myVolume), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    if (anExpected.mySolids > 0) {
+        EXPECT_LE (BRepWriters::Relative (aRead.myVolume, anExpected.myVolume), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (
   Files, BRepWriters_PCurvesSolidTest,
   testing::Values (BRepWriters_PCurvesSolidCase { "buc60703d_band.brep", "step" }, BRepWriters_PCurvesSolidCase { "buc60703d_band.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "step" },
-                   BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "igs" }),
+                   BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "step" },
+                   BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "igs" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
