@@ -302,10 +302,12 @@ boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_W
 bool IGESWGTopo_WireDriver::HasLoopPCurves (const TopoDS_Face& theFace, int theCurveMode)
 {
     // A loop uses a seam edge twice, which tells its sides apart; inexact
-    // edges still need their parameter-space curves.
+    // edges still need their parameter-space curves, and so does a boundary
+    // that runs along the seam in pieces, whose sides the loop does not tell.
     const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
     const bool isElementary = !aSurface.IsNull() && aSurface->IsKind (STANDARD_TYPE (Geom_ElementarySurface));
-    return theCurveMode == 1 || (theCurveMode == 0 && !isElementary) || IGESWGTopo_WireDriverLocal::HasInexactEdge (theFace);
+    return theCurveMode == 1 || (theCurveMode == 0 && !isElementary) || IGESWGTopo_WireDriverLocal::HasInexactEdge (theFace)
+           || ModelG_WriterHelper::RunsAlongSeam (theFace);
 }
 
 // =======================================================================

@@ -49,9 +49,15 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <gp.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Precision.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
+#include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -141,24 +147,34 @@ bool NeedsPCurvesAtApex (const TopoDS_Face& theFace)
     return hasDegenerated;
 }
 
-//! A face whose boundary runs along its seam in more than one edge: between
-//! them the boundary leaves the seam and comes back to it on one side or
-//! the other, and passes poles, which the 3D curves do not tell. A reader
-//! that projects them guesses each side from its neighbours, and a frog's
-//! skin came back as six faces of a fifth of its area.
-bool NeedsPCurvesAlongSeam (const TopoDS_Face& theFace)
+//! A surface of linear extrusion whose direction lies in the plane of its
+//! curve: the surface lies in that plane and covers it more than once, so a
+//! point on it does not fix its parameters, and a reader that projects the
+//! edges' 3D curves may take the boundary on another sheet (a face of
+//! 17,051 mm2 came back as 582).
+bool FoldsIntoItsPlane (const opencascade::handle<Geom_Surface>& theSurface)
 {
-    TopTools_IndexedMapOfShape aSeams;
-    for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Current());
-        if (BRep_Tool::IsClosed (anEdge, theFace)) {
-            aSeams.Add (anEdge);
-            if (aSeams.Extent() > 1) {
-                return true;
-            }
-        }
+    opencascade::handle<Geom_Surface> aSurface = theSurface;
+    while (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*> (aSurface.get())) {
+        aSurface = aTrimmed->BasisSurface();
     }
-    return false;
+    const Geom_SurfaceOfLinearExtrusion* anExtrusion = dynamic_cast<const Geom_SurfaceOfLinearExtrusion*> (aSurface.get());
+    if (!anExtrusion || anExtrusion->BasisCurve().IsNull()) {
+        return false;
+    }
+    opencascade::handle<Geom_Curve> aCurve = anExtrusion->BasisCurve();
+    while (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*> (aCurve.get())) {
+        aCurve = aTrimmed->BasisCurve();
+    }
+    // A line extruded is a plane, whose points fix their parameters.
+    if (aCurve->IsKind (STANDARD_TYPE (Geom_Line))) {
+        return false;
+    }
+    gp_XYZ aNormal;
+    if (!ShapeAnalysis_Curve::IsPlanar (aCurve, aNormal, Precision::Confusion()) || aNormal.Modulus() < gp::Resolution()) {
+        return false;
+    }
+    return std::fabs (aNormal.Normalized().Dot (anExtrusion->Direction().XYZ())) < Precision::Angular();
 }
 
 //! The share of a face's width up to which the file's uncertainty leaves
@@ -533,11 +549,15 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
         return;
     }
     // The written surface may run against the kernel's: the preprocessing's
-    // replacement, or a left-handed surface written right-handed.
+    // replacement, or a left-handed surface written right-handed. Only the
+    // face's sense on it (same_sense) follows that; its loops run round the
+    // face in space as the face itself lies, whatever surface carries it
+    // (taken on the turned surface, a band round a sphere bounded the two
+    // caps beside it instead, and the kernel read the whole sphere).
     const bool isFlipped  = isPreReversed != aRecord->IsSenseReversed();
     const bool isReversed = STEPWGTopo_ShapeDriversLocal::IsReversed (aFace);
     TopoDS_Face aCopy = aFace;
-    aCopy.Orientation (isReversed != isFlipped ? TopAbs_REVERSED : TopAbs_FORWARD);
+    aCopy.Orientation (isReversed ? TopAbs_REVERSED : TopAbs_FORWARD);
 
     const STEPWGTopo_GeneratorContext* aContext = STEPWGTopo_ShapeDriversLocal::Context (aGen);
     // A face whose degenerated edge goes unwritten keeps its boundary in the
@@ -550,11 +570,13 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     // uncertainty of 0.12 mm, came back with no area; small faces of a model
     // whose largest tolerance is 0.55 mm came back split or a quarter
     // smaller. So does a face whose edges cross a join of its surface's
-    // parametrisation: they carry knots there.
+    // parametrisation: they carry knots there; and a face on an extrusion
+    // that folds into its curve's plane.
     const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
                                  && aContext->PartContext->Parameters->myWritePCurves)
                                 || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
-                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace) || ModelG_WriterHelper::CrossesJoins (aFace)
+                                || ModelG_WriterHelper::RunsAlongSeam (aFace) || ModelG_WriterHelper::CrossesJoins (aFace)
+                                || STEPWGTopo_ShapeDriversLocal::FoldsIntoItsPlane (BRep_Tool::Surface (aFace))
                                 || (aContext && aContext->PartContext
                                     && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (
                                       aFace, BRep_Tool::Surface (aFace),

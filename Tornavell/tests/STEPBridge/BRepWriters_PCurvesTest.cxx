@@ -1,7 +1,9 @@
 // Faces whose boundary the 3D curves of their edges do not fix, through the
 // converter's STEP and IGES writers, read back by the kernel: a boundary
 // along the seam of a closed surface, a face narrower than the file's
-// uncertainty, and edges lying off their p-curves beyond their tolerance. Without its resource file the kernel heals with plain
+// uncertainty, edges lying off their p-curves beyond their tolerance, and
+// solids whose faces the 3D curves alone leave ambiguous. Without its
+// resource file the kernel heals with plain
 // defaults at the file's uncertainty; with it, as its sequence for STEP says.
 
 #include <BRepWriters_Shapes.hxx>
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -229,3 +232,75 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
     EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
 }
+
+// Shapes of OCCT's data/brep (LGPL-2.1 with the OCCT exception), their
+// pictures and meshes left out, through the STEP and IGES writers, each read
+// back by the kernel as the same shape.
+// buc60703d.brep: a band of a sphere of radius 5.5 between the planes
+// x = -1 and x = 1, whose seam crosses the band, and the two discs. The
+// sphere's position is left-handed and its face reversed, so the STEP writer
+// writes the right-handed sphere and turns the face's sense. The band's two
+// loops bound it alone: taken the wrong way round they bound the two caps
+// beside it, and the kernel read the band as the whole sphere (380 mm2 for
+// 69, the solid 697 mm3 for 188).
+// bug13515_fuse1.brep: a sphere of radius 100 fused with a box that cuts a
+// notch into it beside its seam, the boundary running along the seam in
+// five edges. The IGES writer gave the loop of a solid's face on an
+// elementary surface no parameter-space curves, and the kernel put the notch
+// a period over, counted twice: the sphere's face 141,372 mm2 for 109,956,
+// the solid turned inside out.
+// shading_140.brep: three faces on surfaces of linear extrusion whose
+// B-spline curves lie in the plane x = 191.5 and are extruded along z, in
+// that plane: each surface covers its plane more than once, and the kernel
+// projected the STEP file's edges onto another sheet (the first face
+// 582 mm2 for 17,051).
+struct BRepWriters_PCurvesSolidCase
+{
+    const char* myFile;
+    const char* myFormat;
+};
+
+class BRepWriters_PCurvesSolidTest : public testing::TestWithParam<BRepWriters_PCurvesSolidCase>
+{
+};
+
+TEST_P (BRepWriters_PCurvesSolidTest, ShapeReadsBackAsItWas)
+{
+    const BRepWriters_PCurvesSolidCase& aCase  = GetParam();
+    const QString                       aSource = BRepWriters_PCurvesTest_Fixture (aCase.myFile);
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_GT (anExpected.myFaces, 0) << anExpected.Text();
+    ASSERT_GE (anExpected.myVolume, 0.) << anExpected.Text();
+
+    QTemporaryDir               aDir;
+    const QString               anOut   = aDir.path() + QStringLiteral ("/solid.") + QString::fromLatin1 (aCase.myFormat);
+    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, anOut, aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+
+    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (anOut);
+    const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
+    EXPECT_EQ (aRead.mySolids, anExpected.mySolids) << aRead.Text();
+    EXPECT_EQ (aRead.myFaces, anExpected.myFaces) << aRead.Text();
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    if (anExpected.mySolids > 0) {
+        EXPECT_LE (BRepWriters::Relative (aRead.myVolume, anExpected.myVolume), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (
+  Files, BRepWriters_PCurvesSolidTest,
+  testing::Values (BRepWriters_PCurvesSolidCase { "buc60703d_band.brep", "step" }, BRepWriters_PCurvesSolidCase { "buc60703d_band.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "step" },
+                   BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "step" },
+                   BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "igs" }),
+  [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
+      std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
+      for (char& aChar : aName) {
+          aChar = std::isalnum (static_cast<unsigned char> (aChar)) ? aChar : '_';
+      }
+      return aName;
+  });

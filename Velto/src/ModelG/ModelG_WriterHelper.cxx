@@ -1662,6 +1662,21 @@ opencascade::handle<Geom2d_BSplineCurve> ModelG_WriterHelper::PCurveOnConverted 
     }
 }
 
+bool ModelG_WriterHelper::RunsAlongSeam (const TopoDS_Face& theFace)
+{
+    TopTools_IndexedMapOfShape aSeams;
+    for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Current());
+        if (BRep_Tool::IsClosed (anEdge, theFace)) {
+            aSeams.Add (anEdge);
+            if (aSeams.Extent() > 1) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool ModelG_WriterHelper::CrossesJoins (const TopoDS_Face& theFace)
 {
     for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {

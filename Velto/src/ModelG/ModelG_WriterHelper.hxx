@@ -257,6 +257,14 @@ public:
     //! revolution whose generatrix jumps in speed came back 2 % smaller.
     static bool CrossesJoins (const TopoDS_Face& theFace);
 
+    //! Whether theFace's boundary runs along its seam in more than one edge:
+    //! between them the boundary leaves the seam and comes back to it on one
+    //! side or the other, and passes poles, which the 3D curves do not tell.
+    //! A reader that projects them guesses each side from its neighbours: a
+    //! frog's skin came back as six faces of a fifth of its area, a sphere
+    //! notched at its seam with the notch counted twice over.
+    static bool RunsAlongSeam (const TopoDS_Face& theFace);
+
     //! The sheets of theBody's faces in no solid, as a writer whose sheet
     //! is one connected piece writes them: the kernel's shells and its
     //! faces in no shell (a mesh's triangles, as a reader of meshes gives
