@@ -193,6 +193,11 @@ bool PlanarVolume (const TopoDS_Shape& theShape, double& theVolume)
         if (aPlane.IsNull()) {
             return false;
         }
+        // A curve on the face is in the plane's own parameters: a location
+        // that scales or mirrors the face changes the area they enclose.
+        if (!aLocation.IsIdentity() && std::abs (aLocation.Transformation().ScaleFactor() - 1.) > TopLoc_Location::ScalePrec()) {
+            return false;
+        }
         gp_Pln aFrame = aPlane->Pln();
         if (!aLocation.IsIdentity()) {
             aFrame.Transform (aLocation.Transformation());
@@ -211,7 +216,7 @@ bool PlanarVolume (const TopoDS_Shape& theShape, double& theVolume)
                 return false;
             }
             if (BRep_Tool::Degenerated (anEdge)) {
-                continue;
+                return false;
             }
             gp_XY aFirst, aLast;
             if (!LineEnds (anEdge, aSurface, aLocation, aFrame, aFirst, aLast)) {
