@@ -16,11 +16,9 @@
 #include <BRepBndLib.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
-#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <GProp_GProps.hxx>
 #include <Precision.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
@@ -56,14 +54,6 @@ struct Bound
     std::shared_ptr<BRepClass3d_SolidClassifier> Classifier;
 };
 
-//! The volume theShape bounds, negative where it bounds it inside out.
-double SignedVolume (const TopoDS_Shape& theShape)
-{
-    GProp_GProps aProps;
-    BRepGProp::VolumeProperties (theShape, aProps);
-    return aProps.Mass();
-}
-
 //! Adds a shape that other containers may share: adding writes to it.
 void AddShared (TopoDS_Shape& theContainer, const TopoDS_Shape& theShape, const boost::intrusive_ptr<Base_Binder>& theBinder)
 {
@@ -93,7 +83,7 @@ bool MakeBound (const TopoDS_Shape& theSolid, const boost::intrusive_ptr<Base_Bi
     BRep_Builder().MakeSolid (aSolid);
     AddShared (aSolid, theBound.Shell, theBinder);
     theBound.Solid = aSolid;
-    if (!(SignedVolume (aSolid) > 0.)) {
+    if (!(IFCGTopo_Helper::SignedVolume (aSolid) > 0.)) {
         return false;
     }
     BRepBndLib::Add (aSolid, theBound.Box, false);

@@ -1,6 +1,7 @@
 #include <IFCGTopo_FaceMerge.hxx>
 
 #include <IFCGTopo_Helper.hxx>
+#include <IFCGTopo_ShellRepair.hxx>
 
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
@@ -75,9 +76,7 @@ void OnLines (const TopoDS_Shape& theShape, const TopoDS_Shape& theOriginal)
 
 double Volume (const TopoDS_Shape& theShape)
 {
-    GProp_GProps aProps;
-    BRepGProp::VolumeProperties (theShape, aProps);
-    return aProps.Mass();
+    return IFCGTopo_ShellRepair::SignedVolume (theShape);
 }
 
 } // namespace IFCGTopo_FaceMergeLocal

@@ -278,6 +278,10 @@ public:
         return IFCGTopo_ShellRepair::OutwardVolume (theShape);
     }
 
+    //! The volume theShape bounds, negative where it bounds it inside out,
+    //! as the kernel's volume properties measure it.
+    static double SignedVolume (const TopoDS_Shape& theShape) { return IFCGTopo_ShellRepair::SignedVolume (theShape); }
+
     //! theShell, a shell that is not closed, sewn within theGap where that
     //! closes it with the same faces: a face whose loop has a corner midway
     //! along a neighbour's edge (a hole's bound with a point where none of

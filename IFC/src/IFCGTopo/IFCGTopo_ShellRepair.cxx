@@ -5,7 +5,13 @@
 
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_GCurve.hxx>
+#include <BRep_ListIteratorOfListOfCurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <ElSLib.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_Line.hxx>
@@ -71,12 +77,174 @@ TopoDS_Shape IFCGTopo_ShellRepair::OnlyShell (const TopoDS_Shape& theShape, bool
 
 namespace {
 
-//! The volume theShape bounds, negative where it bounds it inside out.
-double SignedVolume (const TopoDS_Shape& theShape)
+//! The angle past which a line out of its face's plane is measured by the
+//! kernel.
+const double THE_MAX_OFF_PLANE = 1e-7;
+
+//! Of the faces' areas times the farthest corner's distance from the point
+//! of reference, the share below which a volume is left to the kernel's
+//! measure.
+const double THE_LEAST_SHARE = 1e-9;
+
+//! The ends of theEdge on the plane theFrame, in the plane's parameters,
+//! in the way the edge runs: of its curve on that plane where one is
+//! stored, a line, else of its curve in space, a line, projected on the
+//! plane, as the kernel makes the curve on a plane it does not hold. False
+//! where either is of another kind.
+bool LineEnds (const TopoDS_Edge& theEdge, const opencascade::handle<Geom_Surface>& theSurface, const TopLoc_Location& theLocation,
+               const gp_Pln& theFrame, gp_XY& theFirst, gp_XY& theLast)
 {
-    GProp_GProps aProps;
-    BRepGProp::VolumeProperties (theShape, aProps);
-    return aProps.Mass();
+    const TopLoc_Location anInEdge = theLocation.Predivided (theEdge.Location());
+    const BRep_TEdge*     anEdge = static_cast<const BRep_TEdge*> (theEdge.TShape().get());
+    bool                  isFound = false;
+    for (BRep_ListIteratorOfListOfCurveRepresentation aCurves (anEdge->Curves()); aCurves.More(); aCurves.Next()) {
+        const opencascade::handle<BRep_CurveRepresentation>& aCurve = aCurves.Value();
+        if (!aCurve->IsCurveOnSurface (theSurface, anInEdge)) {
+            continue;
+        }
+        const BRep_GCurve* aGCurve = static_cast<const BRep_GCurve*> (aCurve.get());
+        if (aGCurve->IsCurveOnClosedSurface()) {
+            return false;
+        }
+        const opencascade::handle<Geom2d_Curve>& aPCurve = aGCurve->PCurve();
+        if (aPCurve.IsNull() || aPCurve->DynamicType() != STANDARD_TYPE (Geom2d_Line)) {
+            return false;
+        }
+        double aFirst = 0., aLast = 0.;
+        aGCurve->Range (aFirst, aLast);
+        theFirst = aPCurve->Value (aFirst).XY();
+        theLast = aPCurve->Value (aLast).XY();
+        isFound = true;
+        break;
+    }
+    if (!isFound) {
+        TopLoc_Location                          aLocation;
+        double                                   aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom_Curve>&   aCurve = BRep_Tool::Curve (theEdge, aLocation, aFirst, aLast);
+        opencascade::handle<Geom_Curve>          aBasis = aCurve;
+        if (const opencascade::handle<Geom_TrimmedCurve> aTrimmed = opencascade::handle<Geom_TrimmedCurve>::DownCast (aCurve)) {
+            aBasis = aTrimmed->BasisCurve();
+        }
+        if (aBasis.IsNull() || aBasis->DynamicType() != STANDARD_TYPE (Geom_Line)) {
+            return false;
+        }
+        gp_Pnt aStart = aCurve->Value (aFirst), anEnd = aCurve->Value (aLast);
+        if (!aLocation.IsIdentity()) {
+            aStart.Transform (aLocation.Transformation());
+            anEnd.Transform (aLocation.Transformation());
+        }
+        // The kernel's curve on the plane keeps the parameters of the line
+        // it projects at the speed of a line in the plane: the ends of a
+        // line that leaves the plane by an angle move by its length times
+        // the angle's square, a half. Within THE_MAX_OFF_PLANE, less than a
+        // rounding of the coordinates.
+        const gp_XYZ aDirection = anEnd.XYZ() - aStart.XYZ();
+        if (std::abs (aDirection.Dot (theFrame.Axis().Direction().XYZ())) > THE_MAX_OFF_PLANE * aDirection.Modulus()) {
+            return false;
+        }
+        double u = 0., v = 0.;
+        ElSLib::Parameters (theFrame, aStart, u, v);
+        theFirst.SetCoord (u, v);
+        ElSLib::Parameters (theFrame, anEnd, u, v);
+        theLast.SetCoord (u, v);
+    }
+    if (theEdge.Orientation() == TopAbs_REVERSED) {
+        std::swap (theFirst, theLast);
+    }
+    return true;
+}
+
+//! The volume theShape bounds, as the kernel's volume properties measure it,
+//! where each of its faces lies on a plane and is bounded by lines: each
+//! face adds the distance of its plane from a point of reference times the
+//! area its boundary encloses on the plane, a third of it. The kernel
+//! integrates the same over each face, at the cost of a curve made on the
+//! plane for every edge that has none: the volume of each faceted opening
+//! took a third of its conversion. False where a face or an edge is of
+//! another kind.
+bool PlanarVolume (const TopoDS_Shape& theShape, double& theVolume)
+{
+    // The kernel's point of reference, the mean of the corners as they are
+    // walked: a shell whose faces are not quite flat, or an open one,
+    // bounds a volume that depends on it.
+    gp_XYZ anOrigin;
+    int    aNbCorners = 0;
+    for (TopExp_Explorer aCorners (theShape, TopAbs_VERTEX); aCorners.More(); aCorners.Next(), ++aNbCorners) {
+        anOrigin += BRep_Tool::Pnt (TopoDS::Vertex (aCorners.Current())).XYZ();
+    }
+    if (aNbCorners == 0) {
+        return false;
+    }
+    anOrigin /= aNbCorners;
+    double aReach = 0.;
+    for (TopExp_Explorer aCorners (theShape, TopAbs_VERTEX); aCorners.More(); aCorners.Next()) {
+        aReach = std::max (aReach, (BRep_Tool::Pnt (TopoDS::Vertex (aCorners.Current())).XYZ() - anOrigin).SquareModulus());
+    }
+    double                               aVolume = 0., anAreas = 0.;
+    std::vector<std::pair<gp_XY, gp_XY>> anEnds;
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+        if (aFace.Orientation() != TopAbs_FORWARD && aFace.Orientation() != TopAbs_REVERSED) {
+            return false;
+        }
+        TopLoc_Location                          aLocation;
+        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (aFace, aLocation);
+        const opencascade::handle<Geom_Plane>    aPlane = opencascade::handle<Geom_Plane>::DownCast (aSurface);
+        if (aPlane.IsNull()) {
+            return false;
+        }
+        // A curve on the face is in the plane's own parameters: a location
+        // that scales or mirrors the face changes the area they enclose.
+        if (!aLocation.IsIdentity() && std::abs (aLocation.Transformation().ScaleFactor() - 1.) > TopLoc_Location::ScalePrec()) {
+            return false;
+        }
+        gp_Pln aFrame = aPlane->Pln();
+        if (!aLocation.IsIdentity()) {
+            aFrame.Transform (aLocation.Transformation());
+        }
+        if (aFace.NbChildren() == 0) {
+            return false;
+        }
+        // The area as the kernel's integration along the boundary takes it,
+        // from the least U of the ends: where the ends of two edges part by
+        // a gap within their tolerance, the boundary is not quite closed,
+        // and the area depends on that.
+        anEnds.clear();
+        for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            if (anEdge.Orientation() != TopAbs_FORWARD && anEdge.Orientation() != TopAbs_REVERSED) {
+                return false;
+            }
+            if (BRep_Tool::Degenerated (anEdge)) {
+                return false;
+            }
+            gp_XY aFirst, aLast;
+            if (!LineEnds (anEdge, aSurface, aLocation, aFrame, aFirst, aLast)) {
+                return false;
+            }
+            anEnds.emplace_back (aFirst, aLast);
+        }
+        double aLeast = Precision::Infinite();
+        for (const std::pair<gp_XY, gp_XY>& anEnd : anEnds) {
+            aLeast = std::min (aLeast, std::min (anEnd.first.X(), anEnd.second.X()));
+        }
+        double anArea = 0.;
+        for (const std::pair<gp_XY, gp_XY>& anEnd : anEnds) {
+            anArea += (0.5 * (anEnd.first.X() + anEnd.second.X()) - aLeast) * (anEnd.second.Y() - anEnd.first.Y());
+        }
+        const gp_Ax3& aPosition = aFrame.Position();
+        const gp_XYZ  aNormal = aPosition.XDirection().XYZ().Crossed (aPosition.YDirection().XYZ());
+        aVolume += (aFrame.Location().XYZ() - anOrigin).Dot (aNormal) * anArea;
+        anAreas += std::abs (anArea);
+    }
+    // Next to nothing of the faces' areas times the reach of the corners
+    // (two faces back to back): the sign is the rounding's, which the
+    // kernel's measure may round the other way.
+    if (!(std::abs (aVolume) > THE_LEAST_SHARE * anAreas * std::sqrt (aReach))) {
+        return false;
+    }
+    theVolume = aVolume / 3.;
+    return true;
 }
 
 //! Whether each edge that two faces of theShell share runs one way in one
@@ -137,7 +305,7 @@ TopoDS_Shape TurnedOutward (const TopoDS_Shape& theSolid, bool& theIsTurned)
         return theSolid;
     }
     const TopoDS_Shape aSolid = WithAgreeingFaces (theSolid, theIsTurned);
-    if (!(SignedVolume (aSolid) < 0.)) {
+    if (!(IFCGTopo_ShellRepair::SignedVolume (aSolid) < 0.)) {
         return aSolid;
     }
     theIsTurned = true;
@@ -145,6 +313,17 @@ TopoDS_Shape TurnedOutward (const TopoDS_Shape& theSolid, bool& theIsTurned)
 }
 
 } // namespace
+
+double IFCGTopo_ShellRepair::SignedVolume (const TopoDS_Shape& theShape)
+{
+    double aVolume = 0.;
+    if (PlanarVolume (theShape, aVolume)) {
+        return aVolume;
+    }
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
 
 TopoDS_Shape IFCGTopo_ShellRepair::ClosedAtCorners (const TopoDS_Shape& theShell, double theGap)
 {

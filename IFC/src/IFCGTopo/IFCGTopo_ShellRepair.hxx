@@ -20,6 +20,9 @@ public:
     static bool HasFreeEdge (const TopoDS_Shape& theShape);
     static TopoDS_Shape Outward (const TopoDS_Shape& theShape);
     static TopoDS_Shape OutwardVolume (const TopoDS_Shape& theShape);
+
+    //! The volume theShape bounds, negative where it bounds it inside out.
+    static double SignedVolume (const TopoDS_Shape& theShape);
     static TopoDS_Shape ClosedAtCorners (const TopoDS_Shape& theShell, double theGap);
     static TopoDS_Shape PeelFacePairs (const TopoDS_Shape& theShape);
     static TopoDS_Shape DropDoubledFaces (const TopoDS_Shape& theShape, double thePrecision);

@@ -705,9 +705,7 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
 bool IFCModelG_BRRP_HasNegativeVolume (const TopoDS_Shape& theShape)
 {
     for (TopExp_Explorer aSolids (theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
-        GProp_GProps aProps;
-        BRepGProp::VolumeProperties (aSolids.Current(), aProps);
-        if (aProps.Mass() < 0.) {
+        if (IFCGTopo_Helper::SignedVolume (aSolids.Current()) < 0.) {
             return true;
         }
     }
