@@ -262,9 +262,11 @@ void UZQuickOcc_View3d::SetCursor (uint theType)
 }
 
 // Commands.
-void UZQuickOcc_View3d::Display (const ObjectList& theObjects, int theDisplayMode, SelectionMode theSelectionMode)
+void UZQuickOcc_View3d::Display (const ObjectList& theObjects, int theDisplayMode, SelectionMode theSelectionMode,
+                                 const ModelData_Box& theFitBox)
 {
-    addDispatchedEvent (EventType::Display, std::make_shared<internal::DisplayEvent> (theObjects, theDisplayMode, theSelectionMode));
+    addDispatchedEvent (EventType::Display,
+                        std::make_shared<internal::DisplayEvent> (theObjects, theDisplayMode, theSelectionMode, theFitBox));
 }
 
 void UZQuickOcc_View3d::Display (const ModelPrs_View3dObject& theObject, int theDisplayMode, SelectionMode theSelectionMode)
@@ -378,7 +380,10 @@ void UZQuickOcc_View3d::setViewOrientation (ViewOrientation theOrientation)
 
 void UZQuickOcc_View3d::resetOrientation()
 {
-    addFrameEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (8));
+    // By the dispatcher, ahead of the new model's parts and the fits that go
+    // with them: on the frames' route it could come after the first of those
+    // fits, and that batch was shown from the old direction.
+    addDispatchedEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (8));
 }
 
 void UZQuickOcc_View3d::rotateToAngle (int theType, double theAngle)

@@ -817,6 +817,16 @@ bool UZQuickOcc_View3dRenderer::DoProcessEvent (const UZQuickOcc_View3dEvent& th
                     }
                     UZQuickOcc_ActivateKitMode (anObject, aDisplay->mySelectionMode);
                 }
+                if (!aDisplay->myFitBox.IsInfinite() && !myViewPort->IsTravelling()) {
+                    // Under the lock the frames take: a fit asked for after
+                    // the display, on the frames' route, came a frame or two
+                    // late, and those frames showed the new objects with the
+                    // camera as it was (at a start, the default one). As a
+                    // fit on the frames' route, it is left out while the
+                    // camera travels: made at once, it would stop the travel
+                    // (a turn to the top, the end of an import's fit) halfway.
+                    myViewPort->FitBox (aDisplay->myFitBox, false);
+                }
             }
             break;
         case Type::Erase:

@@ -99,6 +99,9 @@ public:
     //! while the camera moves.
     bool AnimationStep();
     bool HasAnimation() const { return myAnimation != nullptr; }
+    //! True while the camera moves or a move is queued (an animation that
+    //! made its last step is done, though held until the next frame).
+    bool IsTravelling() const { return (myAnimation && myAnimation->IsRunning()) || !myAnimationQueue.empty(); }
 
     bool  IsAntialiasModeOn() const;
     bool  IsHLRModeOn() const;
