@@ -380,10 +380,7 @@ void UZQuickOcc_View3d::setViewOrientation (ViewOrientation theOrientation)
 
 void UZQuickOcc_View3d::resetOrientation()
 {
-    // By the dispatcher, ahead of the new model's parts and the fits that go
-    // with them: on the frames' route it could come after the first of those
-    // fits, and that batch was shown from the old direction.
-    addDispatchedEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (8));
+    addFrameEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (8));
 }
 
 void UZQuickOcc_View3d::rotateToAngle (int theType, double theAngle)
