@@ -486,7 +486,11 @@ void UZQuickOcc_View3dRenderer::render()
             aGl->glViewport (0, 0, myWidth, myHeight);
             myPostRenderer->Render();
         }
-        if (myViewPort->HasAnimation()) {
+        if (myViewPort->HasAnimation() || myNeedsRedraw || myClipPlanesChanged) {
+            // A redraw put off to spare the frame rate asks for a later
+            // frame: else the picture stood as it was until some other
+            // event, the parts and the fit the dispatcher made not drawn,
+            // and a click picked by a camera the screen did not show.
             Q_EMIT updateRequire();
         }
         if (isRedrawn) {
