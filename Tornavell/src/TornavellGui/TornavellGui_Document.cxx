@@ -1795,7 +1795,7 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
             anApp->UIProxy()->ShowToast (tr ("Import finished"));
         }
         if (myView) {
-            myView->fitAll (false);
+            myView->fitAllAfterDisplay();
         }
     } else if (myView) {
         myView->Update (false);

@@ -368,6 +368,11 @@ void UZQuickOcc_View3d::fitAll (bool theImmediately)
     addEvent (UZQuickOcc_View3dEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (7)), theImmediately);
 }
 
+void UZQuickOcc_View3d::fitAllAfterDisplay()
+{
+    addDispatchedEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (9));
+}
+
 void UZQuickOcc_View3d::fitBox (ModelData_Box theBox, bool theIsAnimated)
 {
     addFrameEvent (EventType::FitBox, std::make_shared<internal::FitBoxEvent> (theBox, theIsAnimated));

@@ -143,6 +143,9 @@ public:
                                              QColor theProtractorColor, QColor theTextColor);
     Q_INVOKABLE void fitAll (bool theImmediately);
     Q_INVOKABLE void fitAll() { fitAll (true); }
+    //! At the end of a display, behind its batches: fits all, at once when
+    //! the view stands as the last batch's fit left it, else animated.
+    void fitAllAfterDisplay();
     //! The view fitted to theBox; theIsAnimated: the camera travels there
     //! over some frames, else the next frame shows it fitted.
     Q_INVOKABLE void fitBox (velto::ModelData_Box theBox, bool theIsAnimated = true);

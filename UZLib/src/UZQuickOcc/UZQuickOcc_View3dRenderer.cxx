@@ -829,7 +829,7 @@ bool UZQuickOcc_View3dRenderer::DoProcessEvent (const UZQuickOcc_View3dEvent& th
                     // fit on the frames' route, it is left out while the
                     // camera travels: made at once, it would stop the travel
                     // (a turn to the top, the end of an import's fit) halfway.
-                    myViewPort->FitBox (aDisplay->myFitBox, false);
+                    myViewPort->FitShown (aDisplay->myFitBox);
                 }
             }
             break;
@@ -918,7 +918,9 @@ bool UZQuickOcc_View3dRenderer::DoProcessEvent (const UZQuickOcc_View3dEvent& th
             if (const OnActionEvent* anAction = theEvent.As<OnActionEvent>()) {
                 myViewPort->OnAction (anAction->myActionId);
             }
-            aRedraw = 0;
+            // A travel draws its own frames; a camera set at once (the end
+            // of a display's fit) is drawn by the next.
+            aRedraw = myViewPort->IsTravelling() ? 0 : 1;
             break;
         case Type::RotateEnd:
             myViewPort->EndRotation();
