@@ -1697,11 +1697,11 @@ void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
         }
     }
     if (myView) {
-        myView->Display (anObjects, anEvent->myDisplayMode, myView->GetGlobalSelectionMode());
-        if (anEvent->myIsFitAll && !anEvent->myFitBox.IsInfinite()) {
-            // In the frame that shows the batch.
-            myView->fitBox (anEvent->myFitBox, false);
-        } else if (anEvent->myIsFitAll) {
+        // The batch's fit goes with it, done in the step that shows it.
+        const bool isFitBox = anEvent->myIsFitAll && !anEvent->myFitBox.IsInfinite();
+        myView->Display (anObjects, anEvent->myDisplayMode, myView->GetGlobalSelectionMode(),
+                         isFitBox ? anEvent->myFitBox : ModelData_Box());
+        if (anEvent->myIsFitAll && !isFitBox) {
             myView->fitAll (false);
         }
     }
@@ -1795,7 +1795,7 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
             anApp->UIProxy()->ShowToast (tr ("Import finished"));
         }
         if (myView) {
-            myView->fitAll (false);
+            myView->fitAllAfterDisplay();
         }
     } else if (myView) {
         myView->Update (false);

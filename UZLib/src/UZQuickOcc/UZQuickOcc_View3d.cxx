@@ -262,9 +262,11 @@ void UZQuickOcc_View3d::SetCursor (uint theType)
 }
 
 // Commands.
-void UZQuickOcc_View3d::Display (const ObjectList& theObjects, int theDisplayMode, SelectionMode theSelectionMode)
+void UZQuickOcc_View3d::Display (const ObjectList& theObjects, int theDisplayMode, SelectionMode theSelectionMode,
+                                 const ModelData_Box& theFitBox)
 {
-    addDispatchedEvent (EventType::Display, std::make_shared<internal::DisplayEvent> (theObjects, theDisplayMode, theSelectionMode));
+    addDispatchedEvent (EventType::Display,
+                        std::make_shared<internal::DisplayEvent> (theObjects, theDisplayMode, theSelectionMode, theFitBox));
 }
 
 void UZQuickOcc_View3d::Display (const ModelPrs_View3dObject& theObject, int theDisplayMode, SelectionMode theSelectionMode)
@@ -364,6 +366,11 @@ void UZQuickOcc_View3d::changeManipulatorStyle (QColor theActiveColor, QColor th
 void UZQuickOcc_View3d::fitAll (bool theImmediately)
 {
     addEvent (UZQuickOcc_View3dEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (7)), theImmediately);
+}
+
+void UZQuickOcc_View3d::fitAllAfterDisplay()
+{
+    addDispatchedEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (9));
 }
 
 void UZQuickOcc_View3d::fitBox (ModelData_Box theBox, bool theIsAnimated)

@@ -104,7 +104,12 @@ public:
     ProjectionType          projectionType() const;
     SelectionMode           GetGlobalSelectionMode() const;
 
-    void Display (const ObjectList& theObjects, int theDisplayMode, SelectionMode theSelectionMode);
+    //! The objects shown; with a box (not infinite) the view is fitted to
+    //! it, at once, in the step that shows them: no frame shows them
+    //! before the fit. As any fit not animated, it is left out while the
+    //! camera travels.
+    void Display (const ObjectList& theObjects, int theDisplayMode, SelectionMode theSelectionMode,
+                  const ModelData_Box& theFitBox = ModelData_Box());
     void Display (const ModelPrs_View3dObject& theObject, int theDisplayMode, SelectionMode theSelectionMode);
     void Erase (const ObjectList& theObjects);
     void Erase (const ModelPrs_View3dObject& theObject);
@@ -138,6 +143,9 @@ public:
                                              QColor theProtractorColor, QColor theTextColor);
     Q_INVOKABLE void fitAll (bool theImmediately);
     Q_INVOKABLE void fitAll() { fitAll (true); }
+    //! At the end of a display, behind its batches: fits all, at once when
+    //! the view stands as the last batch's fit left it, else animated.
+    void fitAllAfterDisplay();
     //! The view fitted to theBox; theIsAnimated: the camera travels there
     //! over some frames, else the next frame shows it fitted.
     Q_INVOKABLE void fitBox (velto::ModelData_Box theBox, bool theIsAnimated = true);

@@ -111,8 +111,12 @@ public:
 class UZQUICK_EXPORT DisplayEvent : public UZQuickOcc_Event
 {
 public:
-    DisplayEvent (const UZQuickOcc_ObjectList& theObjects, int theDisplayMode, int theSelectionMode)
-        : myObjects (theObjects.begin(), theObjects.end()), myDisplayMode (theDisplayMode), mySelectionMode (theSelectionMode)
+    DisplayEvent (const UZQuickOcc_ObjectList& theObjects, int theDisplayMode, int theSelectionMode,
+                  const ModelData_Box& theFitBox = ModelData_Box())
+        : myObjects (theObjects.begin(), theObjects.end()),
+          myDisplayMode (theDisplayMode),
+          mySelectionMode (theSelectionMode),
+          myFitBox (theFitBox)
     {
     }
     DisplayEvent (const ModelPrs_View3dObject& theObject, int theDisplayMode, int theSelectionMode)
@@ -122,6 +126,8 @@ public:
     const UZQuickOcc_ObjectList myObjects;
     const int                   myDisplayMode;
     const int                   mySelectionMode;
+    //! Fitted at once with the objects shown, unless infinite (no fit).
+    const ModelData_Box         myFitBox;
 };
 
 class UZQUICK_EXPORT AISObjActionEvent : public UZQuickOcc_Event

@@ -486,7 +486,11 @@ void UZQuickOcc_View3dRenderer::render()
             aGl->glViewport (0, 0, myWidth, myHeight);
             myPostRenderer->Render();
         }
-        if (myViewPort->HasAnimation()) {
+        if (myViewPort->HasAnimation() || myNeedsRedraw || myClipPlanesChanged) {
+            // A redraw put off to spare the frame rate asks for a later
+            // frame: else the picture stood as it was until some other
+            // event, the parts and the fit the dispatcher made not drawn,
+            // and a click picked by a camera the screen did not show.
             Q_EMIT updateRequire();
         }
         if (isRedrawn) {
@@ -817,6 +821,16 @@ bool UZQuickOcc_View3dRenderer::DoProcessEvent (const UZQuickOcc_View3dEvent& th
                     }
                     UZQuickOcc_ActivateKitMode (anObject, aDisplay->mySelectionMode);
                 }
+                if (!aDisplay->myFitBox.IsInfinite() && !myViewPort->IsTravelling()) {
+                    // Under the lock the frames take: a fit asked for after
+                    // the display, on the frames' route, came a frame or two
+                    // late, and those frames showed the new objects with the
+                    // camera as it was (at a start, the default one). As a
+                    // fit on the frames' route, it is left out while the
+                    // camera travels: made at once, it would stop the travel
+                    // (a turn to the top, the end of an import's fit) halfway.
+                    myViewPort->FitShown (aDisplay->myFitBox);
+                }
             }
             break;
         case Type::Erase:
@@ -904,7 +918,9 @@ bool UZQuickOcc_View3dRenderer::DoProcessEvent (const UZQuickOcc_View3dEvent& th
             if (const OnActionEvent* anAction = theEvent.As<OnActionEvent>()) {
                 myViewPort->OnAction (anAction->myActionId);
             }
-            aRedraw = 0;
+            // A travel draws its own frames; a camera set at once (the end
+            // of a display's fit) is drawn by the next.
+            aRedraw = myViewPort->IsTravelling() ? 0 : 1;
             break;
         case Type::RotateEnd:
             myViewPort->EndRotation();

@@ -382,6 +382,30 @@ void UZQuickOcc_ViewPort3d::FitBox (const ModelData_Box& theBox, bool theIsAnima
     ModelPrs_OCCViewPortFitBoxAnimationData::FitBox (myView, theBox);
 }
 
+void UZQuickOcc_ViewPort3d::FitShown (const ModelData_Box& theBox)
+{
+    FitBox (theBox, false);
+    myShownFit = new Graphic3d_Camera();
+    myShownFit->Copy (myView->Camera());
+}
+
+void UZQuickOcc_ViewPort3d::FitAllAfterDisplay()
+{
+    const Handle(Graphic3d_Camera)& aCamera = myView->Camera();
+    const bool isFitted = !myShownFit.IsNull() && !IsTravelling() && !myIsTurnPending
+                       && aCamera->Eye().IsEqual (myShownFit->Eye(), 0.) && aCamera->Center().IsEqual (myShownFit->Center(), 0.)
+                       && aCamera->Up().IsEqual (myShownFit->Up(), 0.) && aCamera->Scale() == myShownFit->Scale()
+                       && aCamera->ProjectionType() == myShownFit->ProjectionType();
+    myShownFit.Nullify();
+    if (!isFitted) {
+        FitAll();
+        return;
+    }
+    // The batches' boxes frame the parts, if not always as tightly as the
+    // parts are drawn (an IFC part's may be far larger).
+    myView->FitAll (0.01, false);
+}
+
 void UZQuickOcc_ViewPort3d::ChangeCameraView (const QVector3D& theEye, const QVector3D& theCenter, const QVector3D& theUp)
 {
     PushAnimation (std::make_shared<UZQuickOcc_ChangeCameraAnimationData> (theEye, theCenter, theUp));
@@ -482,6 +506,7 @@ bool UZQuickOcc_ViewPort3d::OnAction (int theActionId)
         case 6: SetAxoView(); return true;
         case 7: FitAll(); return true;
         case 8: ResetOrientation(); return true;
+        case 9: FitAllAfterDisplay(); return true;
         default: return false;
     }
 }

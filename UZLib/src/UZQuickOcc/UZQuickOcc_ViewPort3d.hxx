@@ -91,6 +91,15 @@ public:
 
     void FitArea (const QPointF& theP1, const QPointF& theP2);
     void FitBox (const ModelData_Box& theBox, bool theIsAnimated = true);
+    //! The view fitted at once to the parts shown so far (a display's
+    //! batch), the camera kept as it was left so.
+    void FitShown (const ModelData_Box& theBox);
+    //! Fits all at the end of a display: at once when the camera stands as
+    //! the last FitShown left it, else animated as any fit of all. The
+    //! display's own fits were made at once: a move after the picture
+    //! looked final took the clicks made meanwhile (a frame of a move
+    //! drops them).
+    void FitAllAfterDisplay();
     void ChangeCameraView (const QVector3D& theEye, const QVector3D& theCenter, const QVector3D& theUp);
 
     //! Queues an animation; it starts at once when none runs.
@@ -99,6 +108,9 @@ public:
     //! while the camera moves.
     bool AnimationStep();
     bool HasAnimation() const { return myAnimation != nullptr; }
+    //! True while the camera moves or a move is queued (an animation that
+    //! made its last step is done, though held until the next frame).
+    bool IsTravelling() const { return (myAnimation && myAnimation->IsRunning()) || !myAnimationQueue.empty(); }
 
     bool  IsAntialiasModeOn() const;
     bool  IsHLRModeOn() const;
@@ -176,6 +188,7 @@ private:
     Handle(SelectMgr_EntityOwner)                                myHoveredOwner;
     bool                                                         myIsSelectionHidden;
     bool                                                         myIsTurnPending;
+    Handle(Graphic3d_Camera)                                     myShownFit; //!< the camera as FitShown left it
 };
 
 } // namespace internal
