@@ -441,6 +441,23 @@ QByteArray STEPBridge_DamagedDataTest_Unclosed (const QByteArray& theText, const
     return anEnd < 0 || anEnd > theText.indexOf ('\n', aStart + 1) ? QByteArray() : aText.remove (anEnd, 1);
 }
 
+//! theText with theCount records of a damaged type name that nothing
+//! refers to put first in its data section, numbered from 900000: each
+//! costs nothing and is told as a WARNING.
+QByteArray STEPBridge_DamagedDataTest_Harmless (const QByteArray& theText, const char* theRecord, int theCount)
+{
+    const int aData = theText.indexOf ("\nDATA;\n");
+    if (aData < 0) {
+        return QByteArray();
+    }
+    QByteArray aRecords;
+    for (int i = 0; i < theCount; ++i) {
+        aRecords += "#" + QByteArray::number (900000 + i) + "=" + theRecord + ";\n";
+    }
+    QByteArray aText = theText;
+    return aText.insert (aData + 7, aRecords);
+}
+
 } // namespace
 
 // Records the model needs, lost to damage that went with status 0 and
@@ -452,7 +469,12 @@ QByteArray STEPBridge_DamagedDataTest_Unclosed (const QByteArray& theText, const
 // ")" lost). Each is an ERROR naming the record and what refers to it,
 // with status 3, the damaged name's bytes escaped; OCCT counts in the STL
 // the triangles that are left, fewer than in the clean file's, which
-// converts with status 0 and no error.
+// converts with status 0 and no error. Only ten damaged records are told
+// one by one, and ten harmless ones first (damaged type names nothing
+// refers to) left a loss after them untold, in one WARNING of how many
+// more there were: the slab converted with "Done." and status 0. A loss
+// now takes the place of a harmless record among the ten, and losses past
+// the ten are counted at ERROR.
 TEST (STEPBridge_DamagedDataTest, DamagedRecordsTheModelNeedsAreLosses)
 {
     struct Case
@@ -495,6 +517,41 @@ TEST (STEPBridge_DamagedDataTest, DamagedRecordsTheModelNeedsAreLosses)
           "  ERROR: Invalid file: the record #598 (MANIFOLD_SOLID_BREP), which does not parse, is left out: #611 "
           "(ADVANCED_BREP_SHAPE_REPRESENTATION), which refers to it, is read without it\n",
           4348 },
+        { "ifc/SmallModelIfc2x3.ifc", "a slab whose string swallowed its neighbours, after ten harmless records",
+          [] (const QByteArray& theText) {
+              return STEPBridge_DamagedDataTest_Harmless (
+                STEPBridge_DamagedDataTest_Replace (theText, "'Floor:Beam and Block 225mm Susp Ground',#535",
+                                                    "'Floor:Beam and Block 225mm Susp Ground-,#535"),
+                "IFCDIR~CTION((0.,0.,1.))", 10);
+          },
+          "  ERROR: Invalid file: the record #557 (IFCSLAB) has fewer parameters than its type, and values that do not fit the "
+          "attributes where they stand: it is read as it stands, and what it holds may be lost or wrong; #577 "
+          "(IFCRELDEFINESBYPROPERTIES) refers to it\n",
+          50 },
+        { "step/trj6_as1-pe-214.stp", "a face that lost its first parameter, after ten harmless records",
+          [] (const QByteArray& theText) {
+              return STEPBridge_DamagedDataTest_Harmless (
+                STEPBridge_DamagedDataTest_Replace (theText, "#300=ADVANCED_FACE('',(#299),#289,.F.);", "#300=ADVANCED_FACE((#299),#289,.F.);"),
+                "DIR~CTION('',(0.,0.,1.))", 10);
+          },
+          "  ERROR: Invalid file: the record #300 (ADVANCED_FACE) has fewer parameters than its type, and values that do not fit the "
+          "attributes where they stand: it is read as it stands, and what it holds may be lost or wrong; #597 (CLOSED_SHELL) refers "
+          "to it\n",
+          5246 },
+        { "step/trj6_as1-pe-214.stp", "the first twelve faces of a damaged type name, twelve losses",
+          [] (const QByteArray& theText) {
+              QByteArray aText = theText;
+              for (int i = 0, aPos = 0; i < 12; ++i) {
+                  aPos = aText.indexOf ("=ADVANCED_FACE(", aPos);
+                  if (aPos < 0) {
+                      return QByteArray();
+                  }
+                  aText.replace (aPos, 15, "=ADVANCED_F~CE(");
+              }
+              return aText;
+          },
+          "  ERROR: Invalid file: 2 more damaged records are not told one by one, 2 of them needed by the model\n",
+          4496 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;

@@ -5,8 +5,12 @@
 #include <P21RM_TypeNames.hxx>
 #include <P21Schema_ReferenceWalker.hxx>
 
+#include <algorithm>
+#include <iterator>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -149,19 +153,26 @@ std::string P21RM_DamagedRecords::Named (uint64_t theNumber, const P21RM_BaseDri
 bool P21RM_DamagedRecords::Tell (const P21Base_Model& theModel, const P21RM_DriverTable& theDrivers) const
 {
     std::lock_guard<std::mutex> aLock (myMutex);
-    bool   hasError = false;
-    size_t aNbTold = 0, aNbMore = 0;
+    // Only a few are told one by one, kept in the file's order until all
+    // are found: a loss takes the place of the last harmless record kept,
+    // so that none is left untold behind records whose damage cost nothing.
+    typedef std::pair<bool, std::string> Report; // a loss, the text
+    std::vector<Report> aKept;
+    size_t              aNbMore = 0, aNbMoreErrors = 0;
+    bool                hasError = false;
     auto aTell = [&] (bool theIsError, const std::string& theText) {
         hasError = hasError || theIsError;
-        if (aNbTold == P21RM_DamagedRecordsLocal::THE_TOLD) {
-            ++aNbMore;
+        if (aKept.size() < P21RM_DamagedRecordsLocal::THE_TOLD) {
+            aKept.emplace_back (theIsError, theText);
             return;
         }
-        ++aNbTold;
-        if (theIsError) {
-            VELTO_LOG_ERROR ("Invalid file: " << theText.c_str());
+        ++aNbMore;
+        const auto aWarning = std::find_if (aKept.rbegin(), aKept.rend(), [] (const Report& theReport) { return !theReport.first; });
+        if (theIsError && aWarning != aKept.rend()) {
+            aKept.erase (std::next (aWarning).base());
+            aKept.emplace_back (theIsError, theText);
         } else {
-            VELTO_LOG_WARNING (theText.c_str());
+            aNbMoreErrors += theIsError ? 1 : 0;
         }
     };
 
@@ -211,7 +222,17 @@ bool P21RM_DamagedRecords::Tell (const P21Base_Model& theModel, const P21RM_Driv
             aTell (isNeeded, aText);
         }
     }
-    if (aNbMore != 0) {
+    for (const Report& aReport : aKept) {
+        if (aReport.first) {
+            VELTO_LOG_ERROR ("Invalid file: " << aReport.second.c_str());
+        } else {
+            VELTO_LOG_WARNING (aReport.second.c_str());
+        }
+    }
+    if (aNbMoreErrors != 0) {
+        VELTO_LOG_ERROR ("Invalid file: " << static_cast<unsigned long> (aNbMore) << " more damaged records are not told one by one, "
+                                          << static_cast<unsigned long> (aNbMoreErrors) << " of them needed by the model");
+    } else if (aNbMore != 0) {
         VELTO_LOG_WARNING (static_cast<unsigned long> (aNbMore) << " more damaged records are not told one by one");
     }
     return hasError;

@@ -79,9 +79,10 @@ public:
     bool IsEmpty() const { return myLost.empty() && myShifted.empty(); }
 
     //! Tells the records noted, by number, the first few of each kind and
-    //! then how many there are; theModel is walked for the records that
-    //! refer to those read with misplaced parameters. True when anything
-    //! was told at ERROR.
+    //! then how many there are, at ERROR when a loss is among them; a loss
+    //! takes the place of a harmless record among the few. theModel is
+    //! walked for the records that refer to those read with misplaced
+    //! parameters. True when any was a loss.
     bool Tell (const P21Base_Model& theModel, const P21RM_DriverTable& theDrivers) const;
 
     //! theText with its bytes outside printable ASCII (and backslashes) as
