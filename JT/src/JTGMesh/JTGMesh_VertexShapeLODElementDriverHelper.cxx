@@ -335,53 +335,97 @@ bool JTGMesh_IsValidPrimitiveList (const std::vector<int>& theList)
 
 //! The points of the primitives' positions (coordinates through theCoordIndices,
 //! colours through theColorIndices when the colour array has one per
-//! position).
-void JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&                  thePrimitives,
-                                        const std::vector<int>&                  theCoordIndices,
-                                        const std::vector<int>&                  theColorIndices,
-                                        JTCodec_CompressedVertexCoordinateArray& theCoordinates,
-                                        JTCodec_CompressedVertexColorArray&      theColors,
-                                        double                                   theCoef,
-                                        X3DRendering_X3DGeometryNode&            theNode)
+//! position). A vertex whose position the file does not hold is lost: a
+//! point set leaves out that point, a polyline set the whole polyline (its
+//! neighbours would otherwise be joined across the gap); the loss is told.
+//! Returns the vertex count of each primitive kept.
+std::vector<int> JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&                  thePrimitives,
+                                                    const std::vector<int>&                  theCoordIndices,
+                                                    const std::vector<int>&                  theColorIndices,
+                                                    JTCodec_CompressedVertexCoordinateArray& theCoordinates,
+                                                    JTCodec_CompressedVertexColorArray&      theColors,
+                                                    double                                   theCoef,
+                                                    bool                                     theIsPolyline,
+                                                    X3DRendering_X3DGeometryNode&            theNode)
 {
+    std::vector<int> aKeptCounts;
     if (!JTGMesh_IsValidPrimitiveList (thePrimitives)) {
-        return;
+        return aKeptCounts;
     }
     const size_t aFirst = static_cast<size_t> (thePrimitives.front());
     const size_t aLast  = static_cast<size_t> (thePrimitives.back());
     const size_t aCount = aLast - aFirst;
-    if (aCount == 0 || theCoordIndices.size() < aLast) {
-        return;
+    if (aCount == 0) {
+        return aKeptCounts;
     }
     const size_t aNbCoords = JTGMesh_Count (theCoordinates);
-    double       aValues[3];
-    const opencascade::handle<X3DBase_MFVec3d> aCoord = new X3DBase_MFVec3d();
-    aCoord->reserve (aCount);
-    for (size_t k = aFirst; k < aLast; ++k) {
-        const int anIndex = theCoordIndices[k];
-        if (anIndex < 0 || static_cast<size_t> (anIndex) >= aNbCoords) {
-            // a position outside the coordinates makes no point set
-            return;
+    auto         isMissing = [&] (size_t k) {
+        return k >= theCoordIndices.size() || theCoordIndices[k] < 0 || static_cast<size_t> (theCoordIndices[k]) >= aNbCoords;
+    };
+    // the vertices kept, in order: every one a point set names that exists,
+    // the vertices of every polyline all of whose vertices exist
+    std::vector<size_t> aKept;
+    aKept.reserve (aCount);
+    size_t aDropped = 0;
+    for (size_t p = 0; p + 1 < thePrimitives.size(); ++p) {
+        const size_t aBegin = static_cast<size_t> (thePrimitives[p]), anEnd = static_cast<size_t> (thePrimitives[p + 1]);
+        size_t       aBad   = 0;
+        for (size_t k = aBegin; k < anEnd; ++k) {
+            if (isMissing (k)) {
+                ++aBad;
+            } else if (!theIsPolyline) {
+                aKept.push_back (k);
+            }
         }
-        JTGMesh_Entry (theCoordinates, static_cast<size_t> (anIndex), aValues);
+        if (!theIsPolyline) {
+            aDropped += aBad;
+        } else if (aBad != 0) {
+            ++aDropped;
+        } else {
+            for (size_t k = aBegin; k < anEnd; ++k) {
+                aKept.push_back (k);
+            }
+            aKeptCounts.push_back (static_cast<int> (anEnd - aBegin));
+        }
+    }
+    if (aDropped != 0) {
+        // lost content of the file, told as the tri-strip sets tell it
+        if (theIsPolyline) {
+            VELTO_LOG_ERROR ("A shape LOD's polyline set (" << (thePrimitives.size() - 1) << " polylines): " << aDropped
+                                                           << " polylines naming vertices that do not exist are left out");
+        } else {
+            VELTO_LOG_ERROR ("A shape LOD's point set (" << aCount << " points): " << aDropped
+                                                        << " points naming vertices that do not exist are left out");
+        }
+    }
+    if (aKept.empty()) {
+        aKeptCounts.clear();
+        return aKeptCounts;
+    }
+    double                                     aValues[3];
+    const opencascade::handle<X3DBase_MFVec3d> aCoord = new X3DBase_MFVec3d();
+    aCoord->reserve (aKept.size());
+    for (const size_t k : aKept) {
+        JTGMesh_Entry (theCoordinates, static_cast<size_t> (theCoordIndices[k]), aValues);
         aCoord->push_back (ModelData_Point (aValues[0] * theCoef, aValues[1] * theCoef, aValues[2] * theCoef));
     }
     theNode.SetCoord (aCoord);
     const size_t aNbColors = JTGMesh_Count (theColors);
     if (aNbColors != aCount || theColorIndices.size() < aLast) {
-        return;
+        return aKeptCounts;
     }
     const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor();
-    aField->reserve (aCount);
-    for (size_t k = aFirst; k < aLast; ++k) {
+    aField->reserve (aKept.size());
+    for (const size_t k : aKept) {
         const int anIndex = theColorIndices[k];
         if (anIndex < 0 || static_cast<size_t> (anIndex) >= aNbColors) {
-            return;
+            return aKeptCounts;
         }
         JTGMesh_Entry (theColors, static_cast<size_t> (anIndex), aValues);
         aField->push_back (JTGMesh_Color (theColors, aValues));
     }
     theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
+    return aKeptCounts;
 }
 
 //! The unique coordinate of every vertex position: record r belongs to the
@@ -406,11 +450,11 @@ std::vector<int> JTGMesh_UniqueVertexIndices (const JTGMesh_VertexShapeLODElemen
     return aResult;
 }
 
-opencascade::handle<X3DBase_MFInt32> JTGMesh_VertexCounts (const std::vector<int>& thePrimitives)
+std::vector<int> JTGMesh_VertexCounts (const std::vector<int>& thePrimitives)
 {
-    const opencascade::handle<X3DBase_MFInt32> aCounts = new X3DBase_MFInt32();
+    std::vector<int> aCounts;
     for (size_t i = 1; i < thePrimitives.size(); ++i) {
-        aCounts->push_back (thePrimitives[i] - thePrimitives[i - 1]);
+        aCounts.push_back (thePrimitives[i] - thePrimitives[i - 1]);
     }
     return aCounts;
 }
@@ -652,36 +696,52 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
 namespace {
 
 //! The points of topological mesh data: coordinates through their unique
-//! vertices, colours one per vertex record.
-void JTGMesh_FillFromMesh (JTGMesh_VertexShapeLODElementDriverHelper::MeshData& theData, double theCoef, X3DRendering_X3DGeometryNode& theNode)
+//! vertices, colours one per vertex record; the vertex count of each
+//! primitive kept.
+std::vector<int> JTGMesh_FillFromMesh (JTGMesh_VertexShapeLODElementDriverHelper::MeshData& theData,
+                                       double                                               theCoef,
+                                       bool                                                 theIsPolyline,
+                                       X3DRendering_X3DGeometryNode&                        theNode)
 {
     const std::vector<int> aCoordIndices = JTGMesh_UniqueVertexIndices (theData);
-    JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, aCoordIndices, theData.VertexListIndices, theData.Coordinates, theData.Colors,
-                                       theCoef, theNode);
+    return JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, aCoordIndices, theData.VertexListIndices, theData.Coordinates,
+                                              theData.Colors, theCoef, theIsPolyline, theNode);
 }
 
-//! The points of JT 8 vertex-based data.
-void JTGMesh_FillFromVertices (JTGMesh_VertexShapeLODElementDriverHelper::VertexData& theData, double theCoef, X3DRendering_X3DGeometryNode& theNode)
+//! The points of JT 8 vertex-based data; the vertex count of each primitive
+//! kept.
+std::vector<int> JTGMesh_FillFromVertices (JTGMesh_VertexShapeLODElementDriverHelper::VertexData& theData,
+                                           double                                                 theCoef,
+                                           bool                                                   theIsPolyline,
+                                           X3DRendering_X3DGeometryNode&                          theNode)
 {
     if (theData.IsLossy()) {
-        JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, theData.Lossy.VertexDataIndices, theData.Lossy.VertexDataIndices,
-                                           theData.Lossy.Coordinates, theData.Lossy.Colors, theCoef, theNode);
-    } else if (JTGMesh_IsValidPrimitiveList (theData.PrimitiveListIndices)
-               && static_cast<size_t> (theData.PrimitiveListIndices.back()) <= theData.Lossless.Coordinates.size()) {
-        JTGMesh_CopyRawVertexData (theData.Lossless, theCoef, theNode, nullptr);
+        return JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, theData.Lossy.VertexDataIndices, theData.Lossy.VertexDataIndices,
+                                                  theData.Lossy.Coordinates, theData.Lossy.Colors, theCoef, theIsPolyline, theNode);
     }
+    if (JTGMesh_IsValidPrimitiveList (theData.PrimitiveListIndices)
+        && static_cast<size_t> (theData.PrimitiveListIndices.back()) <= theData.Lossless.Coordinates.size()) {
+        JTGMesh_CopyRawVertexData (theData.Lossless, theCoef, theNode, nullptr);
+        return JTGMesh_VertexCounts (theData.PrimitiveListIndices);
+    }
+    return std::vector<int>();
 }
 
-//! A line set over the points, one polyline per primitive.
+//! A line set over the points, one polyline per primitive kept.
 template <typename D, typename F>
 void JTGMesh_PasteLines (D& theData, opencascade::handle<Standard_Transient>& theResult, const Base_GeneratorV2* theGenerator, F theFill)
 {
     const opencascade::handle<X3DRendering_LineSet> aSet = make_handle<X3DRendering_LineSet>();
     theResult                                            = aSet;
-    theFill (theData, JTGMesh_Coef (theGenerator), *aSet);
+    const std::vector<int> aCounts = theFill (theData, JTGMesh_Coef (theGenerator), true, *aSet);
     JTGMesh_KeepFinite (*aSet, nullptr);
     if (aSet->NumberOfVertices() > 0) {
-        aSet->SetVertexCount (JTGMesh_VertexCounts (theData.PrimitiveListIndices));
+        const opencascade::handle<X3DBase_MFInt32> aField = new X3DBase_MFInt32();
+        aField->reserve (aCounts.size());
+        for (const int aCount : aCounts) {
+            aField->push_back (aCount);
+        }
+        aSet->SetVertexCount (aField);
     }
 }
 
@@ -690,7 +750,7 @@ void JTGMesh_PastePoints (D& theData, opencascade::handle<Standard_Transient>& t
 {
     const opencascade::handle<X3DRendering_PointSet> aSet = make_handle<X3DRendering_PointSet>();
     theResult                                             = aSet;
-    theFill (theData, JTGMesh_Coef (theGenerator), *aSet);
+    theFill (theData, JTGMesh_Coef (theGenerator), false, *aSet);
     JTGMesh_KeepFinite (*aSet, nullptr);
 }
 

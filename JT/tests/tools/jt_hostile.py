@@ -33,6 +33,14 @@ exporter or an attacker writes; the large ones are made at test time
                                         primitive list LIST (comma-separated)
                                         spans, from its first entry to its
                                         last
+    jt_hostile.py points LIST CODES INDICES OUT
+                                        a part whose JT 8 point set LOD holds
+                                        lossy positions: the primitive list
+                                        LIST, the points x = CODES (0 to 3;
+                                        y = z = 0), and the position of each
+                                        vertex INDICES (comma-separated)
+    jt_hostile.py polylines LIST CODES INDICES OUT
+                                        the same of a polyline set LOD
     jt_hostile.py material-nan SRC OUT  a part (the first LOD of the JT 8
                                         file SRC) whose material's diffuse
                                         colour holds NaN and infinities and
@@ -276,6 +284,23 @@ def strips(primitives):
     return lsg_file(v, graph, lambda o: None, [(3, [(24, 25)])], lod=False, extra=[(F.LOD_ID, 7, lod)])
 
 
+def points(primitives, codes, indices, kind="pointset"):
+    """One part of a JT 8 point set (or polyline set) LOD of lossy
+    positions."""
+    v = 800
+    b = F.Out(v, False)
+    F.v8_lossy_points(b, primitives, codes, indices)
+
+    def graph(o):
+        F.partition(o, 1, [2])
+        F.part(o, 2, [], [4])
+        range_lod(o, 4, [5])
+        F.group(o, 5, [], [3])
+        F.tristrip(o, 3, [], kind=kind)
+    lod = F.segment(v, False, F.LOD_ID, 7, F.lod_segment(v, False, b.data(), kind=kind + "lod"), False)
+    return lsg_file(v, graph, lambda o: None, [(3, [(24, 25)])], lod=False, extra=[(F.LOD_ID, 7, lod)])
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "toc-behind":
         toc_behind(argv[2], argv[3])
@@ -301,6 +326,9 @@ def main(argv):
         data = external(argv[2]).data()
     elif len(argv) == 4 and argv[1] == "strips":
         data = strips([int(p) for p in argv[2].split(",")]).data()
+    elif len(argv) == 6 and argv[1] in ("points", "polylines"):
+        kind = "pointset" if argv[1] == "points" else "polyline"
+        data = points(*[[int(p) for p in a.split(",")] for a in argv[2:5]], kind=kind).data()
     elif len(argv) == 4 and argv[1] == "material-nan":
         data = material_nan(argv[2]).data()
     else:

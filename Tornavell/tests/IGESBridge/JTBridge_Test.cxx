@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -627,6 +628,73 @@ TEST (JTBridge_Test, ConverterTellsTrianglesOfMissingVertices)
         const Handle (Poly_Triangulation) aMesh = JTBridge_Test_Stl (aDir.path(), QStringLiteral ("out.stl"));
         ASSERT_FALSE (aMesh.IsNull()) << aText;
         EXPECT_EQ (aCase.myTriangles, aMesh->NbTriangles()) << aText;
+    }
+}
+
+// JT 8 point and polyline sets of lossy positions whose vertex data indices
+// name positions the file does not hold (beyond the coordinates, below 0, or
+// past the end of the index list): a point set leaves out those points, a
+// polyline set the polylines naming them; the loss is told and what is sound
+// is written, as assimp reads the X3D.
+TEST (JTBridge_Test, ConverterTellsPointsAndPolylinesOfMissingVertices)
+{
+    const struct
+    {
+        const char* myKind;      //!< points or polylines
+        const char* myList;      //!< the primitive list
+        const char* myIndices;   //!< the position of each vertex (4 positions, x 0 to 3 mm)
+        int         myStatus;
+        const char* myLost;      //!< the error told; empty: none
+        int         myVertices;  //!< as assimp reads them
+        int         myFaces;
+        const char* myMaximum;   //!< the largest point, in metres
+    } aCases[] = {
+        {"points", "0,4", "0,1,2,3", 0, "", 4, 4, "(0.003000 0.000000 0.000000)"},
+        {"points", "0,4", "0,-1,9,3", 3, "point set (4 points): 2 points", 2, 2, "(0.003000 0.000000 0.000000)"},
+        {"points", "0,4", "3,1,2", 3, "point set (4 points): 1 points", 3, 3, "(0.003000 0.000000 0.000000)"},
+        {"polylines", "0,2,4", "0,1,2,3", 0, "", 4, 2, "(0.003000 0.000000 0.000000)"},
+        {"polylines", "0,2,4", "0,1,2,9", 3, "polyline set (2 polylines): 1 polylines", 2, 1, "(0.001000 0.000000 0.000000)"},
+        // nothing left to write: the loss is still told
+        {"points", "0,4", "4,4,4,4", 1, "point set (4 points): 4 points", 0, 0, ""},
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (std::string (aCase.myKind) + " " + aCase.myIndices);
+        QTemporaryDir aDir;
+        const QString aJt  = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("points"),
+                                                    {QString::fromLatin1 (aCase.myKind), QString::fromLatin1 (aCase.myList),
+                                                     QStringLiteral ("0,1,2,3"), QString::fromLatin1 (aCase.myIndices)});
+        const QString aX3d = aDir.path() + QStringLiteral ("/out.x3d");
+        const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                               {QStringLiteral ("-i"), aJt, QStringLiteral ("-e"), aX3d}, aUser.Environment(),
+                                                               aDir.path());
+        const std::string aText = aRun.myOut.toStdString() + aRun.myErr.toStdString();
+        EXPECT_EQ (aCase.myStatus, aRun.myStatus) << aText;
+        if (*aCase.myLost) {
+            const QString aLost = QStringLiteral ("  ERROR: A shape LOD's %1 naming vertices that do not exist are left out\n").arg (QString::fromLatin1 (aCase.myLost));
+            EXPECT_EQ (1, aRun.myErr.count (aLost)) << aText;
+        } else {
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        EXPECT_EQ (aCase.myStatus == 3, aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        if (aCase.myVertices == 0) {
+            EXPECT_FALSE (QFileInfo::exists (aX3d)) << aText;
+            continue;
+        }
+        if (!QFileInfo::exists (aX3d)) {
+            ADD_FAILURE() << "no X3D written\n" << aText;
+            continue;
+        }
+        const TornavellTest::Result anInfo =
+            TornavellTest::Run (QStringLiteral ("assimp"), {QStringLiteral ("info"), aX3d}, QProcessEnvironment::systemEnvironment());
+        ASSERT_EQ (0, anInfo.myStatus) << anInfo.myErr.toStdString();
+        const std::string anOut = anInfo.myOut.toStdString();
+        EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Vertices:\\s+%1\\n").arg (aCase.myVertices)))) << anOut;
+        EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+%1\\n").arg (aCase.myFaces)))) << anOut;
+        EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Primitive Types:\\s+%1\\n")
+                                                                    .arg (std::strcmp (aCase.myKind, "points") == 0 ? "points" : "lines"))))
+            << anOut;
+        EXPECT_TRUE (anInfo.myOut.contains (QStringLiteral ("Maximum point      ") + QLatin1String (aCase.myMaximum))) << anOut;
     }
 }
 
