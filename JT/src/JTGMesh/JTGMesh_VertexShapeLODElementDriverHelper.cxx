@@ -388,8 +388,9 @@ std::vector<int> JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&     
             aKeptCounts.push_back (static_cast<int> (anEnd - aBegin));
         }
     }
-    if (aDropped != 0) {
-        // lost content of the file, told as the tri-strip sets tell it
+    if (aDropped != 0 && aNbCoords > 0) {
+        // lost content of the file, told as the tri-strip sets tell it (a
+        // LOD of no coordinates at all is empty, as there)
         if (theIsPolyline) {
             VELTO_LOG_ERROR ("A shape LOD's polyline set (" << (thePrimitives.size() - 1) << " polylines): " << aDropped
                                                            << " polylines naming vertices that do not exist are left out");
@@ -459,31 +460,48 @@ std::vector<int> JTGMesh_VertexCounts (const std::vector<int>& thePrimitives)
     return aCounts;
 }
 
-//! Leaves out the attribute nodes that some corner does not index within.
-void JTGMesh_CheckAttributeIndices (X3DGeometry3D_IndexedFaceSet& theSet, const opencascade::handle<X3DBase_MFInt32>& theIndices)
+//! Leaves out the attribute nodes that some corner does not index within;
+//! one the set holds is lost content of the file, told with the count of
+//! corners naming values that are not there.
+void JTGMesh_CheckAttributeIndices (X3DGeometry3D_IndexedFaceSet&               theSet,
+                                    const opencascade::handle<X3DBase_MFInt32>& theIndices,
+                                    size_t                                      theTriangles)
 {
-    int aMin = 0, aMax = -1;
-    for (int anIndex : *theIndices) {
-        aMin = std::min (aMin, anIndex);
-        aMax = std::max (aMax, anIndex);
-    }
-    const bool isNormalsOk   = aMin >= 0 && aMax < theSet.NumberOfNormals();
-    const bool isColorsOk    = aMin >= 0 && aMax < theSet.NumberOfColors();
-    const bool isTexCoordsOk = aMin >= 0 && aMax < theSet.NumberOfTexCoords();
-    if (theSet.HasNormals() && isNormalsOk) {
-        theSet.SetNormalIndex (theIndices);
-    } else {
+    auto aMissing = [&theIndices] (int theCount) {
+        size_t aBad = 0;
+        for (int anIndex : *theIndices) {
+            aBad += anIndex < 0 || anIndex >= theCount ? 1 : 0;
+        }
+        return aBad;
+    };
+    auto aTell = [&] (size_t theBad, const char* theWhat) {
+        VELTO_LOG_ERROR ("A shape LOD's tri-strip set (" << theTriangles << " triangles): " << theBad << " of " << theIndices->size()
+                                                          << " corners name " << theWhat << " that do not exist; its " << theWhat
+                                                          << " are left out");
+    };
+    if (!theSet.HasNormals()) {
         theSet.SetNormalNode (nullptr);
-    }
-    if (theSet.HasColors() && isColorsOk) {
-        theSet.SetColorIndex (theIndices);
+    } else if (const size_t aBad = aMissing (theSet.NumberOfNormals())) {
+        aTell (aBad, "normals");
+        theSet.SetNormalNode (nullptr);
     } else {
+        theSet.SetNormalIndex (theIndices);
+    }
+    if (!theSet.HasColors()) {
         theSet.SetColorNode (nullptr);
-    }
-    if (theSet.HasTexCoords() && isTexCoordsOk) {
-        theSet.SetTexCoordIndex (theIndices);
+    } else if (const size_t aBad = aMissing (theSet.NumberOfColors())) {
+        aTell (aBad, "colours");
+        theSet.SetColorNode (nullptr);
     } else {
+        theSet.SetColorIndex (theIndices);
+    }
+    if (!theSet.HasTexCoords()) {
         theSet.SetTexCoordNode (nullptr);
+    } else if (const size_t aBad = aMissing (theSet.NumberOfTexCoords())) {
+        aTell (aBad, "texture coordinates");
+        theSet.SetTexCoordNode (nullptr);
+    } else {
+        theSet.SetTexCoordIndex (theIndices);
     }
 }
 
@@ -572,10 +590,12 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     const opencascade::handle<X3DBase_MFInt32> anAttributes = new X3DBase_MFInt32 (aMaxCorners);
     int*                                       aCoords      = aCoordIndex->data();
     int*                                       anAttrs      = anAttributes->data();
+    size_t aTriangles = 0, aDropped = 0;
     for (int32_t v = 0; v < aDual.numVts(); ++v) {
         if (aDual.vtxGrp (v) < 0 || aDual.valence (v) < 3) {
             continue;
         }
+        ++aTriangles;
         int32_t aCorners[3];
         bool    isValid = true;
         for (int32_t j = 0; j < 3; ++j) {
@@ -583,12 +603,19 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
             isValid     = isValid && aCorners[j] >= 0 && aCorners[j] < aNbCoords;
         }
         if (!isValid) {
+            ++aDropped;
             continue;
         }
         for (int32_t j = 0; j < 3; ++j) {
             *aCoords++ = aCorners[j];
             *anAttrs++ = JTGMesh_CornerAttribute (aDual, aCorners[j], v);
         }
+    }
+    // a LOD of no coordinates at all is empty, not damaged here: its shape
+    // node's vertex count tells whether anything is missing
+    if (aDropped != 0 && aNbCoords > 0) {
+        VELTO_LOG_ERROR ("A shape LOD's tri-strip set (" << aTriangles << " triangles): " << aDropped
+                                                          << " triangles naming vertices that do not exist are left out");
     }
     const size_t aNbCorners = static_cast<size_t> (aCoords - aCoordIndex->data());
     if (aNbCorners < aMaxCorners) {
@@ -601,7 +628,7 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
         aSet->SetCoordIndex (aCoordIndex);
         aSet->SetNormalPerVertex (true);
         aSet->SetColorPerVertex (true);
-        JTGMesh_CheckAttributeIndices (*aSet, anAttributes);
+        JTGMesh_CheckAttributeIndices (*aSet, anAttributes, aTriangles);
     } else {
         aSet->SetCoord (nullptr);
     }

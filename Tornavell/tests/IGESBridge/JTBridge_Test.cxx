@@ -24,6 +24,9 @@
 #include <gp_XYZ.hxx>
 
 #include <QDir>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -695,6 +698,77 @@ TEST (JTBridge_Test, ConverterTellsPointsAndPolylinesOfMissingVertices)
                                                                     .arg (std::strcmp (aCase.myKind, "points") == 0 ? "points" : "lines"))))
             << anOut;
         EXPECT_TRUE (anInfo.myOut.contains (QStringLiteral ("Maximum point      ") + QLatin1String (aCase.myMaximum))) << anOut;
+    }
+}
+
+// A JT 9 topologically compressed tri-strip set (a square of two triangles
+// as this library writes it) whose vertex coordinates or normals are cut
+// short: the triangles naming vertices that are not there are left out, and
+// normals some corner names beyond them; each loss is told and what is sound
+// is written, as assimp reads the OBJ.
+TEST (JTBridge_Test, ConverterTellsCompressedMeshesOfMissingVertices)
+{
+    const struct
+    {
+        const char* myWhat; //!< coordinates or normals
+        int         myKept; //!< of 6
+        int         myStatus;
+        const char* myLost; //!< the error told after "A shape LOD's tri-strip set (2 triangles): "; empty: none
+        int         myTriangles;
+        int         myNormals;
+    } aCases[] = {
+        {"coordinates", 6, 0, "", 2, 6},
+        {"coordinates", 5, 3, "1 triangles naming vertices that do not exist are left out", 1, 3},
+        // nothing left to write: the loss is still told
+        {"coordinates", 2, 1, "2 triangles naming vertices that do not exist are left out", 0, 0},
+        {"normals", 5, 3, "1 of 6 corners name normals that do not exist; its normals are left out", 2, 0},
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aSource;
+    const QByteArray    aSquare ("solid square\n"
+                                 "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 1 1 0\nendloop\nendfacet\n"
+                                 "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 1 0\nvertex 0 1 0\nendloop\nendfacet\n"
+                                 "endsolid square\n");
+    const TornavellTest::Result aWritten =
+        TornavellTest::ConvertBytes (aUser.Environment(), aSource.path(), QStringLiteral ("square.stl"), aSquare, QStringLiteral ("square.jt"));
+    ASSERT_EQ (0, aWritten.myStatus) << (aWritten.myOut + aWritten.myErr).toStdString();
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (std::string (aCase.myWhat) + " " + std::to_string (aCase.myKept));
+        QTemporaryDir aDir;
+        const QString aJt = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("cut"),
+                                                   {QStringLiteral ("topo-cut"), aSource.path() + QStringLiteral ("/square.jt"),
+                                                    QString::fromLatin1 (aCase.myWhat), QString::number (aCase.myKept)});
+        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aJt, QStringLiteral ("out.obj"));
+        const std::string           aText = aRun.myOut.toStdString() + aRun.myErr.toStdString();
+        EXPECT_EQ (aCase.myStatus, aRun.myStatus) << aText;
+        if (*aCase.myLost) {
+            EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("  ERROR: A shape LOD's tri-strip set (2 triangles): ") + QLatin1String (aCase.myLost)
+                                            + QLatin1Char ('\n')))
+                << aText;
+        } else {
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        EXPECT_EQ (aCase.myStatus == 3, aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        const QString anObj = aDir.path() + QStringLiteral ("/out.obj");
+        if (aCase.myTriangles == 0) {
+            EXPECT_FALSE (QFileInfo::exists (anObj)) << aText;
+            continue;
+        }
+        if (!QFileInfo::exists (anObj)) {
+            ADD_FAILURE() << "no OBJ written\n" << aText;
+            continue;
+        }
+        const QString               aJson    = aDir.path() + QStringLiteral ("/out.json");
+        const TornavellTest::Result anAssimp = TornavellTest::Run (QStringLiteral ("assimp"), {QStringLiteral ("export"), anObj, aJson, QStringLiteral ("-fassjson")},
+                                                                   QProcessEnvironment::systemEnvironment(), aDir.path());
+        ASSERT_EQ (0, anAssimp.myStatus) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+        int aTriangles = 0, aNormals = 0;
+        for (const QJsonValue& aMesh : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
+            aTriangles += aMesh.toObject().value (QStringLiteral ("faces")).toArray().size();
+            aNormals += aMesh.toObject().value (QStringLiteral ("normals")).toArray().size() / 3;
+        }
+        EXPECT_EQ (aCase.myTriangles, aTriangles) << aText;
+        EXPECT_EQ (aCase.myNormals, aNormals) << aText;
     }
 }
 
