@@ -660,9 +660,6 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
     }
     const std::vector<int>* aMap = nullptr;
     if (theData.IsLossy()) {
-        if (theData.Lossy.VertexDataIndices.size() < static_cast<size_t> (aStrips.back())) {
-            return;
-        }
         JTGMesh_DecodeVertexArrays (theData.Lossy.Coordinates, theData.Lossy.Normals, theData.Lossy.Colors, theData.Lossy.TextureCoordinates,
                                     aCoef, *aSet);
         JTGMesh_KeepFinite (*aSet, aSet.get());
@@ -679,7 +676,11 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
         aSet->SetColorPerVertex (true);
     }
     const int aNbCoords = aSet->NumberOfVertices();
-    auto      aVertex   = [aMap] (int thePosition) { return aMap ? (*aMap)[static_cast<size_t> (thePosition)] : thePosition; };
+    // a position past the vertex data indices names no vertex, as one
+    // beyond the coordinates does
+    auto aVertex = [aMap] (int thePosition) {
+        return !aMap ? thePosition : static_cast<size_t> (thePosition) < aMap->size() ? (*aMap)[static_cast<size_t> (thePosition)] : -1;
+    };
     const opencascade::handle<X3DBase_MFInt32> aCoordIndex = new X3DBase_MFInt32();
     aCoordIndex->reserve (3 * aTriangles);
     size_t aDropped = 0;
@@ -707,15 +708,25 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
         return;
     }
     aSet->SetCoordIndex (aCoordIndex);
-    // attributes follow the coordinates: one per vertex, or per triangle
-    const int aNeeded = aSet->NormalPerVertex() ? aNbCoords : aSet->NumberOfFaces();
-    if (aSet->HasNormals() && aSet->NumberOfNormals() < aNeeded) {
+    // attributes follow the coordinates: one per vertex, or per triangle;
+    // fewer leave the attribute out, a loss of the file that is told
+    auto isShort = [&] (int theHeld, bool thePerVertex, const char* theWhat) {
+        const int aNeeded = thePerVertex ? aNbCoords : aSet->NumberOfFaces();
+        if (theHeld >= aNeeded) {
+            return false;
+        }
+        VELTO_LOG_ERROR ("A shape LOD's tri-strip set (" << aTriangles << " triangles): " << (aNeeded - theHeld) << " of " << aNeeded
+                                                          << (thePerVertex ? " vertices" : " triangles") << " have no " << theWhat
+                                                          << "; its " << theWhat << "s are left out");
+        return true;
+    };
+    if (aSet->HasNormals() && isShort (aSet->NumberOfNormals(), aSet->NormalPerVertex(), "normal")) {
         aSet->SetNormalNode (nullptr);
     }
-    if (aSet->HasColors() && aSet->NumberOfColors() < (aSet->ColorPerVertex() ? aNbCoords : aSet->NumberOfFaces())) {
+    if (aSet->HasColors() && isShort (aSet->NumberOfColors(), aSet->ColorPerVertex(), "colour")) {
         aSet->SetColorNode (nullptr);
     }
-    if (aSet->HasTexCoords() && aSet->NumberOfTexCoords() < aNbCoords) {
+    if (aSet->HasTexCoords() && isShort (aSet->NumberOfTexCoords(), true, "texture coordinate")) {
         aSet->SetTexCoordNode (nullptr);
     }
 }

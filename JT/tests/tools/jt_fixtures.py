@@ -632,17 +632,20 @@ def v8_vertex_data(b, primitives=(), points=()):
             b.f32(float(c), "point %d coordinate" % i)
 
 
-def v8_lossy_points(b, primitives, codes, indices):
-    """8.x lossy vertex data of no attributes: the primitive list, the
-    quantized x codes (y and z 0) over 0..3 in 2 bits, and the vertex data
+def v8_lossy_points(b, primitives, codes, indices, ys=None, normals=None):
+    """8.x lossy vertex data: the primitive list, the quantized x codes (y
+    codes ys, 0 without; z 0) over 0..3 in 2 bits, as many normals (all
+    one code) as normals says (none: no normals bound), and the vertex data
     indices, each in the null codec; at most 4 of each, so that no
     predictor applies."""
+    ys = ys or [0] * len(codes)
     b.i32(0, "vertex binding")
     b.raw(b"\x00" * 4, "quantization parameters")
     b.i16(1, "vertex shape LOD version")
     b.i16(1, "representation version")
-    b.raw(b"\x00" * 3, "normal, texture, colour bindings")
-    b.raw(b"\x0c\x00\x00\x00", "quantization parameters: 12 bits per vertex, lossy")
+    b.u8(0 if normals is None else 1, "normal binding")
+    b.raw(b"\x00" * 2, "texture, colour bindings")
+    b.raw(b"\x0c\x06\x00\x00", "quantization parameters: 12 bits per vertex, 6 per normal, lossy")
 
     def packet(values, what):
         b.u8(0, what + ": null codec")
@@ -654,8 +657,13 @@ def v8_lossy_points(b, primitives, codes, indices):
         b.f32(0.0, axis + " minimum"); b.f32(3.0, axis + " maximum"); b.u8(2, axis + " bits")
     b.i32(len(codes), "coordinate count")
     packet(codes, "x code")
-    packet([0] * len(codes), "y code")
+    packet(ys, "y code")
     packet([0] * len(codes), "z code")
+    if normals is not None:
+        b.u8(6, "normal bits")
+        b.i32(normals, "normal count")
+        for what in ("sextant", "octant", "theta", "psi"):
+            packet([0] * normals, what + " code")
     packet(indices, "vertex data index")
 
 

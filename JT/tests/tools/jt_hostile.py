@@ -41,6 +41,10 @@ exporter or an attacker writes; the large ones are made at test time
                                         vertex INDICES (comma-separated)
     jt_hostile.py polylines LIST CODES INDICES OUT
                                         the same of a polyline set LOD
+    jt_hostile.py lossy-strips LIST CODES INDICES NORMALS OUT
+                                        the same of a tri-strip LOD, its
+                                        points at y = 0 and 1 in turn, with
+                                        NORMALS normals (-: none)
     jt_hostile.py topo-cut SRC WHAT N OUT
                                         a part whose tri-strip LOD is the
                                         first of the JT 9 file SRC (one this
@@ -290,12 +294,13 @@ def strips(primitives):
     return lsg_file(v, graph, lambda o: None, [(3, [(24, 25)])], lod=False, extra=[(F.LOD_ID, 7, lod)])
 
 
-def points(primitives, codes, indices, kind="pointset"):
-    """One part of a JT 8 point set (or polyline set) LOD of lossy
-    positions."""
+def points(primitives, codes, indices, kind="pointset", normals=None):
+    """One part of a JT 8 point set (or polyline set or tri-strip) LOD of
+    lossy positions."""
     v = 800
     b = F.Out(v, False)
-    F.v8_lossy_points(b, primitives, codes, indices)
+    ys = [i % 2 for i in range(len(codes))] if kind == "tristrip" else None
+    F.v8_lossy_points(b, primitives, codes, indices, ys, normals)
 
     def graph(o):
         F.partition(o, 1, [2])
@@ -455,6 +460,9 @@ def main(argv):
     elif len(argv) == 6 and argv[1] in ("points", "polylines"):
         kind = "pointset" if argv[1] == "points" else "polyline"
         data = points(*[[int(p) for p in a.split(",")] for a in argv[2:5]], kind=kind).data()
+    elif len(argv) == 7 and argv[1] == "lossy-strips":
+        lists = [[int(p) for p in a.split(",")] for a in argv[2:5]]
+        data = points(*lists, kind="tristrip", normals=None if argv[5] == "-" else int(argv[5])).data()
     elif len(argv) == 6 and argv[1] == "topo-cut" and argv[3] in ("coordinates", "normals"):
         data = topo_cut(argv[2], argv[3], int(argv[4])).data()
     elif len(argv) == 4 and argv[1] == "material-nan":

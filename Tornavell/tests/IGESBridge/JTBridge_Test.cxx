@@ -271,6 +271,26 @@ Handle (Poly_Triangulation) JTBridge_Test_Stl (const QString& theDir, const QStr
     return RWStl::ReadFile ((theDir + QLatin1Char ('/') + theName).toLocal8Bit().constData());
 }
 
+//! The triangles and normals of the OBJ file theName of theDir as assimp
+//! reads it (-1, -1 when it cannot).
+std::pair<int, int> JTBridge_Test_AssimpCounts (const QString& theDir, const QString& theName)
+{
+    const QString               aJson    = theDir + QStringLiteral ("/assimp.json");
+    const TornavellTest::Result anAssimp = TornavellTest::Run (
+        QStringLiteral ("assimp"), {QStringLiteral ("export"), theDir + QLatin1Char ('/') + theName, aJson, QStringLiteral ("-fassjson")},
+        QProcessEnvironment::systemEnvironment(), theDir);
+    if (anAssimp.myStatus != 0) {
+        ADD_FAILURE() << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+        return {-1, -1};
+    }
+    int aTriangles = 0, aNormals = 0;
+    for (const QJsonValue& aMesh : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
+        aTriangles += aMesh.toObject().value (QStringLiteral ("faces")).toArray().size();
+        aNormals += aMesh.toObject().value (QStringLiteral ("normals")).toArray().size() / 3;
+    }
+    return {aTriangles, aNormals};
+}
+
 //! conrod.jt and, in a folder of its own, its runs of the converter: the
 //! whole file to clean.stl, as OCCT reads it (what the STL of a damaged copy
 //! is measured against), and damaged copies to damaged.stl.
@@ -701,27 +721,31 @@ TEST (JTBridge_Test, ConverterTellsPointsAndPolylinesOfMissingVertices)
     }
 }
 
-// A JT 9 topologically compressed tri-strip set (a square of two triangles
-// as this library writes it) whose vertex coordinates or normals are cut
-// short: the triangles naming vertices that are not there are left out, and
-// normals some corner names beyond them; each loss is told and what is sound
-// is written, as assimp reads the OBJ.
-TEST (JTBridge_Test, ConverterTellsCompressedMeshesOfMissingVertices)
+// Tri-strip sets whose vertices or attributes are cut short: a JT 9
+// topologically compressed one (a square of two triangles as this library
+// writes it, its coordinates or normals cut to the first few) and a JT 8
+// one of lossy positions (a strip over 4 points, its vertex data indices or
+// normals too few). The triangles naming vertices that are not there are
+// left out, and the attributes some vertex or corner has none of; each loss
+// is told and what is sound is written, as assimp reads the OBJ.
+TEST (JTBridge_Test, ConverterTellsStripsOfMissingVerticesAndAttributes)
 {
     const struct
     {
-        const char* myWhat; //!< coordinates or normals
-        int         myKept; //!< of 6
+        const char* myArguments; //!< of the generator, space-separated; SRC: the square written as JT 9
         int         myStatus;
-        const char* myLost; //!< the error told after "A shape LOD's tri-strip set (2 triangles): "; empty: none
+        const char* myLost;      //!< the error told after "A shape LOD's tri-strip set (2 triangles): "; empty: none
         int         myTriangles;
-        int         myNormals;
+        int         myNormals;   //!< as assimp reads them, one per corner
     } aCases[] = {
-        {"coordinates", 6, 0, "", 2, 6},
-        {"coordinates", 5, 3, "1 triangles naming vertices that do not exist are left out", 1, 3},
+        {"topo-cut SRC coordinates 6", 0, "", 2, 6},
+        {"topo-cut SRC coordinates 5", 3, "1 triangles naming vertices that do not exist are left out", 1, 3},
         // nothing left to write: the loss is still told
-        {"coordinates", 2, 1, "2 triangles naming vertices that do not exist are left out", 0, 0},
-        {"normals", 5, 3, "1 of 6 corners name normals that do not exist; its normals are left out", 2, 0},
+        {"topo-cut SRC coordinates 2", 1, "2 triangles naming vertices that do not exist are left out", 0, 0},
+        {"topo-cut SRC normals 5", 3, "1 of 6 corners name normals that do not exist; its normals are left out", 2, 0},
+        {"lossy-strips 0,4 0,1,2,3 0,1,2,3 4", 0, "", 2, 6},
+        {"lossy-strips 0,4 0,1,2,3 0,1,2 -", 3, "1 triangles naming vertices that do not exist are left out", 1, 0},
+        {"lossy-strips 0,4 0,1,2,3 0,1,2,3 3", 3, "1 of 4 vertices have no normal; its normals are left out", 2, 0},
     };
     TornavellTest::User aUser;
     QTemporaryDir       aSource;
@@ -733,11 +757,11 @@ TEST (JTBridge_Test, ConverterTellsCompressedMeshesOfMissingVertices)
         TornavellTest::ConvertBytes (aUser.Environment(), aSource.path(), QStringLiteral ("square.stl"), aSquare, QStringLiteral ("square.jt"));
     ASSERT_EQ (0, aWritten.myStatus) << (aWritten.myOut + aWritten.myErr).toStdString();
     for (const auto& aCase : aCases) {
-        SCOPED_TRACE (std::string (aCase.myWhat) + " " + std::to_string (aCase.myKept));
+        SCOPED_TRACE (aCase.myArguments);
         QTemporaryDir aDir;
-        const QString aJt = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("cut"),
-                                                   {QStringLiteral ("topo-cut"), aSource.path() + QStringLiteral ("/square.jt"),
-                                                    QString::fromLatin1 (aCase.myWhat), QString::number (aCase.myKept)});
+        QStringList   anArguments = QString::fromLatin1 (aCase.myArguments).split (QLatin1Char (' '));
+        anArguments.replaceInStrings (QStringLiteral ("SRC"), aSource.path() + QStringLiteral ("/square.jt"));
+        const QString               aJt   = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("cut"), anArguments);
         const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aJt, QStringLiteral ("out.obj"));
         const std::string           aText = aRun.myOut.toStdString() + aRun.myErr.toStdString();
         EXPECT_EQ (aCase.myStatus, aRun.myStatus) << aText;
@@ -758,15 +782,7 @@ TEST (JTBridge_Test, ConverterTellsCompressedMeshesOfMissingVertices)
             ADD_FAILURE() << "no OBJ written\n" << aText;
             continue;
         }
-        const QString               aJson    = aDir.path() + QStringLiteral ("/out.json");
-        const TornavellTest::Result anAssimp = TornavellTest::Run (QStringLiteral ("assimp"), {QStringLiteral ("export"), anObj, aJson, QStringLiteral ("-fassjson")},
-                                                                   QProcessEnvironment::systemEnvironment(), aDir.path());
-        ASSERT_EQ (0, anAssimp.myStatus) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
-        int aTriangles = 0, aNormals = 0;
-        for (const QJsonValue& aMesh : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
-            aTriangles += aMesh.toObject().value (QStringLiteral ("faces")).toArray().size();
-            aNormals += aMesh.toObject().value (QStringLiteral ("normals")).toArray().size() / 3;
-        }
+        const auto [aTriangles, aNormals] = JTBridge_Test_AssimpCounts (aDir.path(), QStringLiteral ("out.obj"));
         EXPECT_EQ (aCase.myTriangles, aTriangles) << aText;
         EXPECT_EQ (aCase.myNormals, aNormals) << aText;
     }
