@@ -335,53 +335,98 @@ bool JTGMesh_IsValidPrimitiveList (const std::vector<int>& theList)
 
 //! The points of the primitives' positions (coordinates through theCoordIndices,
 //! colours through theColorIndices when the colour array has one per
-//! position).
-void JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&                  thePrimitives,
-                                        const std::vector<int>&                  theCoordIndices,
-                                        const std::vector<int>&                  theColorIndices,
-                                        JTCodec_CompressedVertexCoordinateArray& theCoordinates,
-                                        JTCodec_CompressedVertexColorArray&      theColors,
-                                        double                                   theCoef,
-                                        X3DRendering_X3DGeometryNode&            theNode)
+//! position). A vertex whose position the file does not hold is lost: a
+//! point set leaves out that point, a polyline set the whole polyline (its
+//! neighbours would otherwise be joined across the gap); the loss is told.
+//! Returns the vertex count of each primitive kept.
+std::vector<int> JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&                  thePrimitives,
+                                                    const std::vector<int>&                  theCoordIndices,
+                                                    const std::vector<int>&                  theColorIndices,
+                                                    JTCodec_CompressedVertexCoordinateArray& theCoordinates,
+                                                    JTCodec_CompressedVertexColorArray&      theColors,
+                                                    double                                   theCoef,
+                                                    bool                                     theIsPolyline,
+                                                    X3DRendering_X3DGeometryNode&            theNode)
 {
+    std::vector<int> aKeptCounts;
     if (!JTGMesh_IsValidPrimitiveList (thePrimitives)) {
-        return;
+        return aKeptCounts;
     }
     const size_t aFirst = static_cast<size_t> (thePrimitives.front());
     const size_t aLast  = static_cast<size_t> (thePrimitives.back());
     const size_t aCount = aLast - aFirst;
-    if (aCount == 0 || theCoordIndices.size() < aLast) {
-        return;
+    if (aCount == 0) {
+        return aKeptCounts;
     }
     const size_t aNbCoords = JTGMesh_Count (theCoordinates);
-    double       aValues[3];
-    const opencascade::handle<X3DBase_MFVec3d> aCoord = new X3DBase_MFVec3d();
-    aCoord->reserve (aCount);
-    for (size_t k = aFirst; k < aLast; ++k) {
-        const int anIndex = theCoordIndices[k];
-        if (anIndex < 0 || static_cast<size_t> (anIndex) >= aNbCoords) {
-            // a position outside the coordinates makes no point set
-            return;
+    auto         isMissing = [&] (size_t k) {
+        return k >= theCoordIndices.size() || theCoordIndices[k] < 0 || static_cast<size_t> (theCoordIndices[k]) >= aNbCoords;
+    };
+    // the vertices kept, in order: every one a point set names that exists,
+    // the vertices of every polyline all of whose vertices exist
+    std::vector<size_t> aKept;
+    aKept.reserve (aCount);
+    size_t aDropped = 0;
+    for (size_t p = 0; p + 1 < thePrimitives.size(); ++p) {
+        const size_t aBegin = static_cast<size_t> (thePrimitives[p]), anEnd = static_cast<size_t> (thePrimitives[p + 1]);
+        size_t       aBad   = 0;
+        for (size_t k = aBegin; k < anEnd; ++k) {
+            if (isMissing (k)) {
+                ++aBad;
+            } else if (!theIsPolyline) {
+                aKept.push_back (k);
+            }
         }
-        JTGMesh_Entry (theCoordinates, static_cast<size_t> (anIndex), aValues);
+        if (!theIsPolyline) {
+            aDropped += aBad;
+        } else if (aBad != 0) {
+            ++aDropped;
+        } else {
+            for (size_t k = aBegin; k < anEnd; ++k) {
+                aKept.push_back (k);
+            }
+            aKeptCounts.push_back (static_cast<int> (anEnd - aBegin));
+        }
+    }
+    if (aDropped != 0 && aNbCoords > 0) {
+        // lost content of the file, told as the tri-strip sets tell it (a
+        // LOD of no coordinates at all is empty, as there)
+        if (theIsPolyline) {
+            VELTO_LOG_ERROR ("A shape LOD's polyline set (" << (thePrimitives.size() - 1) << " polylines): " << aDropped
+                                                           << " polylines naming vertices that do not exist are left out");
+        } else {
+            VELTO_LOG_ERROR ("A shape LOD's point set (" << aCount << " points): " << aDropped
+                                                        << " points naming vertices that do not exist are left out");
+        }
+    }
+    if (aKept.empty()) {
+        aKeptCounts.clear();
+        return aKeptCounts;
+    }
+    double                                     aValues[3];
+    const opencascade::handle<X3DBase_MFVec3d> aCoord = new X3DBase_MFVec3d();
+    aCoord->reserve (aKept.size());
+    for (const size_t k : aKept) {
+        JTGMesh_Entry (theCoordinates, static_cast<size_t> (theCoordIndices[k]), aValues);
         aCoord->push_back (ModelData_Point (aValues[0] * theCoef, aValues[1] * theCoef, aValues[2] * theCoef));
     }
     theNode.SetCoord (aCoord);
     const size_t aNbColors = JTGMesh_Count (theColors);
     if (aNbColors != aCount || theColorIndices.size() < aLast) {
-        return;
+        return aKeptCounts;
     }
     const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor();
-    aField->reserve (aCount);
-    for (size_t k = aFirst; k < aLast; ++k) {
+    aField->reserve (aKept.size());
+    for (const size_t k : aKept) {
         const int anIndex = theColorIndices[k];
         if (anIndex < 0 || static_cast<size_t> (anIndex) >= aNbColors) {
-            return;
+            return aKeptCounts;
         }
         JTGMesh_Entry (theColors, static_cast<size_t> (anIndex), aValues);
         aField->push_back (JTGMesh_Color (theColors, aValues));
     }
     theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
+    return aKeptCounts;
 }
 
 //! The unique coordinate of every vertex position: record r belongs to the
@@ -406,40 +451,57 @@ std::vector<int> JTGMesh_UniqueVertexIndices (const JTGMesh_VertexShapeLODElemen
     return aResult;
 }
 
-opencascade::handle<X3DBase_MFInt32> JTGMesh_VertexCounts (const std::vector<int>& thePrimitives)
+std::vector<int> JTGMesh_VertexCounts (const std::vector<int>& thePrimitives)
 {
-    const opencascade::handle<X3DBase_MFInt32> aCounts = new X3DBase_MFInt32();
+    std::vector<int> aCounts;
     for (size_t i = 1; i < thePrimitives.size(); ++i) {
-        aCounts->push_back (thePrimitives[i] - thePrimitives[i - 1]);
+        aCounts.push_back (thePrimitives[i] - thePrimitives[i - 1]);
     }
     return aCounts;
 }
 
-//! Leaves out the attribute nodes that some corner does not index within.
-void JTGMesh_CheckAttributeIndices (X3DGeometry3D_IndexedFaceSet& theSet, const opencascade::handle<X3DBase_MFInt32>& theIndices)
+//! Leaves out the attribute nodes that some corner does not index within;
+//! one the set holds is lost content of the file, told with the count of
+//! corners naming values that are not there.
+void JTGMesh_CheckAttributeIndices (X3DGeometry3D_IndexedFaceSet&               theSet,
+                                    const opencascade::handle<X3DBase_MFInt32>& theIndices,
+                                    size_t                                      theTriangles)
 {
-    int aMin = 0, aMax = -1;
-    for (int anIndex : *theIndices) {
-        aMin = std::min (aMin, anIndex);
-        aMax = std::max (aMax, anIndex);
-    }
-    const bool isNormalsOk   = aMin >= 0 && aMax < theSet.NumberOfNormals();
-    const bool isColorsOk    = aMin >= 0 && aMax < theSet.NumberOfColors();
-    const bool isTexCoordsOk = aMin >= 0 && aMax < theSet.NumberOfTexCoords();
-    if (theSet.HasNormals() && isNormalsOk) {
-        theSet.SetNormalIndex (theIndices);
-    } else {
+    auto aMissing = [&theIndices] (int theCount) {
+        size_t aBad = 0;
+        for (int anIndex : *theIndices) {
+            aBad += anIndex < 0 || anIndex >= theCount ? 1 : 0;
+        }
+        return aBad;
+    };
+    auto aTell = [&] (size_t theBad, const char* theWhat) {
+        VELTO_LOG_ERROR ("A shape LOD's tri-strip set (" << theTriangles << " triangles): " << theBad << " of " << theIndices->size()
+                                                          << " corners name " << theWhat << " that do not exist; its " << theWhat
+                                                          << " are left out");
+    };
+    if (!theSet.HasNormals()) {
         theSet.SetNormalNode (nullptr);
-    }
-    if (theSet.HasColors() && isColorsOk) {
-        theSet.SetColorIndex (theIndices);
+    } else if (const size_t aBad = aMissing (theSet.NumberOfNormals())) {
+        aTell (aBad, "normals");
+        theSet.SetNormalNode (nullptr);
     } else {
+        theSet.SetNormalIndex (theIndices);
+    }
+    if (!theSet.HasColors()) {
         theSet.SetColorNode (nullptr);
-    }
-    if (theSet.HasTexCoords() && isTexCoordsOk) {
-        theSet.SetTexCoordIndex (theIndices);
+    } else if (const size_t aBad = aMissing (theSet.NumberOfColors())) {
+        aTell (aBad, "colours");
+        theSet.SetColorNode (nullptr);
     } else {
+        theSet.SetColorIndex (theIndices);
+    }
+    if (!theSet.HasTexCoords()) {
         theSet.SetTexCoordNode (nullptr);
+    } else if (const size_t aBad = aMissing (theSet.NumberOfTexCoords())) {
+        aTell (aBad, "texture coordinates");
+        theSet.SetTexCoordNode (nullptr);
+    } else {
+        theSet.SetTexCoordIndex (theIndices);
     }
 }
 
@@ -528,10 +590,12 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     const opencascade::handle<X3DBase_MFInt32> anAttributes = new X3DBase_MFInt32 (aMaxCorners);
     int*                                       aCoords      = aCoordIndex->data();
     int*                                       anAttrs      = anAttributes->data();
+    size_t aTriangles = 0, aDropped = 0;
     for (int32_t v = 0; v < aDual.numVts(); ++v) {
         if (aDual.vtxGrp (v) < 0 || aDual.valence (v) < 3) {
             continue;
         }
+        ++aTriangles;
         int32_t aCorners[3];
         bool    isValid = true;
         for (int32_t j = 0; j < 3; ++j) {
@@ -539,12 +603,19 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
             isValid     = isValid && aCorners[j] >= 0 && aCorners[j] < aNbCoords;
         }
         if (!isValid) {
+            ++aDropped;
             continue;
         }
         for (int32_t j = 0; j < 3; ++j) {
             *aCoords++ = aCorners[j];
             *anAttrs++ = JTGMesh_CornerAttribute (aDual, aCorners[j], v);
         }
+    }
+    // a LOD of no coordinates at all is empty, not damaged here: its shape
+    // node's vertex count tells whether anything is missing
+    if (aDropped != 0 && aNbCoords > 0) {
+        VELTO_LOG_ERROR ("A shape LOD's tri-strip set (" << aTriangles << " triangles): " << aDropped
+                                                          << " triangles naming vertices that do not exist are left out");
     }
     const size_t aNbCorners = static_cast<size_t> (aCoords - aCoordIndex->data());
     if (aNbCorners < aMaxCorners) {
@@ -557,7 +628,7 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
         aSet->SetCoordIndex (aCoordIndex);
         aSet->SetNormalPerVertex (true);
         aSet->SetColorPerVertex (true);
-        JTGMesh_CheckAttributeIndices (*aSet, anAttributes);
+        JTGMesh_CheckAttributeIndices (*aSet, anAttributes, aTriangles);
     } else {
         aSet->SetCoord (nullptr);
     }
@@ -589,9 +660,6 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
     }
     const std::vector<int>* aMap = nullptr;
     if (theData.IsLossy()) {
-        if (theData.Lossy.VertexDataIndices.size() < static_cast<size_t> (aStrips.back())) {
-            return;
-        }
         JTGMesh_DecodeVertexArrays (theData.Lossy.Coordinates, theData.Lossy.Normals, theData.Lossy.Colors, theData.Lossy.TextureCoordinates,
                                     aCoef, *aSet);
         JTGMesh_KeepFinite (*aSet, aSet.get());
@@ -608,7 +676,11 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
         aSet->SetColorPerVertex (true);
     }
     const int aNbCoords = aSet->NumberOfVertices();
-    auto      aVertex   = [aMap] (int thePosition) { return aMap ? (*aMap)[static_cast<size_t> (thePosition)] : thePosition; };
+    // a position past the vertex data indices names no vertex, as one
+    // beyond the coordinates does
+    auto aVertex = [aMap] (int thePosition) {
+        return !aMap ? thePosition : static_cast<size_t> (thePosition) < aMap->size() ? (*aMap)[static_cast<size_t> (thePosition)] : -1;
+    };
     const opencascade::handle<X3DBase_MFInt32> aCoordIndex = new X3DBase_MFInt32();
     aCoordIndex->reserve (3 * aTriangles);
     size_t aDropped = 0;
@@ -636,15 +708,25 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
         return;
     }
     aSet->SetCoordIndex (aCoordIndex);
-    // attributes follow the coordinates: one per vertex, or per triangle
-    const int aNeeded = aSet->NormalPerVertex() ? aNbCoords : aSet->NumberOfFaces();
-    if (aSet->HasNormals() && aSet->NumberOfNormals() < aNeeded) {
+    // attributes follow the coordinates: one per vertex, or per triangle;
+    // fewer leave the attribute out, a loss of the file that is told
+    auto isShort = [&] (int theHeld, bool thePerVertex, const char* theWhat) {
+        const int aNeeded = thePerVertex ? aNbCoords : aSet->NumberOfFaces();
+        if (theHeld >= aNeeded) {
+            return false;
+        }
+        VELTO_LOG_ERROR ("A shape LOD's tri-strip set (" << aTriangles << " triangles): " << (aNeeded - theHeld) << " of " << aNeeded
+                                                          << (thePerVertex ? " vertices" : " triangles") << " have no " << theWhat
+                                                          << "; its " << theWhat << "s are left out");
+        return true;
+    };
+    if (aSet->HasNormals() && isShort (aSet->NumberOfNormals(), aSet->NormalPerVertex(), "normal")) {
         aSet->SetNormalNode (nullptr);
     }
-    if (aSet->HasColors() && aSet->NumberOfColors() < (aSet->ColorPerVertex() ? aNbCoords : aSet->NumberOfFaces())) {
+    if (aSet->HasColors() && isShort (aSet->NumberOfColors(), aSet->ColorPerVertex(), "colour")) {
         aSet->SetColorNode (nullptr);
     }
-    if (aSet->HasTexCoords() && aSet->NumberOfTexCoords() < aNbCoords) {
+    if (aSet->HasTexCoords() && isShort (aSet->NumberOfTexCoords(), true, "texture coordinate")) {
         aSet->SetTexCoordNode (nullptr);
     }
 }
@@ -652,36 +734,52 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
 namespace {
 
 //! The points of topological mesh data: coordinates through their unique
-//! vertices, colours one per vertex record.
-void JTGMesh_FillFromMesh (JTGMesh_VertexShapeLODElementDriverHelper::MeshData& theData, double theCoef, X3DRendering_X3DGeometryNode& theNode)
+//! vertices, colours one per vertex record; the vertex count of each
+//! primitive kept.
+std::vector<int> JTGMesh_FillFromMesh (JTGMesh_VertexShapeLODElementDriverHelper::MeshData& theData,
+                                       double                                               theCoef,
+                                       bool                                                 theIsPolyline,
+                                       X3DRendering_X3DGeometryNode&                        theNode)
 {
     const std::vector<int> aCoordIndices = JTGMesh_UniqueVertexIndices (theData);
-    JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, aCoordIndices, theData.VertexListIndices, theData.Coordinates, theData.Colors,
-                                       theCoef, theNode);
+    return JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, aCoordIndices, theData.VertexListIndices, theData.Coordinates,
+                                              theData.Colors, theCoef, theIsPolyline, theNode);
 }
 
-//! The points of JT 8 vertex-based data.
-void JTGMesh_FillFromVertices (JTGMesh_VertexShapeLODElementDriverHelper::VertexData& theData, double theCoef, X3DRendering_X3DGeometryNode& theNode)
+//! The points of JT 8 vertex-based data; the vertex count of each primitive
+//! kept.
+std::vector<int> JTGMesh_FillFromVertices (JTGMesh_VertexShapeLODElementDriverHelper::VertexData& theData,
+                                           double                                                 theCoef,
+                                           bool                                                   theIsPolyline,
+                                           X3DRendering_X3DGeometryNode&                          theNode)
 {
     if (theData.IsLossy()) {
-        JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, theData.Lossy.VertexDataIndices, theData.Lossy.VertexDataIndices,
-                                           theData.Lossy.Coordinates, theData.Lossy.Colors, theCoef, theNode);
-    } else if (JTGMesh_IsValidPrimitiveList (theData.PrimitiveListIndices)
-               && static_cast<size_t> (theData.PrimitiveListIndices.back()) <= theData.Lossless.Coordinates.size()) {
-        JTGMesh_CopyRawVertexData (theData.Lossless, theCoef, theNode, nullptr);
+        return JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, theData.Lossy.VertexDataIndices, theData.Lossy.VertexDataIndices,
+                                                  theData.Lossy.Coordinates, theData.Lossy.Colors, theCoef, theIsPolyline, theNode);
     }
+    if (JTGMesh_IsValidPrimitiveList (theData.PrimitiveListIndices)
+        && static_cast<size_t> (theData.PrimitiveListIndices.back()) <= theData.Lossless.Coordinates.size()) {
+        JTGMesh_CopyRawVertexData (theData.Lossless, theCoef, theNode, nullptr);
+        return JTGMesh_VertexCounts (theData.PrimitiveListIndices);
+    }
+    return std::vector<int>();
 }
 
-//! A line set over the points, one polyline per primitive.
+//! A line set over the points, one polyline per primitive kept.
 template <typename D, typename F>
 void JTGMesh_PasteLines (D& theData, opencascade::handle<Standard_Transient>& theResult, const Base_GeneratorV2* theGenerator, F theFill)
 {
     const opencascade::handle<X3DRendering_LineSet> aSet = make_handle<X3DRendering_LineSet>();
     theResult                                            = aSet;
-    theFill (theData, JTGMesh_Coef (theGenerator), *aSet);
+    const std::vector<int> aCounts = theFill (theData, JTGMesh_Coef (theGenerator), true, *aSet);
     JTGMesh_KeepFinite (*aSet, nullptr);
     if (aSet->NumberOfVertices() > 0) {
-        aSet->SetVertexCount (JTGMesh_VertexCounts (theData.PrimitiveListIndices));
+        const opencascade::handle<X3DBase_MFInt32> aField = new X3DBase_MFInt32();
+        aField->reserve (aCounts.size());
+        for (const int aCount : aCounts) {
+            aField->push_back (aCount);
+        }
+        aSet->SetVertexCount (aField);
     }
 }
 
@@ -690,7 +788,7 @@ void JTGMesh_PastePoints (D& theData, opencascade::handle<Standard_Transient>& t
 {
     const opencascade::handle<X3DRendering_PointSet> aSet = make_handle<X3DRendering_PointSet>();
     theResult                                             = aSet;
-    theFill (theData, JTGMesh_Coef (theGenerator), *aSet);
+    theFill (theData, JTGMesh_Coef (theGenerator), false, *aSet);
     JTGMesh_KeepFinite (*aSet, nullptr);
 }
 

@@ -83,7 +83,7 @@ TEST (JTFile_Mesh, VertexBasedStrips)
         EXPECT_EQ (aCase.Triangles, Indices (aResult));
     }
     // the lossy form maps positions through the vertex data indices; a list
-    // shorter than the strips leaves the set empty
+    // shorter than the strips leaves out the triangles past its end
     auto aLossy = Strips ({0, 5});
     aLossy.Quantization.BitsPerVertex = 8;
     aLossy.Lossy.Coordinates.FromData ({0.f, 1.f, 2.f}, {0.f, 1.f, 0.f}, {0.f, 0.f, 1.f}, 900);
@@ -93,7 +93,7 @@ TEST (JTFile_Mesh, VertexBasedStrips)
     EXPECT_EQ ((std::vector<int> {2, 1, 0, 1, 1, 0, 0, 1, 2}), Indices (aResult));
     aLossy.Lossy.VertexDataIndices.pop_back();
     MeshHelper::PasteTriStripSet (aLossy, aResult, aGenerator.get());
-    EXPECT_TRUE (Indices (aResult).empty());
+    EXPECT_EQ ((std::vector<int> {2, 1, 0, 1, 1, 0}), Indices (aResult));
 }
 
 TEST (JTFile_Mesh, ValuesThatAreNotFiniteAreToldAndLeftOut)

@@ -29,6 +29,9 @@ G = {
     "rangelod": "10dd104c-2ac8-11d1-9b6b-0080c7bb5997",
     "tristrip": "10dd1077-2ac8-11d1-9b6b-0080c7bb5997",
     "pointset": "98134716-0010-0818-1998-080009835d5a",
+    "pointsetlod": "98134716-0011-0818-1998-080009835d5a",
+    "polyline": "10dd1046-2ac8-11d1-9b6b-0080c7bb5997",
+    "polylinelod": "10dd10a1-2ac8-11d1-9b6b-0080c7bb5997",
     "vertexshape": "10dd107f-2ac8-11d1-9b6b-0080c7bb5997",
     "material": "10dd1030-2ac8-11d1-9b6b-0080c7bb5997",
     "transform": "10dd1083-2ac8-11d1-9b6b-0080c7bb5997",
@@ -244,12 +247,12 @@ def tristrip(o, oid, attrs, kind="tristrip", shape_version=1):
             b.u8(q, "quantization parameter")
         if shape_version >= 2:
             b.u64(0x0f, "vertex bindings again (version 2)")
-    elif kind == "tristrip" or b.v > 800:
+    elif kind in ("tristrip", "polyline") or b.v > 800:
         for what in ("normal", "texture coordinate", "colour"):
             b.i32(1, "8.x " + what + " binding")
         for q in (12, 2, 8, 8):
             b.u8(q, "quantization parameter")
-    if kind == "pointset":
+    if kind in ("pointset", "polyline"):
         version_field(b, "point set version")
         b.f32(0.25, "area factor")
     element(o, kind, 2, b, "%s shape node %d" % (kind, oid))
@@ -629,7 +632,42 @@ def v8_vertex_data(b, primitives=(), points=()):
             b.f32(float(c), "point %d coordinate" % i)
 
 
-def lod_segment(v, big, body=None):
+def v8_lossy_points(b, primitives, codes, indices, ys=None, normals=None):
+    """8.x lossy vertex data: the primitive list, the quantized x codes (y
+    codes ys, 0 without; z 0) over 0..3 in 2 bits, as many normals (all
+    one code) as normals says (none: no normals bound), and the vertex data
+    indices, each in the null codec; at most 4 of each, so that no
+    predictor applies."""
+    ys = ys or [0] * len(codes)
+    b.i32(0, "vertex binding")
+    b.raw(b"\x00" * 4, "quantization parameters")
+    b.i16(1, "vertex shape LOD version")
+    b.i16(1, "representation version")
+    b.u8(0 if normals is None else 1, "normal binding")
+    b.raw(b"\x00" * 2, "texture, colour bindings")
+    b.raw(b"\x0c\x06\x00\x00", "quantization parameters: 12 bits per vertex, 6 per normal, lossy")
+
+    def packet(values, what):
+        b.u8(0, what + ": null codec")
+        b.i32(len(values), "words")
+        for x in values:
+            b.i32(x, what)
+    packet(primitives, "primitive list index")
+    for axis in "xyz":
+        b.f32(0.0, axis + " minimum"); b.f32(3.0, axis + " maximum"); b.u8(2, axis + " bits")
+    b.i32(len(codes), "coordinate count")
+    packet(codes, "x code")
+    packet(ys, "y code")
+    packet([0] * len(codes), "z code")
+    if normals is not None:
+        b.u8(6, "normal bits")
+        b.i32(normals, "normal count")
+        for what in ("sextant", "octant", "theta", "psi"):
+            packet([0] * normals, what + " code")
+    packet(indices, "vertex data index")
+
+
+def lod_segment(v, big, body=None, kind="tristriplod"):
     p = Out(v, big)
     b = p.new()
     if v >= 900:
@@ -672,7 +710,7 @@ def lod_segment(v, big, body=None):
         b.i16(1, "tri-strip version (I16)") if v < 1000 else b.u8(1, "tri-strip version (U8)")
     else:
         b.raw(body, "LOD body, kept as read")
-    element(p, "tristriplod", 4, b, "tri-strip set shape LOD")
+    element(p, kind, 4, b, kind + " shape LOD")
     if v >= 900:
         end_marker(p)
         p.i16(1, "empty property table version")

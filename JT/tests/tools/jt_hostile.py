@@ -33,6 +33,24 @@ exporter or an attacker writes; the large ones are made at test time
                                         primitive list LIST (comma-separated)
                                         spans, from its first entry to its
                                         last
+    jt_hostile.py points LIST CODES INDICES OUT
+                                        a part whose JT 8 point set LOD holds
+                                        lossy positions: the primitive list
+                                        LIST, the points x = CODES (0 to 3;
+                                        y = z = 0), and the position of each
+                                        vertex INDICES (comma-separated)
+    jt_hostile.py polylines LIST CODES INDICES OUT
+                                        the same of a polyline set LOD
+    jt_hostile.py lossy-strips LIST CODES INDICES NORMALS OUT
+                                        the same of a tri-strip LOD, its
+                                        points at y = 0 and 1 in turn, with
+                                        NORMALS normals (-: none)
+    jt_hostile.py topo-cut SRC WHAT N OUT
+                                        a part whose tri-strip LOD is the
+                                        first of the JT 9 file SRC (one this
+                                        library wrote), its vertex WHAT
+                                        (coordinates or normals) cut to the
+                                        first N
     jt_hostile.py material-nan SRC OUT  a part (the first LOD of the JT 8
                                         file SRC) whose material's diffuse
                                         colour holds NaN and infinities and
@@ -276,6 +294,144 @@ def strips(primitives):
     return lsg_file(v, graph, lambda o: None, [(3, [(24, 25)])], lod=False, extra=[(F.LOD_ID, 7, lod)])
 
 
+def points(primitives, codes, indices, kind="pointset", normals=None):
+    """One part of a JT 8 point set (or polyline set or tri-strip) LOD of
+    lossy positions."""
+    v = 800
+    b = F.Out(v, False)
+    ys = [i % 2 for i in range(len(codes))] if kind == "tristrip" else None
+    F.v8_lossy_points(b, primitives, codes, indices, ys, normals)
+
+    def graph(o):
+        F.partition(o, 1, [2])
+        F.part(o, 2, [], [4])
+        range_lod(o, 4, [5])
+        F.group(o, 5, [], [3])
+        F.tristrip(o, 3, [], kind=kind)
+    lod = F.segment(v, False, F.LOD_ID, 7, F.lod_segment(v, False, b.data(), kind=kind + "lod"), False)
+    return lsg_file(v, graph, lambda o: None, [(3, [(24, 25)])], lod=False, extra=[(F.LOD_ID, 7, lod)])
+
+
+class Bits:
+    """The bits of 32-bit words, the highest first."""
+
+    def __init__(self, words):
+        self.words, self.at = words, 0
+
+    def unsigned(self, n):
+        v = 0
+        for _ in range(n):
+            w = self.words[self.at // 32]
+            v = (v << 1) | ((w >> (31 - self.at % 32)) & 1)
+            self.at += 1
+        return v
+
+    def signed(self, n):
+        v = self.unsigned(n)
+        return v - (1 << n) if 0 < n < 32 and v >> (n - 1) else (v - (1 << 32) if n == 32 and v >> 31 else v)
+
+
+def bitlength_values(words, count):
+    """The values of a 9.x bit length code text."""
+    r, out = Bits(words), []
+    if r.unsigned(1) == 0:
+        lo_bits, hi_bits = r.unsigned(6), r.unsigned(6)
+        lo, hi = r.signed(lo_bits), r.signed(hi_bits)
+        width = ((hi - lo) & 0xffffffff).bit_length()
+        return [lo + r.unsigned(width) for _ in range(count)]
+    mean, adjust_bits, run_bits = r.signed(32), r.unsigned(3), r.unsigned(3)
+    high = 1 if adjust_bits == 0 else (1 << (adjust_bits - 1)) - 1
+    low = 1 if adjust_bits == 0 else -(1 << (adjust_bits - 1))
+    width = 0
+    while len(out) < count:
+        while True:
+            a = r.signed(adjust_bits)
+            width += a
+            if a not in (high, low):
+                break
+        for _ in range(r.unsigned(run_bits)):
+            out.append(mean + r.signed(width))
+    return out
+
+
+def cdp2_packet(data, at):
+    """A 9.x int packet at byte at, in the null or bit length codec: its
+    values (residuals, as stored) and where it ends."""
+    (count,) = struct.unpack_from("<i", data, at)
+    if count < 1:
+        return [], at + 4
+    codec = data[at + 4]
+    (bits,) = struct.unpack_from("<i", data, at + 5)
+    n = (bits + 31) // 32 if bits >= 1 else 0
+    words = list(struct.unpack_from("<%dI" % n, data, at + 9))
+    if codec == 0:
+        values = [w - (1 << 32) if w >> 31 else w for w in words]
+    elif codec == 1:
+        values = bitlength_values(words, count)
+    else:
+        raise ValueError("codec %d is not read here" % codec)
+    return values, at + 9 + 4 * n
+
+
+def null_packet(values):
+    if not values:
+        return struct.pack("<i", 0)
+    return struct.pack("<iBi", len(values), 0, 32 * len(values)) + struct.pack("<%di" % len(values), *values)
+
+
+def cut_packets(body, at, packets, keep):
+    """body with the packets packets from byte at cut to their first keep
+    values (stored in the null codec); and where they end."""
+    out = []
+    for _ in range(packets):
+        values, at = cdp2_packet(body, at)
+        out.append(null_packet(values[:keep]))
+    return b"".join(out), at
+
+
+def topo_cut(src, what, keep):
+    """The first tri-strip LOD of the JT 9 file src, its vertex coordinates
+    (unquantized: exponent and mantissa packets) or normals cut to the first
+    keep, as the LOD of a generated part."""
+    data = open(src, "rb").read()
+    toc = struct.unpack_from("<i", data, 85)[0]
+    seg = None
+    for i in range(struct.unpack_from("<i", data, toc)[0]):
+        offset, length, attributes = struct.unpack_from("<iII", data, toc + 20 + 28 * i)
+        if attributes >> 24 == 6:
+            seg = data[offset:offset + length]
+    if seg is None or struct.unpack_from("<i", seg, 16)[0] != 6:
+        raise ValueError("no uncompressed shape LOD segment in " + src)
+    (element,) = struct.unpack_from("<i", seg, 24)
+    body = seg[24 + 4 + 17:24 + 4 + element]
+    # the coordinates: a count, 3 components (U8), a quantizer of 0 bits
+    # each, then the first packet of as many values as the count
+    at = next(o for o in range(len(body) - 40)
+              if body[o + 4] == 3 and struct.unpack_from("<i", body, o)[0] > 0
+              and all(body[o + 13 + 9 * k] == 0 for k in range(3))
+              and struct.unpack_from("<i", body, o + 32)[0] == struct.unpack_from("<i", body, o)[0])
+    start = at + 32
+    if what == "coordinates":
+        packets, end = cut_packets(body, start, 6, keep)
+        body = body[:at] + struct.pack("<i", keep) + body[at + 4:start] + packets + body[end:]
+    else:
+        _, at = cut_packets(body, start, 6, keep)
+        at += 4  # the coordinates' hash
+        (count,) = struct.unpack_from("<i", body, at)
+        start = at + 6
+        packets, end = cut_packets(body, start, 4 if body[at + 5] else 2 * body[at + 4], keep)
+        body = body[:at] + struct.pack("<i", min(count, keep)) + body[at + 4:start] + packets + body[end:]
+    v = 905
+    b = F.Out(v, False)
+    b.raw(body[6:], "the LOD of " + os.path.basename(src) + ", cut")
+
+    def graph(o):
+        F.partition(o, 1, [2])
+        part_with_shape(o, 2, 3)
+    lod = F.segment(v, False, F.LOD_ID, 7, F.lod_segment(v, False, b.data()), False)
+    return lsg_file(v, graph, lambda o: None, [(3, [(24, 25)])], lod=False, extra=[(F.LOD_ID, 7, lod)])
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "toc-behind":
         toc_behind(argv[2], argv[3])
@@ -301,6 +457,14 @@ def main(argv):
         data = external(argv[2]).data()
     elif len(argv) == 4 and argv[1] == "strips":
         data = strips([int(p) for p in argv[2].split(",")]).data()
+    elif len(argv) == 6 and argv[1] in ("points", "polylines"):
+        kind = "pointset" if argv[1] == "points" else "polyline"
+        data = points(*[[int(p) for p in a.split(",")] for a in argv[2:5]], kind=kind).data()
+    elif len(argv) == 7 and argv[1] == "lossy-strips":
+        lists = [[int(p) for p in a.split(",")] for a in argv[2:5]]
+        data = points(*lists, kind="tristrip", normals=None if argv[5] == "-" else int(argv[5])).data()
+    elif len(argv) == 6 and argv[1] == "topo-cut" and argv[3] in ("coordinates", "normals"):
+        data = topo_cut(argv[2], argv[3], int(argv[4])).data()
     elif len(argv) == 4 and argv[1] == "material-nan":
         data = material_nan(argv[2]).data()
     else:

@@ -24,6 +24,9 @@
 #include <gp_XYZ.hxx>
 
 #include <QDir>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -265,6 +269,26 @@ QString JTBridge_Test_Crafted (const QString& theDir, const QString& theName, co
 Handle (Poly_Triangulation) JTBridge_Test_Stl (const QString& theDir, const QString& theName)
 {
     return RWStl::ReadFile ((theDir + QLatin1Char ('/') + theName).toLocal8Bit().constData());
+}
+
+//! The triangles and normals of the OBJ file theName of theDir as assimp
+//! reads it (-1, -1 when it cannot).
+std::pair<int, int> JTBridge_Test_AssimpCounts (const QString& theDir, const QString& theName)
+{
+    const QString               aJson    = theDir + QStringLiteral ("/assimp.json");
+    const TornavellTest::Result anAssimp = TornavellTest::Run (
+        QStringLiteral ("assimp"), {QStringLiteral ("export"), theDir + QLatin1Char ('/') + theName, aJson, QStringLiteral ("-fassjson")},
+        QProcessEnvironment::systemEnvironment(), theDir);
+    if (anAssimp.myStatus != 0) {
+        ADD_FAILURE() << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+        return {-1, -1};
+    }
+    int aTriangles = 0, aNormals = 0;
+    for (const QJsonValue& aMesh : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
+        aTriangles += aMesh.toObject().value (QStringLiteral ("faces")).toArray().size();
+        aNormals += aMesh.toObject().value (QStringLiteral ("normals")).toArray().size() / 3;
+    }
+    return {aTriangles, aNormals};
 }
 
 //! conrod.jt and, in a folder of its own, its runs of the converter: the
@@ -627,6 +651,140 @@ TEST (JTBridge_Test, ConverterTellsTrianglesOfMissingVertices)
         const Handle (Poly_Triangulation) aMesh = JTBridge_Test_Stl (aDir.path(), QStringLiteral ("out.stl"));
         ASSERT_FALSE (aMesh.IsNull()) << aText;
         EXPECT_EQ (aCase.myTriangles, aMesh->NbTriangles()) << aText;
+    }
+}
+
+// JT 8 point and polyline sets of lossy positions whose vertex data indices
+// name positions the file does not hold (beyond the coordinates, below 0, or
+// past the end of the index list): a point set leaves out those points, a
+// polyline set the polylines naming them; the loss is told and what is sound
+// is written, as assimp reads the X3D.
+TEST (JTBridge_Test, ConverterTellsPointsAndPolylinesOfMissingVertices)
+{
+    const struct
+    {
+        const char* myKind;      //!< points or polylines
+        const char* myList;      //!< the primitive list
+        const char* myIndices;   //!< the position of each vertex (4 positions, x 0 to 3 mm)
+        int         myStatus;
+        const char* myLost;      //!< the error told; empty: none
+        int         myVertices;  //!< as assimp reads them
+        int         myFaces;
+        const char* myMaximum;   //!< the largest point, in metres
+    } aCases[] = {
+        {"points", "0,4", "0,1,2,3", 0, "", 4, 4, "(0.003000 0.000000 0.000000)"},
+        {"points", "0,4", "0,-1,9,3", 3, "point set (4 points): 2 points", 2, 2, "(0.003000 0.000000 0.000000)"},
+        {"points", "0,4", "3,1,2", 3, "point set (4 points): 1 points", 3, 3, "(0.003000 0.000000 0.000000)"},
+        {"polylines", "0,2,4", "0,1,2,3", 0, "", 4, 2, "(0.003000 0.000000 0.000000)"},
+        {"polylines", "0,2,4", "0,1,2,9", 3, "polyline set (2 polylines): 1 polylines", 2, 1, "(0.001000 0.000000 0.000000)"},
+        // nothing left to write: the loss is still told
+        {"points", "0,4", "4,4,4,4", 1, "point set (4 points): 4 points", 0, 0, ""},
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (std::string (aCase.myKind) + " " + aCase.myIndices);
+        QTemporaryDir aDir;
+        const QString aJt  = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("points"),
+                                                    {QString::fromLatin1 (aCase.myKind), QString::fromLatin1 (aCase.myList),
+                                                     QStringLiteral ("0,1,2,3"), QString::fromLatin1 (aCase.myIndices)});
+        const QString aX3d = aDir.path() + QStringLiteral ("/out.x3d");
+        const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                               {QStringLiteral ("-i"), aJt, QStringLiteral ("-e"), aX3d}, aUser.Environment(),
+                                                               aDir.path());
+        const std::string aText = aRun.myOut.toStdString() + aRun.myErr.toStdString();
+        EXPECT_EQ (aCase.myStatus, aRun.myStatus) << aText;
+        if (*aCase.myLost) {
+            const QString aLost = QStringLiteral ("  ERROR: A shape LOD's %1 naming vertices that do not exist are left out\n").arg (QString::fromLatin1 (aCase.myLost));
+            EXPECT_EQ (1, aRun.myErr.count (aLost)) << aText;
+        } else {
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        EXPECT_EQ (aCase.myStatus == 3, aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        if (aCase.myVertices == 0) {
+            EXPECT_FALSE (QFileInfo::exists (aX3d)) << aText;
+            continue;
+        }
+        if (!QFileInfo::exists (aX3d)) {
+            ADD_FAILURE() << "no X3D written\n" << aText;
+            continue;
+        }
+        const TornavellTest::Result anInfo =
+            TornavellTest::Run (QStringLiteral ("assimp"), {QStringLiteral ("info"), aX3d}, QProcessEnvironment::systemEnvironment());
+        ASSERT_EQ (0, anInfo.myStatus) << anInfo.myErr.toStdString();
+        const std::string anOut = anInfo.myOut.toStdString();
+        EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Vertices:\\s+%1\\n").arg (aCase.myVertices)))) << anOut;
+        EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+%1\\n").arg (aCase.myFaces)))) << anOut;
+        EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Primitive Types:\\s+%1\\n")
+                                                                    .arg (std::strcmp (aCase.myKind, "points") == 0 ? "points" : "lines"))))
+            << anOut;
+        EXPECT_TRUE (anInfo.myOut.contains (QStringLiteral ("Maximum point      ") + QLatin1String (aCase.myMaximum))) << anOut;
+    }
+}
+
+// Tri-strip sets whose vertices or attributes are cut short: a JT 9
+// topologically compressed one (a square of two triangles as this library
+// writes it, its coordinates or normals cut to the first few) and a JT 8
+// one of lossy positions (a strip over 4 points, its vertex data indices or
+// normals too few). The triangles naming vertices that are not there are
+// left out, and the attributes some vertex or corner has none of; each loss
+// is told and what is sound is written, as assimp reads the OBJ.
+TEST (JTBridge_Test, ConverterTellsStripsOfMissingVerticesAndAttributes)
+{
+    const struct
+    {
+        const char* myArguments; //!< of the generator, space-separated; SRC: the square written as JT 9
+        int         myStatus;
+        const char* myLost;      //!< the error told after "A shape LOD's tri-strip set (2 triangles): "; empty: none
+        int         myTriangles;
+        int         myNormals;   //!< as assimp reads them, one per corner
+    } aCases[] = {
+        {"topo-cut SRC coordinates 6", 0, "", 2, 6},
+        {"topo-cut SRC coordinates 5", 3, "1 triangles naming vertices that do not exist are left out", 1, 3},
+        // nothing left to write: the loss is still told
+        {"topo-cut SRC coordinates 2", 1, "2 triangles naming vertices that do not exist are left out", 0, 0},
+        {"topo-cut SRC normals 5", 3, "1 of 6 corners name normals that do not exist; its normals are left out", 2, 0},
+        {"lossy-strips 0,4 0,1,2,3 0,1,2,3 4", 0, "", 2, 6},
+        {"lossy-strips 0,4 0,1,2,3 0,1,2 -", 3, "1 triangles naming vertices that do not exist are left out", 1, 0},
+        {"lossy-strips 0,4 0,1,2,3 0,1,2,3 3", 3, "1 of 4 vertices have no normal; its normals are left out", 2, 0},
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aSource;
+    const QByteArray    aSquare ("solid square\n"
+                                 "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 1 1 0\nendloop\nendfacet\n"
+                                 "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 1 0\nvertex 0 1 0\nendloop\nendfacet\n"
+                                 "endsolid square\n");
+    const TornavellTest::Result aWritten =
+        TornavellTest::ConvertBytes (aUser.Environment(), aSource.path(), QStringLiteral ("square.stl"), aSquare, QStringLiteral ("square.jt"));
+    ASSERT_EQ (0, aWritten.myStatus) << (aWritten.myOut + aWritten.myErr).toStdString();
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myArguments);
+        QTemporaryDir aDir;
+        QStringList   anArguments = QString::fromLatin1 (aCase.myArguments).split (QLatin1Char (' '));
+        anArguments.replaceInStrings (QStringLiteral ("SRC"), aSource.path() + QStringLiteral ("/square.jt"));
+        const QString               aJt   = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("cut"), anArguments);
+        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aJt, QStringLiteral ("out.obj"));
+        const std::string           aText = aRun.myOut.toStdString() + aRun.myErr.toStdString();
+        EXPECT_EQ (aCase.myStatus, aRun.myStatus) << aText;
+        if (*aCase.myLost) {
+            EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("  ERROR: A shape LOD's tri-strip set (2 triangles): ") + QLatin1String (aCase.myLost)
+                                            + QLatin1Char ('\n')))
+                << aText;
+        } else {
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        EXPECT_EQ (aCase.myStatus == 3, aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        const QString anObj = aDir.path() + QStringLiteral ("/out.obj");
+        if (aCase.myTriangles == 0) {
+            EXPECT_FALSE (QFileInfo::exists (anObj)) << aText;
+            continue;
+        }
+        if (!QFileInfo::exists (anObj)) {
+            ADD_FAILURE() << "no OBJ written\n" << aText;
+            continue;
+        }
+        const auto [aTriangles, aNormals] = JTBridge_Test_AssimpCounts (aDir.path(), QStringLiteral ("out.obj"));
+        EXPECT_EQ (aCase.myTriangles, aTriangles) << aText;
+        EXPECT_EQ (aCase.myNormals, aNormals) << aText;
     }
 }
 
