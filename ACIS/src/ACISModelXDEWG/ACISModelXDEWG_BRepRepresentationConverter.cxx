@@ -338,6 +338,7 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     std::vector<std::vector<ACISWGTopo_BodyConverter::LostFace>> aLost (aNbBodies);
     std::vector<std::string>                                     aFailures (aNbBodies);
     std::vector<std::vector<opencascade::handle<ACISTopo_Face>>> aWritten (aNbBodies);
+    std::vector<size_t>                                          aParted (aNbBodies, 0);
     Base_ProgressScope                              aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
@@ -348,7 +349,7 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
             return;
         }
         ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i], &aLost[i],
-                                           &aFailures[i], &aWritten[i]);
+                                           &aFailures[i], &aWritten[i], &aParted[i]);
     };
     if (aNbBodies > 1 && theContext->mySharedContext->Impl().myConcurrency) {
         // The bodies report in their order, as they do on one thread.
@@ -377,6 +378,20 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     const std::string aPart = ModelG_WriterHelper::PartText (theName);
     for (size_t i = 0; i < aNbBodies; ++i) {
         ModelG_WriterHelper::ReportLostBody ("SAT writer", theFirstBody + i + 1, aPart, aFailures[i], aLost[i], std::vector<int>());
+    }
+    // Written in the solid, the inner faces on its closed shell would be
+    // lost: they go to sheets of the body, parted from the solid there.
+    for (size_t i = 0; i < aNbBodies; ++i) {
+        const size_t aCount = aFailures[i].empty() && !aResults[i].IsNull() ? aParted[i] : 0;
+        if (aCount > 0) {
+            VELTO_LOG_WARNING ("SAT writer: body " << (theFirstBody + i + 1) << " of " << aPart << ": " << aCount
+                                                   << (aCount == 1 ? " edge is" : " edges are")
+                                                   << " shared by more than two faces, which a solid of the writer cannot hold; each is "
+                                                      "written as separate edges, and the faces on it are no longer joined there");
+            if (theRWInfo) {
+                theRWInfo->myWarningCount.fetch_add (1);
+            }
+        }
     }
     ReportProjectedBoundaries (aBodies, aResults, aWritten, theName, *theContext, theFirstBody);
     if (aNbBodies == 1) {

@@ -329,7 +329,8 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                                         opencascade::handle<ACISTopo_Body>&                 theResult,
                                         std::vector<LostFace>*                              theLostFaces,
                                         std::string*                                        theFailure,
-                                        std::vector<opencascade::handle<ACISTopo_Face>>*    theWrittenFaces)
+                                        std::vector<opencascade::handle<ACISTopo_Face>>*    theWrittenFaces,
+                                        size_t*                                             theNbParted)
 {
     std::shared_ptr<ACISWGTopo_GeneratorContext> aContext = std::allocate_shared<ACISWGTopo_GeneratorContext> (
         Base_Allocator<ACISWGTopo_GeneratorContext>(), theContext->myRepresentation, theContext->mySharedContext);
@@ -338,7 +339,7 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     aGenerator->ProgressStatus() = theStatus;
     // A body that throws costs only itself: the rest of the part and of the
     // model is still written.
-    const std::string aFailure = ModelG_WriterHelper::BodyFailure ([&] { Convert (theBody, theResult, aGenerator.get()); });
+    const std::string aFailure = ModelG_WriterHelper::BodyFailure ([&] { Convert (theBody, theResult, aGenerator.get(), theNbParted); });
     ACISWGTopo_BodyConverterLocal::Reached aReached;
     if (aFailure.empty() && !theResult.IsNull()) {
         aReached.Walk (*theResult);
@@ -360,7 +361,8 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     ModelG_WriterHelper::PassBodyFailure (aFailure, theFailure, theRWInfo.get(), *aGenerator, theBody);
 }
 
-void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator)
+void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator,
+                                        size_t* theNbParted)
 {
     namespace L = ACISWGTopo_BodyConverterLocal;
     if (theBody.IsNull()) {
@@ -393,13 +395,28 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencasca
         break;
     }
     case ModelData_BT_Solid: {
+        // An inner face hanging on an edge of the closed shell, written in
+        // the solid's lump, was left out of its shell: the faces are written
+        // as a solid lump of the closed shells and sheet lumps of the rest.
+        TopoDS_Shape aBounds, aRest;
+        size_t       aNbParted = 0;
+        const bool   isParted  = ModelG_WriterHelper::PartSolid (aShape, aBounds, aRest, aNbParted);
         opencascade::handle<Standard_Transient> aResult;
         boost::intrusive_ptr<Base_Binder>       aBinder;
-        ACISWGTopo_ShapeDriverHelper::PasteChild (theGenerator, aShape, aResult, aBinder);
+        ACISWGTopo_ShapeDriverHelper::PasteChild (theGenerator, isParted ? aBounds : aShape, aResult, aBinder);
         const opencascade::handle<ACISTopo_Lump> aLump = opencascade::handle<ACISTopo_Lump>::DownCast (aResult);
         if (!aLump.IsNull()) {
             aBody->lump.SetEntity (aLump);
             aLump->body.SetEntity (aBody);
+        }
+        if (isParted) {
+            ACISTopo_Lump* aTail = aLump.get();
+            for (const TopoDS_Shape& aSheet : ModelG_WriterHelper::ConnectedSheets (aRest)) {
+                L::ShellWalk (aSheet, aBody, theGenerator, aTail);
+            }
+            if (theNbParted) {
+                *theNbParted += aNbParted;
+            }
         }
         break;
     }

@@ -38,7 +38,10 @@ public:
     //! the order of the lost faces' indices (null where it is left out). A body
     //! whose conversion throws gets no result; theFailure, when given,
     //! receives why, for the caller to name the body; otherwise the failure
-    //! is recorded on its shape.
+    //! is recorded on its shape. A solid with inner faces on its closed
+    //! shells is written as a lump of these and a sheet lump per sheet of
+    //! the rest (`ModelG_WriterHelper::PartSolid`); theNbParted, when
+    //! given, receives the edges that no longer join its faces.
     static void Convert (const ModelData_Body&                               theBody,
                          const TCollection_ExtendedString&                   theName,
                          const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
@@ -47,9 +50,11 @@ public:
                          opencascade::handle<ACISTopo_Body>&                 theResult,
                          std::vector<LostFace>*                              theLostFaces = nullptr,
                          std::string*                                        theFailure   = nullptr,
-                         std::vector<opencascade::handle<ACISTopo_Face>>*    theWrittenFaces = nullptr);
+                         std::vector<opencascade::handle<ACISTopo_Face>>*    theWrittenFaces = nullptr,
+                         size_t*                                             theNbParted     = nullptr);
 
-    static void Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator);
+    static void Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator,
+                         size_t* theNbParted = nullptr);
 };
 
 } // namespace internal

@@ -47,6 +47,7 @@ struct Written
     ModelData_Body   myBody;
     size_t           mySource; //!< index of the part's body, from 0
     std::vector<int> myFaces;  //!< for each of its faces the index in the source body (from 1); empty when the same
+    size_t           myParted = 0; //!< edges of the source body no longer joined across its pieces
 };
 
 //! The sheets of a sheet body that holds more than one: a shell of XT is
@@ -78,7 +79,10 @@ std::vector<std::pair<TopoDS_Shape, std::vector<int>>> SheetsOf (const TopoDS_Sh
 //! IFC gives it, runs its faces as they come), and where no turning makes
 //! them agree becomes sheets of faces that agree, with a warning, so that
 //! no face is left out; a sheet body of several sheets becomes one body
-//! per sheet. Each piece carries its source body's name and colour.
+//! per sheet; a solid with inner faces on its closed shells (an edge of
+//! three faces, which an XT solid cannot hold) becomes a solid of the
+//! closed shells and a sheet body per sheet of the rest. Each piece
+//! carries its source body's name and colour.
 std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::string& theWriter, const std::string& thePart,
                                Base_RWInfo* theRWInfo)
 {
@@ -93,6 +97,25 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
         if (aBody.BodyType() == ModelData_BT_Sheet || aBody.BodyType() == ModelData_BT_Solid) {
             TopTools_IndexedMapOfShape aFaces;
             TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
+            TopoDS_Shape aBounds, aRest;
+            size_t       aNbParted = 0;
+            if (aBody.BodyType() == ModelData_BT_Solid && ModelG_WriterHelper::PartSolid (aBody, aBounds, aRest, aNbParted)) {
+                std::vector<TopoDS_Shape> aParts (1, aBounds);
+                for (const TopoDS_Shape& aSheet : ModelG_WriterHelper::ConnectedSheets (aRest)) {
+                    aParts.push_back (aSheet);
+                }
+                for (const TopoDS_Shape& aPart : aParts) {
+                    TopTools_IndexedMapOfShape aPartFaces;
+                    TopExp::MapShapes (aPart, TopAbs_FACE, aPartFaces);
+                    std::vector<int> anIndices;
+                    for (int k = 1; k <= aPartFaces.Extent(); ++k) {
+                        anIndices.push_back (aFaces.FindIndex (aPartFaces (k)));
+                    }
+                    aBodies.push_back ({ ModelData_Body::Create (ModelData_ShapeFactory::Create (aPart)), i, anIndices, aNbParted });
+                    aNbParted = 0;
+                }
+                continue;
+            }
             // Faces of one sheet of the source stay joined where XT can.
             const ModelG_FaceAgreement anAgreement (aFaces, ModelG_FaceAgreement::SheetsOf (aBody, aFaces));
             std::vector<std::pair<TopoDS_Shape, std::vector<int>>> aPieces;
@@ -226,6 +249,7 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         if (aFailures[i].empty() && !aResults[i].IsNull()) {
             aManySidedOfSource[aBodies[i].mySource] += aManySided[i];
         }
+        aManySidedOfSource[aBodies[i].mySource] += static_cast<int> (aBodies[i].myParted);
     }
     for (size_t i = 0; i < aManySidedOfSource.size(); ++i) {
         const int aCount = aManySidedOfSource[i];

@@ -1961,88 +1961,6 @@ void RhinoModelWG_BRepConverter_MendStrayCurves (const TopoDS_Shape& theBody, BR
 //! A failure as the user is told it: the kernel's message, or, as the
 //! kernel throws some failures without one, what failed and the failure's
 //! kind.
-//! How the faces of theShape run its edges (but the degenerated ones):
-//! closed when each edge has two uses, oriented when these run it once
-//! each way, as the faces of a closed oriented shell do.
-struct RhinoModelWG_BRepConverter_Closure
-{
-    bool IsClosed = false, IsOriented = false;
-};
-
-RhinoModelWG_BRepConverter_Closure RhinoModelWG_BRepConverter_Closed (const TopoDS_Shape& theShape)
-{
-    RhinoModelWG_BRepConverter_Closure        aClosure;
-    TopTools_IndexedDataMapOfShapeListOfShape anEdges;
-    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdges);
-    aClosure.IsClosed = aClosure.IsOriented = anEdges.Extent() > 0;
-    for (int i = 1; i <= anEdges.Extent(); ++i) {
-        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdges.FindKey (i)))) {
-            continue;
-        }
-        // The list holds a face once per use of the edge (a seam twice):
-        // each face is looked through once.
-        int                 aForward = 0, aReversed = 0, anOther = 0;
-        TopTools_MapOfShape aSeen;
-        for (TopTools_ListOfShape::Iterator aFace (anEdges (i)); aFace.More(); aFace.Next()) {
-            if (!aSeen.Add (aFace.Value())) {
-                continue;
-            }
-            for (TopExp_Explorer anExp (aFace.Value(), TopAbs_EDGE); anExp.More(); anExp.Next()) {
-                if (anExp.Current().IsSame (anEdges.FindKey (i))) {
-                    const TopAbs_Orientation anOrientation = anExp.Current().Orientation();
-                    (anOrientation == TopAbs_FORWARD ? aForward : anOrientation == TopAbs_REVERSED ? aReversed : anOther) += 1;
-                }
-            }
-        }
-        aClosure.IsClosed   = aClosure.IsClosed && aForward + aReversed + anOther == 2;
-        aClosure.IsOriented = aClosure.IsOriented && aForward == 1 && aReversed == 1;
-    }
-    return aClosure;
-}
-
-//! A solid whose faces are no closed B-rep, an open shell or inner faces
-//! hanging on its closed shells, is no solid to a 3dm reader, which goes
-//! by the B-rep's edges: theBounds takes the closed shells (a solid of
-//! the file), theRest the other shells and faces. Adds to theNbParted
-//! the edges the two then no longer share. False when the solid is a
-//! closed B-rep as it is, when it has no closed shells, when these touch,
-//! or when a shell of the rest is closed as well.
-bool RhinoModelWG_BRepConverter_PartSolid (const TopoDS_Shape& theSolid, TopoDS_Shape& theBounds, TopoDS_Shape& theRest,
-                                           size_t& theNbParted)
-{
-    if (RhinoModelWG_BRepConverter_Closed (theSolid).IsOriented) {
-        return false;
-    }
-    BRep_Builder    aBuilder;
-    TopoDS_Compound aBounds, aRest;
-    aBuilder.MakeCompound (aBounds);
-    aBuilder.MakeCompound (aRest);
-    bool isAnyBound = false, isAnyRest = false;
-    for (TopoDS_Iterator aChild (theSolid); aChild.More(); aChild.Next()) {
-        const RhinoModelWG_BRepConverter_Closure aClosure = RhinoModelWG_BRepConverter_Closed (aChild.Value());
-        const bool isBound = aChild.Value().ShapeType() == TopAbs_SHELL && aClosure.IsOriented;
-        if (!isBound && aClosure.IsClosed) {
-            return false;
-        }
-        aBuilder.Add (isBound ? aBounds : aRest, aChild.Value());
-        (isBound ? isAnyBound : isAnyRest) = true;
-    }
-    if (!isAnyBound || !isAnyRest || !RhinoModelWG_BRepConverter_Closed (aBounds).IsOriented) {
-        return false;
-    }
-    TopTools_IndexedMapOfShape aBoundEdges, aRestEdges;
-    TopExp::MapShapes (aBounds, TopAbs_EDGE, aBoundEdges);
-    TopExp::MapShapes (aRest, TopAbs_EDGE, aRestEdges);
-    for (int i = 1; i <= aRestEdges.Extent(); ++i) {
-        if (aBoundEdges.Contains (aRestEdges (i)) && !BRep_Tool::Degenerated (TopoDS::Edge (aRestEdges (i)))) {
-            ++theNbParted;
-        }
-    }
-    theBounds = aBounds;
-    theRest   = aRest;
-    return true;
-}
-
 std::string RhinoModelWG_BRepConverter_Reason (const Standard_Failure& theError, const char* theWhat)
 {
     const char* aMessage = theError.GetMessageString();
@@ -2166,7 +2084,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
     };
     for (TopExp_Explorer anExp (aConverted, TopAbs_SOLID); anExp.More(); anExp.Next()) {
         TopoDS_Shape aBounds, aRest;
-        if (!RhinoModelWG_BRepConverter_PartSolid (anExp.Current(), aBounds, aRest, theNbParted)) {
+        if (!ModelG_WriterHelper::PartSolid (anExp.Current(), aBounds, aRest, theNbParted)) {
             aBuild (anExp.Current(), true);
             continue;
         }

@@ -2505,25 +2505,37 @@ TopoDS_Shape RhinoBridge_Test_CubeWithInnerFace (bool theIsOnTheEdge)
 } // namespace
 
 // A solid with an inner face that shares an edge of its closed shell (the
-// edge then bounds three faces: no manifold, so no solid to a 3dm reader)
-// came back from 3dm as faces, not as a solid, silently. The closed shell
-// is written as a solid and the inner face as a B-rep of its own; the edge
-// they shared is written in each, which the console tells. rhino3dm reads
-// a valid solid and the face; read back (to .brep, judged by the kernel)
-// the solid keeps the source's volume, and every face its area. An inner
-// face clear of the shell is written apart alike, with nothing to tell.
-// The real case: OCC25132-Partition_1.brep of the OCCT test data (LGPL-2.1,
-// read in place from the public corpora where they are there).
-TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThrough3dm)
+// edge then bounds three faces: no manifold, so no solid to a 3dm reader,
+// none to XT, and an inner face the SAT writer's solid left out) came back
+// from each B-rep writer as faces, not as a solid, or without the face.
+// The closed shell is written as a solid and the inner face as a sheet of
+// its own; the edge they shared is written in each, which the console
+// tells. rhino3dm reads a valid solid and the face from 3dm; read back (to
+// .brep, judged by the kernel) the solid keeps the source's volume, and
+// every face its area. An inner face clear of the shell is written apart
+// alike, with nothing to tell. The real case: OCC25132-Partition_1.brep of
+// the OCCT test data (LGPL-2.1, read in place from the public corpora where
+// they are there).
+TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThroughEachWriter)
 {
     QTemporaryDir       aDir;
     TornavellTest::User aUser;
     const QByteArray    aCorpora = qgetenv ("VELTO_CORPORA_DIR");
     const QString       aPartition = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
                                + QStringLiteral ("/occt/brep/OCC25132-Partition_1.brep");
-    const QString aParted = QStringLiteral ("WARNING: 3dm writer: body 1 of an unnamed part: 1 edge is shared by more than two faces, which "
-                                            "a solid of the format cannot hold; each is written as separate edges, and the faces on it "
-                                            "are no longer joined there");
+    struct Writer
+    {
+        const char* myExtension;
+        const char* myName;
+        const char* myReason;
+    };
+    const Writer aWriters[] = {
+        { "3dm", "3dm writer", "which a solid of the format cannot hold" },
+        { "x_t", "XT writer", "which the format cannot hold" },
+        { "x_b", "XT writer", "which the format cannot hold" },
+        { "jt", "JT writer", "which the format cannot hold" },
+        { "sat", "SAT writer", "which a solid of the writer cannot hold" },
+    };
     struct Case
     {
         const char* myName;
@@ -2544,35 +2556,46 @@ TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThrough3dm)
             std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
             continue;
         }
-        const TopoDS_Shape                aSource = RhinoBridge_Test_Source (aCase.mySource);
-        const VeltoTest::ShapeMeasures    aWhole  = VeltoTest::Measure (aSource, 1e-9);
+        const TopoDS_Shape             aSource = RhinoBridge_Test_Source (aCase.mySource);
+        const VeltoTest::ShapeMeasures aWhole  = VeltoTest::Measure (aSource, 1e-9);
         ASSERT_EQ (aWhole.Solids, 1);
         ASSERT_TRUE (aWhole.IsValid);
-        const QString                     a3dm    = aDir.path() + QStringLiteral ("/out.3dm");
-        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, QStringLiteral ("out.3dm"));
-        ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
-        EXPECT_EQ (aWrite.myErr.count (aParted), aCase.myIsParted ? 1 : 0) << aWrite.myErr.toStdString();
-        EXPECT_FALSE (aWrite.myErr.contains (QStringLiteral ("ERROR"))) << aWrite.myErr.toStdString();
+        for (const Writer& aWriter : aWriters) {
+            SCOPED_TRACE (aWriter.myExtension);
+            const QString anOut = QStringLiteral ("out.") + QString::fromLatin1 (aWriter.myExtension);
+            const QString aParted =
+                QStringLiteral ("WARNING: %1: body 1 of an unnamed part: 1 edge is shared by more than two faces, %2; each is written as "
+                                "separate edges, and the faces on it are no longer joined there")
+                    .arg (QString::fromLatin1 (aWriter.myName), QString::fromLatin1 (aWriter.myReason));
+            const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, anOut);
+            ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+            EXPECT_EQ (aWrite.myErr.count (aParted), aCase.myIsParted ? 1 : 0) << aWrite.myErr.toStdString();
+            EXPECT_FALSE (aWrite.myErr.contains (QStringLiteral ("ERROR"))) << aWrite.myErr.toStdString();
 
-        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ a3dm.toStdString() });
-        ASSERT_EQ (anOracle.size(), 1u);
-        int aFaces = 0, aSolids = 0, anInvalid = 0;
-        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
-            aFaces += anObject.Type == 16 ? anObject.BrepFaces : 0;
-            aSolids += anObject.Type == 16 && anObject.IsSolid ? 1 : 0;
-            anInvalid += anObject.Type == 16 && !anObject.IsValid ? 1 : 0;
+            if (anOut.endsWith (QStringLiteral (".3dm"))) {
+                const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/") + anOut).toStdString() });
+                ASSERT_EQ (anOracle.size(), 1u);
+                int aFaces = 0, aSolids = 0, anInvalid = 0;
+                for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+                    aFaces += anObject.Type == 16 ? anObject.BrepFaces : 0;
+                    aSolids += anObject.Type == 16 && anObject.IsSolid ? 1 : 0;
+                    anInvalid += anObject.Type == 16 && !anObject.IsValid ? 1 : 0;
+                }
+                EXPECT_EQ (aFaces, aCase.myFaces);
+                EXPECT_EQ (aSolids, 1);
+                EXPECT_EQ (anInvalid, 0);
+            }
+
+            const TornavellTest::Result aRead =
+                TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/") + anOut, QStringLiteral ("back.brep"));
+            ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+            const VeltoTest::ShapeMeasures aBack =
+                VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+            EXPECT_EQ (aBack.Solids, 1);
+            EXPECT_EQ (aBack.Faces, aCase.myFaces);
+            EXPECT_TRUE (aBack.IsValid);
+            EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
+            EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
         }
-        EXPECT_EQ (aFaces, aCase.myFaces);
-        EXPECT_EQ (aSolids, 1);
-        EXPECT_EQ (anInvalid, 0);
-
-        const TornavellTest::Result aRead = TornavellTest::Convert (aUser.Environment(), aDir.path(), a3dm, QStringLiteral ("back.brep"));
-        ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
-        const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
-        EXPECT_EQ (aBack.Solids, 1);
-        EXPECT_EQ (aBack.Faces, aCase.myFaces);
-        EXPECT_TRUE (aBack.IsValid);
-        EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
-        EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
     }
 }

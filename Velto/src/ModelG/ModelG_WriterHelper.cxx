@@ -79,6 +79,11 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 
 #include <boost/core/demangle.hpp>
 
@@ -1756,6 +1761,115 @@ std::vector<TopoDS_Shape> ModelG_WriterHelper::ConnectedSheets (const TopoDS_Sha
         aSheets.push_back (aPiece);
     }
     return aSheets;
+}
+
+namespace {
+
+//! How the faces of theShape run its edges (but the degenerated ones):
+//! closed when each edge has two uses, oriented when these run it once
+//! each way, as the faces of a closed oriented shell do.
+struct ModelG_WriterHelper_Closure
+{
+    bool IsClosed = false, IsOriented = false;
+};
+
+ModelG_WriterHelper_Closure ModelG_WriterHelper_Closed (const TopoDS_Shape& theShape)
+{
+    ModelG_WriterHelper_Closure               aClosure;
+    TopTools_IndexedDataMapOfShapeListOfShape anEdges;
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdges);
+    aClosure.IsClosed = aClosure.IsOriented = anEdges.Extent() > 0;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdges.FindKey (i)))) {
+            continue;
+        }
+        // The list holds a face once per use of the edge (a seam twice):
+        // each face is looked through once.
+        int                 aForward = 0, aReversed = 0, anOther = 0;
+        TopTools_MapOfShape aSeen;
+        for (TopTools_ListOfShape::Iterator aFace (anEdges (i)); aFace.More(); aFace.Next()) {
+            if (!aSeen.Add (aFace.Value())) {
+                continue;
+            }
+            for (TopExp_Explorer anExp (aFace.Value(), TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                if (anExp.Current().IsSame (anEdges.FindKey (i))) {
+                    const TopAbs_Orientation anOrientation = anExp.Current().Orientation();
+                    (anOrientation == TopAbs_FORWARD ? aForward : anOrientation == TopAbs_REVERSED ? aReversed : anOther) += 1;
+                }
+            }
+        }
+        aClosure.IsClosed   = aClosure.IsClosed && aForward + aReversed + anOther == 2;
+        aClosure.IsOriented = aClosure.IsOriented && aForward == 1 && aReversed == 1;
+    }
+    return aClosure;
+}
+
+//! theShape, a shell or a face of a solid, with its inner faces turned
+//! forward: as they are, their edges run neither way.
+TopoDS_Shape ModelG_WriterHelper_Forward (const TopoDS_Shape& theShape)
+{
+    const auto isInner = [] (const TopoDS_Shape& theFace) {
+        return theFace.Orientation() == TopAbs_INTERNAL || theFace.Orientation() == TopAbs_EXTERNAL;
+    };
+    if (theShape.ShapeType() == TopAbs_FACE) {
+        return isInner (theShape) ? theShape.Oriented (TopAbs_FORWARD) : theShape;
+    }
+    bool isAnyInner = false;
+    for (TopoDS_Iterator aFace (theShape); aFace.More() && !isAnyInner; aFace.Next()) {
+        isAnyInner = isInner (aFace.Value());
+    }
+    if (!isAnyInner || theShape.ShapeType() != TopAbs_SHELL) {
+        return theShape;
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    for (TopoDS_Iterator aFace (theShape); aFace.More(); aFace.Next()) {
+        aBuilder.Add (aShell, isInner (aFace.Value()) ? aFace.Value().Oriented (TopAbs_FORWARD) : aFace.Value());
+    }
+    return aShell;
+}
+
+} // namespace
+
+bool ModelG_WriterHelper::PartSolid (const TopoDS_Shape& theSolid, TopoDS_Shape& theBounds, TopoDS_Shape& theRest, size_t& theNbParted)
+{
+    if (theSolid.IsNull() || theSolid.ShapeType() != TopAbs_SOLID || ModelG_WriterHelper_Closed (theSolid).IsOriented) {
+        return false;
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Solid    aBounds;
+    TopoDS_Compound aRest;
+    aBuilder.MakeSolid (aBounds);
+    aBuilder.MakeCompound (aRest);
+    bool isAnyBound = false, isAnyRest = false;
+    for (TopoDS_Iterator aChild (theSolid); aChild.More(); aChild.Next()) {
+        const ModelG_WriterHelper_Closure aClosure = ModelG_WriterHelper_Closed (aChild.Value());
+        const bool                        isBound  = aChild.Value().ShapeType() == TopAbs_SHELL && aClosure.IsOriented;
+        if (!isBound && aClosure.IsClosed) {
+            return false;
+        }
+        if (isBound) {
+            aBuilder.Add (aBounds, aChild.Value());
+        } else {
+            aBuilder.Add (aRest, ModelG_WriterHelper_Forward (aChild.Value()));
+        }
+        (isBound ? isAnyBound : isAnyRest) = true;
+    }
+    if (!isAnyBound || !isAnyRest || !ModelG_WriterHelper_Closed (aBounds).IsOriented) {
+        return false;
+    }
+    TopTools_IndexedMapOfShape aBoundEdges, aRestEdges;
+    TopExp::MapShapes (aBounds, TopAbs_EDGE, aBoundEdges);
+    TopExp::MapShapes (aRest, TopAbs_EDGE, aRestEdges);
+    for (int i = 1; i <= aRestEdges.Extent(); ++i) {
+        if (aBoundEdges.Contains (aRestEdges (i)) && !BRep_Tool::Degenerated (TopoDS::Edge (aRestEdges (i)))) {
+            ++theNbParted;
+        }
+    }
+    theBounds = aBounds;
+    theRest   = aRest;
+    return true;
 }
 
 namespace {

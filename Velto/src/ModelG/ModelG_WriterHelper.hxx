@@ -275,6 +275,19 @@ public:
     //! that its own name and colour stay with it. In the body's own order.
     static std::vector<TopoDS_Shape> ConnectedSheets (const TopoDS_Shape& theBody);
 
+    //! A solid whose faces are no closed oriented B-rep, an open shell or
+    //! inner faces hanging on its closed shells, parted as a writer whose
+    //! solid is a closed 2-manifold writes it: theBounds, a solid of the
+    //! closed oriented shells, and theRest, the other shells and faces,
+    //! their inner faces turned forward (a sheet has no inside to keep
+    //! them in). Adds to theNbParted the edges the two then no longer
+    //! share: an edge of the closed shell an inner face hangs on bounds
+    //! three faces, which such a solid cannot hold. False, with nothing
+    //! set, when the solid is a closed oriented B-rep as it is, when it
+    //! has no closed shells, when these touch, or when a shell of the rest
+    //! is closed as well.
+    static bool PartSolid (const TopoDS_Shape& theSolid, TopoDS_Shape& theBounds, TopoDS_Shape& theRest, size_t& theNbParted);
+
     //! The shell of a body whose name, colour and layers theShell, a shell
     //! a writer made of the body's faces (a connected sheet, a manifold
     //! part of one), carries: the body's shell its faces come from, or the
