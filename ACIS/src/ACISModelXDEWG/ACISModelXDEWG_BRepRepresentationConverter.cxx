@@ -386,7 +386,7 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         if (aCount > 0) {
             VELTO_LOG_WARNING ("SAT writer: body " << (theFirstBody + i + 1) << " of " << aPart << ": " << aCount
                                                    << (aCount == 1 ? " edge is" : " edges are")
-                                                   << " shared by more than two faces, which a solid of the writer cannot hold; each is "
+                                                   << " shared by more than two faces, which the writer's solids cannot hold; each is "
                                                       "written as separate edges, and the faces on it are no longer joined there");
             if (theRWInfo) {
                 theRWInfo->myWarningCount.fetch_add (1);

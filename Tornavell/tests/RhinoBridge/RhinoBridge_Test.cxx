@@ -2534,7 +2534,7 @@ TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThroughEachWriter)
         { "x_t", "XT writer", "which the format cannot hold" },
         { "x_b", "XT writer", "which the format cannot hold" },
         { "jt", "JT writer", "which the format cannot hold" },
-        { "sat", "SAT writer", "which a solid of the writer cannot hold" },
+        { "sat", "SAT writer", "which the writer's solids cannot hold" },
     };
     struct Case
     {
