@@ -860,6 +860,10 @@ TEST (MeshBridge_Test, DamagedNativeValuesAndUnreachedPartsAreTold)
         { "a point that does not read",
           MeshBridge_PolygonTest_NativeFaceSet (aSquares + R"(><Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0, 2 0 0, 2 x1 0"/></IndexedFaceSet>)"), 3,
           "ERROR", THE_UNREAD, 4, 1.5 },
+        // The corner beyond 32 bits names no point: its face goes whole.
+        { "a corner index beyond 32 bits",
+          MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 3 -1 1 4 5 99999999999 2 -1">)" + aPoints + "</IndexedFaceSet>"), 3,
+          "ERROR", "faces naming values that do not exist are left out", 2, 1. },
         { "texture coordinates one number short",
           MeshBridge_PolygonTest_NativeFaceSet (aSquares + R"( texCoordIndex="0 1 2 3 -1 0 1 2 3 -1">)" + aPoints
                                                 + R"(<TextureCoordinate point="0 0, 1 0, 1 1, 0 1, 5"/></IndexedFaceSet>)"),

@@ -507,11 +507,19 @@ void X3DXml_RMDriver::ParseWithSeparator (const LDOM_Element& theElement, const 
     for (X3DXml_RMDriverTools::SkipSeparators (aPos); *aPos != '\0'; X3DXml_RMDriverTools::SkipSeparators (aPos)) {
         const char* aToken = aPos;
         int         aValue = 0;
-        const bool  isRead = X3DXml_RMDriverTools::ReadInt (aToken, aValue, isOutOfRange);
+        bool        isBeyond = false;
+        const bool  isRead = X3DXml_RMDriverTools::ReadInt (aToken, aValue, isBeyond);
+        if (isBeyond) {
+            // No list holds that many values: the face keeps the corner as
+            // one that names nothing, so it is left out and told, rather
+            // than read with the corner dropped. A negative one ends a face.
+            isOutOfRange = true;
+            aValue       = *aPos == '-' ? -1 : INT_MAX;
+        }
         while (*aPos != '\0' && *aPos != ',' && !Base_Helper::IsSpace (*aPos)) {
             ++aPos;
         }
-        if (isRead) {
+        if (isRead || isBeyond) {
             theValue->push_back (aValue < 0 ? -1 : aValue);
         }
     }

@@ -105,7 +105,8 @@ public: //! @name lists (a present attribute replaces the list)
     //! A list of faces, each ended by "-1": the faces as the text gives them,
     //! of any number of corners, every negative value read as -1 and a
     //! last face without its end mark given one. Tokens that do not read
-    //! are passed over.
+    //! are passed over; an index beyond the 32-bit range stays as one that
+    //! names nothing, so that its face is left out rather than changed.
     static void ParseWithSeparator (const LDOM_Element& theElement, const LDOMString& theName,
                                     opencascade::handle<X3DBase_MFInt32>& theValue);
 
