@@ -549,7 +549,9 @@ f 92/92/92 87/87/87 89/89/89 88/88/88 90/90/90 91/91/91
 )OBJ";
 
 //! A native file holding one face set.
-std::string MeshBridge_PolygonTest_NativeFaceSet (const std::string& theFaceSet)
+//! A native file of theSections (the polygonal and B-rep tables and the
+//! scene graph).
+std::string MeshBridge_PolygonTest_Native (const std::string& theSections)
 {
     return R"XML(<?xml version="1.0" encoding="UTF-8"?>
 <velto format="CAD Tornavell Model" version="510" uuid="85c16b8e-4fae-4736-b471-74407c624bc9">
@@ -557,7 +559,14 @@ std::string MeshBridge_PolygonTest_NativeFaceSet (const std::string& theFaceSet)
     <property name="formatter version" value="0"/>
     <property name="name" value="faces"/>
   </header>
-  <polys size="1">
+)XML" + theSections + R"XML(
+</velto>
+)XML";
+}
+
+std::string MeshBridge_PolygonTest_NativeFaceSet (const std::string& theFaceSet)
+{
+    return MeshBridge_PolygonTest_Native (R"XML(  <polys size="1">
     <poly id="1">
       <mesh size="1">
         <vertexset>
@@ -568,9 +577,7 @@ std::string MeshBridge_PolygonTest_NativeFaceSet (const std::string& theFaceSet)
   </polys>
   <graph size="1" roots="0">
     <part name="default" id="0" representations="1"/>
-  </graph>
-</velto>
-)XML";
+  </graph>)XML");
 }
 
 // An L of area 3 whose corners start at (2, 1), from which a fan leaves
@@ -606,6 +613,53 @@ std::set<std::array<long long, 5>> MeshBridge_PolygonTest_Corners (const std::st
                            std::llround (aUVs[i][0] * 1e4), std::llround (aUVs[i][1] * 1e4) });
     }
     return aCorners;
+}
+
+//! Converts theText, a file named theName, to Collada and checks the run:
+//! its status, theLevel ("ERROR" or "WARNING") on the line that holds
+//! theMessage, the closing line the status calls for, and the triangles
+//! assimp reads from the output with their area in square millimetres.
+void MeshBridge_PolygonTest_CheckRun (const TornavellTest::User& theUser, const char* theName, const std::string& theText, int theStatus,
+                                      const char* theLevel, const char* theMessage, int theTriangles, double theArea)
+{
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aRun = TornavellTest::ConvertBytes (theUser.Environment(), aDir.path(), QString::fromLatin1 (theName),
+                                                                    QByteArray::fromStdString (theText), QStringLiteral ("out.dae"));
+    const QString aConsole = aRun.myOut + aRun.myErr;
+    ASSERT_EQ (aRun.myStatus, theStatus) << aConsole.toStdString();
+    EXPECT_TRUE (aConsole.contains (QRegularExpression (QString::fromLatin1 (theLevel) + QStringLiteral (": [^\\n]*")
+                                                        + QRegularExpression::escape (QString::fromLatin1 (theMessage)))))
+        << aConsole.toStdString();
+    EXPECT_TRUE (aRun.myOut.endsWith (theStatus == 0 ? QStringLiteral ("Done.\n") : QStringLiteral ("Done, with losses: see the errors above\n")))
+        << aConsole.toStdString();
+
+    const QString               aJson    = aDir.path() + QStringLiteral ("/out.json");
+    const TornavellTest::Result anAssimp = TornavellTest::Run (
+        QStringLiteral ("assimp"), { QStringLiteral ("export"), aDir.path() + QStringLiteral ("/out.dae"), aJson, QStringLiteral ("-fassjson") },
+        QProcessEnvironment::systemEnvironment(), aDir.path());
+    ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+    int    aTriangles    = 0;
+    double aSquareMetres = 0.;
+    for (const QJsonValue& aMeshValue : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
+        const QJsonArray aVertices = aMeshValue.toObject().value (QStringLiteral ("vertices")).toArray();
+        for (const QJsonValue& aFace : aMeshValue.toObject().value (QStringLiteral ("faces")).toArray()) {
+            const QJsonArray aTriangle = aFace.toArray();
+            ASSERT_EQ (aTriangle.size(), 3);
+            ++aTriangles;
+            double aCorner[3][3];
+            for (int c = 0; c < 3; ++c) {
+                for (int k = 0; k < 3; ++k) {
+                    aCorner[c][k] = aVertices[3 * aTriangle[c].toInt() + k].toDouble();
+                }
+            }
+            const double aU[3] = { aCorner[1][0] - aCorner[0][0], aCorner[1][1] - aCorner[0][1], aCorner[1][2] - aCorner[0][2] };
+            const double aV[3] = { aCorner[2][0] - aCorner[0][0], aCorner[2][1] - aCorner[0][1], aCorner[2][2] - aCorner[0][2] };
+            aSquareMetres += 0.5 * std::sqrt (std::pow (aU[1] * aV[2] - aU[2] * aV[1], 2) + std::pow (aU[2] * aV[0] - aU[0] * aV[2], 2)
+                                              + std::pow (aU[0] * aV[1] - aU[1] * aV[0], 2));
+        }
+    }
+    EXPECT_EQ (aTriangles, theTriangles);
+    EXPECT_NEAR (aSquareMetres * 1e6, theArea, 1e-6 * theArea);
 }
 
 } // namespace
@@ -731,41 +785,109 @@ TEST (MeshBridge_Test, FacesNamingMissingValuesAreToldAsLosses)
     TornavellTest::User aUser;
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
-        QTemporaryDir               aDir;
-        const TornavellTest::Result aRun = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QString::fromLatin1 (aCase.myName),
-                                                                        QByteArray::fromStdString (aCase.myText), QStringLiteral ("out.dae"));
-        const QString aConsole = aRun.myOut + aRun.myErr;
-        // The output is written; the status tells it is not whole.
-        ASSERT_EQ (aRun.myStatus, 3) << aConsole.toStdString();
-        // The loss is told at error level, on the line that names it.
-        EXPECT_TRUE (aConsole.contains (
-            QRegularExpression (QStringLiteral ("ERROR: [^\\n]*") + QRegularExpression::escape (QString::fromLatin1 (aCase.myLoss)))))
-            << aConsole.toStdString();
-        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole.toStdString();
+        // The output is written; the status tells it is not whole, and the
+        // loss is told at error level, on the line that names it.
+        EXPECT_NO_FATAL_FAILURE (MeshBridge_PolygonTest_CheckRun (aUser, aCase.myName, aCase.myText, 3, "ERROR", aCase.myLoss,
+                                                                  aCase.myTriangles, aCase.myArea));
+    }
+}
 
-        const QString               aJson    = aDir.path() + QStringLiteral ("/out.json");
-        const TornavellTest::Result anAssimp = TornavellTest::Run (
-            QStringLiteral ("assimp"), { QStringLiteral ("export"), aDir.path() + QStringLiteral ("/out.dae"), aJson, QStringLiteral ("-fassjson") },
-            QProcessEnvironment::systemEnvironment(), aDir.path());
-        ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
-        int    aTriangles   = 0;
-        double aSquareMetres = 0.;
-        for (const QJsonValue& aMeshValue : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
-            const QJsonArray aVertices = aMeshValue.toObject().value (QStringLiteral ("vertices")).toArray();
-            for (const QJsonValue& aFace : aMeshValue.toObject().value (QStringLiteral ("faces")).toArray()) {
-                const QJsonArray aTriangle = aFace.toArray();
-                ASSERT_EQ (aTriangle.size(), 3);
-                ++aTriangles;
-                // The squares lie in z = 0: the area is the planar cross product's.
-                double aX[3], aY[3];
-                for (int c = 0; c < 3; ++c) {
-                    aX[c] = aVertices[3 * aTriangle[c].toInt()].toDouble();
-                    aY[c] = aVertices[3 * aTriangle[c].toInt() + 1].toDouble();
-                }
-                aSquareMetres += 0.5 * std::abs ((aX[1] - aX[0]) * (aY[2] - aY[0]) - (aX[2] - aX[0]) * (aY[1] - aY[0]));
-            }
-        }
-        EXPECT_EQ (aTriangles, aCase.myTriangles);
-        EXPECT_NEAR (aSquareMetres * 1e6, aCase.myArea, 1e-6 * aCase.myArea);
+// Numbers of a face set that do not read, or a list whose count of numbers
+// does not fit, change or drop what the faces carry; a part no root of the
+// scene graph reaches is left out of the model. Where that loses geometry
+// or its data the run ends with losses; an empty part is only warned of.
+TEST (MeshBridge_Test, DamagedNativeValuesAndUnreachedPartsAreTold)
+{
+    const std::string aPoints  = R"(<Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0, 2 0 0, 2 1 0"/>)";
+    const std::string aSquares = R"(<IndexedFaceSet coordIndex="0 1 2 3 -1 1 4 5 2 -1")";
+    const char*       THE_COUNT   = "the count of numbers does not fit the field; the field is left as it was";
+    const char*       THE_UNREAD  = "values that do not read are left zero";
+
+    // The wedge of the test data written by the converter gives a B-rep
+    // in the native form; the damaged graph below places it or not.
+    TornavellTest::User aUser;
+    QTemporaryDir       aWedgeDir;
+    const TornavellTest::Result aWedgeRun =
+        TornavellTest::Convert (aUser.Environment(), aWedgeDir.path(), TornavellTest::DataPath (QStringLiteral ("brep/wedge_ok.brep")),
+                                QStringLiteral ("wedge.xml"));
+    ASSERT_EQ (aWedgeRun.myStatus, 0) << aWedgeRun.myOut.toStdString() << aWedgeRun.myErr.toStdString();
+    const std::string aWedge  = TornavellTest::ReadBytes (aWedgeDir.path() + QStringLiteral ("/wedge.xml")).toStdString();
+    const size_t      aBegin  = aWedge.find ("<breps");
+    const size_t      anEnd   = aWedge.find ("</breps>");
+    ASSERT_TRUE (aBegin != std::string::npos && anEnd != std::string::npos) << aWedge;
+    const std::string aBReps  = aWedge.substr (aBegin, anEnd + 8 - aBegin);
+    const auto        aNative = [&aBReps, &aPoints, &aSquares] (const std::string& theGraph) {
+        return MeshBridge_PolygonTest_Native ("  " + aBReps + R"XML(
+  <polys size="2">
+    <poly id="2">
+      <polyprovider type="breptriangulation" brep="1">
+        <parameters mergefacesets="T" granularity="2" version="3"/>
+      </polyprovider>
+      <mesh size="0"/>
+    </poly>
+    <poly id="5">
+      <mesh size="1"><vertexset><shapedata>)XML"
+             + aSquares + ">" + aPoints + R"XML(</IndexedFaceSet></shapedata></vertexset></mesh>
+    </poly>
+  </polys>
+  )XML" + theGraph);
+    };
+    // Two face sets of one mesh: the first square alone, the second square
+    // with the points of the first case below.
+    const auto aTwoSets = [] (const std::string& theSecond) {
+        std::string aText = MeshBridge_PolygonTest_NativeFaceSet (
+            R"(<IndexedFaceSet coordIndex="0 1 2 3 -1"><Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0"/></IndexedFaceSet></shapedata></vertexset><vertexset><shapedata>)"
+            + theSecond);
+        const size_t aSize = aText.find (R"(<mesh size="1">)");
+        return aSize == std::string::npos ? aText : aText.replace (aSize, 15, R"(<mesh size="2">)");
+    };
+
+    // The wedge's area, 421.604598 mm², is OCCT's (its faces are planar).
+    const struct
+    {
+        const char* myWhat;
+        std::string myText;
+        int         myStatus;
+        const char* myLevel;
+        const char* myMessage;
+        int         myTriangles;
+        double      myArea; //!< square millimetres of the output
+    } THE_CASES[] = {
+        { "one number too many in the points of the second face set",
+          aTwoSets (R"(<IndexedFaceSet coordIndex="1 4 5 2 -1"><Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0, 2 0 0, 2 1 0, 7"/></IndexedFaceSet>)"), 3,
+          "ERROR", THE_COUNT, 2, 1. },
+        // The corner (2, 1) becomes (2, 0): the second square a triangle.
+        { "a point that does not read",
+          MeshBridge_PolygonTest_NativeFaceSet (aSquares + R"(><Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0, 2 0 0, 2 x1 0"/></IndexedFaceSet>)"), 3,
+          "ERROR", THE_UNREAD, 4, 1.5 },
+        // The corner beyond 32 bits names no point: its face goes whole.
+        { "a corner index beyond 32 bits",
+          MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 3 -1 1 4 5 99999999999 2 -1">)" + aPoints + "</IndexedFaceSet>"), 3,
+          "ERROR", "faces naming values that do not exist are left out", 2, 1. },
+        { "texture coordinates one number short",
+          MeshBridge_PolygonTest_NativeFaceSet (aSquares + R"( texCoordIndex="0 1 2 3 -1 0 1 2 3 -1">)" + aPoints
+                                                + R"(<TextureCoordinate point="0 0, 1 0, 1 1, 0 1, 5"/></IndexedFaceSet>)"),
+          3, "ERROR", THE_COUNT, 4, 2. },
+        { "face normals one number short",
+          MeshBridge_PolygonTest_NativeFaceSet (aSquares + R"( normalPerVertex="false">)" + aPoints + R"(<Normal vector="0 0 1, 0 0"/></IndexedFaceSet>)"),
+          3, "ERROR", THE_COUNT, 4, 2. },
+        { "face colours one number short",
+          MeshBridge_PolygonTest_NativeFaceSet (aSquares + R"( colorPerVertex="false">)" + aPoints + R"(<Color color="1 0 0, 0 1"/></IndexedFaceSet>)"),
+          3, "ERROR", THE_COUNT, 4, 2. },
+        { "a face colour index that does not read",
+          MeshBridge_PolygonTest_NativeFaceSet (aSquares + R"( colorPerVertex="false" colorIndex="0 y1">)" + aPoints
+                                                + R"(<Color color="1 0 0, 0 1 0"/></IndexedFaceSet>)"),
+          3, "ERROR", THE_UNREAD, 4, 2. },
+        { "the wedge's part reached from no root",
+          aNative (R"(<graph size="3" roots="6"><part name="wedge" id="0" representations="1 2"/><part name="squares" id="6" representations="5"/><part name="empty" id="7"/></graph>)"),
+          3, "ERROR", "1 part(s) holding geometry are reached from no root of its scene graph; they are left out", 4, 2. },
+        { "an empty part reached from no root, the wedge placed by an instance",
+          aNative (R"(<graph size="5" roots="6 8"><part name="wedge" id="0" representations="1 2"/><part name="squares" id="6" representations="5"/><part name="empty" id="7"/><instance id="9" ref="0"/><assembly id="8" children="9"/></graph>)"),
+          0, "WARNING", "1 part(s) without geometry that no root of its scene graph reaches; they are left out", 16, 421.604598 + 2. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        EXPECT_NO_FATAL_FAILURE (MeshBridge_PolygonTest_CheckRun (aUser, "damaged.xml", aCase.myText, aCase.myStatus, aCase.myLevel, aCase.myMessage,
+                                                                  aCase.myTriangles, aCase.myArea));
     }
 }

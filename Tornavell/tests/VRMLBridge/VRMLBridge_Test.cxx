@@ -20,12 +20,19 @@
 #include <TornavellTest_Plugins.hxx>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
@@ -708,4 +715,58 @@ TEST (VRMLBridge_Test, ConverterTellsANodeWithoutTheOpeningOfItsBody)
     ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("damaged.obj")).toStdString(), anInfo)) << aText;
     EXPECT_EQ (aWholeInfo.myFaces, 276u);
     EXPECT_EQ (anInfo.myFaces, 244u);
+}
+
+// A line vertex naming a point that does not exist, or one whose
+// coordinates are no finite number, is left out and breaks its line there:
+// the run ends with losses, and the segments assimp reads from the written
+// Collada are the file's own, none joining the neighbours of the vertex.
+TEST (VRMLBridge_Test, ConverterBreaksLinesAtVerticesItLeavesOut)
+{
+    const struct
+    {
+        const char*           myWhat;
+        const char*           myPoints;
+        const char*           myLoss;
+        std::set<std::string> mySegments; //!< "x y z x y z" in whole metres
+    } THE_CASES[] = {
+        { "point 9 of 4", "0 0 0, 1 0 0, 1 1 0, 0 1 0", "line vertices naming points that do not exist are left out",
+          { "0 0 0 1 0 0", "1 0 0 1 1 0", "1 1 0 0 1 0" } },
+        // Point 9 exists here, at infinity: the line 0 9 2 loses both segments.
+        { "point 9 not finite", "0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 0, 0 0 0, 0 0 0, 0 0 0, 0 0 0, 1e309 0 0",
+          "line vertices whose coordinates are not finite numbers are left out", { "0 0 0 1 0 0", "1 0 0 1 1 0", "1 1 0 0 1 0" } },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QTemporaryDir    aDir;
+        const QByteArray aText = QByteArray ("#VRML V2.0 utf8\nShape { geometry IndexedLineSet { coord Coordinate { point [ ") + aCase.myPoints
+                               + " ] } coordIndex [ 0 1 2 3 -1 0 9 2 -1 ] } }\n";
+        const TornavellTest::Result aRun =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("lines.wrl"), aText, QStringLiteral ("lines.dae"));
+        const std::string aConsole = aRun.myOut.toStdString() + aRun.myErr.toStdString();
+        EXPECT_EQ (aRun.myStatus, 3) << aConsole;
+        EXPECT_NE (aConsole.find (std::string ("ERROR: VRML: ") + aCase.myLoss), std::string::npos) << aConsole;
+        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+
+        const QString               aJson    = aDir.filePath (QStringLiteral ("lines.json"));
+        const TornavellTest::Result anAssimp = TornavellTest::Run (
+            QStringLiteral ("assimp"), { QStringLiteral ("export"), aDir.filePath (QStringLiteral ("lines.dae")), aJson, QStringLiteral ("-fassjson") },
+            QProcessEnvironment::systemEnvironment(), aDir.path());
+        ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+        std::set<std::string> aSegments;
+        for (const QJsonValue& aMesh : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
+            const QJsonArray aVertices = aMesh.toObject().value (QStringLiteral ("vertices")).toArray();
+            for (const QJsonValue& aFace : aMesh.toObject().value (QStringLiteral ("faces")).toArray()) {
+                std::string aSegment;
+                for (const QJsonValue& aCorner : aFace.toArray()) {
+                    for (int k = 0; k < 3; ++k) {
+                        aSegment += (aSegment.empty() ? "" : " ") + std::to_string (std::lround (aVertices[3 * aCorner.toInt() + k].toDouble()));
+                    }
+                }
+                aSegments.insert (aSegment);
+            }
+        }
+        EXPECT_EQ (aSegments, aCase.mySegments);
+    }
 }

@@ -321,26 +321,38 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DRendering_
     const opencascade::handle<X3DRendering_LineSet> aResult = new X3DRendering_LineSet();
     std::vector<ModelData_Point>                     aLine;
     bool                                             hasBadIndex = false, hasNonFinite = false;
+    // A vertex left out breaks its line there: joining its neighbours would
+    // draw a segment the file does not hold. A piece of one vertex that such
+    // a break leaves has no segment of the file and is dropped.
+    bool isBroken = false;
+    const auto anEnd = [&aResult, &aLine, &isBroken] (bool theIsBreak) {
+        if (aLine.size() > 1 || (!isBroken && !theIsBreak)) {
+            aResult->AddPolyline (aLine.data(), aLine.size());
+        }
+        aLine.clear();
+        isBroken = theIsBreak;
+    };
     for (const int anIndex : theSet->CoordIndex()->Array()) {
         if (anIndex == -1) {
-            aResult->AddPolyline (aLine.data(), aLine.size());
-            aLine.clear();
+            anEnd (false);
         } else if (anIndex >= 0 && static_cast<size_t> (anIndex) < aPoints->size()) {
             const ModelData_Point& aPoint = (*aPoints)[anIndex];
             if (std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z())) {
                 aLine.push_back (aPoint);
             } else {
                 hasNonFinite = true;
+                anEnd (true);
             }
         } else {
             hasBadIndex = true;
+            anEnd (true);
         }
     }
     if (!aLine.empty()) {
-        aResult->AddPolyline (aLine.data(), aLine.size());
+        anEnd (false);
     }
     if (hasBadIndex) {
-        VELTO_LOG_WARNING ("VRML: line vertices naming points that do not exist are left out");
+        VELTO_LOG_ERROR ("VRML: line vertices naming points that do not exist are left out");
     }
     if (hasNonFinite) {
         VELTO_LOG_ERROR ("VRML: line vertices whose coordinates are not finite numbers are left out");

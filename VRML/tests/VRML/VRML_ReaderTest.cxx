@@ -258,7 +258,7 @@ TEST (VRML_ReaderTest, LargeConcaveFaces)
 
 // Coordinates that are no finite numbers (1e309 overflows to infinity) never
 // reach a triangle: the faces using them are left out with one error, as
-// are line vertices; the other faces stay.
+// are line vertices, whose lines break there; the other faces stay.
 TEST (VRML_ReaderTest, NonFiniteCoordinatesDropTheirFaces)
 {
     const struct { const char* myPoint; } THE_CASES[] = { { "1e309 0 0" }, { "0 -1e309 0" }, { "nan 1 1" }, { "1 inf 0" }, { "0 0 -inf" } };
@@ -274,8 +274,9 @@ TEST (VRML_ReaderTest, NonFiniteCoordinatesDropTheirFaces)
         const auto aLines = opencascade::handle<X3DRendering_LineSet>::DownCast (
             Converted ("Shape { geometry IndexedLineSet { coord Coordinate { " + aPoints + " } coordIndex [ 0 1 3 2 ] } }"));
         ASSERT_TRUE (aLines);
+        // The line breaks at the vertex left out: 0-1 stays, 2 alone goes.
         ASSERT_EQ (aLines->NumberOfPolylines(), 1);
-        EXPECT_EQ (aLines->NumberOfVertices (0), 3);
+        EXPECT_EQ (aLines->NumberOfVertices (0), 2);
         EXPECT_EQ (aLog.Count ("line vertices whose coordinates are not finite numbers"), 1u);
     }
 }

@@ -34,6 +34,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -337,13 +339,66 @@ ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphEl
     return ModelData_SceneGraphElement();
 }
 
+namespace {
+
+//! Tells the parts made from the file that no root reaches: the model
+//! holds only what its roots reach, so they would be left out with no
+//! trace. A part holding a representation loses geometry: an error; an
+//! empty one only its name: a warning.
+void ModelData_FileModel_TellUnreached (const ModelData_ModelParser::SceneGraphRecords& theRecords,
+                                        const ModelData_FileModel::IndexList& theRoots,
+                                        const std::unordered_map<int, size_t>& theParts)
+{
+    if (theParts.empty()) {
+        return;
+    }
+    std::unordered_map<int, const ModelData_FileModel::SceneGraphElement*> aByIndex;
+    for (const auto& aRecord : theRecords) {
+        if (aRecord) {
+            aByIndex.emplace (aRecord->Index, aRecord.get());
+        }
+    }
+    std::unordered_set<int> aReached;
+    std::vector<int>        aStack (theRoots.begin(), theRoots.end());
+    while (!aStack.empty()) {
+        const int anIndex = aStack.back();
+        aStack.pop_back();
+        const auto aFound = aByIndex.find (anIndex);
+        if (aFound == aByIndex.end() || !aReached.insert (anIndex).second) {
+            continue;
+        }
+        if (const auto* anAssembly = dynamic_cast<const ModelData_FileModel::Assembly*> (aFound->second)) {
+            aStack.insert (aStack.end(), anAssembly->Instances.begin(), anAssembly->Instances.end());
+        } else if (const auto* anInstance = dynamic_cast<const ModelData_FileModel::Instance*> (aFound->second)) {
+            aStack.push_back (anInstance->Reference);
+        }
+    }
+    size_t aWithGeometryNb = 0, anEmptyNb = 0;
+    for (const auto& aPart : theParts) {
+        if (aReached.count (aPart.first) == 0) {
+            ++(aPart.second != 0 ? aWithGeometryNb : anEmptyNb);
+        }
+    }
+    if (aWithGeometryNb != 0) {
+        VELTO_LOG_ERROR ("The native file is damaged: " << aWithGeometryNb
+                         << " part(s) holding geometry are reached from no root of its scene graph; they are left out");
+    }
+    if (anEmptyNb != 0) {
+        VELTO_LOG_WARNING ("The native file holds " << anEmptyNb
+                           << " part(s) without geometry that no root of its scene graph reaches; they are left out");
+    }
+}
+
+} // namespace
+
 void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, ModelData_Model& theModel,
                                           const PropertyProviders& theProviders)
 {
     ModelData_ModelParser::SceneGraphRecords aRecords;
     IndexList aRoots;
     theParser.Parse (aRecords, aRoots);
-    size_t aMissingNb = 0;
+    size_t                          aMissingNb = 0;
+    std::unordered_map<int, size_t> aParts; //!< record index -> representations
     for (const std::shared_ptr<SceneGraphElement>& aRecord : aRecords) {
         if (!aRecord) {
             continue;
@@ -365,7 +420,14 @@ void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, Mode
             }
         }
         myTableObjects[SceneGraphElements].push_back (anElement);
+        if (const Part* aPart = dynamic_cast<const Part*> (aRecord.get())) {
+            size_t& aRepresentationNb = aParts[aRecord->Index];
+            for (int anIndex : aPart->Representations) {
+                aRepresentationNb += ObjectOf<ModelData_Representation> (*myMap, anIndex).IsNull() ? 0 : 1;
+            }
+        }
     }
+    ModelData_FileModel_TellUnreached (aRecords, aRoots, aParts);
     for (int anIndex : aRoots) {
         const ModelData_SceneGraphElement aRoot = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex);
         if (!aRoot.IsNull()) {

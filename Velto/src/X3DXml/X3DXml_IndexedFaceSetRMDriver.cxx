@@ -315,14 +315,14 @@ void X3DXml_IndexedFaceSetRMDriver::Paste (const LDOM_Element&                  
     if (aNode.ColorPerVertex()) {
         ParseWithSeparator (theElement, "colorIndex", aList);
     } else {
-        Parse (theElement, "colorIndex", aList);
+        Parse (theElement, "colorIndex", aList, true);
     }
     aNode.SetColorIndex (aList);
     aList = aNode.NormalIndex();
     if (aNode.NormalPerVertex()) {
         ParseWithSeparator (theElement, "normalIndex", aList);
     } else {
-        Parse (theElement, "normalIndex", aList);
+        Parse (theElement, "normalIndex", aList, true);
     }
     aNode.SetNormalIndex (aList);
     aList = aNode.TexCoordIndex();

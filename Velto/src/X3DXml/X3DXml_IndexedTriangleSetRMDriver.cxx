@@ -34,7 +34,7 @@ void X3DXml_IndexedTriangleSetRMDriver::Paste (const LDOM_Element&              
     X3DXml_X3DComposedGeometryNodeRMDriver::Paste (theElement, theNode, theMapper);
     X3DRendering_IndexedTriangleSet& aNode = static_cast<X3DRendering_IndexedTriangleSet&> (*theNode);
     opencascade::handle<X3DBase_MFInt32> anIndex = aNode.Index();
-    Parse (theElement, "index", anIndex);
+    Parse (theElement, "index", anIndex, true);
     aNode.SetIndex (anIndex);
 }
 

@@ -37,7 +37,7 @@ void X3DXml_LineSetRMDriver::Paste (const LDOM_Element&                   theEle
     X3DXml_X3DGeometryNodeRMDriver::Paste (theElement, theNode, theMapper);
     X3DRendering_LineSet& aNode = static_cast<X3DRendering_LineSet&> (*theNode);
     opencascade::handle<X3DBase_MFInt32> aCounts = aNode.VertexCount();
-    Parse (theElement, "vertexCount", aCounts);
+    Parse (theElement, "vertexCount", aCounts, true);
     aNode.SetVertexCount (aCounts);
     opencascade::handle<X3DBase_MFVec3d> aCoord = aNode.Coord();
     X3DXml_X3DGeometryNodeRMDriverHelper::Paste (theElement, theMapper, aCoord);

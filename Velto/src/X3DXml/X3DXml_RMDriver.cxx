@@ -169,13 +169,16 @@ inline void SkipSeparators (const char*& thePos)
 
 //! Fills the list from the text, theArity numbers per element; an element
 //! component that does not read stays as the list was created (zero) and
-//! so do all later ones, since reading does not advance past it.
+//! so do all later ones, since reading does not advance past it. With
+//! theIsLoss the problems are told as errors: the list is data of geometry.
 template <typename FieldType, typename Store>
 bool ReadList (const LDOMString& theName, const char* theText, size_t theTokens, int theArity,
-               const typename FieldType::value_type& theZero, opencascade::handle<FieldType>& theField, Store theStore)
+               const typename FieldType::value_type& theZero, opencascade::handle<FieldType>& theField, bool theIsLoss,
+               Store theStore)
 {
     if (theTokens % static_cast<size_t> (theArity) != 0) {
-        X3DXml_RMDriver::ReportBadValue (theName, theText, "the count of numbers does not fit the field; the field is left as it was");
+        X3DXml_RMDriver::ReportBadValue (theName, theText, "the count of numbers does not fit the field; the field is left as it was",
+                                         theIsLoss);
         return false;
     }
     const size_t aSize = theTokens / static_cast<size_t> (theArity);
@@ -195,7 +198,7 @@ bool ReadList (const LDOMString& theName, const char* theText, size_t theTokens,
         SkipSeparators (aPos);
     }
     if (!isOk) {
-        X3DXml_RMDriver::ReportBadValue (theName, theText, "values that do not read are left zero");
+        X3DXml_RMDriver::ReportBadValue (theName, theText, "values that do not read are left zero", theIsLoss);
     }
     return isOk;
 }
@@ -352,7 +355,7 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
 }
 
 void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& theName,
-                             opencascade::handle<X3DBase_MFInt32>& theValue)
+                             opencascade::handle<X3DBase_MFInt32>& theValue, bool theIsGeometry)
 {
     X3DXml_RMDriverTools::AttributeText anAttribute;
     if (!anAttribute.Fetch (theElement, theName)) {
@@ -374,7 +377,8 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
     if (!isOk) {
         ReportBadValue (theName, anAttribute.Text,
                         isOutOfRange ? "an integer outside the 32-bit range is refused; it and the values after it are left zero"
-                                     : "values that do not read are left zero");
+                                     : "values that do not read are left zero",
+                        theIsGeometry);
     }
 }
 
@@ -387,7 +391,7 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
     }
     Standard_CLocaleSentry aLocale;
     X3DXml_RMDriverTools::ReadList (theName, anAttribute.Text, X3DXml_RMDriverTools::CountTokens (anAttribute.Text), 1,
-                                    0.f, theValue, [] (float& theItem, int, double theNumber) {
+                                    0.f, theValue, false, [] (float& theItem, int, double theNumber) {
                                         theItem = static_cast<float> (theNumber);
                                     });
 }
@@ -401,7 +405,7 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
     }
     Standard_CLocaleSentry aLocale;
     X3DXml_RMDriverTools::ReadList (theName, anAttribute.Text, X3DXml_RMDriverTools::CountTokens (anAttribute.Text), 1,
-                                    0.0, theValue, [] (double& theItem, int, double theNumber) {
+                                    0.0, theValue, false, [] (double& theItem, int, double theNumber) {
                                         theItem = theNumber;
                                     });
 }
@@ -415,7 +419,7 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
     }
     Standard_CLocaleSentry aLocale;
     X3DXml_RMDriverTools::ReadList (theName, anAttribute.Text, X3DXml_RMDriverTools::CountTokens (anAttribute.Text), 2,
-                                    ModelData_Point2d (0.0, 0.0), theValue,
+                                    ModelData_Point2d (0.0, 0.0), theValue, true,
                                     [] (ModelData_Point2d& theItem, int theIndex, double theNumber) {
                                         (theIndex == 0 ? theItem.X() : theItem.Y()) = theNumber;
                                     });
@@ -428,7 +432,7 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
     if (anAttribute.Fetch (theElement, theName)) {
         Standard_CLocaleSentry aLocale;
         X3DXml_RMDriverTools::ReadList (theName, anAttribute.Text, X3DXml_RMDriverTools::CountTokens (anAttribute.Text), 3,
-                                        ModelData_Point (0.0, 0.0, 0.0), theValue,
+                                        ModelData_Point (0.0, 0.0, 0.0), theValue, true,
                                         [] (ModelData_Point& theItem, int theIndex, double theNumber) {
                                             theItem.Access (theIndex) = theNumber;
                                         });
@@ -452,7 +456,7 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
     }
     Standard_CLocaleSentry aLocale;
     X3DXml_RMDriverTools::ReadList (theName, anAttribute.Text, X3DXml_RMDriverTools::CountTokens (anAttribute.Text), 3,
-                                    ModelData_BaseVector<float> (0.f, 0.f, 0.f), theValue,
+                                    ModelData_BaseVector<float> (0.f, 0.f, 0.f), theValue, true,
                                     [] (ModelData_BaseVector<float>& theItem, int theIndex, double theNumber) {
                                         theItem.Access (theIndex) = static_cast<float> (theNumber);
                                     });
@@ -467,7 +471,7 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
     }
     Standard_CLocaleSentry aLocale;
     X3DXml_RMDriverTools::ReadList (theName, anAttribute.Text, X3DXml_RMDriverTools::CountTokens (anAttribute.Text), 3,
-                                    ModelData_Color (0.f, 0.f, 0.f, 1.f), theValue,
+                                    ModelData_Color (0.f, 0.f, 0.f, 1.f), theValue, true,
                                     [] (ModelData_Color& theItem, int theIndex, double theNumber) {
                                         theItem.Value (theIndex) = static_cast<float> (theNumber);
                                     });
@@ -503,11 +507,19 @@ void X3DXml_RMDriver::ParseWithSeparator (const LDOM_Element& theElement, const 
     for (X3DXml_RMDriverTools::SkipSeparators (aPos); *aPos != '\0'; X3DXml_RMDriverTools::SkipSeparators (aPos)) {
         const char* aToken = aPos;
         int         aValue = 0;
-        const bool  isRead = X3DXml_RMDriverTools::ReadInt (aToken, aValue, isOutOfRange);
+        bool        isBeyond = false;
+        const bool  isRead = X3DXml_RMDriverTools::ReadInt (aToken, aValue, isBeyond);
+        if (isBeyond) {
+            // No list holds that many values: the face keeps the corner as
+            // one that names nothing, so it is left out and told, rather
+            // than read with the corner dropped. A negative one ends a face.
+            isOutOfRange = true;
+            aValue       = *aPos == '-' ? -1 : INT_MAX;
+        }
         while (*aPos != '\0' && *aPos != ',' && !Base_Helper::IsSpace (*aPos)) {
             ++aPos;
         }
-        if (isRead) {
+        if (isRead || isBeyond) {
             theValue->push_back (aValue < 0 ? -1 : aValue);
         }
     }

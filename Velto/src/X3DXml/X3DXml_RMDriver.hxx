@@ -80,9 +80,16 @@ public: //! @name single values
 public: //! @name lists (a present attribute replaces the list)
 
     //! A value outside the 32-bit range is refused like text that does not read.
-    static void Parse (const LDOM_Element& theElement, const LDOMString& theName, opencascade::handle<X3DBase_MFInt32>& theValue);
+    //! With theIsGeometry (indices and counts that place geometry) values
+    //! that do not read are told as an error, since the zeros left change
+    //! the shape; elsewhere as a warning.
+    static void Parse (const LDOM_Element& theElement, const LDOMString& theName, opencascade::handle<X3DBase_MFInt32>& theValue,
+                       bool theIsGeometry = false);
     static void Parse (const LDOM_Element& theElement, const LDOMString& theName, opencascade::handle<X3DBase_MFFloat>& theValue);
     static void Parse (const LDOM_Element& theElement, const LDOMString& theName, opencascade::handle<X3DBase_MFDouble>& theValue);
+    //! The point, normal, texture coordinate and colour lists below hold the
+    //! data of geometry nodes: a count that does not fit, which leaves the
+    //! list out, and values that do not read, left zero, are told as errors.
     //! Needs an even count of numbers.
     static void Parse (const LDOM_Element& theElement, const LDOMString& theName, opencascade::handle<X3DBase_MFVec2f>& theValue);
     //! Needs a count of numbers that is a multiple of three; afterwards every
@@ -98,7 +105,8 @@ public: //! @name lists (a present attribute replaces the list)
     //! A list of faces, each ended by "-1": the faces as the text gives them,
     //! of any number of corners, every negative value read as -1 and a
     //! last face without its end mark given one. Tokens that do not read
-    //! are passed over.
+    //! are passed over; an index beyond the 32-bit range stays as one that
+    //! names nothing, so that its face is left out rather than changed.
     static void ParseWithSeparator (const LDOM_Element& theElement, const LDOMString& theName,
                                     opencascade::handle<X3DBase_MFInt32>& theValue);
 
