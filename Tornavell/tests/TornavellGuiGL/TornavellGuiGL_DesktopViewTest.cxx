@@ -634,3 +634,109 @@ TEST_F (TornavellGuiGL_DesktopViewTest, ContextMenuOverThePanelAndEscapeLeavesMa
     EXPECT_TRUE (aManipulateAt (aRowPoint)) << "the click on Manipulate over the panel starts nothing";
     ASSERT_TRUE (myProgram.Quit());
 }
+
+namespace {
+
+//! The bounds of what a view's picture shows of the model: the pixels
+//! darker than the light background in some channel, clear of the view's
+//! own controls (the tool buttons, the view cube, the corner below).
+QRect DVT_ModelBounds (const QImage& theView)
+{
+    const int aW = theView.width(), aH = theView.height();
+    QRect     aBounds;
+    for (int aY = 0; aY < aH; ++aY) {
+        for (int aX = 0; aX < aW; ++aX) {
+            const QColor aColour (theView.pixel (aX, aY));
+            const bool   isControl = (aX < aW / 4 && aY < aH / 8) || (aX > aW - aW / 8 && aY < aH / 6) || (aX < aW * 3 / 10 && aY > aH * 7 / 10);
+            if (!isControl && std::min ({ aColour.red(), aColour.green(), aColour.blue() }) < 211) {
+                aBounds |= QRect (aX, aY, 1, 1);
+            }
+        }
+    }
+    return aBounds;
+}
+
+//! The view standing as theFrame was left: two grabs a moment apart agree
+//! and differ from it (a camera's travel is drawn over several frames).
+bool DVT_WaitMoved (TornavellGuiTest::Program& theProgram, QImage& theFrame)
+{
+    const QImage aBefore = theFrame;
+    return TornavellGuiTest::WaitFor ([&]() {
+        theProgram.WaitDrawn();
+        QTest::qWait (100);
+        const QImage aNext   = DVT_GrabView (theProgram);
+        const bool   isStill = aNext == theFrame && aNext != aBefore;
+        theFrame             = aNext;
+        return isStill;
+    }, 30000);
+}
+
+//! The share of the view's width or height the model's bounds fill.
+double DVT_Share (const QRect& theBounds, const QSize& theView)
+{
+    return std::max (double (theBounds.width()) / theView.width(), double (theBounds.height()) / theView.height());
+}
+
+} // namespace
+
+// The menu's Focus on visible, with nothing selected, after the wheel took
+// the view far out: the model is framed again, filling the view. The
+// roof is an IFC sample (BricsCAD, from xBIM's test files, CDDL 1.0) whose
+// skylight is drawn from a map scaled by 0.001; that part's box, taken
+// unscaled, was a thousand times too wide and framed the roof as a speck.
+TEST_F (TornavellGuiGL_DesktopViewTest, FocusOnVisibleFramesTheModel)
+{
+    for (const char* aFile : { "ifc/Roof-01_BCAD.ifc", THE_DVT_Assembly }) {
+        SCOPED_TRACE (aFile);
+        const QString aModel = TornavellTest::DataPath (QString::fromLatin1 (aFile));
+        if (!QFileInfo::exists (aModel)) {
+            ADD_FAILURE() << "no " << aModel.toStdString();
+            continue;
+        }
+        TornavellGuiTest::Program aProgram;
+        ASSERT_TRUE (aProgram.StartWithModel (aModel));
+        QImage aFrame;
+        ASSERT_TRUE (DVT_WaitStill (aProgram, aFrame));
+        const QRect aFitted = DVT_ModelBounds (aFrame);
+        ASSERT_GE (DVT_Share (aFitted, aFrame.size()), 0.5) << "the import shows the model fitted";
+
+        const QRect  aViewRect = TornavellGuiTest::Program::Rect (aProgram.Item (QStringLiteral ("view3d")));
+        const QPoint aCentre   = aViewRect.topLeft() + aFitted.center();
+        for (int aTurn = 0; aTurn < 6; ++aTurn) {
+            QWheelEvent aWheel (aCentre, aProgram.Window()->mapToGlobal (aCentre), QPoint(), QPoint (0, -120), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent (aProgram.Window(), &aWheel);
+            aProgram.WaitDrawn();
+        }
+        ASSERT_TRUE (DVT_WaitMoved (aProgram, aFrame)) << "the wheel moves the view";
+        const QRect aFar = DVT_ModelBounds (aFrame);
+        ASSERT_LT (DVT_Share (aFar, aFrame.size()), 0.3) << "the wheel takes the view far out";
+
+        // The right click beside the small model picks nothing.
+        QQuickItem* aMenu = aProgram.Item (QStringLiteral ("contextMenu"));
+        ASSERT_TRUE (aMenu);
+        const QPoint aCorner = aViewRect.topLeft() + QPoint (aViewRect.width() * 7 / 8, aViewRect.height() / 2);
+        QTest::mouseMove (aProgram.Window(), aCorner);
+        QTest::mouseClick (aProgram.Window(), Qt::RightButton, Qt::NoModifier, aCorner);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }) && aProgram.WaitDrawn());
+        QQuickItem* anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Focus on visible"));
+        ASSERT_TRUE (anEntry) << "the menu offers Focus on visible with nothing selected";
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return anEntry->parentItem() && anEntry->parentItem()->opacity() >= 1.; }));
+        const QPoint anAt = TornavellGuiTest::Program::Rect (anEntry).center();
+        QTest::mouseMove (aProgram.Window(), anAt);
+        QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, anAt);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMenu->isVisible(); }));
+
+        // The camera travels there; the picture once it stands.
+        QImage aFocused = aFrame;
+        ASSERT_TRUE (DVT_WaitMoved (aProgram, aFocused)) << "the view moves and stands";
+        const QRect aBounds = DVT_ModelBounds (aFocused);
+        aFocused.save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_focus_%1.png").arg (QFileInfo (aModel).baseName()));
+        EXPECT_TRUE (aBounds.left() > 1 && aBounds.top() > 1 && aBounds.right() < aFocused.width() - 2 && aBounds.bottom() < aFocused.height() - 2)
+            << "the model is inside the view";
+        EXPECT_GE (DVT_Share (aBounds, aFocused.size()), 0.5)
+            << "the model fills " << DVT_Share (aBounds, aFocused.size()) << " of the view (" << aBounds.width() << "x" << aBounds.height()
+            << " of " << aFocused.width() << "x" << aFocused.height() << ")";
+        ASSERT_TRUE (aProgram.Quit());
+    }
+}

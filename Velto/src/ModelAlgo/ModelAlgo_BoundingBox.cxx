@@ -30,6 +30,7 @@
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp.hxx>
 #include <gp_Ax3.hxx>
 
 #include <unordered_map>
@@ -79,10 +80,22 @@ ModelData_Box ModelAlgo_BB_ShapeBox (const TopoDS_Shape& theShape, const gp_Trsf
         return aResult;
     }
     TopoDS_Shape aCopy = theShape;
-    if (thePlacement.Form() != gp_Identity) {
-        // Placements of real files scale (IFC's unit maps, mirrored
-        // instances); the kernel refuses such a location unless asked, and
-        // bounds the transformed geometry of a scaled one correctly.
+    // Placements of real files scale (IFC's mapped items and unit maps,
+    // mirrored instances), but the kernel bounds a face under a scaled
+    // location by its parameters unscaled (a plane's are lengths): a part
+    // an IFC map scaled by 0.001 got a box a thousand times too wide about
+    // its right centre. The shape is bounded under the placement without
+    // its scale and the box scaled about the origin after, exact as a
+    // uniform scale of an axis-aligned box is.
+    gp_Trsf       aScale;
+    const gp_Trsf aTotal = thePlacement * aCopy.Location().Transformation();
+    if (aTotal.ScaleFactor() != 1.) {
+        gp_Trsf aRigid = aTotal;
+        aRigid.SetScaleFactor (1.);
+        aRigid.SetTranslationPart (aTotal.TranslationPart() / aTotal.ScaleFactor());
+        aScale.SetScale (gp::Origin(), aTotal.ScaleFactor());
+        aCopy.Location (TopLoc_Location (aRigid), false);
+    } else if (thePlacement.Form() != gp_Identity) {
         aCopy.Location (TopLoc_Location (thePlacement) * aCopy.Location(), false);
     }
     Bnd_Box aBox;
@@ -90,6 +103,9 @@ ModelData_Box ModelAlgo_BB_ShapeBox (const TopoDS_Shape& theShape, const gp_Trsf
         BRepBndLib::AddOptimal (aCopy, aBox, false, false);
     } else {
         ModelAlgo_BB_AddShape (aCopy, aBox);
+    }
+    if (aScale.Form() != gp_Identity && !aBox.IsVoid()) {
+        aBox = aBox.Transformed (aScale);
     }
     if (!aBox.IsVoid()) {
         aResult.Add (ModelData_Box (aBox));

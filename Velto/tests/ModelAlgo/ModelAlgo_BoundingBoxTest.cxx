@@ -162,6 +162,45 @@ TEST (ModelAlgo_BoundingBoxTest, ModelBoxIsTheUnionOfThePlacedShapes)
     }
 }
 
+// A scaled placement (an IFC map's 0.001, a unit map, a scaled mirror) on
+// faces whose parameters are lengths (planes, a cylinder's height): the box
+// is the box of the transformed geometry. Under the scaled location the
+// kernel took the faces' parameter ranges unscaled, and a part of a few
+// metres read a few kilometres about its right centre.
+TEST (ModelAlgo_BoundingBoxTest, ScaledPlacementBoxesTheScaledGeometry)
+{
+    const TopoDS_Shape aBlock    = BRepPrimAPI_MakeBox (gp_Pnt (100., 900., -225.), 2870., 1700., 20.).Shape();
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (50., 0., 0.), gp_Dir (0., 1., 1.)), 300., 2000.).Shape();
+    gp_Trsf aTurn, aMap, aUnit, aMirror;
+    aTurn.SetRotation (gp_Ax1 (gp_Pnt (0., 0., 0.), gp_Dir (0., 1., 0.)), 2.7);
+    aMap.SetScale (gp_Pnt (17.7, -30., 2.2), 0.001);
+    aMap.Multiply (aTurn);
+    aUnit.SetScale (gp_Pnt (0., 0., 0.), 1000.);
+    aMirror.SetScale (gp_Pnt (5., 5., 5.), -0.5);
+    aMirror.Multiply (aTurn);
+    for (const TopoDS_Shape& aShape : { aBlock, aCylinder }) {
+        for (const gp_Trsf& aTrsf : { aMap, aUnit, aMirror }) {
+            const TopoDS_Shape aMoved = BRepBuilderAPI_Transform (aShape, aTrsf, true).Shape();
+            Bnd_Box            anOptimal, aKernel;
+            BRepBndLib::AddOptimal (aMoved, anOptimal, false, false);
+            BRepBndLib::Add (aMoved, aKernel, true);
+            const double aSize = std::sqrt (anOptimal.SquareExtent());
+            ModelData_Box anExact, aBox;
+            ModelAlgo_BoundingBox::ComputeExact (ModelData_Shape (aShape), ModelData_Transformation (aTrsf), anExact);
+            ModelAlgo_BoundingBox::Compute (ModelData_Shape (aShape), ModelData_Transformation (aTrsf), aBox);
+            double aMin[3], aMax[3], aKMin[3], aKMax[3];
+            anOptimal.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+            aKernel.Get (aKMin[0], aKMin[1], aKMin[2], aKMax[0], aKMax[1], aKMax[2]);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR (gp_Pnt (anExact.MinCorner()).Coord (i + 1), aMin[i], 1e-9 * aSize) << i;
+                EXPECT_NEAR (gp_Pnt (anExact.MaxCorner()).Coord (i + 1), aMax[i], 1e-9 * aSize) << i;
+                EXPECT_NEAR (gp_Pnt (aBox.MinCorner()).Coord (i + 1), aKMin[i], 1e-6 * aSize) << i;
+                EXPECT_NEAR (gp_Pnt (aBox.MaxCorner()).Coord (i + 1), aKMax[i], 1e-6 * aSize) << i;
+            }
+        }
+    }
+}
+
 TEST (ModelAlgo_BoundingBoxTest, MinimalBoxIsTheOrientedBox)
 {
     const TopoDS_Shape aShape = RotatedBox();
