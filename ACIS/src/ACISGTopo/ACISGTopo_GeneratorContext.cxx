@@ -101,11 +101,6 @@ double ACISGTopo_GeneratorContext::Reach() const
     return myReach;
 }
 
-bool ACISGTopo_GeneratorContext::IsWithinReach (const gp_XYZ& theValue) const
-{
-    return ACISGTopo_GeneratorContext_IsWithin (theValue, Reach());
-}
-
 double ACISGTopo_GeneratorContext::PoleReach (const std::vector<gp_XYZ>& thePoles) const
 {
     const double aReach = Reach();

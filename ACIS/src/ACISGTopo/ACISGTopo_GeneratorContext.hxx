@@ -40,9 +40,6 @@ public:
     //! spline's own poles.
     double Reach() const;
 
-    //! Whether every value lies within Reach (and is finite).
-    bool IsWithinReach (const gp_XYZ& theValue) const;
-
     //! How far from the origin a control point of a spline with thePoles
     //! can be meant to lie: Reach, or farther where the spline's poles within
     //! Reach span a box that, grown the same way, reaches farther. A small
