@@ -23,6 +23,7 @@
 #include <string>
 
 #include <type_traits>
+#include <vector>
 
 namespace velto {
 namespace acis {
@@ -52,17 +53,22 @@ bool IsWithinReach (const Def& theDef, const opencascade::handle<Standard_Transi
     }
     const internal::ACISBase_ACISObject* anObject = dynamic_cast<const internal::ACISBase_ACISObject*> (theSource.get());
     const std::string                    aName    = anObject ? anObject->SaveType() : std::string ("B-spline");
+    std::vector<gp_XYZ> aPoles;
     for (int i = theDef.controlPoints->Lower(); i <= theDef.controlPoints->Upper(); ++i) {
         gp_XYZ aPole;
         if (!PolePosition (theDef.controlPoints->Value (i), aPole)) {
             break;
         }
-        if (!aContext->IsWithinReach (aPole)) {
-            VELTO_LOG_WARNING ("The ACIS " << aName << " has its control point " << i - theDef.controlPoints->Lower() + 1 << " at ("
-                                           << aPole.X() << ", " << aPole.Y() << ", " << aPole.Z() << "), beyond " << aContext->Reach()
-                                           << " where the file's vertices would let it lie; the curve is not used");
-            return false;
-        }
+        aPoles.push_back (aPole);
+    }
+    size_t aFar   = 0;
+    double aReach = 0.0;
+    if (!aContext->ArePolesWithinReach (aPoles, aFar, aReach)) {
+        const gp_XYZ& aPole = aPoles[aFar];
+        VELTO_LOG_WARNING ("The ACIS " << aName << " has its control point " << aFar + 1 << " at (" << aPole.X() << ", " << aPole.Y() << ", "
+                                       << aPole.Z() << "), beyond " << aReach
+                                       << " where the file's vertices would let it lie; the curve is not used");
+        return false;
     }
     for (int i = theDef.knots->Lower(); i <= theDef.knots->Upper(); ++i) {
         if (!(std::fabs (theDef.knots->Value (i)) <= aContext->KnotReach())) {

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -38,16 +39,22 @@ bool IsWithinReach (const ACISGeom_Bs3SurfaceDef&                 theDef,
     const ACISBase_ACISObject* anObject = dynamic_cast<const ACISBase_ACISObject*> (theSource.get());
     const std::string          aName    = anObject ? anObject->SaveType() : std::string ("spline surface");
     const TColgp_Array2OfPnt&  aPoles   = theDef.controlPoints->Array2();
+    std::vector<gp_XYZ>        aPositions;
+    aPositions.reserve (static_cast<size_t> (aPoles.Length()));
     for (int i = aPoles.LowerRow(); i <= aPoles.UpperRow(); ++i) {
         for (int j = aPoles.LowerCol(); j <= aPoles.UpperCol(); ++j) {
-            if (!aContext->IsWithinReach (aPoles (i, j).XYZ())) {
-                VELTO_LOG_WARNING ("The ACIS " << aName << " has its control point (" << i - aPoles.LowerRow() + 1 << ", "
-                                               << j - aPoles.LowerCol() + 1 << ") at (" << aPoles (i, j).X() << ", " << aPoles (i, j).Y()
-                                               << ", " << aPoles (i, j).Z() << "), beyond " << aContext->Reach()
-                                               << " where the file's vertices would let it lie; the surface is not used");
-                return false;
-            }
+            aPositions.push_back (aPoles (i, j).XYZ());
         }
+    }
+    size_t aFar   = 0;
+    double aReach = 0.0;
+    if (!aContext->ArePolesWithinReach (aPositions, aFar, aReach)) {
+        const size_t  aRowLength = static_cast<size_t> (aPoles.RowLength());
+        const gp_XYZ& aPole      = aPositions[aFar];
+        VELTO_LOG_WARNING ("The ACIS " << aName << " has its control point (" << aFar / aRowLength + 1 << ", " << aFar % aRowLength + 1
+                                       << ") at (" << aPole.X() << ", " << aPole.Y() << ", " << aPole.Z() << "), beyond " << aReach
+                                       << " where the file's vertices would let it lie; the surface is not used");
+        return false;
     }
     for (const TColStd_Array1OfReal* aKnots : { &theDef.uKnots->Array1(), &theDef.vKnots->Array1() }) {
         for (int i = aKnots->Lower(); i <= aKnots->Upper(); ++i) {

@@ -51,6 +51,26 @@ const char* ACISGTopo_GeneratorContext_Loss (const Standard_Transient& theEntity
     });
 }
 
+//! How far from the origin geometry about theBox can lie: the box grown by a
+//! thousand times its size (at least 1).
+double ACISGTopo_GeneratorContext_ReachOf (const Bnd_Box& theBox)
+{
+    double aMin[3], aMax[3];
+    theBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    const double aSize = std::max (1.0, std::sqrt (theBox.SquareExtent()));
+    double       aFar  = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        aFar = std::max ({ aFar, std::fabs (aMin[i]), std::fabs (aMax[i]) });
+    }
+    return aFar + 1000.0 * aSize;
+}
+
+//! Whether every coordinate of theValue is within theReach (and finite).
+bool ACISGTopo_GeneratorContext_IsWithin (const gp_XYZ& theValue, double theReach)
+{
+    return std::fabs (theValue.X()) <= theReach && std::fabs (theValue.Y()) <= theReach && std::fabs (theValue.Z()) <= theReach;
+}
+
 } // namespace
 
 int ACISGTopo_GeneratorContext::FileVersion() const
@@ -76,22 +96,32 @@ double ACISGTopo_GeneratorContext::Reach() const
             myReach = std::numeric_limits<double>::infinity();
             return;
         }
-        double aMin[3], aMax[3];
-        aBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
-        const double aSize = std::max (1.0, std::sqrt (aBox.SquareExtent()));
-        double       aFar  = 0.0;
-        for (int i = 0; i < 3; ++i) {
-            aFar = std::max ({ aFar, std::fabs (aMin[i]), std::fabs (aMax[i]) });
-        }
-        myReach = aFar + 1000.0 * aSize;
+        myReach = ACISGTopo_GeneratorContext_ReachOf (aBox);
     });
     return myReach;
 }
 
-bool ACISGTopo_GeneratorContext::IsWithinReach (const gp_XYZ& theValue) const
+double ACISGTopo_GeneratorContext::PoleReach (const std::vector<gp_XYZ>& thePoles) const
 {
     const double aReach = Reach();
-    return std::fabs (theValue.X()) <= aReach && std::fabs (theValue.Y()) <= aReach && std::fabs (theValue.Z()) <= aReach;
+    Bnd_Box      aWithin;
+    for (const gp_XYZ& aPole : thePoles) {
+        if (ACISGTopo_GeneratorContext_IsWithin (aPole, aReach)) {
+            aWithin.Add (gp_Pnt (aPole));
+        }
+    }
+    return aWithin.IsVoid() ? aReach : std::max (aReach, ACISGTopo_GeneratorContext_ReachOf (aWithin));
+}
+
+bool ACISGTopo_GeneratorContext::ArePolesWithinReach (const std::vector<gp_XYZ>& thePoles, size_t& theFar, double& theReach) const
+{
+    theReach = PoleReach (thePoles);
+    for (theFar = 0; theFar < thePoles.size(); ++theFar) {
+        if (!ACISGTopo_GeneratorContext_IsWithin (thePoles[theFar], theReach)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 double ACISGTopo_GeneratorContext::KnotReach() const

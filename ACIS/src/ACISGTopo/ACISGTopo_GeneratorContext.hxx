@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -35,10 +36,21 @@ public:
     //! times the box's size (at least 1). A control point farther away is
     //! one number changed, not a shape (it would set shape healing to work
     //! without end). Infinite for a file without vertices. Made once.
+    //! A spline's poles are judged by PoleReach, which grows it by the
+    //! spline's own poles.
     double Reach() const;
 
-    //! Whether every value lies within Reach (and is finite).
-    bool IsWithinReach (const gp_XYZ& theValue) const;
+    //! How far from the origin a control point of a spline with thePoles
+    //! can be meant to lie: Reach, or farther where the spline's poles within
+    //! Reach span a box that, grown the same way, reaches farther. A small
+    //! face cut from a large surface has its vertices in a small box and the
+    //! surface's poles across the whole surface, near ones and far ones;
+    //! one number changed leaves a lone pole far off all the others.
+    double PoleReach (const std::vector<gp_XYZ>& thePoles) const;
+
+    //! Whether every one of thePoles lies within PoleReach; else theFar is
+    //! the index of the first that does not. theReach is PoleReach.
+    bool ArePolesWithinReach (const std::vector<gp_XYZ>& thePoles, size_t& theFar, double& theReach) const;
 
     //! How far from 0 a spline's knot can be meant to lie: as far as Reach,
     //! and at least as far as double precision still tells knots apart by

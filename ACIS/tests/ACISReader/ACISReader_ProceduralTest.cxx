@@ -67,6 +67,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -334,7 +335,9 @@ TEST (ACISReader_Procedural, HelixBeyondTheApproximationIsRefused)
 
 // A one-turn helix of radius 2 and pitch 4 about z whose stored
 // approximation is the straight segment from (2, 0, 0) to (2, 0, theEndZ).
-static opencascade::handle<vi::ACISGeom_HelixIntCur> ACISReaderProcedural_HelixWithStraightStore (double theEndZ,
+//! A helix whose stored curve is straight, of degree 1, through (2, 0, z)
+//! for each of theZ, its knots evenly over the helix's turn.
+static opencascade::handle<vi::ACISGeom_HelixIntCur> ACISReaderProcedural_HelixWithStraightStore (const std::vector<double>& theZ,
                                                                                                    double theRadiusFactor)
 {
     opencascade::handle<vi::ACISGeom_HelixIntCur> aHelix = new vi::ACISGeom_HelixIntCur();
@@ -349,16 +352,25 @@ static opencascade::handle<vi::ACISGeom_HelixIntCur> ACISReaderProcedural_HelixW
     aStored->kind                                         = vi::ACISGeom::Spline_Nubs;
     aStored->degree                                       = 1;
     aStored->closure                                      = vi::ACISGeom::Closure_Open;
-    aStored->knots                                        = new TColStd_HArray1OfReal (1, 2);
-    aStored->knots->SetValue (1, 0.0);
-    aStored->knots->SetValue (2, 2.0 * M_PI);
-    aStored->multiplicities = new TColStd_HArray1OfInteger (1, 2, 1);
-    aStored->controlPoints  = new TColgp_HArray1OfPnt (1, 2);
-    aStored->controlPoints->SetValue (1, gp_Pnt (2, 0, 0));
-    aStored->controlPoints->SetValue (2, gp_Pnt (2, 0, theEndZ));
+    const int aNb                                         = static_cast<int> (theZ.size());
+    aStored->knots                                        = new TColStd_HArray1OfReal (1, aNb);
+    aStored->multiplicities                               = new TColStd_HArray1OfInteger (1, aNb, 1);
+    aStored->controlPoints                                = new TColgp_HArray1OfPnt (1, aNb);
+    for (int i = 1; i <= aNb; ++i) {
+        aStored->knots->SetValue (i, 2.0 * M_PI * (i - 1) / (aNb - 1));
+        aStored->controlPoints->SetValue (i, gp_Pnt (2, 0, theZ[i - 1]));
+    }
     aHelix->approxLevel = vi::ACISGeom::ApproxLevel_Full;
     aHelix->approxCurve = aStored;
     return aHelix;
+}
+
+//! A helix whose stored curve is the straight segment from (2, 0, 0) to
+//! (2, 0, theEndZ).
+static opencascade::handle<vi::ACISGeom_HelixIntCur> ACISReaderProcedural_HelixWithStraightStore (double theEndZ,
+                                                                                                   double theRadiusFactor)
+{
+    return ACISReaderProcedural_HelixWithStraightStore (std::vector<double> { 0.0, theEndZ }, theRadiusFactor);
 }
 
 TEST (ACISReader_Procedural, HelixIntCurTakesItsStoredCurveUnlessExactIsPreferred)
@@ -379,17 +391,21 @@ TEST (ACISReader_Procedural, HelixIntCurTakesItsStoredCurveUnlessExactIsPreferre
 
 // The stored curve of an intcurve with a pole far beyond what the file's
 // vertices span (one number changed) is refused with a WARNING; a file
-// without vertices bounds nothing.
+// without vertices bounds nothing, and a stored curve whose poles within
+// the vertices' reach span as far as its farther ones (a short edge on a
+// long curve) is kept.
 TEST (ACISReader_Procedural, IntCurPoleFarBeyondTheVerticesIsRefused)
 {
     struct Case
     {
-        const char* Name;
-        double      Z;
-        bool        HasVertices;
-        bool        IsMade;
+        const char*         Name;
+        std::vector<double> Z;
+        bool                HasVertices;
+        bool                IsMade;
     };
-    const Case aCases[] = { {"at 1e10", 1e10, true, false}, {"no vertices", 1e10, false, true} };
+    const Case aCases[] = { {"at 1e10", {0.0, 1e10}, true, false},
+                            {"no vertices", {0.0, 1e10}, false, true},
+                            {"a long curve about the vertices", {-3000.0, 3000.0, 9000.0}, true, true} };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);
         const opencascade::handle<vi::ACISGeom_HelixIntCur> aHelix = ACISReaderProcedural_HelixWithStraightStore (aCase.Z, 1.0);
@@ -416,11 +432,15 @@ TEST (ACISReader_Procedural, IntCurPoleFarBeyondTheVerticesIsRefused)
         for (int i = 1; !aCurve.IsNull() && i <= aCurve->NbPoles(); ++i) {
             aFarthest = std::max (aFarthest, aCurve->Pole (i).Distance (gp::Origin()));
         }
-        EXPECT_EQ (aCase.IsMade, aFarthest > 1e9) << aFarthest;
-        EXPECT_EQ (aLog.Count ("The ACIS helix_int_cur has its control point 2 at (2, 0, 1e+10), beyond 4004 where the file's vertices "
-                               "would let it lie"),
-                   aCase.IsMade ? 0u : 1u)
-            << aLog.All();
+        EXPECT_EQ (aCase.IsMade, aFarthest > 0.99 * aCase.Z.back()) << aFarthest;
+        if (aCase.IsMade) {
+            EXPECT_EQ (aLog.Count ("The ACIS helix_int_cur has its control point"), 0u) << aLog.All();
+        } else {
+            EXPECT_EQ (aLog.Count ("The ACIS helix_int_cur has its control point 2 at (2, 0, 1e+10), beyond 4004 where the file's "
+                                   "vertices would let it lie"),
+                       1u)
+                << aLog.All();
+        }
     }
 }
 

@@ -377,7 +377,10 @@ TEST (ACISReader_Placement, TransformsThatArePlacementsNotAreTold)
 // that shape healing is not set to work on it; the same spline within reach
 // is read, and so is one whose knots lie far beyond the vertices but where
 // parameters can (a knot is no position: OCCT's cone of bug32767 has a seam
-// 19 mm long at parameters -62,134 to -43,120).
+// 19 mm long at parameters -62,134 to -43,120). A pole beyond the vertices'
+// reach is kept on a surface whose poles within it span a box that reaches
+// as far (a small face cut from a large surface, as OCCT's BUC60861_gap1
+// has two), and refused when it lies far off even that.
 TEST (ACISReader_Spline, PolesAndKnotsFarBeyondTheVerticesAreRefused)
 {
     struct Case
@@ -387,6 +390,9 @@ TEST (ACISReader_Spline, PolesAndKnotsFarBeyondTheVerticesAreRefused)
         const char* Warning;
     };
     const std::string aPoles = " 1 1 0 2 1 0 1 2 0 2 2 0 1 3 0 ";
+    // A surface whose poles, beyond the vertices' reach in its last row,
+    // span 3000 mm about them: the vertices a small face of it would have.
+    const std::string aLarge = " -3000 -3000 0 3000 -3000 0 -3000 3000 0 3000 3000 0 -3000 9000 0 ";
     const std::vector<Case> aCases = {
         {"within reach", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aPoles + "2 3 0", nullptr},
         {"a pole at 1e10", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aPoles + "2 3 1e10",
@@ -394,6 +400,9 @@ TEST (ACISReader_Spline, PolesAndKnotsFarBeyondTheVerticesAreRefused)
         {"knots far beyond the vertices", "nubs 1 1 open open none none 2 3 -62134 1 -43120 1 2 1 3 1 5 1" + aPoles + "2 3 0", nullptr},
         {"a knot at 1e10", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 1e10 1" + aPoles + "2 3 0",
          "The ACIS exactsur has a knot at 1e+10, beyond 4.5036e+06 where a parameter of the file could lie"},
+        {"a large surface about the vertices", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aLarge + "3000 9000 0", nullptr},
+        {"a pole at 1e10 on a large surface", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aLarge + "3000 9000 1e10",
+         "The ACIS exactsur has its control point (2, 3) at (3000, 9000, 1e+10), beyond 8.48828e+06 where the file's vertices would let it lie"},
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);
@@ -707,6 +716,9 @@ TEST (ACISReader_NonFinite, RecordWithANumberThatIsNotFiniteIsSkippedAndTold)
         int         Faces; //!< left in the shape
     };
     const std::string aPoles = " 1 1 0 2 1 0 1 2 0 2 2 0 1 3 0 ";
+    // A surface whose poles, beyond the vertices' reach in its last row,
+    // span 3000 mm about them: the vertices a small face of it would have.
+    const std::string aLarge = " -3000 -3000 0 3000 -3000 0 -3000 3000 0 3000 3000 0 -3000 9000 0 ";
     const auto        aSpline = [&aPoles] (const std::string& theKnot, const std::string& thePole) {
         return ACISTest::SatText (700, -1,
                                   {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",

@@ -130,6 +130,42 @@ QByteArray ACISBridge_Test_SabPrism (const QString& theDir)
     return TornavellTest::ReadBytes (theDir + QStringLiteral ("/prism_21800.sab"));
 }
 
+//! Converts theFixture (of the tests' data/ACISBridge) to SAT and back to
+//! BRep with tornavellconv; theShapes are OCCT's reading of the fixture as
+//! a BRep file (the converter's, for another format) and of the file read
+//! back, theConsole the second run's. Each run must end with status 0 or,
+//! where isLossAllowed, with a loss told.
+void ACISBridge_Test_ThroughSat (const char* theFixture, bool isLossAllowed, TopoDS_Shape theShapes[2], std::string& theConsole)
+{
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/ACISBridge/") + QLatin1String (theFixture);
+    const bool          isBRep  = aSource.endsWith (QStringLiteral (".brep"));
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aBRep      = isBRep ? aSource : aDir.path() + QStringLiteral ("/source.brep");
+    const QString       aSat       = aDir.path() + QStringLiteral ("/source.sat");
+    const QString       aBack      = aDir.path() + QStringLiteral ("/back.brep");
+    QStringList         aFirst { QStringLiteral ("-i"), aSource, QStringLiteral ("-e") };
+    if (!isBRep) {
+        aFirst << aBRep;
+    }
+    aFirst << aSat;
+    for (const QStringList& anArguments : { aFirst, QStringList { QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack } }) {
+        const TornavellTest::Result aResult = TornavellTest::Run (aConverter, anArguments, aUser.Environment(), aDir.path());
+        theConsole                          = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        if (isLossAllowed) {
+            ASSERT_NE (aResult.myStatus, 1) << theConsole;
+        } else {
+            ASSERT_EQ (aResult.myStatus, 0) << theConsole;
+        }
+    }
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (theShapes[0], aBRep.toLocal8Bit().constData(), aBuilder));
+    ASSERT_TRUE (BRepTools::Read (theShapes[1], aBack.toLocal8Bit().constData(), aBuilder));
+}
+
 } // namespace
 
 TEST (ACISBridge_Test, Constants)
@@ -235,24 +271,12 @@ TEST (ACISBridge_Test, ConverterRoundTrips)
 // face keeps the area and the edges of the 3dm file's own.
 TEST (ACISBridge_Test, ClosedEdgeKeepsItsWholeLoop)
 {
-    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                           + QStringLiteral ("/data/ACISBridge/teapot_lid_face7.3dm");
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
-    const QString       aBRep      = aDir.path() + QStringLiteral ("/lid.brep");
-    const QString       aSat       = aDir.path() + QStringLiteral ("/lid.sat");
-    const QString       aBack      = aDir.path() + QStringLiteral ("/back.brep");
-    for (const QStringList& anArguments : { QStringList { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aBRep, aSat },
-                                            QStringList { QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack } }) {
-        const TornavellTest::Result aResult = TornavellTest::Run (aConverter, anArguments, aUser.Environment(), aDir.path());
-        ASSERT_NE (aResult.myStatus, 1) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    }
     TopoDS_Shape aShapes[2];
-    BRep_Builder aBuilder;
-    ASSERT_TRUE (BRepTools::Read (aShapes[0], aBRep.toLocal8Bit().constData(), aBuilder));
-    ASSERT_TRUE (BRepTools::Read (aShapes[1], aBack.toLocal8Bit().constData(), aBuilder));
+    std::string  aConsole;
+    ACISBridge_Test_ThroughSat ("teapot_lid_face7.3dm", true, aShapes, aConsole);
+    if (HasFatalFailure()) {
+        return;
+    }
     const VeltoTest::ShapeMeasures aSourceMeasures = VeltoTest::Measure (aShapes[0], 1e-9);
     const VeltoTest::ShapeMeasures aBackMeasures   = VeltoTest::Measure (aShapes[1], 1e-9);
     ASSERT_EQ (aSourceMeasures.Faces, 1);
@@ -279,6 +303,30 @@ TEST (ACISBridge_Test, ClosedEdgeKeepsItsWholeLoop)
     for (size_t i = 0; i < aLoops[0].size(); ++i) {
         EXPECT_NEAR (aLoops[1][i], aLoops[0][i], 1e-6 * aLoops[0][i]);
     }
+}
+
+// OCCT's BUC60861_gap1.brep (its test data at 284acce0, LGPL-2.1 with the
+// OCCT exception): two faces of 10 x 10 mm near (25680, 21428, 10000), each
+// a small piece of a B-spline surface whose poles reach x = 52158. The
+// writer stores the whole surface; the reader judged its far poles by the
+// small box of the file's vertices alone, refused the surface and lost one
+// face. Read back, both faces keep their areas.
+TEST (ACISBridge_Test, SmallFacesOfALargeSurfaceAreKept)
+{
+    TopoDS_Shape aShapes[2];
+    std::string  aConsole;
+    ACISBridge_Test_ThroughSat ("BUC60861_gap1.brep", false, aShapes, aConsole);
+    if (HasFatalFailure()) {
+        return;
+    }
+    EXPECT_EQ (aConsole.find ("WARNING"), std::string::npos) << aConsole;
+    EXPECT_EQ (aConsole.find ("ERROR"), std::string::npos) << aConsole;
+    const VeltoTest::ShapeMeasures aSourceMeasures = VeltoTest::Measure (aShapes[0], 1e-9);
+    const VeltoTest::ShapeMeasures aBackMeasures   = VeltoTest::Measure (aShapes[1], 1e-9);
+    ASSERT_EQ (aSourceMeasures.Faces, 2);
+    EXPECT_EQ (aBackMeasures.Faces, 2);
+    EXPECT_NEAR (aBackMeasures.Area, aSourceMeasures.Area, 1e-5 * aSourceMeasures.Area);
+    EXPECT_TRUE (aBackMeasures.IsValid);
 }
 
 // A face on an extrusion of an ellipse whose parameter curves, B-splines as
