@@ -575,7 +575,8 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
                                  && aContext->PartContext->Parameters->myWritePCurves)
                                 || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
-                                || ModelG_WriterHelper::RunsAlongSeam (aFace) || ModelG_WriterHelper::CrossesJoins (aFace)
+                                || ModelG_WriterHelper::RunsAlongSeam (aFace) || ModelG_WriterHelper::PassesPoleOffSeam (aFace)
+                                || ModelG_WriterHelper::CrossesJoins (aFace)
                                 || STEPWGTopo_ShapeDriversLocal::FoldsIntoItsPlane (BRep_Tool::Surface (aFace))
                                 || (aContext && aContext->PartContext
                                     && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (

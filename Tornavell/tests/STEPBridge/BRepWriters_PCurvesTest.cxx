@@ -254,6 +254,11 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 // that plane: each surface covers its plane more than once, and the kernel
 // projected the STEP file's edges onto another sheet (the first face
 // 582 mm2 for 17,051).
+// OCC126-2.brep: a face of a sphere of radius 1 less the octant that
+// reaches its north pole, in one loop: the seam twice, the poles, and the
+// octant's three arcs, which pass the pole. Without parameter-space curves
+// the loop bounds the octant as well as the rest, and the kernel read the
+// octant from the STEP file (1.5708 mm2 for 10.9956).
 struct BRepWriters_PCurvesSolidCase
 {
     const char* myFile;
@@ -296,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "step" },
                    BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "step" },
-                   BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "igs" }),
+                   BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {

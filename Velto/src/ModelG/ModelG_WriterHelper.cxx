@@ -1682,6 +1682,54 @@ bool ModelG_WriterHelper::RunsAlongSeam (const TopoDS_Face& theFace)
     return false;
 }
 
+bool ModelG_WriterHelper::PassesPoleOffSeam (const TopoDS_Face& theFace)
+{
+    bool                       hasSeam = false;
+    std::vector<TopoDS_Vertex> aPoles;
+    std::vector<TopoDS_Edge>   anOthers;
+    for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Current());
+        if (BRep_Tool::Degenerated (anEdge)) {
+            TopoDS_Vertex aFirst, aLast;
+            TopExp::Vertices (anEdge, aFirst, aLast);
+            for (const TopoDS_Vertex& aVertex : {aFirst, aLast}) {
+                if (!aVertex.IsNull()) {
+                    aPoles.push_back (aVertex);
+                }
+            }
+        } else if (BRep_Tool::IsClosed (anEdge, theFace)) {
+            hasSeam = true;
+        } else {
+            anOthers.push_back (anEdge);
+        }
+    }
+    if (!hasSeam || aPoles.empty()) {
+        return false;
+    }
+    // By position too: an edge may end at a vertex of its own on the pole.
+    const auto isAtPole = [&] (const TopoDS_Vertex& theVertex) {
+        if (theVertex.IsNull()) {
+            return false;
+        }
+        const gp_Pnt aPoint = BRep_Tool::Pnt (theVertex);
+        for (const TopoDS_Vertex& aPole : aPoles) {
+            if (aPole.IsSame (theVertex)
+                || aPoint.Distance (BRep_Tool::Pnt (aPole)) <= BRep_Tool::Tolerance (aPole) + BRep_Tool::Tolerance (theVertex)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const TopoDS_Edge& anEdge : anOthers) {
+        TopoDS_Vertex aFirst, aLast;
+        TopExp::Vertices (anEdge, aFirst, aLast);
+        if (isAtPole (aFirst) || isAtPole (aLast)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ModelG_WriterHelper::CrossesJoins (const TopoDS_Face& theFace)
 {
     for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {

@@ -265,6 +265,14 @@ public:
     //! notched at its seam with the notch counted twice over.
     static bool RunsAlongSeam (const TopoDS_Face& theFace);
 
+    //! Whether theFace closes around its surface (it has a seam) and its
+    //! boundary passes a pole or apex (the end of a degenerated edge) in an
+    //! edge other than the seam: the loop through the pole splits the
+    //! surface in two, and its 3D curves bound either part. A reader that
+    //! projects them may take the other: a sphere less an octant came back
+    //! as the octant.
+    static bool PassesPoleOffSeam (const TopoDS_Face& theFace);
+
     //! The sheets of theBody's faces in no solid, as a writer whose sheet
     //! is one connected piece writes them: the kernel's shells and its
     //! faces in no shell (a mesh's triangles, as a reader of meshes gives
