@@ -29,6 +29,7 @@
 #include <GeomConvert_ApproxSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -428,9 +429,15 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
         return nullptr;
     }
     Handle (Geom_BSplineSurface) aResult = Handle (Geom_BSplineSurface)::DownCast (aSurface);
+    if (const Handle (Geom_BezierSurface) aBezier = Handle (Geom_BezierSurface)::DownCast (aSurface)) {
+        // A Bezier patch cut to a range comes back reset to [0, 1], off the
+        // face's curves; whole, its B-spline keeps the parameters, and is
+        // cut below as any other.
+        aResult = GeomConvert::SurfaceToBSplineSurface (aBezier);
+    }
     if (aResult.IsNull()) {
-        // Conversion keeps the parameters of planes and Bezier patches,
-        // which is what is left after the body's own conversion.
+        // Conversion keeps the parameters of planes, which is what is left
+        // after the body's own conversion.
         aResult = GeomConvert::SurfaceToBSplineSurface (new Geom_RectangularTrimmedSurface (aSurface, u1, u2, v1, v2));
     } else {
         aResult = Handle (Geom_BSplineSurface)::DownCast (aResult->Copy());

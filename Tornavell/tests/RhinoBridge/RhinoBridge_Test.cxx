@@ -2323,7 +2323,12 @@ double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
 //   trj4_k1_geo-tc-214.stp (same source and licence), whose inner corners
 //   are degenerated edges 3e-9 long in its parameters: the conversion to
 //   NURBS left them at the old angle where the rational circle's
-//   parameter differs, the loop did not close, and the face was left out.
+//   parameter differs, the loop did not close, and the face was left out;
+// - a Bezier patch of degree 7 by 7 whose face uses u from 0 to 0.74 only,
+//   from OCCT's data/brep/OCC956_2.brep (same source and licence): cut to
+//   that range by the kernel's conversion, the patch came back with its
+//   parameters reset to [0, 1], the face's curves 10 mm off it, and the face
+//   read back 2072 mm2 for 2743, with no word.
 TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
 {
     // The band: a quadratic periodic B-spline of three spans (the ring of
@@ -2382,6 +2387,7 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
         { "torus across the seam of its conversion", RhinoBridge_Test_Fixture (QStringLiteral ("trj8_k1_md_torus_face.brep")), false },
         { "notched half cylinder, its inner corners degenerated",
           RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_geo_notched_face.brep")), false },
+        { "Bezier patch, its face on part of its range", RhinoBridge_Test_Fixture (QStringLiteral ("occ956_2_bezier_face.brep")), false },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
