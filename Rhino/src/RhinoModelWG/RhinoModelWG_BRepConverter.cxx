@@ -29,6 +29,7 @@
 #include <GeomConvert_ApproxSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -412,6 +413,20 @@ Handle (Geom_Surface) RhinoModelWG_BRepConverter_Wrapped (const TopoDS_Face& the
     return Handle (Geom_Surface) (aResult);
 }
 
+//! The B-spline of the whole Bezier patch theSurface is, or is a trimmed
+//! surface over; null for other surfaces. Cut to a range by the kernel's
+//! conversion, a patch comes back with its parameters reset to [0, 1], off
+//! the face's curves; whole, it keeps them.
+Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_WholeBezier (const Handle (Geom_Surface) & theSurface)
+{
+    Handle (Geom_Surface) aBasis = theSurface;
+    while (const Handle (Geom_RectangularTrimmedSurface) aTrimmed = Handle (Geom_RectangularTrimmedSurface)::DownCast (aBasis)) {
+        aBasis = aTrimmed->BasisSurface();
+    }
+    const Handle (Geom_BezierSurface) aBezier = Handle (Geom_BezierSurface)::DownCast (aBasis);
+    return aBezier.IsNull() ? nullptr : GeomConvert::SurfaceToBSplineSurface (aBezier);
+}
+
 //! The face's surface as a NURBS bounded to the face's parameter range (the
 //! parameters kept, so that the face's curves on it stay valid).
 Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoDS_Face& theFace)
@@ -428,9 +443,13 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
         return nullptr;
     }
     Handle (Geom_BSplineSurface) aResult = Handle (Geom_BSplineSurface)::DownCast (aSurface);
+    // A Bezier patch is cut below as any other B-spline.
     if (aResult.IsNull()) {
-        // Conversion keeps the parameters of planes and Bezier patches,
-        // which is what is left after the body's own conversion.
+        aResult = RhinoModelWG_BRepConverter_WholeBezier (aSurface);
+    }
+    if (aResult.IsNull()) {
+        // Conversion keeps the parameters of planes, which is what is left
+        // after the body's own conversion.
         aResult = GeomConvert::SurfaceToBSplineSurface (new Geom_RectangularTrimmedSurface (aSurface, u1, u2, v1, v2));
     } else {
         aResult = Handle (Geom_BSplineSurface)::DownCast (aResult->Copy());
@@ -1368,6 +1387,26 @@ public:
     explicit RhinoModelWG_BRepConverter_Modification (RhinoModelWG_BRepConverter_BodyCurves& theCurves)
         : myBodyCurves (theCurves)
     {}
+
+    //! A trimmed surface over a Bezier patch as the B-spline of the whole
+    //! patch: the kernel converts the patch cut to the trimmed range and
+    //! keeps the face's curves at the old parameters, off the new surface.
+    //! The face's range is cut from the whole patch when written.
+    Standard_Boolean NewSurface (const TopoDS_Face& theFace, Handle (Geom_Surface) & theSurface, TopLoc_Location& theLocation,
+                                 Standard_Real& theTolerance, Standard_Boolean& theRevWires, Standard_Boolean& theRevFace) override
+    {
+        const Handle (Geom_Surface) aSource = BRep_Tool::Surface (theFace, theLocation);
+        if (!aSource.IsNull() && aSource->IsKind (STANDARD_TYPE (Geom_RectangularTrimmedSurface))) {
+            if (const Handle (Geom_BSplineSurface) aWhole = RhinoModelWG_BRepConverter_WholeBezier (aSource)) {
+                theSurface   = aWhole;
+                theTolerance = BRep_Tool::Tolerance (theFace);
+                theRevWires = theRevFace = Standard_False;
+                return Standard_True;
+            }
+        }
+        return BRepTools_NurbsConvertModification::NewSurface (theFace, theSurface, theLocation, theTolerance, theRevWires,
+                                                               theRevFace);
+    }
 
     Standard_Boolean NewCurve2d (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const TopoDS_Edge& theNewEdge,
                                  const TopoDS_Face& theNewFace, Handle (Geom2d_Curve) & theCurve, Standard_Real& theTolerance) override

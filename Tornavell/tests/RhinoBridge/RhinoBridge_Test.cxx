@@ -36,6 +36,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Ellipse.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom2d_Curve.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -2323,7 +2324,16 @@ double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
 //   trj4_k1_geo-tc-214.stp (same source and licence), whose inner corners
 //   are degenerated edges 3e-9 long in its parameters: the conversion to
 //   NURBS left them at the old angle where the rational circle's
-//   parameter differs, the loop did not close, and the face was left out.
+//   parameter differs, the loop did not close, and the face was left out;
+// - a Bezier patch of degree 7 by 7 whose face uses u from 0 to 0.74 only,
+//   from OCCT's data/brep/OCC956_2.brep (same source and licence): cut to
+//   that range by the kernel's conversion, the patch came back with its
+//   parameters reset to [0, 1], the face's curves 10 mm off it, and the face
+//   read back 2072 mm2 for 2743, with no word;
+// - a face filling a trimmed surface over that patch, u from 0.1 to 0.7 and
+//   v from 0.2 to 0.9: the kernel's conversion of the body reset the
+//   trimmed patch to [0, 1] but left the face's curves where they were, and
+//   it read back 900 mm2 for 1667.
 TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
 {
     // The band: a quadratic periodic B-spline of three spans (the ring of
@@ -2366,6 +2376,16 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
     const QString aBandPath = aDir.path() + QStringLiteral ("/band.brep"), anOrderedPath = aDir.path() + QStringLiteral ("/ordered.brep");
     ASSERT_TRUE (BRepTools::Write (aBandFace, aBandPath.toLocal8Bit().constData()));
     ASSERT_TRUE (BRepTools::Write (aMade, anOrderedPath.toLocal8Bit().constData()));
+    const QString aBezierPath = RhinoBridge_Test_Fixture (QStringLiteral ("occ956_2_bezier_face.brep"));
+    const QString aTrimmedPath = aDir.path() + QStringLiteral ("/trimmed.brep");
+    {
+        const TopoDS_Shape aPatch = RhinoBridge_Test_Source (aBezierPath);
+        ASSERT_FALSE (aPatch.IsNull());
+        const opencascade::handle<Geom_RectangularTrimmedSurface> aTrimmed = new Geom_RectangularTrimmedSurface (
+            BRep_Tool::Surface (TopoDS::Face (TopExp_Explorer (aPatch, TopAbs_FACE).Current())), 0.1, 0.7, 0.2, 0.9);
+        ASSERT_TRUE (BRepTools::Write (BRepBuilderAPI_MakeFace (aTrimmed, 0.1, 0.7, 0.2, 0.9, 1e-7).Face(),
+                                       aTrimmedPath.toLocal8Bit().constData()));
+    }
     struct Case
     {
         const char* myName;
@@ -2382,6 +2402,8 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
         { "torus across the seam of its conversion", RhinoBridge_Test_Fixture (QStringLiteral ("trj8_k1_md_torus_face.brep")), false },
         { "notched half cylinder, its inner corners degenerated",
           RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_geo_notched_face.brep")), false },
+        { "Bezier patch, its face on part of its range", aBezierPath, false },
+        { "trimmed surface over that Bezier patch", aTrimmedPath, false },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
