@@ -71,23 +71,51 @@ template <> struct Kinds<ModelData_SceneGraphElement>
     }
 };
 
+//! The record that holds a reference, to name it when the reference fails:
+//! its kind ("instance", "appearance" ...) and its index, or -1 for a list
+//! of the file's own (the roots).
+struct Referrer
+{
+    const char* Kind;
+    int         Index;
+};
+
+//! The text that names a reference that cannot be resolved: the file cannot
+//! be read, and the user is told which record and which index it was.
+inline std::string BadReference (const Referrer& theReferrer, int theIndex, const char* theWhy)
+{
+    std::string aText = std::string ("the native file is damaged: ") + theReferrer.Kind;
+    if (theReferrer.Index >= 0) {
+        aText += " " + std::to_string (theReferrer.Index);
+    }
+    return aText + " refers to record " + std::to_string (theIndex) + ", " + theWhy;
+}
+
 //! The object of an index as a handle of the expected kind: an empty handle
 //! for a negative index, std::out_of_range for an index no object was read
-//! under, and also for one whose object is of another kind (a file that
-//! points an appearance at a layer must not make a layer pass for one).
+//! under (records refer only to records before them: a file written whole
+//! names each object before those that use it), and also for one whose
+//! object is of another kind (a file that points an appearance at a layer
+//! must not make a layer pass for one). The exception's text names the
+//! record and the index, since it reaches the user.
 template <typename T>
-T ObjectOf (const ModelData_FileModel::RefMap& theMap, int theIndex)
+T ObjectOf (const ModelData_FileModel::RefMap& theMap, int theIndex, const Referrer& theReferrer)
 {
     T aResult;
     if (theIndex < 0) {
         return aResult;
     }
-    const ModelData_BaseObject anObject = theMap.Object (theIndex);
+    ModelData_BaseObject anObject;
+    try {
+        anObject = theMap.Object (theIndex);
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range (BadReference (theReferrer, theIndex, "which no record read before it holds"));
+    }
     if (anObject.IsNull()) {
         return aResult;
     }
     if (!Kinds<T>::Accepts (anObject.Impl()->TypeId())) {
-        throw std::out_of_range ("index " + std::to_string (theIndex) + " refers to an object of another kind");
+        throw std::out_of_range (BadReference (theReferrer, theIndex, "a record of another kind than the reference needs"));
     }
     ModelData_ImplTool::ShareImpl (anObject, aResult);
     return aResult;
@@ -96,6 +124,7 @@ T ObjectOf (const ModelData_FileModel::RefMap& theMap, int theIndex)
 } // namespace ModelData_FileModelReadTools
 
 using ModelData_FileModelReadTools::ObjectOf;
+using ModelData_FileModelReadTools::Referrer;
 
 void ModelData_FileModel::Read (const std::shared_ptr<ModelData_ModelParser>& theParser,
                                 const Header&,
@@ -172,8 +201,8 @@ void ModelData_FileModel::ReadAppearances (ModelData_ModelParser& theParser, Mod
     theParser.Parse (theRecords);
     RegisterAll (theRecords, Appearances);
     for (auto& aPair : theRecords) {
-        aPair.first.Set (ObjectOf<ModelData_ColorObject> (*myMap, aPair.second.GenericColor));
-        aPair.first.Set (ObjectOf<ModelData_MaterialObject> (*myMap, aPair.second.Material));
+        aPair.first.Set (ObjectOf<ModelData_ColorObject> (*myMap, aPair.second.GenericColor, { "appearance", aPair.second.Index }));
+        aPair.first.Set (ObjectOf<ModelData_MaterialObject> (*myMap, aPair.second.Material, { "appearance", aPair.second.Index }));
     }
 }
 
@@ -188,7 +217,7 @@ void ModelData_FileModel::ReadLayers (ModelData_ModelParser& theParser, ModelDat
             // Old files list the members with the layer; newer ones list the
             // layers with each element.
             for (int anIndex : aPair.second.Elements) {
-                aPair.first.Add (ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex));
+                aPair.first.Add (ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex, { "layer", aPair.second.Index }));
             }
         }
     }
@@ -227,17 +256,17 @@ void ModelData_FileModel::ReadPMI (ModelData_ModelParser& theParser)
     for (auto& aPair : aRecords) {
         ModelData_PMITable& aTable = aPair.first;
         for (auto& aData : aPair.second.Data) {
-            aData.first.AddProperties (ObjectOf<ModelData_PropertyTable> (*myMap, aData.second.Properties));
+            aData.first.AddProperties (ObjectOf<ModelData_PropertyTable> (*myMap, aData.second.Properties, { "PMI data", aData.second.Index }));
             PMITable::GraphicalElement& anElement = aData.second.GraphicalElement;
             if (!anElement.Element.IsNull()) {
-                anElement.Element.SetPlane (ObjectOf<ModelData_PMIPlane> (*myMap, anElement.Plane));
+                anElement.Element.SetPlane (ObjectOf<ModelData_PMIPlane> (*myMap, anElement.Plane, { "PMI graphical element", anElement.Index }));
             }
             aData.first.SetGraphicalElement (anElement.Element);
             aTable.Add (aData.first);
         }
         for (auto& aView : aPair.second.SavedViews) {
             for (int anIndex : aView.second.GraphicalElements) {
-                aView.first.AddGraphicalElement (ObjectOf<ModelData_PMIGraphicalElement> (*myMap, anIndex));
+                aView.first.AddGraphicalElement (ObjectOf<ModelData_PMIGraphicalElement> (*myMap, anIndex, { "PMI saved view", aView.second.Index }));
             }
             aTable.AddView (aView.first);
         }
@@ -256,18 +285,18 @@ void ModelData_FileModel::ReadBReps (ModelData_ModelParser& theParser, const Bas
         for (BRepRepresentation::Subshape& aSubshape : aPair.second.Subshapes) {
             const ShapeAttributes& anAttributes = aSubshape.Attributes;
             if (anAttributes.Appearance) {
-                aSubshape.Appearance = ObjectOf<ModelData_Appearance> (*myMap, anAttributes.Appearance.Index);
+                aSubshape.Appearance = ObjectOf<ModelData_Appearance> (*myMap, anAttributes.Appearance.Index, { "B-rep representation", aPair.second.Index });
             }
             if (anAttributes.Properties) {
-                aSubshape.PropertyTable = ObjectOf<ModelData_PropertyTable> (*myMap, anAttributes.Properties.Index);
+                aSubshape.PropertyTable = ObjectOf<ModelData_PropertyTable> (*myMap, anAttributes.Properties.Index, { "B-rep representation", aPair.second.Index });
             }
             aSubshape.PMIData.reserve (anAttributes.PMIData.size());
             for (int anIndex : anAttributes.PMIData) {
-                aSubshape.PMIData.push_back (ObjectOf<ModelData_PMIData> (*myMap, anIndex));
+                aSubshape.PMIData.push_back (ObjectOf<ModelData_PMIData> (*myMap, anIndex, { "B-rep representation", aPair.second.Index }));
             }
             aSubshape.Layers.reserve (anAttributes.Layers.size());
             for (int anIndex : anAttributes.Layers) {
-                aSubshape.Layers.push_back (ObjectOf<ModelData_Layer> (*myMap, anIndex));
+                aSubshape.Layers.push_back (ObjectOf<ModelData_Layer> (*myMap, anIndex, { "B-rep representation", aPair.second.Index }));
             }
         }
         aPair.first.AddProvider (std::make_shared<ModelData_FileModelBRepProvider> (aPair.second));
@@ -284,12 +313,12 @@ void ModelData_FileModel::ReadPolys (ModelData_ModelParser& theParser, const Bas
         aRep.Impl()->SetMesherParameters (aPair.second.Parameters);
         for (PolyRepresentation::VertexSet& aSet : aPair.second.VertexSets) {
             if (!aSet.PolyVertexSet.IsNull()) {
-                aSet.PolyVertexSet.SetAppearance (ObjectOf<ModelData_Appearance> (*myMap, aSet.Appearance));
+                aSet.PolyVertexSet.SetAppearance (ObjectOf<ModelData_Appearance> (*myMap, aSet.Appearance, { "polygonal representation", aPair.second.Index }));
             }
             aRep.AddProvider (std::make_shared<ModelData_FileModelPolyProvider> (aSet.PolyVertexSet, aSet.Factory, aSet.Appearance));
         }
         for (const PolyRepresentation::BRepTriangulationProvider& aProvider : aPair.second.Providers) {
-            const ModelData_BRepRepresentation aBRep = ObjectOf<ModelData_BRepRepresentation> (*myMap, aProvider.BRep);
+            const ModelData_BRepRepresentation aBRep = ObjectOf<ModelData_BRepRepresentation> (*myMap, aProvider.BRep, { "polygonal representation", aPair.second.Index });
             if (!aBRep.IsNull()) {
                 aRep.AddProvider (std::make_shared<ModelData_BRepTriangulationProvider> (aBRep, aProvider.Parameters));
             }
@@ -305,7 +334,7 @@ ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphEl
     if (const Part* aRecord = dynamic_cast<const Part*> (&theRecord)) {
         ModelData_Part aPart (aRecord->Name);
         for (int anIndex : aRecord->Representations) {
-            const ModelData_Representation aRep = ObjectOf<ModelData_Representation> (*myMap, anIndex);
+            const ModelData_Representation aRep = ObjectOf<ModelData_Representation> (*myMap, anIndex, { "part", aRecord->Index });
             if (!aRep.IsNull()) {
                 aPart.AddRepresentation (aRep);
             } else {
@@ -317,7 +346,7 @@ ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphEl
     if (const Assembly* aRecord = dynamic_cast<const Assembly*> (&theRecord)) {
         ModelData_Assembly anAssembly (aRecord->Name);
         for (int anIndex : aRecord->Instances) {
-            const ModelData_SceneGraphElement aChild = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex);
+            const ModelData_SceneGraphElement aChild = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex, { "assembly", aRecord->Index });
             if (!aChild.IsNull()) {
                 anAssembly.AddInstance (aChild, Base_UTF16String());
             } else {
@@ -328,7 +357,7 @@ ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphEl
     }
     if (const Instance* aRecord = dynamic_cast<const Instance*> (&theRecord)) {
         ModelData_Instance anInstance (aRecord->Name);
-        const ModelData_SceneGraphElement aTarget = ObjectOf<ModelData_SceneGraphElement> (*myMap, aRecord->Reference);
+        const ModelData_SceneGraphElement aTarget = ObjectOf<ModelData_SceneGraphElement> (*myMap, aRecord->Reference, { "instance", aRecord->Index });
         theMissingNb += aTarget.IsNull() ? 1 : 0;
         anInstance.SetReference (aTarget);
         if (aRecord->Transformation) {
@@ -410,11 +439,15 @@ void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, Mode
         myMap->Register (aRecord->Index, anElement);
         anElement.Impl()->SetGuid (aRecord->Guid);
         const SGEAttributes& anAttributes = aRecord->Attributes;
-        anElement.SetAppearance (ObjectOf<ModelData_Appearance> (*myMap, anAttributes.Appearance));
-        anElement.AddProperties (ObjectOf<ModelData_PropertyTable> (*myMap, anAttributes.Properties));
-        anElement.AddPMI (ObjectOf<ModelData_PMITable> (*myMap, anAttributes.PMI));
+        const Referrer       aReferrer    = { dynamic_cast<const Part*> (aRecord.get()) != nullptr       ? "part"
+                                              : dynamic_cast<const Assembly*> (aRecord.get()) != nullptr ? "assembly"
+                                                                                                          : "instance",
+                                              aRecord->Index };
+        anElement.SetAppearance (ObjectOf<ModelData_Appearance> (*myMap, anAttributes.Appearance, aReferrer));
+        anElement.AddProperties (ObjectOf<ModelData_PropertyTable> (*myMap, anAttributes.Properties, aReferrer));
+        anElement.AddPMI (ObjectOf<ModelData_PMITable> (*myMap, anAttributes.PMI, aReferrer));
         for (int anIndex : anAttributes.Layers) {
-            const ModelData_Layer aLayer = ObjectOf<ModelData_Layer> (*myMap, anIndex);
+            const ModelData_Layer aLayer = ObjectOf<ModelData_Layer> (*myMap, anIndex, aReferrer);
             if (!aLayer.IsNull()) {
                 anElement.AddToLayer (aLayer);
             }
@@ -423,13 +456,13 @@ void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, Mode
         if (const Part* aPart = dynamic_cast<const Part*> (aRecord.get())) {
             size_t& aRepresentationNb = aParts[aRecord->Index];
             for (int anIndex : aPart->Representations) {
-                aRepresentationNb += ObjectOf<ModelData_Representation> (*myMap, anIndex).IsNull() ? 0 : 1;
+                aRepresentationNb += ObjectOf<ModelData_Representation> (*myMap, anIndex, aReferrer).IsNull() ? 0 : 1;
             }
         }
     }
     ModelData_FileModel_TellUnreached (aRecords, aRoots, aParts);
     for (int anIndex : aRoots) {
-        const ModelData_SceneGraphElement aRoot = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex);
+        const ModelData_SceneGraphElement aRoot = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex, { "the list of roots", -1 });
         if (!aRoot.IsNull()) {
             theModel.AddRoot (aRoot);
         } else {
@@ -443,7 +476,7 @@ void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, Mode
     }
     for (const PropertyTable::ProviderRecord& aProvider : theProviders) {
         if (aProvider.first) {
-            aProvider.first->SetRef (ObjectOf<ModelData_SceneGraphElement> (*myMap, aProvider.second));
+            aProvider.first->SetRef (ObjectOf<ModelData_SceneGraphElement> (*myMap, aProvider.second, { "a property table's provider of element properties", -1 }));
         }
     }
 }
@@ -455,7 +488,7 @@ void ModelData_FileModel::ReadTextures (ModelData_ModelParser& theParser, ModelD
     RegisterAll (aRecords, Textures);
     for (auto& aPair : theAppearances) {
         for (int anIndex : aPair.second.Textures) {
-            const ModelData_Texture aTexture = ObjectOf<ModelData_Texture> (*myMap, anIndex);
+            const ModelData_Texture aTexture = ObjectOf<ModelData_Texture> (*myMap, anIndex, { "appearance", aPair.second.Index });
             if (!aTexture.IsNull()) {
                 aPair.first.Add (aTexture);
             }

@@ -70,6 +70,8 @@
 #include <ModelData_XmlFormatHelper.hxx>
 
 #include <X3DCore_X3DNode.hxx>
+#include <X3DRendering_IndexedLineSet.hxx>
+#include <X3DRendering_IndexedTriangleSet.hxx>
 #include <X3DRendering_X3DGeometryNode.hxx>
 #include <X3DShape_Shape.hxx>
 #include <X3DBase_Document.hxx>
@@ -313,6 +315,24 @@ bool IsAbsoluteOrClimbing (const Base_UTF16String::StringType& thePath)
     return false;
 }
 
+//! The vertex set of a geometry node read from the file. A vertex set of
+//! the native form holds a point, line or face set (the writer keeps
+//! triangles as an IndexedFaceSet); an indexed triangle or line set, which
+//! reads well as X3D, gives none, and its geometry would go with no trace:
+//! it is told as a loss.
+ModelData_PolyVertexSet VertexSetOf (const opencascade::handle<X3DRendering_X3DGeometryNode>& theNode)
+{
+    const ModelData_PolyVertexSet aSet = ModelData_PolyShapeFactory::Create (theNode);
+    if (aSet.IsNull() && !theNode.IsNull()) {
+        const char* aKind = theNode->IsKind (STANDARD_TYPE (X3DRendering_IndexedTriangleSet)) ? "an IndexedTriangleSet"
+                            : theNode->IsKind (STANDARD_TYPE (X3DRendering_IndexedLineSet)) ? "an IndexedLineSet"
+                                                                                              : "a geometry node";
+        VELTO_LOG_ERROR ("The native file holds a vertex set whose geometry is " << aKind
+                         << ", which a vertex set does not hold (its triangles are an IndexedFaceSet, its lines a LineSet); it is left out");
+    }
+    return aSet;
+}
+
 //! The geometry of a vertex set read from a geometry node; the previous one
 //! when the node gives none.
 void SetGeometry (const opencascade::handle<X3DRendering_X3DGeometryNode>& theNode, ModelData_PolyVertexSet& theSet)
@@ -320,7 +340,7 @@ void SetGeometry (const opencascade::handle<X3DRendering_X3DGeometryNode>& theNo
     if (theNode.IsNull()) {
         return;
     }
-    const ModelData_PolyVertexSet aSet = ModelData_PolyShapeFactory::Create (theNode);
+    const ModelData_PolyVertexSet aSet = VertexSetOf (theNode);
     if (!aSet.IsNull()) {
         theSet = aSet;
     }
@@ -518,11 +538,21 @@ bool ModelData_XmlModelParser::ParseTransformation (const LDOM_Element& theEleme
     gp_Mat aRotation (1., 0., 0., 0., 1., 0., 0., 0., 1.);
     gp_XYZ aTranslation (0., 0., 0.);
     double aScale = 1.;
-    X::PasteFrom (theElement, X::RotationString(), aRotation);
-    X::PasteFrom (theElement, X::TranslationString(), aTranslation);
-    X::PasteFrom (theElement, X::ScaleString(), aScale);
+    // A value that does not read leaves its part of the placement out: the
+    // instance is then placed wrongly, a loss the user is told of.
+    const auto aRead = [&theElement] (const LDOMString& theName, auto& theValue) {
+        if (!X::PasteFrom (theElement, theName, theValue) && theElement.getAttribute (theName) != NULL) {
+            VELTO_LOG_ERROR ("The native file is damaged: the \"" << theName.GetString()
+                             << "\" of an instance's transformation does not read; the instance is placed without it");
+        }
+    };
+    aRead (X::RotationString(), aRotation);
+    aRead (X::TranslationString(), aTranslation);
+    aRead (X::ScaleString(), aScale);
     gp_Trsf aTrsf;
     if (!Algo_Transform::Convert (aRotation, aTranslation, aScale, 1., aTrsf, true)) {
+        VELTO_LOG_ERROR ("The native file is damaged: an instance's transformation is no rotation, translation and scale; the instance is placed "
+                         "as if it had none");
         aTrsf = gp_Trsf();
     }
     theTransformation = ModelData_Transformation (aTrsf);
@@ -1873,7 +1903,7 @@ private:
                 const opencascade::handle<X3DCore_X3DNode> aNodeRead = ParseX3DElement (aChild);
                 ModelData_PolyVertexSet aSet;
                 if (const auto aGeometry = opencascade::handle<X3DRendering_X3DGeometryNode>::DownCast (aNodeRead)) {
-                    aSet = ModelData_PolyShapeFactory::Create (aGeometry);
+                    aSet = ModelData_XmlModelParserTools::VertexSetOf (aGeometry);
                 } else if (const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast (aNodeRead)) {
                     aSet = ModelData_PolyShapeFactory::Create (aShape);
                 }
