@@ -19,6 +19,7 @@
 #include <X3DRendering_TextureCoordinate.hxx>
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 
 namespace velto {
@@ -388,16 +389,18 @@ std::vector<int> JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&     
             aKeptCounts.push_back (static_cast<int> (anEnd - aBegin));
         }
     }
-    if (aDropped != 0 && aNbCoords > 0) {
-        // lost content of the file, told as the tri-strip sets tell it (a
-        // LOD of no coordinates at all is empty, as there)
+    // what is lost of the file is told as the tri-strip sets tell it, the
+    // set named by its kind and size
+    const auto aTell = [&] (auto theWhat) {
         if (theIsPolyline) {
-            VELTO_LOG_ERROR ("A shape LOD's polyline set (" << (thePrimitives.size() - 1) << " polylines): " << aDropped
-                                                           << " polylines naming vertices that do not exist are left out");
+            VELTO_LOG_ERROR ("A shape LOD's polyline set (" << (thePrimitives.size() - 1) << " polylines): " << theWhat);
         } else {
-            VELTO_LOG_ERROR ("A shape LOD's point set (" << aCount << " points): " << aDropped
-                                                        << " points naming vertices that do not exist are left out");
+            VELTO_LOG_ERROR ("A shape LOD's point set (" << aCount << " points): " << theWhat);
         }
+    };
+    if (aDropped != 0 && aNbCoords > 0) {
+        // (a LOD of no coordinates at all is empty, as there)
+        aTell (std::to_string (aDropped) + (theIsPolyline ? " polylines" : " points") + " naming vertices that do not exist are left out");
     }
     if (aKept.empty()) {
         aKeptCounts.clear();
@@ -411,17 +414,29 @@ std::vector<int> JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&     
         aCoord->push_back (ModelData_Point (aValues[0] * theCoef, aValues[1] * theCoef, aValues[2] * theCoef));
     }
     theNode.SetCoord (aCoord);
+    // colours the file holds but that cannot go with the points kept are
+    // lost: one vertex naming a colour that is not there, or an array that
+    // is not one colour per vertex position, takes all of them
     const size_t aNbColors = JTGMesh_Count (theColors);
-    if (aNbColors != aCount || theColorIndices.size() < aLast) {
+    if (aNbColors == 0) {
+        return aKeptCounts;
+    }
+    const size_t aNoColor = static_cast<size_t> (std::count_if (aKept.begin(), aKept.end(), [&] (size_t k) {
+        return k >= theColorIndices.size() || theColorIndices[k] < 0 || static_cast<size_t> (theColorIndices[k]) >= aNbColors;
+    }));
+    if (aNoColor != 0) {
+        aTell (std::to_string (aNoColor) + " of " + std::to_string (aKept.size())
+               + " vertices name colours that do not exist; its colours are left out");
+        return aKeptCounts;
+    }
+    if (aNbColors != aCount) {
+        aTell (std::to_string (aNbColors) + " colours are not one per vertex position; its colours are left out");
         return aKeptCounts;
     }
     const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor();
     aField->reserve (aKept.size());
     for (const size_t k : aKept) {
         const int anIndex = theColorIndices[k];
-        if (anIndex < 0 || static_cast<size_t> (anIndex) >= aNbColors) {
-            return aKeptCounts;
-        }
         JTGMesh_Entry (theColors, static_cast<size_t> (anIndex), aValues);
         aField->push_back (JTGMesh_Color (theColors, aValues));
     }
@@ -757,12 +772,14 @@ std::vector<int> JTGMesh_FillFromVertices (JTGMesh_VertexShapeLODElementDriverHe
         return JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, theData.Lossy.VertexDataIndices, theData.Lossy.VertexDataIndices,
                                                   theData.Lossy.Coordinates, theData.Lossy.Colors, theCoef, theIsPolyline, theNode);
     }
-    if (JTGMesh_IsValidPrimitiveList (theData.PrimitiveListIndices)
-        && static_cast<size_t> (theData.PrimitiveListIndices.back()) <= theData.Lossless.Coordinates.size()) {
-        JTGMesh_CopyRawVertexData (theData.Lossless, theCoef, theNode, nullptr);
-        return JTGMesh_VertexCounts (theData.PrimitiveListIndices);
+    // lossless data hold one vertex per position from the list's first
+    // entry to its last (their count is read so): vertex i is the one of
+    // position first + i, whatever the first entry is
+    if (!JTGMesh_IsValidPrimitiveList (theData.PrimitiveListIndices)) {
+        return std::vector<int>();
     }
-    return std::vector<int>();
+    JTGMesh_CopyRawVertexData (theData.Lossless, theCoef, theNode, nullptr);
+    return JTGMesh_VertexCounts (theData.PrimitiveListIndices);
 }
 
 //! A line set over the points, one polyline per primitive kept.

@@ -632,19 +632,21 @@ def v8_vertex_data(b, primitives=(), points=()):
             b.f32(float(c), "point %d coordinate" % i)
 
 
-def v8_lossy_points(b, primitives, codes, indices, ys=None, normals=None):
+def v8_lossy_points(b, primitives, codes, indices, ys=None, normals=None, colors=None):
     """8.x lossy vertex data: the primitive list, the quantized x codes (y
     codes ys, 0 without; z 0) over 0..3 in 2 bits, as many normals (all
-    one code) as normals says (none: no normals bound), and the vertex data
-    indices, each in the null codec; at most 4 of each, so that no
-    predictor applies."""
+    one code) as normals says (none: no normals bound), as many colours
+    (red, green and blue in turn, one bit a channel) as colors says (none:
+    no colours bound), and the vertex data indices, each in the null codec;
+    at most 4 of each, so that no predictor applies."""
     ys = ys or [0] * len(codes)
     b.i32(0, "vertex binding")
     b.raw(b"\x00" * 4, "quantization parameters")
     b.i16(1, "vertex shape LOD version")
     b.i16(1, "representation version")
     b.u8(0 if normals is None else 1, "normal binding")
-    b.raw(b"\x00" * 2, "texture, colour bindings")
+    b.u8(0, "texture binding")
+    b.u8(0 if colors is None else 1, "colour binding")
     b.raw(b"\x0c\x06\x00\x00", "quantization parameters: 12 bits per vertex, 6 per normal, lossy")
 
     def packet(values, what):
@@ -664,6 +666,13 @@ def v8_lossy_points(b, primitives, codes, indices, ys=None, normals=None):
         b.i32(normals, "normal count")
         for what in ("sextant", "octant", "theta", "psi"):
             packet([0] * normals, what + " code")
+    if colors is not None:
+        b.u8(0, "colour quantizer: RGB")
+        for channel in "rgba":
+            b.f32(0.0, channel + " minimum"); b.f32(1.0, channel + " maximum"); b.u8(1, channel + " bits")
+        b.u8(4, "colour bits"); b.u8(0, "reserved"); b.u8(1, "one stream a channel")
+        for channel in range(4):
+            packet([1 if channel == 3 or i % 3 == channel else 0 for i in range(colors)], "rgba"[channel] + " code")
     packet(indices, "vertex data index")
 
 

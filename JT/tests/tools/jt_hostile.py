@@ -41,6 +41,15 @@ exporter or an attacker writes; the large ones are made at test time
                                         vertex INDICES (comma-separated)
     jt_hostile.py polylines LIST CODES INDICES OUT
                                         the same of a polyline set LOD
+    jt_hostile.py coloured-points LIST CODES INDICES COLOURS OUT
+                                        the same point set LOD with COLOURS
+                                        colours (red, green, blue in turn),
+                                        indexed as the positions are
+    jt_hostile.py lossless-points KIND LIST OUT
+                                        a part whose JT 8 point set (KIND
+                                        points) or polyline set (polylines)
+                                        LOD holds lossless vertices as many
+                                        as LIST spans, at x = 0, 1, 2 ...
     jt_hostile.py lossy-strips LIST CODES INDICES NORMALS OUT
                                         the same of a tri-strip LOD, its
                                         points at y = 0 and 1 in turn, with
@@ -294,13 +303,27 @@ def strips(primitives):
     return lsg_file(v, graph, lambda o: None, [(3, [(24, 25)])], lod=False, extra=[(F.LOD_ID, 7, lod)])
 
 
-def points(primitives, codes, indices, kind="pointset", normals=None):
+def points(primitives, codes, indices, kind="pointset", normals=None, colors=None):
     """One part of a JT 8 point set (or polyline set or tri-strip) LOD of
     lossy positions."""
     v = 800
     b = F.Out(v, False)
     ys = [i % 2 for i in range(len(codes))] if kind == "tristrip" else None
-    F.v8_lossy_points(b, primitives, codes, indices, ys, normals)
+    F.v8_lossy_points(b, primitives, codes, indices, ys, normals, colors)
+    return vertex_part(v, b, kind)
+
+
+def lossless_points(primitives, kind):
+    """One part of a JT 8 point or polyline set LOD of lossless vertices,
+    one per position from the list's first entry to its last."""
+    v = 800
+    b = F.Out(v, False)
+    F.v8_vertex_data(b, primitives, [(i, 0, 0) for i in range(primitives[-1] - primitives[0])])
+    return vertex_part(v, b, kind)
+
+
+def vertex_part(v, b, kind):
+    """A part whose shape node of KIND names the LOD of the vertex data B."""
 
     def graph(o):
         F.partition(o, 1, [2])
@@ -460,6 +483,11 @@ def main(argv):
     elif len(argv) == 6 and argv[1] in ("points", "polylines"):
         kind = "pointset" if argv[1] == "points" else "polyline"
         data = points(*[[int(p) for p in a.split(",")] for a in argv[2:5]], kind=kind).data()
+    elif len(argv) == 7 and argv[1] == "coloured-points":
+        data = points(*[[int(p) for p in a.split(",")] for a in argv[2:5]], colors=int(argv[5])).data()
+    elif len(argv) == 5 and argv[1] == "lossless-points" and argv[2] in ("points", "polylines"):
+        kind = "pointset" if argv[2] == "points" else "polyline"
+        data = lossless_points([int(p) for p in argv[3].split(",")], kind).data()
     elif len(argv) == 7 and argv[1] == "lossy-strips":
         lists = [[int(p) for p in a.split(",")] for a in argv[2:5]]
         data = points(*lists, kind="tristrip", normals=None if argv[5] == "-" else int(argv[5])).data()

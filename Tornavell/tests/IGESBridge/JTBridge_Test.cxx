@@ -721,6 +721,68 @@ TEST (JTBridge_Test, ConverterTellsPointsAndPolylinesOfMissingVertices)
     }
 }
 
+// JT 8 point and polyline sets whose colours or primitive lists are out of
+// the common: lossy points whose vertex data indices name colours the file
+// does not hold lose their colours, told, and keep their points; lossless
+// vertices are the positions from the primitive list's first entry to its
+// last, whatever that first entry is, and are all read. As assimp reads
+// the X3D: the points, the lines and the colours kept.
+TEST (JTBridge_Test, ConverterTellsColoursOfPointsAndReadsListsNotFromZero)
+{
+    const struct
+    {
+        const char* myArguments; //!< of the generator, space-separated
+        int         myStatus;
+        const char* myLost;      //!< the error told after "A shape LOD's "; empty: none
+        int         myVertices;
+        int         myFaces;     //!< points, or lines
+        int         myColours;
+    } aCases[] = {
+        {"coloured-points 0,4 0,1,2,3 0,1,2,3 4", 0, "", 4, 4, 4},
+        // 6 positions, 4 colours: the last point names colour 5
+        {"coloured-points 0,4 0,1,2,3,3,3 0,1,2,5 4", 3, "point set (4 points): 1 of 4 vertices name colours that do not exist; its colours are left out",
+         4, 4, 0},
+        {"coloured-points 0,4 0,1,2,3 0,1,2,3 3", 3, "point set (4 points): 1 of 4 vertices name colours that do not exist; its colours are left out",
+         4, 4, 0},
+        {"coloured-points 0,4 0,1,2,3 0,1,2,3 5", 3, "point set (4 points): 5 colours are not one per vertex position; its colours are left out", 4, 4,
+         0},
+        {"lossless-points points 0,4", 0, "", 4, 4, 0},
+        {"lossless-points points 2,6", 0, "", 4, 4, 0},
+        {"lossless-points polylines 2,4,6", 0, "", 4, 2, 0},
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myArguments);
+        QTemporaryDir               aDir;
+        const QString               aJt  = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("points"), QString::fromLatin1 (aCase.myArguments).split (QLatin1Char (' ')));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aJt, QStringLiteral ("out.x3d"));
+        const std::string           aText = aRun.myOut.toStdString() + aRun.myErr.toStdString();
+        EXPECT_EQ (aCase.myStatus, aRun.myStatus) << aText;
+        if (*aCase.myLost) {
+            EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("  ERROR: A shape LOD's ") + QLatin1String (aCase.myLost) + QLatin1Char ('\n'))) << aText;
+        } else {
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        EXPECT_EQ (aCase.myStatus == 3, aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        const QString aJson = aDir.path() + QStringLiteral ("/out.json");
+        const TornavellTest::Result anAssimp =
+            TornavellTest::Run (QStringLiteral ("assimp"), {QStringLiteral ("export"), aDir.path() + QStringLiteral ("/out.x3d"), aJson, QStringLiteral ("-fassjson")},
+                                QProcessEnvironment::systemEnvironment(), aDir.path());
+        ASSERT_EQ (0, anAssimp.myStatus) << aText << anAssimp.myErr.toStdString();
+        int aVertices = 0, aFaces = 0, aColours = 0;
+        for (const QJsonValue& aMesh : QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson)).object().value (QStringLiteral ("meshes")).toArray()) {
+            aVertices += aMesh.toObject().value (QStringLiteral ("vertices")).toArray().size() / 3;
+            aFaces += aMesh.toObject().value (QStringLiteral ("faces")).toArray().size();
+            for (const QJsonValue& aSet : aMesh.toObject().value (QStringLiteral ("colors")).toArray()) {
+                aColours += aSet.toArray().size() / 4;
+            }
+        }
+        EXPECT_EQ (aCase.myVertices, aVertices) << aText;
+        EXPECT_EQ (aCase.myFaces, aFaces) << aText;
+        EXPECT_EQ (aCase.myColours, aColours) << aText;
+    }
+}
+
 // Tri-strip sets whose vertices or attributes are cut short: a JT 9
 // topologically compressed one (a square of two triangles as this library
 // writes it, its coordinates or normals cut to the first few) and a JT 8
