@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -881,6 +882,28 @@ TEST (MeshBridge_Test, DamagedNativeValuesAndUnreachedPartsAreTold)
         { "the wedge's part reached from no root",
           aNative (R"(<graph size="3" roots="6"><part name="wedge" id="0" representations="1 2"/><part name="squares" id="6" representations="5"/><part name="empty" id="7"/></graph>)"),
           3, "ERROR", "1 part(s) holding geometry are reached from no root of its scene graph; they are left out", 4, 2. },
+        // A vertex set holds its triangles as an IndexedFaceSet, its lines
+        // as a LineSet: the other X3D sets are not read there.
+        { "an IndexedTriangleSet as the second vertex set",
+          aTwoSets (R"(<IndexedTriangleSet index="1 4 5 1 5 2"><Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0, 2 0 0, 2 1 0"/></IndexedTriangleSet>)"),
+          3, "ERROR", "a vertex set whose geometry is an IndexedTriangleSet, which a vertex set does not hold", 2, 1. },
+        { "an IndexedLineSet as the second vertex set",
+          aTwoSets (R"(<IndexedLineSet coordIndex="0 1 -1"><Coordinate point="0 0 0, 1 0 0"/></IndexedLineSet>)"), 3, "ERROR",
+          "a vertex set whose geometry element \"IndexedLineSet\" gives no point, line or face set; it is left out", 2, 1. },
+        // A part of the placement that does not read is left out: the
+        // squares are placed wrongly, a loss.
+        { "a translation of an instance that does not read",
+          aNative (R"(<graph size="3" roots="8"><part name="squares" id="6" representations="5"/><instance id="9" ref="6"><transformation rotation="1 0 0 0 1 0 0 0 1" translation="5 x 0"/></instance><assembly id="8" children="9"/></graph>)"),
+          3, "ERROR", "the \"translation\" of an instance's transformation does not read; the instance is placed without it", 4, 2. },
+        { "a rotation of an instance one number short",
+          aNative (R"(<graph size="3" roots="8"><part name="squares" id="6" representations="5"/><instance id="9" ref="6"><transformation rotation="0 1 0 -1 0 0 0 0" translation="5 0 0"/></instance><assembly id="8" children="9"/></graph>)"),
+          3, "ERROR", "the \"rotation\" of an instance's transformation does not read; the instance is placed without it", 4, 2. },
+        { "a scale of an instance that does not read",
+          aNative (R"(<graph size="3" roots="8"><part name="squares" id="6" representations="5"/><instance id="9" ref="6"><transformation rotation="1 0 0 0 1 0 0 0 1" translation="5 0 0" scale="x2"/></instance><assembly id="8" children="9"/></graph>)"),
+          3, "ERROR", "the \"scale\" of an instance's transformation does not read; the instance is placed without it", 4, 2. },
+        { "an instance's rotation that is no rotation",
+          aNative (R"(<graph size="3" roots="8"><part name="squares" id="6" representations="5"/><instance id="9" ref="6"><transformation rotation="0 0 0 0 0 0 0 0 0" translation="5 0 0"/></instance><assembly id="8" children="9"/></graph>)"),
+          3, "ERROR", "an instance's transformation is no rotation, translation and scale; the instance is placed as if it had none", 4, 2. },
         { "an empty part reached from no root, the wedge placed by an instance",
           aNative (R"(<graph size="5" roots="6 8"><part name="wedge" id="0" representations="1 2"/><part name="squares" id="6" representations="5"/><part name="empty" id="7"/><instance id="9" ref="0"/><assembly id="8" children="9"/></graph>)"),
           0, "WARNING", "1 part(s) without geometry that no root of its scene graph reaches; they are left out", 16, 421.604598 + 2. },
@@ -889,5 +912,51 @@ TEST (MeshBridge_Test, DamagedNativeValuesAndUnreachedPartsAreTold)
         SCOPED_TRACE (aCase.myWhat);
         EXPECT_NO_FATAL_FAILURE (MeshBridge_PolygonTest_CheckRun (aUser, "damaged.xml", aCase.myText, aCase.myStatus, aCase.myLevel, aCase.myMessage,
                                                                   aCase.myTriangles, aCase.myArea));
+    }
+}
+
+// A record of the native graph refers only to records before it (a file
+// written whole names each object before those that use it). A reference
+// to a later record, to none or to one of another kind refuses the file,
+// with the record and the reference named, and nothing is written.
+TEST (MeshBridge_Test, NativeReferencesToNoRecordBeforeAreRefusedNamingThem)
+{
+    const auto aGraph = [] (const std::string& theGraph) {
+        std::string aText = MeshBridge_PolygonTest_NativeFaceSet (R"(<IndexedFaceSet coordIndex="0 1 2 3 -1"><Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0"/></IndexedFaceSet>)");
+        const size_t aBegin = aText.find ("<graph");
+        const size_t anEnd  = aText.find ("</graph>");
+        return aText.replace (aBegin, anEnd + 8 - aBegin, theGraph);
+    };
+    const struct
+    {
+        const char* myWhat;
+        std::string myText;
+        const char* myMessage; //!< after "the native file is damaged: "
+    } THE_CASES[] = {
+        { "an assembly naming a later instance",
+          aGraph (R"(<graph size="3" roots="8"><assembly id="8" children="9"/><instance id="9" ref="0"/><part name="default" id="0" representations="1"/></graph>)"),
+          "assembly 8 refers to record 9, which no record read before it holds" },
+        { "an instance naming a later part",
+          aGraph (R"(<graph size="3" roots="8"><instance id="9" ref="0"/><part name="default" id="0" representations="1"/><assembly id="8" children="9"/></graph>)"),
+          "instance 9 refers to record 0, which no record read before it holds" },
+        { "a root naming no record", aGraph (R"(<graph size="1" roots="42"><part name="default" id="0" representations="1"/></graph>)"),
+          "the list of roots refers to record 42, which no record read before it holds" },
+        { "a part naming a part as its representation",
+          aGraph (R"(<graph size="2" roots="0 6"><part name="default" id="0" representations="1"/><part name="other" id="6" representations="0"/></graph>)"),
+          "part 6 refers to record 0, a record of another kind than the reference needs" },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QTemporaryDir               aDir;
+        const TornavellTest::Result aRun = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged.xml"),
+                                                                        QByteArray::fromStdString (aCase.myText), QStringLiteral ("out.dae"));
+        const QString aConsole = aRun.myOut + aRun.myErr;
+        EXPECT_EQ (aRun.myStatus, 1) << aConsole.toStdString();
+        EXPECT_TRUE (aConsole.contains (QRegularExpression (QStringLiteral ("ERROR: Cannot read [^\\n]*damaged\\.xml: the native file is damaged: ")
+                                                            + QRegularExpression::escape (QString::fromLatin1 (aCase.myMessage)) + QStringLiteral ("\n"))))
+            << aConsole.toStdString();
+        EXPECT_FALSE (aConsole.contains (QStringLiteral ("unordered_map"))) << aConsole.toStdString();
+        EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/out.dae"))) << aConsole.toStdString();
     }
 }

@@ -1174,7 +1174,14 @@ void ModelData_XmlModelParser::Parse (PolyRecords& thePolys, const Base_Progress
                                 if (aPayload.getNodeType() == LDOM_Node::TEXT_NODE) {
                                     SetGeometry (ParseMeshPayload (aPayload, aVersion), aSet.PolyVertexSet);
                                 } else if (IsElement (aPayload)) {
-                                    SetGeometry (ParseX3DGeometry (AsElement (aPayload)), aSet.PolyVertexSet);
+                                    const opencascade::handle<X3DRendering_X3DGeometryNode> aNode = ParseX3DGeometry (AsElement (aPayload));
+                                    if (aNode.IsNull()) {
+                                        // an element this reader has no geometry node for
+                                        VELTO_LOG_ERROR ("The native file holds a vertex set whose geometry element \""
+                                                         << AsElement (aPayload).getTagName().GetString()
+                                                         << "\" gives no point, line or face set; it is left out");
+                                    }
+                                    SetGeometry (aNode, aSet.PolyVertexSet);
                                 }
                             }
                         }
