@@ -128,14 +128,14 @@ inline bool ReadInt (const char*& thePos, int& theValue, bool& theOutOfRange)
 //! Reads up to theCount numbers in turn; stops at the first that does not
 //! read. Reports text left over after such a stop.
 template <typename Store>
-void ReadNumbers (const LDOMString& theName, const char* theText, int theCount, Store theStore)
+void ReadNumbers (const LDOMString& theName, const char* theText, int theCount, Store theStore, bool theIsLoss = false)
 {
     const char* aPos = theText;
     for (int i = 0; i < theCount; ++i) {
         double aValue = 0.0;
         if (!ReadDouble (aPos, aValue)) {
             if (!IsBlank (aPos)) {
-                X3DXml_RMDriver::ReportBadValue (theName, theText, "a number does not read");
+                X3DXml_RMDriver::ReportBadValue (theName, theText, "a number does not read", theIsLoss);
             }
             return;
         }
@@ -318,28 +318,26 @@ void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& t
     });
 }
 
-void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& theName, X3DBase_SFRotation& theValue)
+void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& theName, X3DBase_SFRotation& theValue, bool theIsPlacement)
 {
     X3DXml_RMDriverTools::AttributeText anAttribute;
     if (!anAttribute.Fetch (theElement, theName) || anAttribute.IsInteger) {
         return;
     }
     Standard_CLocaleSentry aLocale;
-    X3DXml_RMDriverTools::ReadNumbers (theName, anAttribute.Text, 4, [&theValue] (int theIndex, double theNumber) {
-        theValue.myValue[theIndex] = theNumber;
-    });
+    X3DXml_RMDriverTools::ReadNumbers (
+        theName, anAttribute.Text, 4, [&theValue] (int theIndex, double theNumber) { theValue.myValue[theIndex] = theNumber; }, theIsPlacement);
 }
 
-void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& theName, ModelData_Point& theValue)
+void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& theName, ModelData_Point& theValue, bool theIsPlacement)
 {
     X3DXml_RMDriverTools::AttributeText anAttribute;
     if (!anAttribute.Fetch (theElement, theName) || anAttribute.IsInteger) {
         return;
     }
     Standard_CLocaleSentry aLocale;
-    X3DXml_RMDriverTools::ReadNumbers (theName, anAttribute.Text, 3, [&theValue] (int theIndex, double theNumber) {
-        theValue.Access (theIndex) = theNumber;
-    });
+    X3DXml_RMDriverTools::ReadNumbers (
+        theName, anAttribute.Text, 3, [&theValue] (int theIndex, double theNumber) { theValue.Access (theIndex) = theNumber; }, theIsPlacement);
 }
 
 void X3DXml_RMDriver::Parse (const LDOM_Element& theElement, const LDOMString& theName, ModelData_Point2d& theValue)

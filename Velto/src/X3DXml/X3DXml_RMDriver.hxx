@@ -71,10 +71,14 @@ public: //! @name single values
     static void Parse (const LDOM_Element& theElement, const LDOMString& theName, float& theValue);
     //! Up to three numbers: red, green, blue (alpha untouched, no clamping).
     static void Parse (const LDOM_Element& theElement, const LDOMString& theName, ModelData_Color& theValue);
-    //! Up to four numbers: axis x, y, z, angle.
-    static void Parse (const LDOM_Element& theElement, const LDOMString& theName, X3DBase_SFRotation& theValue);
-    //! Up to three numbers, without unit coefficient.
-    static void Parse (const LDOM_Element& theElement, const LDOMString& theName, ModelData_Point& theValue);
+    //! Up to four numbers: axis x, y, z, angle. With theIsPlacement (the
+    //! value moves or changes geometry) a number that does not read is told
+    //! as an error, since the geometry is then placed wrongly; elsewhere as
+    //! a warning.
+    static void Parse (const LDOM_Element& theElement, const LDOMString& theName, X3DBase_SFRotation& theValue,
+                       bool theIsPlacement = false);
+    //! Up to three numbers, without unit coefficient; theIsPlacement as above.
+    static void Parse (const LDOM_Element& theElement, const LDOMString& theName, ModelData_Point& theValue, bool theIsPlacement = false);
     static void Parse (const LDOM_Element& theElement, const LDOMString& theName, ModelData_Point2d& theValue);
 
 public: //! @name lists (a present attribute replaces the list)

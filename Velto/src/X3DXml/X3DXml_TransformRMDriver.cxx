@@ -39,11 +39,12 @@ void X3DXml_TransformRMDriver::Paste (const LDOM_Element&                   theE
     ModelData_Point    aScale (aNode.Scale()[0], aNode.Scale()[1], aNode.Scale()[2]);
     X3DBase_SFRotation aScaleOrientation (aNode.ScaleOrientation());
     ModelData_Point    aTranslation (aNode.Translation()[0], aNode.Translation()[1], aNode.Translation()[2]);
-    Parse (theElement, "center", aCenter);
-    Parse (theElement, "rotation", aRotation);
-    Parse (theElement, "scale", aScale);
-    Parse (theElement, "scaleOrientation", aScaleOrientation);
-    Parse (theElement, "translation", aTranslation);
+    // every field places the children: one that does not read moves them
+    Parse (theElement, "center", aCenter, true);
+    Parse (theElement, "rotation", aRotation, true);
+    Parse (theElement, "scale", aScale, true);
+    Parse (theElement, "scaleOrientation", aScaleOrientation, true);
+    Parse (theElement, "translation", aTranslation, true);
     aNode.SetCenter (aCenter.X() * aCoef, aCenter.Y() * aCoef, aCenter.Z() * aCoef);
     aNode.SetRotation (aRotation.X(), aRotation.Y(), aRotation.Z(), aRotation.Angle());
     aNode.SetScale (aScale.X(), aScale.Y(), aScale.Z());

@@ -120,6 +120,40 @@ TEST (X3D_ReaderHostileTest, DegenerateTransformsSkipTheirSubtree)
     }
 }
 
+// A placement value of a transform that does not read leaves its numbers
+// from there as they were: the shape is placed wrongly, a loss told as an
+// error; the same value of a texture transform only maps a texture and is
+// warned of. The text of the report is the same.
+TEST (X3D_ReaderHostileTest, PlacementsThatDoNotReadAreErrors)
+{
+    const std::string aShape = "<Shape><IndexedFaceSet coordIndex=\"0 1 2\"><Coordinate point=\"0 0 0 1 0 0 0 1 0\"/></IndexedFaceSet></Shape>";
+    const struct
+    {
+        const char* myNode;
+        bool        myIsError;
+    } THE_CASES[] = {
+        { "<Transform translation=\"5 x 0\">", true },
+        { "<Transform rotation=\"0 0 1 y\">", true },
+        { "<Transform scale=\"2 2 z\">", true },
+        { "<Transform center=\"1 c 0\">", true },
+        { "<Transform scaleOrientation=\"0 0 1 o\">", true },
+        { "<Transform>", false },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myNode);
+        const std::string aPath = VeltoTest::TempDir() + "/placement.x3d";
+        std::ofstream (aPath) << "<?xml version=\"1.0\"?>\n<X3D><Scene>" << aCase.myNode << aShape
+                              << "<Shape><Appearance><TextureTransform translation=\"1 t\"/></Appearance></Shape></Transform></Scene></X3D>\n";
+        VeltoTest::LogCapture       anErrors (velto::Base_Logger::ERROR);
+        velto::internal::X3D_Reader aReader;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath)));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_EQ (anErrors.Count ("X3D XML reader: attribute \""), aCase.myIsError ? 1u : 0u);
+        EXPECT_EQ (anErrors.Count ("a number does not read"), aCase.myIsError ? 1u : 0u);
+    }
+}
+
 } // namespace X3D_ReaderHostileTest
 
 namespace X3D_ReaderHostileTest {
