@@ -960,3 +960,27 @@ TEST (MeshBridge_Test, NativeReferencesToNoRecordBeforeAreRefusedNamingThem)
         EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/out.dae"))) << aConsole.toStdString();
     }
 }
+
+// The binary native form names the kind of each vertex set apart from its
+// geometry: a set whose kind is not that of its geometry (here a face set
+// marked as a polyline set) is left out, told, and the other set is read.
+TEST (MeshBridge_Test, BinaryNativeVertexSetOfAnotherKindIsTold)
+{
+    std::string aText = MeshBridge_PolygonTest_NativeFaceSet (
+        R"(<IndexedFaceSet coordIndex="0 1 2 3 -1"><Coordinate point="0 0 0, 1 0 0, 1 1 0, 0 1 0"/></IndexedFaceSet></shapedata></vertexset><vertexset><shapedata>)"
+        R"(<IndexedFaceSet coordIndex="0 1 2 3 -1"><Coordinate point="1 0 0, 2 0 0, 2 1 0, 1 1 0"/></IndexedFaceSet>)");
+    aText.replace (aText.find (R"(<mesh size="1">)"), 15, R"(<mesh size="2">)");
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aWrite = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("two.xml"),
+                                                                      QByteArray::fromStdString (aText), QStringLiteral ("two.vnr"));
+    ASSERT_EQ (aWrite.myStatus, 0) << (aWrite.myOut + aWrite.myErr).toStdString();
+    QByteArray aBinary = TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/two.vnr"));
+    // each vertex set: its kind (3, triangles), then its index (-1)
+    const QByteArray aSet ("\x03\xff\xff\xff\xff", 5);
+    const int        aSecond = aBinary.indexOf (aSet, aBinary.indexOf (aSet) + 1);
+    ASSERT_GT (aSecond, 0);
+    aBinary[aSecond] = '\x02';
+    EXPECT_NO_FATAL_FAILURE (MeshBridge_PolygonTest_CheckRun (aUser, "damaged.vnr", aBinary.toStdString(), 3, "ERROR",
+                                                              "a polyline vertex set holds geometry of another kind; it is left out", 2, 1.));
+}
