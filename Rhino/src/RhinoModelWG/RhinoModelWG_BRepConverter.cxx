@@ -2086,9 +2086,16 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         if (aFace.IsNull() || aFace.ShapeType() != TopAbs_FACE) {
             return false;
         }
-        if ((aBodyFace.Orientation() == theConverted.Orientation()) != (aFace.Orientation() == aCopy.Shape().Orientation())) {
-            aFace.Reverse();
-        }
+        // The lone face lies as the converted one, up to the sense either
+        // conversion gave its surface. The kernel keeps a converted
+        // sub-face forward unless it turned the surface, and gives the
+        // whole converted shape the orientation of the shape it converted;
+        // the original's own orientation is no measure (a reversed face
+        // was written facing into its solid).
+        const bool isBodyTurned = aBodyFace.Orientation() == TopAbs_REVERSED;
+        const bool isLoneTurned = aFace.Orientation() != aCopy.Shape().Orientation();
+        const bool isReversed   = ((theConverted.Orientation() == TopAbs_REVERSED) != isBodyTurned) != isLoneTurned;
+        aFace.Orientation (isReversed ? TopAbs_REVERSED : TopAbs_FORWARD);
         anOriginals.Bind (aFace, *anOriginal);
         return theBuilder.AddFace (TopoDS::Face (aFace));
     };

@@ -73,6 +73,14 @@ const char* const THE_BRepWriters_Wire = "Tornavell/tests/data/BRepWriters/case_
 //! face read back with no area, the writer saying nothing.
 const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/bug32767_cone.brep";
 
+//! OCCT's data/brep/buc60703d.brep (LGPL-2.1 with the OCCT exception), its
+//! pictures and meshes left out: a solid of 3 faces, a band of a sphere of
+//! radius 5.5 between the planes x = -1 and x = 1 and the two discs, the
+//! sphere's position left-handed and its face reversed. The 3dm writer
+//! converts the band alone, and wrote it facing into the solid: rhino3dm
+//! read a valid B-rep that is no solid, the converter none either.
+const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
+
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -85,6 +93,8 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     // The trims meet where the next one starts: 0.27 % of the strips' 0.73
     // mm2, within their edges' tolerance of 0.015 mm.
     { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
+    // Sphere and planes converted to NURBS: 4e-8.
+    { THE_BRepWriters_Band, { "3dm" }, 1e-6 },
     { THE_BRepWriters_Wire, { "igs" }, 1e-9 },
     { THE_BRepWriters_Wire, { "step" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },
@@ -159,6 +169,7 @@ TEST_P (BRepWriters_RoundTripTest, LastFileReadsBackAsTheSource)
         const QString a3dm = aDir.path() + QStringLiteral ("/step%1.3dm").arg (aRow.myChain.size() - 1);
         EXPECT_EQ (BRepWriters::NbRhinoFaces (a3dm), aSource.myFaces);
         EXPECT_EQ (BRepWriters::NbRhinoInvalid (a3dm), 0);
+        EXPECT_EQ (BRepWriters::NbRhinoSolids (a3dm), aSource.mySolids);
     }
 }
 
