@@ -81,6 +81,13 @@ const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/b
 //! read a valid B-rep that is no solid, the converter none either.
 const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
 
+//! OCCT's data/brep/OCC263.brep (LGPL-2.1 with the OCCT exception): one face
+//! of a torus trimmed to u in [0, 2 pi], its curves running u from -1.526 to
+//! 1.526. The 3dm writer wrote the surface over [0, 1.526] only, half the
+//! face off it: rhino3dm found the B-rep invalid, and it read back 40.86 mm2
+//! for 49.53.
+const char* const THE_BRepWriters_TrimmedTorus = "Tornavell/tests/data/BRepWriters/OCC263_torus.brep";
+
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -95,6 +102,10 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
     // Sphere and planes converted to NURBS: 4e-8.
     { THE_BRepWriters_Band, { "3dm" }, 1e-6 },
+    { THE_BRepWriters_TrimmedTorus, { "3dm" }, 1e-6 },
+    { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
+    { THE_BRepWriters_TrimmedTorus, { "igs" }, 1e-6 },
     { THE_BRepWriters_Wire, { "igs" }, 1e-9 },
     { THE_BRepWriters_Wire, { "step" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },
