@@ -14,6 +14,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Bnd_Box2d.hxx>
+#include <BSplCLib.hxx>
 #include <BndLib_Add2dCurve.hxx>
 #include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Geom2dConvert.hxx>
@@ -425,6 +426,39 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_WholeBezier (const Handl
     }
     const Handle (Geom_BezierSurface) aBezier = Handle (Geom_BezierSurface)::DownCast (aBasis);
     return aBezier.IsNull() ? nullptr : GeomConvert::SurfaceToBSplineSurface (aBezier);
+}
+
+//! The surface of a face on a trimmed surface whose trim in a periodic
+//! direction is one whole period, and whose curves run past that trim (a
+//! torus trimmed to u in [0, 2 pi], the face running from -1.526 to 1.526):
+//! the basis surface in that direction, as the kernel reads the face,
+//! trimmed still in the other; null where there is no such direction. The
+//! kernel's conversion keeps only the trimmed range, and the face's half
+//! past it was left off its surface.
+Handle (Geom_Surface) RhinoModelWG_BRepConverter_WholePeriods (const TopoDS_Face& theFace, const Handle (Geom_Surface) & theSurface)
+{
+    const Handle (Geom_RectangularTrimmedSurface) aTrimmed = Handle (Geom_RectangularTrimmedSurface)::DownCast (theSurface);
+    if (aTrimmed.IsNull()) {
+        return nullptr;
+    }
+    const Handle (Geom_Surface) aBasis = aTrimmed->BasisSurface();
+    double u1, u2, v1, v2, U1, U2, V1, V2;
+    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    aTrimmed->Bounds (U1, U2, V1, V2);
+    auto isWhole = [] (bool isPeriodic, double thePeriod, double a, double b, double aFirst, double aLast) {
+        const double aTol = Precision::PConfusion();
+        return isPeriodic && std::abs ((aLast - aFirst) - thePeriod) <= aTol && (a < aFirst - aTol || b > aLast + aTol);
+    };
+    const bool isU = isWhole (aBasis->IsUPeriodic(), aBasis->IsUPeriodic() ? aBasis->UPeriod() : 0., u1, u2, U1, U2);
+    const bool isV = isWhole (aBasis->IsVPeriodic(), aBasis->IsVPeriodic() ? aBasis->VPeriod() : 0., v1, v2, V1, V2);
+    if (!isU && !isV) {
+        return nullptr;
+    }
+    if (isU && isV) {
+        return aBasis;
+    }
+    return isU ? new Geom_RectangularTrimmedSurface (aBasis, V1, V2, Standard_False)
+               : new Geom_RectangularTrimmedSurface (aBasis, U1, U2, Standard_True);
 }
 
 //! The face's surface as a NURBS bounded to the face's parameter range (the
@@ -1403,6 +1437,12 @@ public:
                 theRevWires = theRevFace = Standard_False;
                 return Standard_True;
             }
+            if (const Handle (Geom_Surface) anOpen = RhinoModelWG_BRepConverter_WholePeriods (theFace, aSource)) {
+                theSurface   = Converted (theFace, anOpen);
+                theTolerance = BRep_Tool::Tolerance (theFace);
+                theRevWires = theRevFace = Standard_False;
+                return !theSurface.IsNull();
+            }
         }
         return BRepTools_NurbsConvertModification::NewSurface (theFace, theSurface, theLocation, theTolerance, theRevWires,
                                                                theRevFace);
@@ -1439,6 +1479,49 @@ public:
     }
 
 private:
+    //! theSurface, which the face lies on as on its own, converted over the
+    //! face's range as the kernel converts a face's surface: cut to the
+    //! face's range where it is not periodic, its parameters kept there.
+    static Handle (Geom_BSplineSurface) Converted (const TopoDS_Face& theFace, const Handle (Geom_Surface) & theSurface)
+    {
+        double u1, u2, v1, v2, U1, U2, V1, V2;
+        BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+        theSurface->Bounds (U1, U2, V1, V2);
+        if (theSurface->IsUPeriodic()) {
+            u2 = std::min (u2, u1 + theSurface->UPeriod());
+        } else {
+            u1 = std::max (u1, U1);
+            u2 = std::min (u2, U2);
+        }
+        if (theSurface->IsVPeriodic()) {
+            v2 = std::min (v2, v1 + theSurface->VPeriod());
+        } else {
+            v1 = std::max (v1, V1);
+            v2 = std::min (v2, V2);
+        }
+        if (!(u2 > u1) || !(v2 > v1)) {
+            return nullptr;
+        }
+        const Handle (Geom_BSplineSurface) aResult =
+            GeomConvert::SurfaceToBSplineSurface (new Geom_RectangularTrimmedSurface (theSurface, u1, u2, v1, v2));
+        if (aResult.IsNull()) {
+            return nullptr;
+        }
+        if (!aResult->IsUPeriodic()) {
+            TColStd_Array1OfReal aKnots (1, aResult->NbUKnots());
+            aResult->UKnots (aKnots);
+            BSplCLib::Reparametrize (u1, u2, aKnots);
+            aResult->SetUKnots (aKnots);
+        }
+        if (!aResult->IsVPeriodic()) {
+            TColStd_Array1OfReal aKnots (1, aResult->NbVKnots());
+            aResult->VKnots (aKnots);
+            BSplCLib::Reparametrize (v1, v2, aKnots);
+            aResult->SetVKnots (aKnots);
+        }
+        return aResult;
+    }
+
     //! The edge's curve on a face of revolution, a sphere, a torus or an
     //! extruded circle or ellipse carried through the map of the angle onto
     //! the converted surface's u (and a sphere's or torus' other angle onto
@@ -2086,9 +2169,16 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         if (aFace.IsNull() || aFace.ShapeType() != TopAbs_FACE) {
             return false;
         }
-        if ((aBodyFace.Orientation() == theConverted.Orientation()) != (aFace.Orientation() == aCopy.Shape().Orientation())) {
-            aFace.Reverse();
-        }
+        // The lone face lies as the converted one, up to the sense either
+        // conversion gave its surface. The kernel keeps a converted
+        // sub-face forward unless it turned the surface, and gives the
+        // whole converted shape the orientation of the shape it converted;
+        // the original's own orientation is no measure (a reversed face
+        // was written facing into its solid).
+        const bool isBodyTurned = aBodyFace.Orientation() == TopAbs_REVERSED;
+        const bool isLoneTurned = aFace.Orientation() != aCopy.Shape().Orientation();
+        const bool isReversed   = ((theConverted.Orientation() == TopAbs_REVERSED) != isBodyTurned) != isLoneTurned;
+        aFace.Orientation (isReversed ? TopAbs_REVERSED : TopAbs_FORWARD);
         anOriginals.Bind (aFace, *anOriginal);
         return theBuilder.AddFace (TopoDS::Face (aFace));
     };

@@ -73,6 +73,21 @@ const char* const THE_BRepWriters_Wire = "Tornavell/tests/data/BRepWriters/case_
 //! face read back with no area, the writer saying nothing.
 const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/bug32767_cone.brep";
 
+//! OCCT's data/brep/buc60703d.brep (LGPL-2.1 with the OCCT exception), its
+//! pictures and meshes left out: a solid of 3 faces, a band of a sphere of
+//! radius 5.5 between the planes x = -1 and x = 1 and the two discs, the
+//! sphere's position left-handed and its face reversed. The 3dm writer
+//! converts the band alone, and wrote it facing into the solid: rhino3dm
+//! read a valid B-rep that is no solid, the converter none either.
+const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
+
+//! OCCT's data/brep/OCC263.brep (LGPL-2.1 with the OCCT exception): one face
+//! of a torus trimmed to u in [0, 2 pi], its curves running u from -1.526 to
+//! 1.526. The 3dm writer wrote the surface over [0, 1.526] only, half the
+//! face off it: rhino3dm found the B-rep invalid, and it read back 40.86 mm2
+//! for 49.53.
+const char* const THE_BRepWriters_TrimmedTorus = "Tornavell/tests/data/BRepWriters/OCC263_torus.brep";
+
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -85,6 +100,12 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     // The trims meet where the next one starts: 0.27 % of the strips' 0.73
     // mm2, within their edges' tolerance of 0.015 mm.
     { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
+    // Sphere and planes converted to NURBS: 4e-8.
+    { THE_BRepWriters_Band, { "3dm" }, 1e-6 },
+    { THE_BRepWriters_TrimmedTorus, { "3dm" }, 1e-6 },
+    { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
+    { THE_BRepWriters_TrimmedTorus, { "igs" }, 1e-6 },
     { THE_BRepWriters_Wire, { "igs" }, 1e-9 },
     { THE_BRepWriters_Wire, { "step" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },
@@ -159,6 +180,7 @@ TEST_P (BRepWriters_RoundTripTest, LastFileReadsBackAsTheSource)
         const QString a3dm = aDir.path() + QStringLiteral ("/step%1.3dm").arg (aRow.myChain.size() - 1);
         EXPECT_EQ (BRepWriters::NbRhinoFaces (a3dm), aSource.myFaces);
         EXPECT_EQ (BRepWriters::NbRhinoInvalid (a3dm), 0);
+        EXPECT_EQ (BRepWriters::NbRhinoSolids (a3dm), aSource.mySolids);
     }
 }
 
