@@ -773,11 +773,12 @@ TEST (VRMLBridge_Test, ConverterBreaksLinesAtVerticesItLeavesOut)
 
 // A value that places or shapes geometry (a transformation's field, the size
 // of a box, sphere, cone or cylinder) whose numbers do not read, or that has
-// none, went with status 0, no word and "Done.", the part placed or shaped
-// by defaults. The run now tells the field and where it stands, once per
-// file, and ends with losses; the rest of the file is read: assimp finds in
-// the written OBJ the box the file places after it (up to x = 21 m, z = 11 m), and
-// the damaged part with what read of the value (a box from x = myMinX).
+// none, or a VRML 1.0 matrix of fewer than 16 numbers, went with status 0,
+// no word and "Done.", the part placed or shaped by defaults. The run now
+// tells the field and where it stands, once per file, and ends with losses;
+// the rest of the file is read: assimp finds in the written OBJ the box the
+// file places after it (up to x = 21 m, z = 11 m), and the damaged part with
+// what read of the value (a box from x = myMinX).
 TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
 {
     const char* const THE_V2 = "#VRML V2.0 utf8\n";
@@ -792,6 +793,7 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         const char* myRest;
         const char* myError; // null: the file is whole
         double      myMinX;
+        bool        myIsLeftOut = false; // the whole value, not the numbers from the damage on
     } THE_CASES[] = {
         { THE_V2, "Transform { translation 5 x 0 children Shape { geometry Box { } } }", THE_V2_REST,
           "the \"translation\" of a Transform at byte 42 (line 2)", 4000. },
@@ -820,6 +822,10 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         { THE_V1, "Separator { Cylinder { height h } }", THE_V1_REST, "the \"height\" of a Cylinder", THE_ANY },
         { THE_V1, "Separator { Cone { bottomRadius b } }", THE_V1_REST, "the \"bottomRadius\" of a Cone", THE_ANY },
         { THE_V1, "Separator { Translation { translation 5 0 0 } Cube { } }", THE_V1_REST, nullptr, 4000. },
+        // Fewer than 16 numbers are no matrix.
+        { THE_V1, "Separator { MatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 5 x 0 1 } Cube { } }", THE_V1_REST,
+          "the \"matrix\" of a MatrixTransform at byte 80 (line 2)", -1000., true },
+        { THE_V1, "Separator { MatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 5 0 0 1 } Cube { } }", THE_V1_REST, nullptr, 4000. },
     };
     TornavellTest::User aUser;
     for (const auto& aCase : THE_CASES) {
@@ -833,8 +839,9 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
             EXPECT_EQ (aResult.myStatus, 3) << aText;
             EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
             EXPECT_EQ (aResult.myErr.count (QStringLiteral ("  ERROR: VRML: %1").arg (QString::fromLatin1 (aCase.myError))), 1) << aText;
-            EXPECT_EQ (aResult.myErr.count (QStringLiteral (" does not read: its numbers from there keep their defaults, "
-                                                            "and the geometry it places or shapes may be wrong\n")),
+            EXPECT_EQ (aResult.myErr.count (QStringLiteral (" does not read: %1, and the geometry it places or shapes may be wrong\n")
+                                                .arg (aCase.myIsLeftOut ? QStringLiteral ("it is left out")
+                                                                        : QStringLiteral ("its numbers from there keep their defaults"))),
                        1)
                 << aText;
         } else {
