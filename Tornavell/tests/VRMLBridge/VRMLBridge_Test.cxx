@@ -811,6 +811,14 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         { THE_V2, "Transform { translation 5 x 0 children Shape { geometry Box { size 4 q 4 } } }", THE_V2_REST,
           "the \"translation\" of a Transform", 3000. },
         { THE_V2, "Transform { translation 5, 0, 0 # moved\n children Shape { geometry Box { } } }", THE_V2_REST, nullptr, 4000. },
+        // In a PROTO: a damaged default is told where it is used (the text of
+        // an instance stands in no line of the file); an IS of an eventIn,
+        // which has no value, leaves the field at its default without a word.
+        { THE_V2, "PROTO Mover [ field SFVec3f pos 5 x 0 ] { Transform { translation IS pos children Shape { geometry Box { } } } }\nMover { }",
+          THE_V2_REST, "the \"translation\" of a Transform does not read", 4000. },
+        { THE_V2, "PROTO Mover [ eventIn SFVec3f set_pos field SFFloat r 2 ] "
+                  "{ Transform { translation IS set_pos children Shape { geometry Sphere { radius IS r } } } }\nMover { }",
+          THE_V2_REST, nullptr, THE_ANY },
         { THE_V1, "Separator { Transform { translation 5 x 0 } Cube { } }", THE_V1_REST, "the \"translation\" of a Transform at byte 55 (line 2)",
           4000. },
         { THE_V1, "Separator { Transform { scaleFactor 2 s 2 } Cube { } }", THE_V1_REST, "the \"scaleFactor\" of a Transform", -2000. },
