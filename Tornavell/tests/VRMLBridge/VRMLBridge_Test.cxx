@@ -772,13 +772,14 @@ TEST (VRMLBridge_Test, ConverterBreaksLinesAtVerticesItLeavesOut)
 }
 
 // A value that places or shapes geometry (a transformation's field, the size
-// of a box, sphere, cone or cylinder) whose numbers do not read, or that has
-// none, or a VRML 1.0 matrix of fewer than 16 numbers, went with status 0,
-// no word and "Done.", the part placed or shaped by defaults. The run now
-// tells the field and where it stands, once per file, and ends with losses;
-// the rest of the file is read: assimp finds in the written OBJ the box the
-// file places after it (up to x = 21 m, z = 11 m), and the damaged part with
-// what read of the value (a box from x = myMinX).
+// of a box, sphere, cone or cylinder, the choice of a VRML 2.0 Switch) whose
+// numbers do not read, or that has none, or a VRML 1.0 matrix of fewer than
+// 16 numbers, went with status 0, no word and "Done.", the part placed or
+// shaped by defaults. The run now tells the field and where it stands, once
+// per file, and ends with losses; the rest of the file is read: assimp finds
+// in the written OBJ the box the file places after it (up to x = 21 m,
+// z = 11 m), and the damaged part with what read of the value (a box from
+// x = myMinX).
 TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
 {
     const char* const THE_V2 = "#VRML V2.0 utf8\n";
@@ -807,6 +808,9 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         { THE_V2, "Shape { geometry Sphere { radius r } }", THE_V2_REST, "the \"radius\" of a Sphere", THE_ANY },
         { THE_V2, "Shape { geometry Cylinder { radius r } }", THE_V2_REST, "the \"radius\" of a Cylinder", THE_ANY },
         { THE_V2, "Shape { geometry Cone { height h } }", THE_V2_REST, "the \"height\" of a Cone", THE_ANY },
+        // The choice of a Switch decides which geometry is there: its box is gone.
+        { THE_V2, "Switch { whichChoice z choice [ Shape { geometry Box { } } ] }", THE_V2_REST, "the \"whichChoice\" of a Switch", 19000. },
+        { THE_V2, "Switch { whichChoice 0 choice [ Shape { geometry Box { } } ] }", THE_V2_REST, nullptr, -1000. },
         // Two damaged values: the first is told.
         { THE_V2, "Transform { translation 5 x 0 children Shape { geometry Box { size 4 q 4 } } }", THE_V2_REST,
           "the \"translation\" of a Transform", 3000. },
@@ -858,11 +862,13 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         }
         MeshTest::AssimpInfo anInfo;
         ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("out.obj")).toStdString(), anInfo)) << aText;
-        EXPECT_GT (anInfo.myFaces, 12u) << aText;
+        EXPECT_GE (anInfo.myFaces, 12u) << aText;
         EXPECT_NEAR (anInfo.myMax[0], 21000., 1e-3) << aText;
         EXPECT_NEAR (anInfo.myMax[2], 11000., 1e-3) << aText;
         if (aCase.myMinX != THE_ANY) {
             EXPECT_NEAR (anInfo.myMin[0], aCase.myMinX, 1e-3) << aText;
+        } else {
+            EXPECT_LT (anInfo.myMin[0], 19000.) << aText; // the damaged part is there, left of the box after it
         }
     }
 }
