@@ -770,3 +770,105 @@ TEST (VRMLBridge_Test, ConverterBreaksLinesAtVerticesItLeavesOut)
         EXPECT_EQ (aSegments, aCase.mySegments);
     }
 }
+
+// A value that places or shapes geometry (a transformation's field, the size
+// of a box, sphere, cone or cylinder, the choice of a VRML 2.0 Switch) whose
+// numbers do not read, or that has none, or a VRML 1.0 matrix of fewer than
+// 16 numbers, went with status 0, no word and "Done.", the part placed or
+// shaped by defaults. The run now tells the field and where it stands, once
+// per file, and ends with losses; the rest of the file is read: assimp finds
+// in the written OBJ the box the file places after it (up to x = 21 m,
+// z = 11 m), and the damaged part with what read of the value (a box from
+// x = myMinX).
+TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
+{
+    const char* const THE_V2 = "#VRML V2.0 utf8\n";
+    const char* const THE_V1 = "#VRML V1.0 ascii\n";
+    const char* const THE_V2_REST = "\nTransform { translation 20 0 10 children Shape { geometry Box { } } }\n";
+    const char* const THE_V1_REST = "\nSeparator { Translation { translation 20 0 10 } Cube { } }\n";
+    const double      THE_ANY     = 1.e9; // a curved surface: its tessellation decides the bounds
+    const struct
+    {
+        const char* myHeader;
+        const char* myDamaged;
+        const char* myRest;
+        const char* myError; // null: the file is whole
+        double      myMinX;
+        bool        myIsLeftOut = false; // the whole value, not the numbers from the damage on
+    } THE_CASES[] = {
+        { THE_V2, "Transform { translation 5 x 0 children Shape { geometry Box { } } }", THE_V2_REST,
+          "the \"translation\" of a Transform at byte 42 (line 2)", 4000. },
+        { THE_V2, "Transform { translation children Shape { geometry Box { } } }", THE_V2_REST, "the \"translation\" of a Transform", -1000. },
+        { THE_V2, "Transform { rotation 0 0 1 y children Shape { geometry Box { } } }", THE_V2_REST, "the \"rotation\" of a Transform", -1000. },
+        { THE_V2, "Transform { scale 2 2 z children Shape { geometry Box { } } }", THE_V2_REST, "the \"scale\" of a Transform", -2000. },
+        { THE_V2, "Transform { scale 2 2 2 center 1 c 0 children Shape { geometry Box { } } }", THE_V2_REST, "the \"center\" of a Transform", -3000. },
+        { THE_V2, "Transform { scaleOrientation 0 0 1 o children Shape { geometry Box { } } }", THE_V2_REST,
+          "the \"scaleOrientation\" of a Transform", -1000. },
+        { THE_V2, "Shape { geometry Box { size 4 q 4 } }", THE_V2_REST, "the \"size\" of a Box", -2000. },
+        { THE_V2, "Shape { geometry Sphere { radius r } }", THE_V2_REST, "the \"radius\" of a Sphere", THE_ANY },
+        { THE_V2, "Shape { geometry Cylinder { radius r } }", THE_V2_REST, "the \"radius\" of a Cylinder", THE_ANY },
+        { THE_V2, "Shape { geometry Cone { height h } }", THE_V2_REST, "the \"height\" of a Cone", THE_ANY },
+        // The choice of a Switch decides which geometry is there: its box is gone.
+        { THE_V2, "Switch { whichChoice z choice [ Shape { geometry Box { } } ] }", THE_V2_REST, "the \"whichChoice\" of a Switch", 19000. },
+        { THE_V2, "Switch { whichChoice 0 choice [ Shape { geometry Box { } } ] }", THE_V2_REST, nullptr, -1000. },
+        // Two damaged values: the first is told.
+        { THE_V2, "Transform { translation 5 x 0 children Shape { geometry Box { size 4 q 4 } } }", THE_V2_REST,
+          "the \"translation\" of a Transform", 3000. },
+        { THE_V2, "Transform { translation 5, 0, 0 # moved\n children Shape { geometry Box { } } }", THE_V2_REST, nullptr, 4000. },
+        // In a PROTO: a damaged default is told where it is used (the text of
+        // an instance stands in no line of the file); an IS of an eventIn,
+        // which has no value, leaves the field at its default without a word.
+        { THE_V2, "PROTO Mover [ field SFVec3f pos 5 x 0 ] { Transform { translation IS pos children Shape { geometry Box { } } } }\nMover { }",
+          THE_V2_REST, "the \"translation\" of a Transform does not read", 4000. },
+        { THE_V2, "PROTO Mover [ eventIn SFVec3f set_pos field SFFloat r 2 ] "
+                  "{ Transform { translation IS set_pos children Shape { geometry Sphere { radius IS r } } } }\nMover { }",
+          THE_V2_REST, nullptr, THE_ANY },
+        { THE_V1, "Separator { Transform { translation 5 x 0 } Cube { } }", THE_V1_REST, "the \"translation\" of a Transform at byte 55 (line 2)",
+          4000. },
+        { THE_V1, "Separator { Transform { scaleFactor 2 s 2 } Cube { } }", THE_V1_REST, "the \"scaleFactor\" of a Transform", -2000. },
+        { THE_V1, "Separator { Translation { translation 5 x 0 } Cube { } }", THE_V1_REST, "the \"translation\" of a Translation", 4000. },
+        { THE_V1, "Separator { Rotation { rotation 0 0 1 y } Cube { } }", THE_V1_REST, "the \"rotation\" of a Rotation", -1000. },
+        { THE_V1, "Separator { Scale { scaleFactor 2 s 2 } Cube { } }", THE_V1_REST, "the \"scaleFactor\" of a Scale", -2000. },
+        { THE_V1, "Separator { Cube { width w } }", THE_V1_REST, "the \"width\" of a Cube", -1000. },
+        { THE_V1, "Separator { Sphere { radius r } }", THE_V1_REST, "the \"radius\" of a Sphere", THE_ANY },
+        { THE_V1, "Separator { Cylinder { height h } }", THE_V1_REST, "the \"height\" of a Cylinder", THE_ANY },
+        { THE_V1, "Separator { Cone { bottomRadius b } }", THE_V1_REST, "the \"bottomRadius\" of a Cone", THE_ANY },
+        { THE_V1, "Separator { Translation { translation 5 0 0 } Cube { } }", THE_V1_REST, nullptr, 4000. },
+        // Fewer than 16 numbers are no matrix.
+        { THE_V1, "Separator { MatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 5 x 0 1 } Cube { } }", THE_V1_REST,
+          "the \"matrix\" of a MatrixTransform at byte 80 (line 2)", -1000., true },
+        { THE_V1, "Separator { MatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 5 0 0 1 } Cube { } }", THE_V1_REST, nullptr, 4000. },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myDamaged);
+        QTemporaryDir               aDir;
+        const QByteArray            aBytes  = QByteArray (aCase.myHeader) + aCase.myDamaged + aCase.myRest;
+        const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("in.wrl"), aBytes,
+                                                                           QStringLiteral ("out.obj"));
+        const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
+        if (aCase.myError) {
+            EXPECT_EQ (aResult.myStatus, 3) << aText;
+            EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+            EXPECT_EQ (aResult.myErr.count (QStringLiteral ("  ERROR: VRML: %1").arg (QString::fromLatin1 (aCase.myError))), 1) << aText;
+            EXPECT_EQ (aResult.myErr.count (QStringLiteral (" does not read: %1, and the geometry it places or shapes may be wrong\n")
+                                                .arg (aCase.myIsLeftOut ? QStringLiteral ("it is left out")
+                                                                        : QStringLiteral ("its numbers from there keep their defaults"))),
+                       1)
+                << aText;
+        } else {
+            EXPECT_EQ (aResult.myStatus, 0) << aText;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        MeshTest::AssimpInfo anInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("out.obj")).toStdString(), anInfo)) << aText;
+        EXPECT_GE (anInfo.myFaces, 12u) << aText;
+        EXPECT_NEAR (anInfo.myMax[0], 21000., 1e-3) << aText;
+        EXPECT_NEAR (anInfo.myMax[2], 11000., 1e-3) << aText;
+        if (aCase.myMinX != THE_ANY) {
+            EXPECT_NEAR (anInfo.myMin[0], aCase.myMinX, 1e-3) << aText;
+        } else {
+            EXPECT_LT (anInfo.myMin[0], 19000.) << aText; // the damaged part is there, left of the box after it
+        }
+    }
+}

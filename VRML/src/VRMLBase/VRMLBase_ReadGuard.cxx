@@ -76,6 +76,17 @@ void VRMLBase_ReadGuard::TellUnopenedBody (const char* theAt, const std::string&
                                               << ": the text from there is read as its fields, and what it held may be lost");
 }
 
+void VRMLBase_ReadGuard::TellBadGeometryValue (const char* theAt, const char* theNode, const char* theField, bool theIsLeftOut)
+{
+    if (myHasBadGeometryValue) {
+        return;
+    }
+    myHasBadGeometryValue = true;
+    VELTO_LOG_ERROR ("VRML: the \"" << theField << "\" of a " << theNode << Where (theAt)
+                                   << " does not read: " << (theIsLeftOut ? "it is left out" : "its numbers from there keep their defaults")
+                                   << ", and the geometry it places or shapes may be wrong");
+}
+
 void VRMLBase_ReadGuard::TellSkippedNodes (const char* theBody, const std::string& theField)
 {
     if (!theBody || myHasSkippedNodes) {

@@ -47,6 +47,13 @@ public:
     //! and what the lost text held is lost.
     void TellUnopenedBody (const char* theAt, const std::string& theType);
 
+    //! Tells, once per text, the value of theField of a theNode at theAt
+    //! (where the first number that does not read stands) that does not
+    //! read although it places or shapes geometry: its numbers from there
+    //! keep their defaults, or, theIsLeftOut, the whole value is left out;
+    //! either way the geometry may be placed or shaped wrongly.
+    void TellBadGeometryValue (const char* theAt, const char* theNode, const char* theField, bool theIsLeftOut = false);
+
     //! The whole text read, so that a report can say at which byte and
     //! line of it a stray byte lies (views of other texts are not placed).
     void SetText (const char* theBegin, size_t theSize)
@@ -65,6 +72,7 @@ private:
     bool myHasSkippedNodes = false;
     bool myHasStrayBracket = false;
     bool myHasUnopenedBody = false;
+    bool myHasBadGeometryValue = false;
     const char* myText     = nullptr;
     size_t      myTextSize = 0;
 };

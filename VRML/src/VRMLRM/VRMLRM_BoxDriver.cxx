@@ -14,7 +14,7 @@ void VRMLRM_BoxDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theContex
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         if (theName == "size") {
             ModelData_BaseVector<float> aSize (2.f, 2.f, 2.f);
-            VRMLRM_ParserHelper::Parse (theView, aSize);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Box", theName, aSize);
             aBox->SetSize (aSize.X(), aSize.Y(), aSize.Z());
         }
     });

@@ -13,9 +13,9 @@ void VRMLRM_ConeDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theConte
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         float          aValue = 0.f;
         X3DBase_SFBool aFlag  = true;
-        if (theName == "height" && VRMLRM_ParserHelper::Parse (theView, aValue)) {
+        if (theName == "height" && VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cone", theName, aValue)) {
             aCone->SetHeight (aValue);
-        } else if (theName == "bottomRadius" && VRMLRM_ParserHelper::Parse (theView, aValue)) {
+        } else if (theName == "bottomRadius" && VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cone", theName, aValue)) {
             aCone->SetBottomRadius (aValue);
         } else if (theName == "side") {
             aFlag = aCone->Side();

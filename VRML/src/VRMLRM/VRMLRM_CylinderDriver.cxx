@@ -13,9 +13,9 @@ void VRMLRM_CylinderDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theC
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         float          aValue = 0.f;
         X3DBase_SFBool aFlag  = true;
-        if (theName == "height" && VRMLRM_ParserHelper::Parse (theView, aValue)) {
+        if (theName == "height" && VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cylinder", theName, aValue)) {
             aCylinder->SetHeight (aValue);
-        } else if (theName == "radius" && VRMLRM_ParserHelper::Parse (theView, aValue)) {
+        } else if (theName == "radius" && VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cylinder", theName, aValue)) {
             aCylinder->SetRadius (aValue);
         } else if (theName == "side") {
             aFlag = aCylinder->Side();

@@ -104,6 +104,26 @@ public:
                            VRMLBase_ReadGuard&                                                   theContext,
                            const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField);
 
+    //! Reads the value of theField of a theNode node, a value that places or
+    //! shapes geometry: one that does not read (a damaged number, or none)
+    //! is told as an error, since a part placed or shaped by defaults would
+    //! otherwise pass for what the file holds. What read stays stored;
+    //! true when all of it read.
+    template <typename Value>
+    static bool ParseGeometryValue (ViewType&           theView,
+                                    VRMLBase_ReadGuard& theGuard,
+                                    const char*         theNode,
+                                    const StringType&   theField,
+                                    Value&              theValue)
+    {
+        if (VRMLRM_ParserHelper::Parse (theView, theValue)) {
+            return true;
+        }
+        // A failed read leaves the view at the number that does not read.
+        theGuard.TellBadGeometryValue (theView.data(), theNode, theField.c_str());
+        return false;
+    }
+
     //! A value array of a geometric property node (coordinates, normals,
     //! colours, texture coordinates): a USE waits for the array defined under
     //! its name; otherwise the values are appended to the owner's array

@@ -1,6 +1,7 @@
 #include <VRMLRM_ProtoDriver.hxx>
 
 #include <VRMLRM_DEFContainer.hxx>
+#include <VRMLRM_Grammar.hxx>
 #include <VRMLRM_Helper.hxx>
 #include <VRMLRM_ParserContext.hxx>
 #include <X3DCore_X3DChildNode.hxx>
@@ -143,6 +144,31 @@ VRMLRM_Driver::NodeType VRMLRM_ProtoDriver_Group (const std::vector<VRMLRM_Proto
     return VRMLRM_Driver::NodeType (aGroup.get());
 }
 
+//! An IS that gives no value (one of an eventIn or eventOut, which have no
+//! default, or of a name the interface does not declare) leaves the field
+//! of the body at the node's default, as if it were not written: the field
+//! name before it, at the end of theSource, is taken away, since alone it
+//! would read as a field whose value does not read.
+void VRMLRM_ProtoDriver_DropFieldName (std::string& theSource)
+{
+    size_t anEnd = theSource.size();
+    while (anEnd > 0 && VRMLRM_Grammar::IsSpace (theSource[anEnd - 1])) {
+        --anEnd;
+    }
+    if (anEnd == theSource.size()) {
+        return; // "IS" inside a word: no field name stands before it
+    }
+    size_t aStart = anEnd;
+    while (aStart > 0 && (VRMLRM_Grammar::IsAlnum (theSource[aStart - 1]) || theSource[aStart - 1] == '_')) {
+        --aStart;
+    }
+    if (aStart < anEnd && (VRMLRM_Grammar::IsAlpha (theSource[aStart]) || theSource[aStart] == '_')
+        && (aStart == 0 || VRMLRM_Grammar::IsSpace (theSource[aStart - 1]) || VRMLRM_Grammar::IsSeparatorChar (theSource[aStart - 1])
+            || theSource[aStart - 1] == '{' || theSource[aStart - 1] == '[')) {
+        theSource.erase (aStart, anEnd - aStart);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::MakeProtoDriver (const StringType& theName, ViewType& theView)
@@ -209,6 +235,8 @@ std::string VRMLRM_ProtoDriver::BuildSourceString (const ValueMap& theActuals) c
     for (size_t i = 0; i < myPieces.size(); ++i) {
         if (const StringType* aText = PieceText (i, theActuals)) {
             aSource += *aText;
+        } else {
+            VRMLRM_ProtoDriver_DropFieldName (aSource);
         }
     }
     return aSource;

@@ -13,7 +13,7 @@ void VRMLRM_SphereDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theCon
     aSphere->SetRadius (1.f);
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         float aValue = 0.f;
-        if (theName == "radius" && VRMLRM_ParserHelper::Parse (theView, aValue)) {
+        if (theName == "radius" && VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Sphere", theName, aValue)) {
             aSphere->SetRadius (aValue);
         }
     });

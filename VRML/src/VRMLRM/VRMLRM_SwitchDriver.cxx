@@ -14,7 +14,8 @@ void VRMLRM_SwitchDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theCon
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         if (theName == "whichChoice") {
             int aChoice = aSwitch->WhichChoice();
-            VRMLRM_ParserHelper::Parse (theView, aChoice);
+            // The choice decides which geometry the model holds.
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Switch", theName, aChoice);
             aSwitch->SetWhichChoice (aChoice);
         } else if (theName == "choice") {
             VRMLRM_Helper::ParseChildEntity (theView, theContext, aSwitch);

@@ -20,7 +20,7 @@ void VRMLRM_TransformDriver::Paste (ViewType& theView, VRMLRM_ParserContext& the
         const bool isPoint = theName == "center" || theName == "scale" || theName == "translation";
         if (isPoint) {
             ModelData_Point aPoint (theName == "scale" ? 1. : 0., theName == "scale" ? 1. : 0., theName == "scale" ? 1. : 0.);
-            VRMLRM_ParserHelper::Parse (theView, aPoint);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Transform", theName, aPoint);
             if (theName == "center") {
                 aTransform->SetCenter (aPoint.X(), aPoint.Y(), aPoint.Z());
             } else if (theName == "scale") {
@@ -30,7 +30,7 @@ void VRMLRM_TransformDriver::Paste (ViewType& theView, VRMLRM_ParserContext& the
             }
         } else if (theName == "rotation" || theName == "scaleOrientation") {
             X3DBase_SFRotation aRotation (0., 0., 1., 0.);
-            VRMLRM_ParserHelper::Parse (theView, aRotation);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Transform", theName, aRotation);
             if (theName == "rotation") {
                 aTransform->SetRotation (aRotation.X(), aRotation.Y(), aRotation.Z(), aRotation.Angle());
             } else {

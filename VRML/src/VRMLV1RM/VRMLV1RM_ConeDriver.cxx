@@ -14,9 +14,9 @@ void VRMLV1RM_ConeDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& theC
         if (theName == "parts") {
             VRMLRM_ParserHelper::Parse (theView, aNode->parts);
         } else if (theName == "height") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->height);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cone", theName, aNode->height);
         } else if (theName == "bottomRadius") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->bottomRadius);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cone", theName, aNode->bottomRadius);
         }
     });
     theEntity = aNode;

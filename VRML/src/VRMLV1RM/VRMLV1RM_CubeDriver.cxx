@@ -12,11 +12,11 @@ void VRMLV1RM_CubeDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& theC
     const boost::intrusive_ptr<VRMLV1Schema_Cube> aNode = make_intrusive<VRMLV1Schema_Cube>();
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         if (theName == "width") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->width);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cube", theName, aNode->width);
         } else if (theName == "height") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->height);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cube", theName, aNode->height);
         } else if (theName == "depth") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->depth);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cube", theName, aNode->depth);
         }
     });
     theEntity = aNode;

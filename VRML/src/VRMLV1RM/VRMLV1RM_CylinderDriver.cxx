@@ -14,9 +14,9 @@ void VRMLV1RM_CylinderDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& 
         if (theName == "parts") {
             VRMLRM_ParserHelper::Parse (theView, aNode->parts);
         } else if (theName == "radius") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->radius);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cylinder", theName, aNode->radius);
         } else if (theName == "height") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->height);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Cylinder", theName, aNode->height);
         }
     });
     theEntity = aNode;

@@ -12,7 +12,7 @@ void VRMLV1RM_RotationDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& 
     const boost::intrusive_ptr<VRMLV1Schema_Rotation> aNode = make_intrusive<VRMLV1Schema_Rotation>();
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         if (theName == "rotation") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->rotation);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Rotation", theName, aNode->rotation);
         }
     });
     theEntity = aNode;

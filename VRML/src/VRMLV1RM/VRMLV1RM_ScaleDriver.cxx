@@ -12,7 +12,7 @@ void VRMLV1RM_ScaleDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& the
     const boost::intrusive_ptr<VRMLV1Schema_Scale> aNode = make_intrusive<VRMLV1Schema_Scale>();
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         if (theName == "scaleFactor") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->scaleFactor);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Scale", theName, aNode->scaleFactor);
         }
     });
     theEntity = aNode;

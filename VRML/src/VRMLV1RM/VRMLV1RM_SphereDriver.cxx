@@ -12,7 +12,7 @@ void VRMLV1RM_SphereDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& th
     const boost::intrusive_ptr<VRMLV1Schema_Sphere> aNode = make_intrusive<VRMLV1Schema_Sphere>();
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         if (theName == "radius") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->radius);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Sphere", theName, aNode->radius);
         }
     });
     theEntity = aNode;

@@ -12,15 +12,15 @@ void VRMLV1RM_TransformDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext&
     const boost::intrusive_ptr<VRMLV1Schema_Transform> aNode = make_intrusive<VRMLV1Schema_Transform>();
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         if (theName == "translation") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->translation);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Transform", theName, aNode->translation);
         } else if (theName == "rotation") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->rotation);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Transform", theName, aNode->rotation);
         } else if (theName == "scaleFactor") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->scaleFactor);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Transform", theName, aNode->scaleFactor);
         } else if (theName == "scaleOrientation") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->scaleOrientation);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Transform", theName, aNode->scaleOrientation);
         } else if (theName == "center") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->center);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Transform", theName, aNode->center);
         }
     });
     theEntity = aNode;

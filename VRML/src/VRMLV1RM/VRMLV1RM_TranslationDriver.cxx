@@ -12,7 +12,7 @@ void VRMLV1RM_TranslationDriver::Paste (ViewType& theView, VRMLV1RM_ParserContex
     const boost::intrusive_ptr<VRMLV1Schema_Translation> aNode = make_intrusive<VRMLV1Schema_Translation>();
     VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
         if (theName == "translation") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->translation);
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Translation", theName, aNode->translation);
         }
     });
     theEntity = aNode;
