@@ -259,6 +259,10 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 // octant's three arcs, which pass the pole. Without parameter-space curves
 // the loop bounds the octant as well as the rest, and the kernel read the
 // octant from the STEP file (1.5708 mm2 for 10.9956).
+// bug27929_f1.brep: a face on a patch, offset by -5, of a B-spline cut to
+// less than its knots run, bounded by the patch's own edges. The IGES writer
+// wrote the face as the bare offset of the whole B-spline, the cut left only
+// in its parameter-range fields, and the kernel read 7243 mm2 for 7137.
 struct BRepWriters_PCurvesSolidCase
 {
     const char* myFile;
@@ -302,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "step" },
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "igs" },
-                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" }),
+                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" },
+                   BRepWriters_PCurvesSolidCase { "bug27929_f1.brep", "igs" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
