@@ -263,6 +263,11 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 // less than its knots run, bounded by the patch's own edges. The IGES writer
 // wrote the face as the bare offset of the whole B-spline, the cut left only
 // in its parameter-range fields, and the kernel read 7243 mm2 for 7137.
+// bug28385_face.brep: a sphere of radius 50 less an octant beside its seam,
+// the loop along the seam three times (once where the octant is gone). The
+// IGES writer started the loop on the seam, and the kernel, bringing the
+// other edges into that edge's period, moved the once-used seam edge to
+// the seam's other side: it read the octant (3927 mm2 for 27489).
 struct BRepWriters_PCurvesSolidCase
 {
     const char* myFile;
@@ -307,7 +312,9 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "step" },
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" },
-                   BRepWriters_PCurvesSolidCase { "bug27929_f1.brep", "igs" }),
+                   BRepWriters_PCurvesSolidCase { "bug27929_f1.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "bug28385_face.brep", "igs" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
