@@ -268,6 +268,11 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 // IGES writer started the loop on the seam, and the kernel, bringing the
 // other edges into that edge's period, moved the once-used seam edge to
 // the seam's other side: it read the octant (3927 mm2 for 27489).
+// bug27045_bean.brep: a solid with two faces offset by 8 from left-handed
+// spindle tori. The IGES writer wrote each torus as a surface of revolution
+// turning the other way round the axis: the face came back mirrored, and
+// its offset on the other side (1812 mm2 each for 291; the solid read
+// 25,323 mm3 for 74,157).
 struct BRepWriters_PCurvesSolidCase
 {
     const char* myFile;
@@ -314,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" },
                    BRepWriters_PCurvesSolidCase { "bug27929_f1.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "igs" },
-                   BRepWriters_PCurvesSolidCase { "bug28385_face.brep", "igs" }),
+                   BRepWriters_PCurvesSolidCase { "bug28385_face.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "bug27045_bean.brep", "igs" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
