@@ -195,6 +195,12 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
                          << (*anError.what() ? std::string (anError.what()) : std::string ("an error without a message while converting the model to SAT")));
         return false;
     }
+    // Every body failed, as told: a file of no entity would hold nothing of
+    // the model, and readers refuse it.
+    if (aModel->Header()->numberOfTopLevelEntities == 0) {
+        VELTO_LOG_ERROR ("SAT writer: the model holds no shape this format can write (none of its bodies could be written)");
+        return false;
+    }
     myModel = aModel;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <Algo_SimplifyCurveProcessor.hxx>
 #include <Base_GeneratorV2.hxx>
 
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -111,6 +112,26 @@ void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theS
         Helper::Report (theGenerator, theShape, Message_Fail, "Edge of an unbounded curve, without ends. Skipped");
         return;
     }
+    // An edge may come without vertices (a construction edge on a bounded
+    // curve): SAT's edges end at vertices, and readers take one without
+    // them for no edge. It gets vertices at its curve's ends, where it ends,
+    // one for both on a closed curve.
+    TopoDS_Vertex aVertices[2];
+    TopExp::Vertices (anEdge, aVertices[0], aVertices[1], false);
+    if (aVertices[0].IsNull() || aVertices[1].IsNull()) {
+        const bool   isBare     = aVertices[0].IsNull() && aVertices[1].IsNull();
+        const double aTolerance = BRep_Tool::Tolerance (anEdge);
+        const gp_Pnt anEnds[2]  = { aCurve->Value (aFirst), aCurve->Value (aLast) };
+        BRep_Builder aBuilder;
+        for (int i = 0; i < 2; ++i) {
+            if (aVertices[i].IsNull()) {
+                aBuilder.MakeVertex (aVertices[i], anEnds[i], aTolerance);
+            }
+        }
+        if (isBare && anEnds[0].Distance (anEnds[1]) <= aTolerance) {
+            aVertices[1] = aVertices[0];
+        }
+    }
     {
         opencascade::handle<Algo_SimplifyCurveProcessor> aSimplifier = new Algo_SimplifyCurveProcessor();
         if (aSimplifier->Process (aCurve, aFirst, aLast, aCurve)) {
@@ -142,12 +163,7 @@ void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theS
         }
     }
 
-    TopoDS_Vertex aVertices[2];
-    TopExp::Vertices (anEdge, aVertices[0], aVertices[1], false);
     for (int i = 0; i < 2; ++i) {
-        if (aVertices[i].IsNull()) {
-            continue;
-        }
         opencascade::handle<Standard_Transient> aResult;
         boost::intrusive_ptr<Base_Binder>       aBinder;
         Helper::PasteChild (theGenerator, aVertices[i], aResult, aBinder);

@@ -59,7 +59,15 @@ opencascade::handle<Geom_SurfaceOfRevolution> IGESWGGeom_Helper::ConvertToSurfac
     const opencascade::handle<Geom_ElementarySurface>& theSurface)
 {
     const opencascade::handle<Geom_Curve> aGeneratrix = theSurface->UIso (0.0);
-    return new Geom_SurfaceOfRevolution (aGeneratrix, gp_Ax1 (theSurface->Location(), theSurface->Position().Direction()));
+    // A left-handed surface turns the other way round its axis: about the
+    // reversed axis the revolution keeps its parameters and its normal.
+    // About the axis itself it was the mirror image, and an offset of it
+    // (a face of a left-handed spindle torus) lay on the other side too.
+    gp_Dir anAxis = theSurface->Position().Direction();
+    if (!theSurface->Position().Direct()) {
+        anAxis.Reverse();
+    }
+    return new Geom_SurfaceOfRevolution (aGeneratrix, gp_Ax1 (theSurface->Location(), anAxis));
 }
 
 IGESSchema_EntityPtr IGESWGGeom_Helper::PasteCurve (Base_GeneratorV2&                      theGenerator,

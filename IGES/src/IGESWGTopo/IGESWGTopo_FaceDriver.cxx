@@ -20,6 +20,9 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Precision.hxx>
 #include <Base_CountBinder.hxx>
 #include <TopExp_Explorer.hxx>
@@ -123,6 +126,35 @@ bool Prepare (const TopoDS_Face& theFace, Base_GeneratorV2& theGenerator, bool t
     return true;
 }
 
+//! Whether theSurface, bounded to [theUMin, theUMax] x [theVMin, theVMax],
+//! is cut from a B-spline (through trims and offsets) that runs beyond
+//! those bounds. Its bare entity is that whole B-spline: the cut survives
+//! only in its parameter-range fields, which readers ignore, and the face
+//! reads back larger.
+bool IsCutFromBSpline (const opencascade::handle<Geom_Surface>& theSurface,
+                       double theUMin, double theUMax, double theVMin, double theVMax)
+{
+    opencascade::handle<Geom_Surface> aBasis = theSurface;
+    for (;;) {
+        if (const opencascade::handle<Geom_RectangularTrimmedSurface> aTrimmed =
+                opencascade::handle<Geom_RectangularTrimmedSurface>::DownCast (aBasis)) {
+            aBasis = aTrimmed->BasisSurface();
+        } else if (const opencascade::handle<Geom_OffsetSurface> anOffset = opencascade::handle<Geom_OffsetSurface>::DownCast (aBasis)) {
+            aBasis = anOffset->BasisSurface();
+        } else {
+            break;
+        }
+    }
+    if (aBasis == theSurface || !aBasis->IsKind (STANDARD_TYPE (Geom_BSplineSurface))) {
+        return false;
+    }
+    double aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
+    aBasis->Bounds (aUMin, aUMax, aVMin, aVMax);
+    const double aTolerance = Precision::PConfusion();
+    return theUMin - aUMin > aTolerance || aUMax - theUMax > aTolerance || theVMin - aVMin > aTolerance
+        || aVMax - theVMax > aTolerance;
+}
+
 //! The loop or boundary of each wire of theFace, in explorer order; false,
 //! with a Fail, when the outer wire gives none (the face would be another).
 template <typename E>
@@ -202,11 +234,14 @@ void ConvertAsBoundedSurface (const TopoDS_Face&                       theFace,
     const IGESSchema_EntityPtr aSurface = aPrepared.Result->Entity();
     // A face on its whole surface is the bare surface entity; an unbounded
     // surface (a plane, a cylinder) keeps its boundaries, or its extent is lost.
+    // A face on a piece cut from a B-spline keeps its boundaries too.
     double aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
-    BRep_Tool::Surface (theFace)->Bounds (aUMin, aUMax, aVMin, aVMax);
+    const opencascade::handle<Geom_Surface> aFaceSurface = BRep_Tool::Surface (theFace);
+    aFaceSurface->Bounds (aUMin, aUMax, aVMin, aVMax);
     const bool isBounded = !Precision::IsInfinite (aUMin) && !Precision::IsInfinite (aUMax) && !Precision::IsInfinite (aVMin)
                         && !Precision::IsInfinite (aVMax);
-    if (isBounded && Algo_Face::IsNaturalRestriction (theFace)) {
+    if (isBounded && Algo_Face::IsNaturalRestriction (theFace)
+        && !IsCutFromBSpline (aFaceSurface, aUMin, aUMax, aVMin, aVMax)) {
         VELTO_LOG_TRACE ("DoConvertAsBoundedSurface: natural restriction, converting as surface entity");
         theResult = aPrepared.Result->Wrapper();
         IGESBase_AttributeHelper::ConvertAttributes (theFace, *aSurface, aContext);

@@ -19,6 +19,7 @@
 #include <ElCLib.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_ElementarySurface.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -196,6 +197,60 @@ boost::intrusive_ptr<IGESSchema_Loop> ConvertAsLoop (const ShapeExtend_WireData&
     return aLoop;
 }
 
+//! Whether theEdge runs along the seam of theFace's periodic surface: its
+//! parameter-space curve's middle lies on an end of a period.
+bool IsAlongSeam (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+    if (BRep_Tool::IsClosed (theEdge, theFace)) {
+        return true;
+    }
+    double                                  aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast);
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (aCurve.IsNull() || aSurface.IsNull()) {
+        return false;
+    }
+    double aUFirst = 0., aULast = 0., aVFirst = 0., aVLast = 0.;
+    aSurface->Bounds (aUFirst, aULast, aVFirst, aVLast);
+    const gp_Pnt2d aMiddle = aCurve->Value (0.5 * (aFirst + aLast));
+    const auto     isOnEnd = [] (double theValue, double theOrigin, double thePeriod) {
+        const double aValue = ElCLib::InPeriod (theValue, theOrigin - Precision::PConfusion(), theOrigin + thePeriod - Precision::PConfusion());
+        return std::abs (aValue - theOrigin) <= Precision::PConfusion();
+    };
+    return (aSurface->IsUPeriodic() && isOnEnd (aMiddle.X(), aUFirst, aSurface->UPeriod()))
+        || (aSurface->IsVPeriodic() && isOnEnd (aMiddle.Y(), aVFirst, aSurface->VPeriod()));
+}
+
+//! The index of the edge of theWire, a loop of a face that passes a pole
+//! off its seam, to write first: the first edge off the seam of theFace
+//! when the loop starts on the seam, else 1. The kernel's reader brings the
+//! edges' parameter-space curves into the period of the edges before them,
+//! across the gaps the unwritten pole edges leave: from a seam edge, which
+//! lies on both ends of the period, it moved the loop's seam edge beside
+//! the pole a period over, which bounded the rest of the surface (a sphere
+//! less an octant read back as the octant). Loops without a pole keep their
+//! start: from another edge a cone's window across its seam read back
+//! larger.
+int FirstEdgeOffSeam (const ShapeExtend_WireData& theWire, const TopoDS_Face& theFace)
+{
+    const int aNbEdges = theWire.NbEdges();
+    if (aNbEdges < 2 || !IsAlongSeam (theWire.Edge (1), theFace)) {
+        return 1;
+    }
+    TopoDS_Vertex aFirst, aLast;
+    TopExp::Vertices (theWire.Wire(), aFirst, aLast);
+    if (aFirst.IsNull() || !aFirst.IsSame (aLast)) {
+        return 1;
+    }
+    for (int i = 2; i <= aNbEdges; ++i) {
+        const TopoDS_Edge anEdge = theWire.Edge (i);
+        if (!BRep_Tool::Degenerated (anEdge) && !ModelG_WriterHelper::IsPointEdge (anEdge) && !IsAlongSeam (anEdge, theFace)) {
+            return i;
+        }
+    }
+    return 1;
+}
+
 boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_WireData&        theWire,
                                                              Base_GeneratorV2&                  theGenerator,
                                                              const IGESWGTopo_WireContext&      theContext,
@@ -213,7 +268,11 @@ boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_W
     // Model-space curves do not bound a face that runs over a seam or into a
     // pole: its boundaries carry parameter-space curves in every curve mode.
     const bool hasPCurves = theBody.Shared->Parameters().myCurveMode != 2 || NeedsPCurves (theContext.Face);
-    for (int i = 1; i <= aNbEdges; ++i) {
+    const int  aStart     = hasPCurves && ModelG_WriterHelper::PassesPoleOffSeam (theContext.Face)
+                                ? FirstEdgeOffSeam (theWire, theContext.Face)
+                                : 1;
+    for (int k = 0; k < aNbEdges; ++k) {
+        const int i = (aStart - 1 + k) % aNbEdges + 1;
         VELTO_LOG_TRACE ("DoConvertAsBoundary: " << i << " edge");
         const TopoDS_Edge anEdge = theWire.Edge (i);
         if (BRep_Tool::Degenerated (anEdge)) {

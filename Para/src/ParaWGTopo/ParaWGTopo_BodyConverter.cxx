@@ -261,6 +261,10 @@ void ConvertWire (const TopoDS_Shape& theShape, const opencascade::handle<BODY>&
         Set (anEdge->owner, aShell);
         aPrevious = anEdge;
     }
+    // No edge written: an empty body would read back as a damaged one.
+    if (aPrevious.IsNull()) {
+        return;
+    }
     const opencascade::handle<REGION> aRegion = NewNode<REGION> (theGenerator);
     aRegion->type                             = 'V';
     theBody->body_type                        = 2;
@@ -456,6 +460,11 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencasca
         break;
     default:
         break;
+    }
+    // A body of which nothing could be written (its one vertex or all its
+    // edges failed, as told) is not written at all.
+    if (!aBody->region.HasEntity()) {
+        return;
     }
     ParaWGTopo_ShapeDriverHelper::ConvertAttributes (theBody, aBody, theGenerator, aContext ? aContext->myOwner : ModelData_Shape());
     theResult = aBody;

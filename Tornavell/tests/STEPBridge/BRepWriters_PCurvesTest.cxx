@@ -259,6 +259,20 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 // octant's three arcs, which pass the pole. Without parameter-space curves
 // the loop bounds the octant as well as the rest, and the kernel read the
 // octant from the STEP file (1.5708 mm2 for 10.9956).
+// bug27929_f1.brep: a face on a patch, offset by -5, of a B-spline cut to
+// less than its knots run, bounded by the patch's own edges. The IGES writer
+// wrote the face as the bare offset of the whole B-spline, the cut left only
+// in its parameter-range fields, and the kernel read 7243 mm2 for 7137.
+// bug28385_face.brep: a sphere of radius 50 less an octant beside its seam,
+// the loop along the seam three times (once where the octant is gone). The
+// IGES writer started the loop on the seam, and the kernel, bringing the
+// other edges into that edge's period, moved the once-used seam edge to
+// the seam's other side: it read the octant (3927 mm2 for 27489).
+// bug27045_bean.brep: a solid with two faces offset by 8 from left-handed
+// spindle tori. The IGES writer wrote each torus as a surface of revolution
+// turning the other way round the axis: the face came back mirrored, and
+// its offset on the other side (1812 mm2 each for 291; the solid read
+// 25,323 mm3 for 74,157).
 struct BRepWriters_PCurvesSolidCase
 {
     const char* myFile;
@@ -302,7 +316,11 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "step" },
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "igs" },
-                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" }),
+                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" },
+                   BRepWriters_PCurvesSolidCase { "bug27929_f1.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "bug28385_face.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "bug27045_bean.brep", "igs" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {

@@ -140,6 +140,74 @@ TEST (BRepWriters_StructureTest, ModelOfNothingIsRefused)
     EXPECT_FALSE (QFile::exists (aDir.path() + QStringLiteral ("/out.igs")));
 }
 
+// OCCT's data/brep/bug23343_edge_constraint.brep and pro5363axe.brep
+// (LGPL-2.1 with the OCCT exception): one edge on a B-spline curve, without
+// vertices, and one on an unbounded line. The SAT writer wrote the first
+// so, with "Done.", and no reader makes an edge of one without ends: our
+// reader found no shape in the file. It now ends the edge at its curve's
+// ends, and the edge reads back as it was. A writer that cannot write the
+// edge tells so, but wrote what was left: XT an empty body, which our
+// reader called damaged, SAT a file of no entity. Now it writes no file,
+// and the run fails saying why.
+TEST (BRepWriters_StructureTest, EdgeWithoutVerticesIsWrittenOrTold)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    const auto       aPath  = [&aTests] (const char* theName) {
+        return (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests)) + QStringLiteral ("/data/BRepWriters/")
+             + QString::fromLatin1 (theName);
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    // Refused: the errors the run ends with.
+    const struct
+    {
+        const char* myFile;
+        const char* myWriter;
+        const char* myErrors[2];
+    } aRefused[] = {
+        { "bug23343_edge_constraint.brep", "x_t", { "ERROR: Null vertex", "ERROR: XT writer: the model holds no shape this format can write" } },
+        { "pro5363axe.brep", "x_t", { "ERROR: Null vertex", "ERROR: XT writer: the model holds no shape this format can write" } },
+        { "pro5363axe.brep", "sat",
+          { "ERROR: Edge of an unbounded curve, without ends. Skipped", "ERROR: SAT writer: the model holds no shape this format can write" } },
+    };
+    for (const auto& aCase : aRefused) {
+        SCOPED_TRACE (std::string (aCase.myFile) + " as " + aCase.myWriter);
+        const QString               anOut   = QStringLiteral ("out.") + QString::fromLatin1 (aCase.myWriter);
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aPath (aCase.myFile), anOut);
+        const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_NE (aResult.myStatus, 0) << aText;
+        for (const char* anError : aCase.myErrors) {
+            EXPECT_NE (aText.find (anError), std::string::npos) << aText;
+        }
+        EXPECT_FALSE (QFile::exists (aDir.path() + QStringLiteral ("/") + anOut));
+    }
+
+    const QString aSource = aPath ("bug23343_edge_constraint.brep");
+    TopoDS_Shape  aShape;
+    BRep_Builder  aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, aSource.toLocal8Bit().constData(), aBuilder));
+    GProp_GProps anExpected;
+    BRepGProp::LinearProperties (aShape, anExpected);
+    ASSERT_GT (anExpected.Mass(), 60.);
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out.sat"));
+    const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+    const TornavellTest::Result aBack =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), QStringLiteral ("out.sat"), QStringLiteral ("back.brep"));
+    ASSERT_EQ (aBack.myStatus, 0) << (aBack.myOut + aBack.myErr).toStdString();
+    TopoDS_Shape aRead;
+    ASSERT_TRUE (BRepTools::Read (aRead, (aDir.path() + QStringLiteral ("/back.brep")).toLocal8Bit().constData(), aBuilder));
+    TopTools_IndexedMapOfShape anEdges, aVertices;
+    TopExp::MapShapes (aRead, TopAbs_EDGE, anEdges);
+    TopExp::MapShapes (aRead, TopAbs_VERTEX, aVertices);
+    EXPECT_EQ (anEdges.Extent(), 1);
+    EXPECT_EQ (aVertices.Extent(), 2);
+    GProp_GProps aProps;
+    BRepGProp::LinearProperties (aRead, aProps);
+    EXPECT_NEAR (aProps.Mass(), anExpected.Mass(), 1e-6 * anExpected.Mass());
+}
+
 namespace {
 
 //! The area of the faces OCCT's XCAF reads in an IGES or STEP file by
