@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -322,6 +323,75 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesSolidCase { "bug28385_face.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "bug27045_bean.brep", "igs" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
+      std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
+      for (char& aChar : aName) {
+          aChar = std::isalnum (static_cast<unsigned char> (aChar)) ? aChar : '_';
+      }
+      return aName;
+  });
+
+// The same shapes through the XT, XT binary and JT writers, which write no
+// p-curves, read back by the converter's own reader into a .brep file and
+// measured by the kernel. The XT loop of OCC126-2's face is the seam as a
+// slit and the octant's three arcs, clockwise seen from outside: a hole,
+// the face the rest of the sphere (the kernel's healing turned the loop
+// round and read the octant itself, 1.5708 mm2 for 10.9956): it is healed
+// again with the loop's orientation kept. Where the read face still lies
+// on the wrong side of its loops, the reader says so: face 1 of OCCT's
+// data/brep/bug21246.brep (LGPL-2.1 with the OCCT exception), a band of a
+// cylinder of 1181.8 mm2 whose boundary runs along the seam, was read
+// back turned over, -1172.1 mm2, silently.
+struct BRepWriters_PCurvesXtCase
+{
+    const char* myFile;
+    const char* myFormat;
+    bool        myIsSame; //!< read back as it was; else told
+};
+
+void PrintTo (const BRepWriters_PCurvesXtCase& theCase, std::ostream* theStream)
+{
+    *theStream << theCase.myFile << " as " << theCase.myFormat;
+}
+
+class BRepWriters_PCurvesXtTest : public testing::TestWithParam<BRepWriters_PCurvesXtCase>
+{
+};
+
+TEST_P (BRepWriters_PCurvesXtTest, ShapeReadsBackAsItWasOrIsTold)
+{
+    const BRepWriters_PCurvesXtCase& aCase      = GetParam();
+    const QString                    aSource    = BRepWriters_PCurvesTest_Fixture (aCase.myFile);
+    const BRepWriters::Figures       anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_GT (anExpected.myFaces, 0) << anExpected.Text();
+
+    QTemporaryDir               aDir;
+    const QString               anOut   = aDir.path() + QStringLiteral ("/shape.") + QString::fromLatin1 (aCase.myFormat);
+    const QString               aBack   = aDir.path() + QStringLiteral ("/back.brep");
+    const TornavellTest::Result aWrite  = BRepWriters_PCurvesTest_Convert (aSource, anOut, aDir.path());
+    ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+    const TornavellTest::Result aRead = BRepWriters_PCurvesTest_Convert (anOut, aBack, aDir.path());
+    const std::string           aText = (aRead.myOut + aRead.myErr).toStdString();
+    ASSERT_EQ (aRead.myStatus, 0) << aText;
+
+    const BRepWriters::Figures aFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (aBack), BRepWriters::Box::None);
+    const bool isSame = BRepWriters::Relative (aFigures.myArea, anExpected.myArea) <= 1e-6
+                     && (anExpected.mySolids == 0 || BRepWriters::Relative (aFigures.myVolume, anExpected.myVolume) <= 1e-6);
+    if (aCase.myIsSame) {
+        EXPECT_TRUE (isSame) << aFigures.Text() << " / " << anExpected.Text();
+        EXPECT_EQ (aText.find ("WARNING"), std::string::npos) << aText;
+        EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+    } else {
+        EXPECT_TRUE (isSame || aText.find ("came out on the wrong side of their boundaries") != std::string::npos)
+          << aText << aFigures.Text() << " / " << anExpected.Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (
+  Files, BRepWriters_PCurvesXtTest,
+  testing::Values (BRepWriters_PCurvesXtCase { "OCC126-2.brep", "x_t", true }, BRepWriters_PCurvesXtCase { "OCC126-2.brep", "x_b", true },
+                   BRepWriters_PCurvesXtCase { "OCC126-2.brep", "jt", true },
+                   BRepWriters_PCurvesXtCase { "bug21246_face1.brep", "x_t", false }),
+  [] (const testing::TestParamInfo<BRepWriters_PCurvesXtCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
           aChar = std::isalnum (static_cast<unsigned char> (aChar)) ? aChar : '_';

@@ -1231,6 +1231,7 @@ struct NodeBody
     int                                            myNumber; //!< from 1, in the order of the shape, for messages
     std::atomic<bool>&                             myHasFarBoundary;
     Algo_FixShapeBudget&                           myBudget;
+    bool                                           myAreWiresOriented; //!< see FixShape
 
     void operator()() const
     {
@@ -1267,6 +1268,9 @@ struct NodeBody
             aFixer->SetPrecision (myPrecision);
             aFixer->SetMaxTolerance (myMaxTolerance);
             aFixer->FixLoopWiresMode() = 0;
+            if (myAreWiresOriented) {
+                aFixer->FixOrientationMode() = 0;
+            }
             Algo_FixShapeSetWireModes (aFixer->FixWireTool());
             if (isCrossingKept) {
                 aFixer->FixWireTool()->FixSelfIntersectionMode() = 0;
@@ -1450,6 +1454,7 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
                          double                                         theMaxTolerance,
                          Algo_FixShapeBudget&                           theBudget,
                          bool                                           theIsConcurrent,
+                         bool                                           theAreWiresOriented,
                          bool&                                          theHasFarBoundary)
 {
     const auto aStart = std::chrono::steady_clock::now();
@@ -1490,7 +1495,8 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
             {
                 const Base_LoggerOrder::Slot aSlot (anOrder, static_cast<size_t> (theFace));
                 aFailure.Run (theFace, NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,    theScope,
-                                                  theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget });
+                                                  theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget,
+                                                  theAreWiresOriented });
             }
             for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
                 if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
@@ -2125,7 +2131,8 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
                                                           double theMaxTolerance,
                                                           Algo_FixShapeBudget& theBudget,
                                                           bool& theAreTolerancesLeft,
-                                                          const Algo_MeasuredEdges* theMeasured)
+                                                          const Algo_MeasuredEdges* theMeasured,
+                                                          bool theAreWiresOriented)
 {
     theAreTolerancesLeft = false;
     opencascade::handle<ShapeFix_Shape> aTool = new Algo_FixShapeTool();
@@ -2146,6 +2153,9 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     aTool->SetMaxTolerance (theMaxTolerance);
     aTool->FixVertexPositionMode() = 0;
     aTool->FixSolidTool()->CreateOpenSolidMode() = Standard_False;
+    if (theAreWiresOriented) {
+        aTool->FixFaceTool()->FixOrientationMode() = 0;
+    }
     const opencascade::handle<ShapeFix_Wire>& aWireFixer = aTool->FixWireTool();
     Algo_FixShapeSetWireModes (aWireFixer);
 
@@ -2171,7 +2181,8 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
             aReShape->ModeConsiderLocation() = aTool->Context()->ModeConsiderLocation();
         }
         bool hasFarBoundary = false;
-        if (Algo_FixShapeFaces (theShape, aReShape, aPrecision, theScope, theMaxTolerance, theBudget, isFaceConcurrent, hasFarBoundary)) {
+        if (Algo_FixShapeFaces (theShape, aReShape, aPrecision, theScope, theMaxTolerance, theBudget, isFaceConcurrent,
+                                theAreWiresOriented, hasFarBoundary)) {
             if (hasFarBoundary) {
                 Algo_FixShapeKeepSolidOrientation (aTool);
             }
@@ -2319,11 +2330,23 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
                        opencascade::handle<BRepTools_ReShape>& theHistory,
                        const Algo_MeasuredEdges*               theMeasured)
 {
+    return FixShape (theShape, theTolerance, theMaxTolerance, theScope, theHistory, theMeasured, false);
+}
+
+TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
+                       double                                  theTolerance,
+                       double                                  theMaxTolerance,
+                       Base_ProgressScope&                     theScope,
+                       opencascade::handle<BRepTools_ReShape>& theHistory,
+                       const Algo_MeasuredEdges*               theMeasured,
+                       bool                                    theAreWiresOriented)
+{
     const auto aHeal = [&] (bool theIsOriented, opencascade::handle<BRepTools_ReShape>& theRecord) {
         Algo_FixShapeBudget aBudget (theShape);
         bool areTolerancesLeft = false;
         const opencascade::handle<ShapeFix_Shape> aTool =
-          Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, aBudget, areTolerancesLeft, theMeasured);
+          Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, aBudget, areTolerancesLeft, theMeasured,
+                                theAreWiresOriented);
         if (!theIsOriented) {
             aTool->FixSolidTool()->FixShellTool()->FixOrientationMode() = 0;
         }

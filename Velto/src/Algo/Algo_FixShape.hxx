@@ -55,6 +55,19 @@ VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape&                     theS
                                     opencascade::handle<BRepTools_ReShape>& theHistory,
                                     const Algo_MeasuredEdges*               theMeasured);
 
+//! The same; with theAreWiresOriented the wires of the faces keep their
+//! orientation: the kernel's repair of it is left out (it takes a wire that
+//! bounds a hole, alone on a closed surface, for one the wrong way round).
+//! For a caller whose format orients its loops by definition and that has
+//! found the repair wrong on a face.
+VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
+                                    double                                  theTolerance,
+                                    double                                  theMaxTolerance,
+                                    Base_ProgressScope&                     theScope,
+                                    opencascade::handle<BRepTools_ReShape>& theHistory,
+                                    const Algo_MeasuredEdges*               theMeasured,
+                                    bool                                    theAreWiresOriented);
+
 //! The same with maximum tolerance 1.
 VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
                                     double                                  theTolerance,
