@@ -532,7 +532,8 @@ void ParaModelXDEG_ConvertOneBody (const std::shared_ptr<ParaBase_Model>& theMod
                            "%s: %d of its faces without p-curves came out on the wrong side of their boundaries when placed on "
                            "their surfaces: they are misshapen",
                            ParaBase_Entity::MessageName (theBody.Tag(), "BODY").c_str(), aNbWrong);
-            aGenerator.AddWarning (aBody, aText);
+            // The faces are kept but their shape is not the file's: a loss the user must see.
+            aGenerator.AddFail (aBody, aText);
         }
         theResult.Shape   = aHealed;
         theResult.History = aHistory;

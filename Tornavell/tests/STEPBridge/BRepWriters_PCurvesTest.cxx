@@ -371,7 +371,7 @@ TEST_P (BRepWriters_PCurvesXtTest, ShapeReadsBackAsItWasOrIsTold)
     ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
     const TornavellTest::Result aRead = BRepWriters_PCurvesTest_Convert (anOut, aBack, aDir.path());
     const std::string           aText = (aRead.myOut + aRead.myErr).toStdString();
-    ASSERT_EQ (aRead.myStatus, 0) << aText;
+    ASSERT_TRUE (aRead.myStatus == 0 || (!aCase.myIsSame && aRead.myStatus == 3)) << aText;
 
     const BRepWriters::Figures aFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (aBack), BRepWriters::Box::None);
     const bool isSame = BRepWriters::Relative (aFigures.myArea, anExpected.myArea) <= 1e-6
@@ -381,7 +381,7 @@ TEST_P (BRepWriters_PCurvesXtTest, ShapeReadsBackAsItWasOrIsTold)
         EXPECT_EQ (aText.find ("WARNING"), std::string::npos) << aText;
         EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
     } else {
-        EXPECT_TRUE (isSame || aText.find ("came out on the wrong side of their boundaries") != std::string::npos)
+        EXPECT_TRUE (isSame || (aText.find ("ERROR") != std::string::npos && aText.find ("came out on the wrong side of their boundaries") != std::string::npos))
           << aText << aFigures.Text() << " / " << anExpected.Text();
     }
 }
