@@ -312,6 +312,38 @@ opencascade::handle<Geom2d_Curve> WritablePCurve (const opencascade::handle<Geom
     }
 }
 
+//! theCurve over [theFirst, theLast] as a line whose span starts at 0 when
+//! it is a line along one parameter direction of the written surface, that
+//! surface is bounded in it (theBounds: the written parameter box) and the
+//! span lies out of [0, the direction's extent]; else theCurve. A PCURVE's
+//! parameters are its own, and the kernel's reader (OCCT 7.6) takes the span
+//! of such a line from the projections of its ends, then moves each end
+//! into [0, that extent] as if it were a period: the seams of a sphere
+//! spanning [4.71, 6.24] and [6.54, 7.85] came back off the sphere and were
+//! lost, and the sphere less a notch came back as the notch.
+opencascade::handle<Geom2d_Curve> LineFromZero (const opencascade::handle<Geom2d_Curve>& theCurve, double& theFirst, double& theLast,
+                                                const Bnd_Box2d& theBounds)
+{
+    const Geom2d_Line* aLine = dynamic_cast<const Geom2d_Line*> (theCurve.get());
+    if (!aLine || theBounds.IsVoid()) {
+        return theCurve;
+    }
+    double aU1 = 0., aV1 = 0., aU2 = 0., aV2 = 0.;
+    theBounds.Get (aU1, aV1, aU2, aV2);
+    const gp_Dir2d aDir = aLine->Direction();
+    // The reader's test: exactly along a direction.
+    const double anExtent = aDir.Y() == 0. ? aU2 - aU1 : aDir.X() == 0. ? aV2 - aV1 : -1.;
+    if (!(anExtent > 0.) || Precision::IsInfinite (anExtent)
+        || (theFirst >= -Precision::PConfusion() && theLast <= anExtent + Precision::PConfusion())) {
+        return theCurve;
+    }
+    const double aLength = theLast - theFirst;
+    opencascade::handle<Geom2d_Line> aResult = new Geom2d_Line (aLine->Value (theFirst), aDir);
+    theFirst = 0.;
+    theLast  = aLength;
+    return aResult;
+}
+
 //! Puts the parameter-plane curve of theEdge on theFace into the edge's
 //! EDGE_CURVE as a PCURVE of a SURFACE_CURVE (a SEAM_CURVE for a seam). The
 //! edge's binder lock keeps faces of other threads out while the list
@@ -319,7 +351,8 @@ opencascade::handle<Geom2d_Curve> WritablePCurve (const opencascade::handle<Geom
 //! planes, then by the faces' places in the body, so that the order does
 //! not follow timing.
 void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_GeneratorV2& theGenerator,
-                 const boost::intrusive_ptr<STEPWGGeom_Surface>& theSurface, const gp_Trsf2d& thePreTrsf)
+                 const boost::intrusive_ptr<STEPWGGeom_Surface>& theSurface, const gp_Trsf2d& thePreTrsf,
+                 const Bnd_Box2d& theBounds)
 {
     const STEPWGTopo_GeneratorContext* aContext = Context (theGenerator);
     STEPModelWG_PartConverterContext::PCurveOrderMap* anOrder =
@@ -357,6 +390,7 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         if (aPCurve.IsNull()) {
             continue;
         }
+        aPCurve = LineFromZero (aPCurve, aFirst, aLast, theBounds);
         boost::intrusive_ptr<STEPSchema_Curve> aCurve2d = STEPWG_DriverTools::Paste<STEPSchema_Curve> (theGenerator, aPCurve);
         if (!aCurve2d) {
             continue;
@@ -584,6 +618,18 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
                                       aContext->PartContext->Uncertainty / STEPWGTopo_ShapeDriversLocal::THE_UNCERTAINTY_SHARE));
     const bool isSameSense = isReversed == isFlipped;
     const TopoDS_Wire anOuter = BRepTools::OuterWire (aFace);
+    // The written surface's parameter box, for the p-curves' spans.
+    Bnd_Box2d aBounds;
+    if (toWritePCurves) {
+        double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+        aSurface->Bounds (aU1, aU2, aV1, aV2);
+        const double aBig = Precision::Infinite();
+        gp_Pnt2d aCorner1 (std::max (aU1, -aBig), std::max (aV1, -aBig)), aCorner2 (std::min (aU2, aBig), std::min (aV2, aBig));
+        aRecord->Transform (aCorner1);
+        aRecord->Transform (aCorner2);
+        aBounds.Add (aCorner1);
+        aBounds.Add (aCorner2);
+    }
 
     boost::intrusive_ptr<STEPSchema_AdvancedFace> anAdvanced = make_intrusive<STEPSchema_AdvancedFace>();
     int aWireIndex = 0;
@@ -606,7 +652,7 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
         }
         anAdvanced->bounds.push_back (aBound);
         if (toWritePCurves) {
-            STEPWGTopo_ShapeDriversLocal::AddPCurves (aFace, aWire, aGen, aRecord, aPreTrsf);
+            STEPWGTopo_ShapeDriversLocal::AddPCurves (aFace, aWire, aGen, aRecord, aPreTrsf, aBounds);
             if (STEPSchema_EdgeLoop* aLoop = dynamic_cast<STEPSchema_EdgeLoop*> (aBound->bound.get())) {
                 STEPWGTopo_ShapeDriversLocal::PutForwardSeamUsesLast (*aLoop, isSameSense);
             }
