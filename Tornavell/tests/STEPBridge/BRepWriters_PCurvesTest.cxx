@@ -1,8 +1,9 @@
 // Faces whose boundary the 3D curves of their edges do not fix, through the
 // converter's STEP and IGES writers, read back by the kernel: a boundary
 // along the seam of a closed surface, a face narrower than the file's
-// uncertainty, edges lying off their p-curves beyond their tolerance, and
-// solids whose faces the 3D curves alone leave ambiguous. Without its
+// uncertainty, edges lying off their p-curves beyond their tolerance,
+// solids whose faces the 3D curves alone leave ambiguous, and a solid whose
+// void touches its outer shell. Without its
 // resource file the kernel heals with plain
 // defaults at the file's uncertainty; with it, as its sequence for STEP says.
 
@@ -259,6 +260,18 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 // octant's three arcs, which pass the pole. Without parameter-space curves
 // the loop bounds the octant as well as the rest, and the kernel read the
 // octant from the STEP file (1.5708 mm2 for 10.9956).
+// bug32332_2.brep: a solid of four faces, one a sphere of radius 10 less a
+// small region of four arcs that straddles its seam, in one loop along two
+// seam edges whose circles run over [4.71, 6.24] and [6.54, 7.85]. The
+// kernel moves the ends of a p-curve line that runs in the sphere's
+// latitude into [0, pi] as if it were a period: the seams came off the
+// sphere, and it read the face as the small region (25.57 mm2 for 1,231.07, the solid
+// 5,539 mm3 for 9,727).
+// bug23386_a_void.brep: the solid of OCCT's data/brep/bug23386_a.brep cut to
+// a box around its void, whole: a prism of 288 mm3 that touches the outer
+// shell along four edges. The kernel takes a shell for a void by the first
+// of its vertices it meets off the outer shell; after three on it, it read
+// the void as a second solid (1,615 mm3 for 1,039).
 struct BRepWriters_PCurvesSolidCase
 {
     const char* myFile;
@@ -302,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesSolidCase { "bug13515_fuse1_notch.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "step" },
                    BRepWriters_PCurvesSolidCase { "shading_140_extrusions.brep", "igs" },
-                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" }),
+                   BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "step" }, BRepWriters_PCurvesSolidCase { "bug32332_2.brep", "step" },
+                   BRepWriters_PCurvesSolidCase { "bug23386_a_void.brep", "step" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
