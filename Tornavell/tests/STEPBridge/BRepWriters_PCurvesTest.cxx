@@ -234,6 +234,26 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
     EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
 }
 
+// Face 11 of the same file, cut out alone: a B-spline face of 1,707 mm2
+// whose edges state 1e-7 and lie up to 0.17 um off their p-curves. The STEP
+// file stated the tolerance as its uncertainty; the kernel, healing to it,
+// dropped or replaced the p-curves lying farther off and read the face with
+// no area (0.016 mm2). The file states the distance instead.
+TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughStep)
+{
+    const QString              aSource    = BRepWriters_PCurvesTest_Fixture ("OCC25712_comp16_face11.brep");
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_EQ (anExpected.myFaces, 1);
+
+    QTemporaryDir               aDir;
+    const QString               aStep   = aDir.path() + QStringLiteral ("/face.step");
+    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, aStep, aDir.path());
+    const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
+}
+
 // Shapes of OCCT's data/brep (LGPL-2.1 with the OCCT exception), their
 // pictures and meshes left out, through the STEP and IGES writers, each read
 // back by the kernel as the same shape.
