@@ -104,6 +104,43 @@ TornavellTest::Result BRepWriters_PCurvesTest_Convert (const QString& theSource,
                                { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), theOut }, aUser.Environment(), theDir);
 }
 
+//! A one-face fixture through the converter: the figures of the fixture,
+//! the file written and the console text.
+struct BRepWriters_PCurvesTest_FaceRun
+{
+    BRepWriters::Figures myExpected;
+    QString              myOut;
+    std::string          myText;
+    bool                 isDone = false;
+};
+
+//! The converter run on the one-face fixture theName into theOut.
+BRepWriters_PCurvesTest_FaceRun BRepWriters_PCurvesTest_ConvertFace (const char* theName, const QTemporaryDir& theDir, const char* theOut)
+{
+    BRepWriters_PCurvesTest_FaceRun aRun;
+    const QString aSource = BRepWriters_PCurvesTest_Fixture (theName);
+    aRun.myExpected       = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    EXPECT_EQ (aRun.myExpected.myFaces, 1);
+    aRun.myOut                          = theDir.path() + QStringLiteral ("/") + QString::fromLatin1 (theOut);
+    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, aRun.myOut, theDir.path());
+    aRun.myText                         = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aRun.myText;
+    aRun.isDone = aResult.myStatus == 0 && aRun.myExpected.myFaces == 1;
+    return aRun;
+}
+
+//! The converter's STEP file of the fixture theName read by the kernel as
+//! one face of the fixture's area within 1e-6; the converter's console text.
+std::string BRepWriters_PCurvesTest_ExpectOneFaceThroughStep (const char* theName)
+{
+    QTemporaryDir                         aDir;
+    const BRepWriters_PCurvesTest_FaceRun aRun = BRepWriters_PCurvesTest_ConvertFace (theName, aDir, "face.step");
+    if (aRun.isDone) {
+        BRepWriters_PCurvesTest_ExpectOneFace (aRun.myOut, aRun.myExpected, 1e-6);
+    }
+    return aRun.myText;
+}
+
 } // namespace
 
 // Face 83 of openNURBS's example_files/V4/v4_TreeFrog.3dm (openNURBS
@@ -196,15 +233,7 @@ INSTANTIATE_TEST_SUITE_P (Heights, BRepWriters_PCurvesSliverTest, testing::Value
 // 419).
 TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
 {
-    const QString              aSource    = BRepWriters_PCurvesTest_Fixture ("trj8_b1_face103.brep");
-    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
-    ASSERT_EQ (anExpected.myFaces, 1);
-
-    QTemporaryDir               aDir;
-    const QString               aStep   = aDir.path() + QStringLiteral ("/triangle.step");
-    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, aStep, aDir.path());
-    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
+    BRepWriters_PCurvesTest_ExpectOneFaceThroughStep ("trj8_b1_face103.brep");
 }
 
 // Face 5 of OCCT's data/brep/OCC25712_comp16.brep (LGPL-2.1 with the OCCT
@@ -215,23 +244,17 @@ TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
 // curve mode the written p-curves bound it.
 TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 {
-    const QString              aSource    = BRepWriters_PCurvesTest_Fixture ("OCC25712_comp16_face5.brep");
-    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
-    ASSERT_EQ (anExpected.myFaces, 1);
+    QTemporaryDir                         aDir;
+    const BRepWriters_PCurvesTest_FaceRun aRun = BRepWriters_PCurvesTest_ConvertFace ("OCC25712_comp16_face5.brep", aDir, "face.igs");
+    ASSERT_TRUE (aRun.isDone);
+    EXPECT_EQ (aRun.myText.find ("ERROR"), std::string::npos) << aRun.myText;
+    EXPECT_EQ (aRun.myText.find ("WARNING"), std::string::npos) << aRun.myText;
 
-    QTemporaryDir               aDir;
-    const QString               anIges  = aDir.path() + QStringLiteral ("/face.igs");
-    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, anIges, aDir.path());
-    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << aText;
-    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
-    EXPECT_EQ (aText.find ("WARNING"), std::string::npos) << aText;
-
-    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (anIges);
+    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (aRun.myOut);
     const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
     EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
-    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, aRun.myExpected.myArea), 1e-6) << aRead.Text() << " / " << aRun.myExpected.Text();
 }
 
 // Face 11 of the same file, cut out alone: a B-spline face of 1,707 mm2
@@ -241,17 +264,8 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 // no area (0.016 mm2). The file states the distance instead.
 TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughStep)
 {
-    const QString              aSource    = BRepWriters_PCurvesTest_Fixture ("OCC25712_comp16_face11.brep");
-    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
-    ASSERT_EQ (anExpected.myFaces, 1);
-
-    QTemporaryDir               aDir;
-    const QString               aStep   = aDir.path() + QStringLiteral ("/face.step");
-    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, aStep, aDir.path());
-    const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    const std::string aText = BRepWriters_PCurvesTest_ExpectOneFaceThroughStep ("OCC25712_comp16_face11.brep");
     EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
-    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
 }
 
 // Shapes of OCCT's data/brep (LGPL-2.1 with the OCCT exception), their
