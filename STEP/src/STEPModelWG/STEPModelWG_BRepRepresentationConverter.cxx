@@ -30,10 +30,24 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <ShapeAnalysis_ShapeTolerance.hxx>
+#include <BRep_Tool.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <tbb/blocked_range.h>
 
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -75,6 +89,52 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> MakeRepresentation (int the
     }
 }
 
+//! The share of an edge's length up to which its curve lying off its
+//! face-side curve is a tolerance: farther, the curves disagree (an edge of
+//! 9 mm 2.9 mm off), and a file healed to that would lose whole features.
+constexpr double THE_OFF_SHARE = 1e-3;
+
+//! The uncertainty the file states for theBodies: their largest tolerance,
+//! or, where an edge's curve lies farther from its face-side curve, that
+//! distance, as the kernel measures it, within THE_OFF_SHARE of the edge.
+//! Readers heal to the file's uncertainty and drop a p-curve that ends
+//! farther from the edge's curve: a model whose edges state 1e-7 and lie up
+//! to 14 um off came back 5 % larger, a face of 1,707 mm2 with no area.
+double Uncertainty (const ModelData_BodyList& theBodies)
+{
+    const TopoDS_Shape         aShape = theBodies.ToOCC();
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aMap);
+    std::vector<double> anOff (static_cast<size_t> (aMap.Extent()), 0.);
+    tbb::parallel_for (tbb::blocked_range<int> (0, aMap.Extent()), [&] (const tbb::blocked_range<int>& theRange) {
+        for (int i = theRange.begin(); i != theRange.end(); ++i) {
+            const TopoDS_Face& aFace = TopoDS::Face (aMap (i + 1));
+            for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+                const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+                double             aDeviation = 0.;
+                try {
+                    OCC_CATCH_SIGNALS
+                    if (BRep_Tool::Degenerated (anEdge) || !ShapeAnalysis_Edge().CheckSameParameter (anEdge, aFace, aDeviation, 23)
+                        || aDeviation <= anOff[static_cast<size_t> (i)]) {
+                        continue;
+                    }
+                    GProp_GProps aLength;
+                    BRepGProp::LinearProperties (anEdge, aLength);
+                    if (aDeviation <= THE_OFF_SHARE * aLength.Mass()) {
+                        anOff[static_cast<size_t> (i)] = aDeviation;
+                    }
+                } catch (const Standard_Failure&) {
+                }
+            }
+        }
+    });
+    double aTolerance = ShapeAnalysis_ShapeTolerance().Tolerance (aShape, 1, TopAbs_SHAPE);
+    for (const double aDeviation : anOff) {
+        aTolerance = std::max (aTolerance, aDeviation);
+    }
+    return aTolerance;
+}
+
 } // namespace STEPModelWG_BRepRepresentationConverterLocal
 
 // =======================================================================
@@ -109,7 +169,7 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_BRepRepresentat
 
     // The uncertainty the file states for these bodies, known before their
     // faces are written: a face narrower than it keeps its p-curves.
-    myContext->Uncertainty = ShapeAnalysis_ShapeTolerance().Tolerance (aBodies.ToOCC(), 1, TopAbs_SHAPE);
+    myContext->Uncertainty = STEPModelWG_BRepRepresentationConverterLocal::Uncertainty (aBodies);
 
     std::vector<L::ItemList> aPerBody (aNb);
     auto aBodyStep = [&] (size_t theIndex) {
@@ -166,7 +226,7 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_BRepRepresentat
     if (aNbKinds == 0) {
         return nullptr;
     }
-    UpdateContextToTolerance (aBodies);
+    UpdateContextToTolerance();
 
     if (aNbKinds == 1) {
         boost::intrusive_ptr<STEPSchema_ShapeRepresentation> aRep = L::MakeRepresentation (aLastKind);
@@ -191,10 +251,9 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_BRepRepresentat
 }
 
 // =======================================================================
-void STEPModelWG_BRepRepresentationConverter::UpdateContextToTolerance (const ModelData_BodyList& theBodies)
+void STEPModelWG_BRepRepresentationConverter::UpdateContextToTolerance()
 {
-    ShapeAnalysis_ShapeTolerance anAnalysis;
-    const double aTolerance = anAnalysis.Tolerance (theBodies.ToOCC(), 1, TopAbs_SHAPE);
+    const double aTolerance = myContext->Uncertainty;
     STEPSchema_CombinedRepresentationContext* aContext =
         dynamic_cast<STEPSchema_CombinedRepresentationContext*> (myContext->RepresentationContext.get());
     if (!aContext) {

@@ -31,9 +31,9 @@ public:
     //! Null when the representation gives no item.
     boost::intrusive_ptr<STEPSchema_ShapeRepresentation> operator() (const ModelData_BRepRepresentation& theRepresentation);
 
-    //! Sets the part context's uncertainty to the largest tolerance of the
-    //! bodies, in the file's length unit.
-    void UpdateContextToTolerance (const ModelData_BodyList& theBodies);
+    //! Sets the part context's uncertainty to the one found for the bodies
+    //! before they were written, in the file's length unit.
+    void UpdateContextToTolerance();
 
     RelationshipList&       Relationships() { return myRelationships; }
     const RelationshipList& Relationships() const { return myRelationships; }

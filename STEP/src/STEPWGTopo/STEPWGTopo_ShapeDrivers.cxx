@@ -37,6 +37,8 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <BRepTools.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRep_Builder.hxx>
 #include <Bnd_Box2d.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dConvert.hxx>
@@ -65,11 +67,14 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Solid.hxx>
 #include <gp_Pnt.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -312,6 +317,38 @@ opencascade::handle<Geom2d_Curve> WritablePCurve (const opencascade::handle<Geom
     }
 }
 
+//! theCurve over [theFirst, theLast] as a line whose span starts at 0 when
+//! it is a line along one parameter direction of the written surface, that
+//! surface is bounded in it (theBounds: the written parameter box) and the
+//! span lies out of [0, the direction's extent]; else theCurve. A PCURVE's
+//! parameters are its own, and the kernel's reader (OCCT 7.6) takes the span
+//! of such a line from the projections of its ends, then moves each end
+//! into [0, that extent] as if it were a period: the seams of a sphere
+//! spanning [4.71, 6.24] and [6.54, 7.85] came back off the sphere and were
+//! lost, and the sphere less a notch came back as the notch.
+opencascade::handle<Geom2d_Curve> LineFromZero (const opencascade::handle<Geom2d_Curve>& theCurve, double& theFirst, double& theLast,
+                                                const Bnd_Box2d& theBounds)
+{
+    const Geom2d_Line* aLine = dynamic_cast<const Geom2d_Line*> (theCurve.get());
+    if (!aLine || theBounds.IsVoid()) {
+        return theCurve;
+    }
+    double aU1 = 0., aV1 = 0., aU2 = 0., aV2 = 0.;
+    theBounds.Get (aU1, aV1, aU2, aV2);
+    const gp_Dir2d aDir = aLine->Direction();
+    // The reader's test: exactly along a direction.
+    const double anExtent = aDir.Y() == 0. ? aU2 - aU1 : aDir.X() == 0. ? aV2 - aV1 : -1.;
+    if (!(anExtent > 0.) || Precision::IsInfinite (anExtent)
+        || (theFirst >= -Precision::PConfusion() && theLast <= anExtent + Precision::PConfusion())) {
+        return theCurve;
+    }
+    const double aLength = theLast - theFirst;
+    opencascade::handle<Geom2d_Line> aResult = new Geom2d_Line (aLine->Value (theFirst), aDir);
+    theFirst = 0.;
+    theLast  = aLength;
+    return aResult;
+}
+
 //! Puts the parameter-plane curve of theEdge on theFace into the edge's
 //! EDGE_CURVE as a PCURVE of a SURFACE_CURVE (a SEAM_CURVE for a seam). The
 //! edge's binder lock keeps faces of other threads out while the list
@@ -319,7 +356,8 @@ opencascade::handle<Geom2d_Curve> WritablePCurve (const opencascade::handle<Geom
 //! planes, then by the faces' places in the body, so that the order does
 //! not follow timing.
 void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_GeneratorV2& theGenerator,
-                 const boost::intrusive_ptr<STEPWGGeom_Surface>& theSurface, const gp_Trsf2d& thePreTrsf)
+                 const boost::intrusive_ptr<STEPWGGeom_Surface>& theSurface, const gp_Trsf2d& thePreTrsf,
+                 const Bnd_Box2d& theBounds)
 {
     const STEPWGTopo_GeneratorContext* aContext = Context (theGenerator);
     STEPModelWG_PartConverterContext::PCurveOrderMap* anOrder =
@@ -357,6 +395,7 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         if (aPCurve.IsNull()) {
             continue;
         }
+        aPCurve = LineFromZero (aPCurve, aFirst, aLast, theBounds);
         boost::intrusive_ptr<STEPSchema_Curve> aCurve2d = STEPWG_DriverTools::Paste<STEPSchema_Curve> (theGenerator, aPCurve);
         if (!aCurve2d) {
             continue;
@@ -387,6 +426,90 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         }
         aList.insert (aPosition, aSelect);
         anEdgeCurve->edge_geometry = aSurfaceCurve;
+    }
+}
+
+//! Starts theVoid, the closed shell written for theShell, a void of a
+//! solid whose other shells are theOthers, at a vertex off those shells:
+//! its first face, loop and edge start there. The kernel's reader (OCCT
+//! 7.6) tells a void from a solid of its own by the first vertices of the
+//! shell it meets, the first that is not on the outer shell, and after three
+//! on it takes the void for a solid beside it: a void touching its solid
+//! along edges came back as a second solid, 288 mm3 more than none. A loop
+//! that uses an edge twice keeps its start (see PutForwardSeamUsesLast);
+//! a void with no such vertex among the first it looks at stays as it is.
+void StartVoidOffOtherShells (STEPSchema_ConnectedFaceSet& theVoid, const TopoDS_Shape& theShell, const std::vector<TopoDS_Shape>& theOthers,
+                              Base_GeneratorV2& theGenerator)
+{
+    std::unordered_map<const STEPSchema_Vertex*, TopoDS_Vertex> aVertices;
+    for (TopExp_Explorer anIt (theShell, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
+        const boost::intrusive_ptr<STEPSchema_VertexPoint> aPoint = STEPWG_DriverTools::Paste<STEPSchema_VertexPoint> (theGenerator, anIt.Current());
+        if (aPoint) {
+            aVertices.emplace (aPoint.get(), TopoDS::Vertex (anIt.Current()));
+        }
+    }
+    std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> aClassifiers;
+    for (const TopoDS_Shape& anOther : theOthers) {
+        TopoDS_Solid aSolid;
+        BRep_Builder aBuilder;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, anOther);
+        aClassifiers.emplace_back (new BRepClass3d_SolidClassifier (aSolid));
+    }
+    // Each vertex is looked at once, and no more of them than a few dozen:
+    // a void whose first ones all lie on the outer shell mostly does.
+    const size_t                                     aMaxLooks = 64;
+    std::unordered_map<const STEPSchema_Vertex*, bool> isOffOf;
+    const auto isOff = [&] (const STEPSchema_Vertex* theVertex) {
+        const auto aKnown = isOffOf.find (theVertex);
+        if (aKnown != isOffOf.end()) {
+            return aKnown->second;
+        }
+        const auto aVertex = aVertices.find (theVertex);
+        bool       anOff   = aVertex != aVertices.end() && isOffOf.size() < aMaxLooks;
+        if (anOff) {
+            try {
+                OCC_CATCH_SIGNALS
+                const gp_Pnt aPoint = BRep_Tool::Pnt (aVertex->second);
+                for (const std::unique_ptr<BRepClass3d_SolidClassifier>& aClassifier : aClassifiers) {
+                    aClassifier->Perform (aPoint, Precision::Confusion());
+                    anOff = anOff && aClassifier->State() != TopAbs_ON;
+                }
+            } catch (const Standard_Failure&) {
+                anOff = false;
+            }
+        }
+        isOffOf.emplace (theVertex, anOff);
+        return anOff;
+    };
+    auto& aFaces = theVoid.cfs_faces;
+    for (size_t f = 0; f < aFaces.size(); ++f) {
+        if (!aFaces[f]) {
+            continue;
+        }
+        auto& aBounds = aFaces[f]->bounds;
+        for (size_t b = 0; b < aBounds.size(); ++b) {
+            STEPSchema_EdgeLoop* aLoop = aBounds[b] ? dynamic_cast<STEPSchema_EdgeLoop*> (aBounds[b]->bound.get()) : nullptr;
+            if (!aLoop) {
+                continue;
+            }
+            auto&                                  anEdges = aLoop->edge_list;
+            std::unordered_set<const STEPSchema_Edge*> aUsed;
+            bool                                   isRepeated = false;
+            for (const auto& anOriented : anEdges) {
+                isRepeated = isRepeated || !anOriented || !aUsed.insert (anOriented->edge_element.get()).second;
+            }
+            for (size_t e = 0; e < (isRepeated ? std::min<size_t> (1, anEdges.size()) : anEdges.size()); ++e) {
+                const STEPSchema_Edge* anEdge = anEdges[e] ? anEdges[e]->edge_element.get() : nullptr;
+                if (!anEdge || !isOff (anEdge->edge_start.get())) {
+                    continue;
+                }
+                std::rotate (anEdges.begin(), anEdges.begin() + e, anEdges.end());
+                std::rotate (aBounds.begin(), aBounds.begin() + b, aBounds.begin() + b + 1);
+                std::rotate (aFaces.begin(), aFaces.begin() + f, aFaces.begin() + f + 1);
+                return;
+            }
+        }
     }
 }
 
@@ -584,6 +707,18 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
                                       aContext->PartContext->Uncertainty / STEPWGTopo_ShapeDriversLocal::THE_UNCERTAINTY_SHARE));
     const bool isSameSense = isReversed == isFlipped;
     const TopoDS_Wire anOuter = BRepTools::OuterWire (aFace);
+    // The written surface's parameter box, for the p-curves' spans.
+    Bnd_Box2d aBounds;
+    if (toWritePCurves) {
+        double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+        aSurface->Bounds (aU1, aU2, aV1, aV2);
+        const double aBig = Precision::Infinite();
+        gp_Pnt2d aCorner1 (std::max (aU1, -aBig), std::max (aV1, -aBig)), aCorner2 (std::min (aU2, aBig), std::min (aV2, aBig));
+        aRecord->Transform (aCorner1);
+        aRecord->Transform (aCorner2);
+        aBounds.Add (aCorner1);
+        aBounds.Add (aCorner2);
+    }
 
     boost::intrusive_ptr<STEPSchema_AdvancedFace> anAdvanced = make_intrusive<STEPSchema_AdvancedFace>();
     int aWireIndex = 0;
@@ -606,7 +741,7 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
         }
         anAdvanced->bounds.push_back (aBound);
         if (toWritePCurves) {
-            STEPWGTopo_ShapeDriversLocal::AddPCurves (aFace, aWire, aGen, aRecord, aPreTrsf);
+            STEPWGTopo_ShapeDriversLocal::AddPCurves (aFace, aWire, aGen, aRecord, aPreTrsf, aBounds);
             if (STEPSchema_EdgeLoop* aLoop = dynamic_cast<STEPSchema_EdgeLoop*> (aBound->bound.get())) {
                 STEPWGTopo_ShapeDriversLocal::PutForwardSeamUsesLast (*aLoop, isSameSense);
             }
@@ -703,6 +838,15 @@ void STEPWG_ShapeDriver<TopoDS_Solid, TopAbs_SOLID>::DoPaste (const TopoDS_Shape
             const std::string aText = "Inner shell " + std::to_string (aShellIndex - 1) + " is not closed and is skipped";
             aGen.AddWarning (theSource, aText.c_str());
             continue;
+        }
+        if (aShellIndex > 1) {
+            std::vector<TopoDS_Shape> anOthers;
+            for (TopoDS_Iterator anOther (theSource); anOther.More(); anOther.Next()) {
+                if (anOther.Value().ShapeType() == TopAbs_SHELL && !anOther.Value().IsSame (aShell)) {
+                    anOthers.push_back (anOther.Value());
+                }
+            }
+            STEPWGTopo_ShapeDriversLocal::StartVoidOffOtherShells (*aClosed, aShell, anOthers, aGen);
         }
         aShells.push_back (aClosed);
     }

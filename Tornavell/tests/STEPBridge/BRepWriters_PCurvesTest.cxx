@@ -1,8 +1,9 @@
 // Faces whose boundary the 3D curves of their edges do not fix, through the
 // converter's STEP and IGES writers, read back by the kernel: a boundary
 // along the seam of a closed surface, a face narrower than the file's
-// uncertainty, edges lying off their p-curves beyond their tolerance, and
-// solids whose faces the 3D curves alone leave ambiguous. Without its
+// uncertainty, edges lying off their p-curves beyond their tolerance,
+// solids whose faces the 3D curves alone leave ambiguous, and a solid whose
+// void touches its outer shell. Without its
 // resource file the kernel heals with plain
 // defaults at the file's uncertainty; with it, as its sequence for STEP says.
 
@@ -104,6 +105,43 @@ TornavellTest::Result BRepWriters_PCurvesTest_Convert (const QString& theSource,
                                { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), theOut }, aUser.Environment(), theDir);
 }
 
+//! A one-face fixture through the converter: the figures of the fixture,
+//! the file written and the console text.
+struct BRepWriters_PCurvesTest_FaceRun
+{
+    BRepWriters::Figures myExpected;
+    QString              myOut;
+    std::string          myText;
+    bool                 isDone = false;
+};
+
+//! The converter run on the one-face fixture theName into theOut.
+BRepWriters_PCurvesTest_FaceRun BRepWriters_PCurvesTest_ConvertFace (const char* theName, const QTemporaryDir& theDir, const char* theOut)
+{
+    BRepWriters_PCurvesTest_FaceRun aRun;
+    const QString aSource = BRepWriters_PCurvesTest_Fixture (theName);
+    aRun.myExpected       = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    EXPECT_EQ (aRun.myExpected.myFaces, 1);
+    aRun.myOut                          = theDir.path() + QStringLiteral ("/") + QString::fromLatin1 (theOut);
+    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, aRun.myOut, theDir.path());
+    aRun.myText                         = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aRun.myText;
+    aRun.isDone = aResult.myStatus == 0 && aRun.myExpected.myFaces == 1;
+    return aRun;
+}
+
+//! The converter's STEP file of the fixture theName read by the kernel as
+//! one face of the fixture's area within 1e-6; the converter's console text.
+std::string BRepWriters_PCurvesTest_ExpectOneFaceThroughStep (const char* theName)
+{
+    QTemporaryDir                         aDir;
+    const BRepWriters_PCurvesTest_FaceRun aRun = BRepWriters_PCurvesTest_ConvertFace (theName, aDir, "face.step");
+    if (aRun.isDone) {
+        BRepWriters_PCurvesTest_ExpectOneFace (aRun.myOut, aRun.myExpected, 1e-6);
+    }
+    return aRun.myText;
+}
+
 } // namespace
 
 // Face 83 of openNURBS's example_files/V4/v4_TreeFrog.3dm (openNURBS
@@ -196,15 +234,7 @@ INSTANTIATE_TEST_SUITE_P (Heights, BRepWriters_PCurvesSliverTest, testing::Value
 // 419).
 TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
 {
-    const QString              aSource    = BRepWriters_PCurvesTest_Fixture ("trj8_b1_face103.brep");
-    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
-    ASSERT_EQ (anExpected.myFaces, 1);
-
-    QTemporaryDir               aDir;
-    const QString               aStep   = aDir.path() + QStringLiteral ("/triangle.step");
-    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, aStep, aDir.path());
-    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
+    BRepWriters_PCurvesTest_ExpectOneFaceThroughStep ("trj8_b1_face103.brep");
 }
 
 // Face 5 of OCCT's data/brep/OCC25712_comp16.brep (LGPL-2.1 with the OCCT
@@ -215,23 +245,28 @@ TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
 // curve mode the written p-curves bound it.
 TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 {
-    const QString              aSource    = BRepWriters_PCurvesTest_Fixture ("OCC25712_comp16_face5.brep");
-    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
-    ASSERT_EQ (anExpected.myFaces, 1);
+    QTemporaryDir                         aDir;
+    const BRepWriters_PCurvesTest_FaceRun aRun = BRepWriters_PCurvesTest_ConvertFace ("OCC25712_comp16_face5.brep", aDir, "face.igs");
+    ASSERT_TRUE (aRun.isDone);
+    EXPECT_EQ (aRun.myText.find ("ERROR"), std::string::npos) << aRun.myText;
+    EXPECT_EQ (aRun.myText.find ("WARNING"), std::string::npos) << aRun.myText;
 
-    QTemporaryDir               aDir;
-    const QString               anIges  = aDir.path() + QStringLiteral ("/face.igs");
-    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, anIges, aDir.path());
-    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << aText;
-    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
-    EXPECT_EQ (aText.find ("WARNING"), std::string::npos) << aText;
-
-    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (anIges);
+    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (aRun.myOut);
     const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
     EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
-    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, aRun.myExpected.myArea), 1e-6) << aRead.Text() << " / " << aRun.myExpected.Text();
+}
+
+// Face 11 of the same file, cut out alone: a B-spline face of 1,707 mm2
+// whose edges state 1e-7 and lie up to 0.17 um off their p-curves. The STEP
+// file stated the tolerance as its uncertainty; the kernel, healing to it,
+// dropped or replaced the p-curves lying farther off and read the face with
+// no area (0.016 mm2). The file states the distance instead.
+TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughStep)
+{
+    const std::string aText = BRepWriters_PCurvesTest_ExpectOneFaceThroughStep ("OCC25712_comp16_face11.brep");
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
 }
 
 // Shapes of OCCT's data/brep (LGPL-2.1 with the OCCT exception), their
@@ -274,6 +309,18 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughIges)
 // turning the other way round the axis: the face came back mirrored, and
 // its offset on the other side (1812 mm2 each for 291; the solid read
 // 25,323 mm3 for 74,157).
+// bug32332_2.brep: a solid of four faces, one a sphere of radius 10 less a
+// small region of four arcs that straddles its seam, in one loop along two
+// seam edges whose circles run over [4.71, 6.24] and [6.54, 7.85]. The
+// kernel moves the ends of a p-curve line that runs in the sphere's
+// latitude into [0, pi] as if it were a period: the seams came off the
+// sphere, and it read the face as the small region (25.57 mm2 for 1,231.07, the solid
+// 5,539 mm3 for 9,727).
+// bug23386_a_void.brep: the solid of OCCT's data/brep/bug23386_a.brep cut to
+// a box around its void, whole: a prism of 288 mm3 that touches the outer
+// shell along four edges. The kernel takes a shell for a void by the first
+// of its vertices it meets off the outer shell; after three on it, it read
+// the void as a second solid (1,615 mm3 for 1,039).
 struct BRepWriters_PCurvesSolidCase
 {
     const char* myFile;
@@ -321,7 +368,9 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesSolidCase { "bug27929_f1.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "OCC126-2.brep", "igs" },
                    BRepWriters_PCurvesSolidCase { "bug28385_face.brep", "igs" },
-                   BRepWriters_PCurvesSolidCase { "bug27045_bean.brep", "igs" }),
+                   BRepWriters_PCurvesSolidCase { "bug27045_bean.brep", "igs" },
+                   BRepWriters_PCurvesSolidCase { "bug32332_2.brep", "step" },
+                   BRepWriters_PCurvesSolidCase { "bug23386_a_void.brep", "step" }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesSolidCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
