@@ -1021,18 +1021,76 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
                                                       Base_ProgressScope& theScope, const Bnd_Box* theReach,
                                                       const std::shared_ptr<Base_ConversionErrors>& theErrors) const
 {
-    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope, theErrors, nullptr);
-    const auto       aTell = [&] {
-        if (aResult.Shape.IsNull() && aResult.Generator) {
-            // An opening is no body: the element it voids stands as it is.
-            const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
-                                    + " could not be converted: the element is kept without its cut";
-            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
-            aResult.Generator.reset();
+    bool             isToFinish = false;
+    ConversionResult aResult    = PlaceOpening (theOpening, theStatus, theScope, theReach, theErrors, isToFinish);
+    if (isToFinish) {
+        FinishOpening (theOpening, aResult, theErrors, nullptr);
+    }
+    return aResult;
+}
+
+namespace {
+
+//! Whether theA and theB, where their maps hold them (unplaced), are the
+//! same shape: the same vertices at the same points, in the same order.
+//! Two conversions of one map's item are, but for healing, which may make
+//! a placed shape anew.
+bool IFCModelG_BRRP_IsSameUnplaced (const TopoDS_Shape& theA, const TopoDS_Shape& theB)
+{
+    const TopoDS_Shape anA = theA.Located (TopLoc_Location());
+    const TopoDS_Shape aB  = theB.Located (TopLoc_Location());
+    if (anA.ShapeType() != aB.ShapeType() || anA.Orientation() != aB.Orientation()) {
+        return false;
+    }
+    for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE }) {
+        TopTools_IndexedMapOfShape aMapA, aMapB;
+        TopExp::MapShapes (anA, aType, aMapA);
+        TopExp::MapShapes (aB, aType, aMapB);
+        if (aMapA.Extent() != aMapB.Extent()) {
+            return false;
         }
-    };
+    }
+    TopTools_IndexedMapOfShape aVerticesA, aVerticesB;
+    TopExp::MapShapes (anA, TopAbs_VERTEX, aVerticesA);
+    TopExp::MapShapes (aB, TopAbs_VERTEX, aVerticesB);
+    if (aVerticesA.Extent() != aVerticesB.Extent()) {
+        return false;
+    }
+    for (int i = 1; i <= aVerticesA.Extent(); ++i) {
+        const gp_Pnt aPointA = BRep_Tool::Pnt (TopoDS::Vertex (aVerticesA (i)));
+        const gp_Pnt aPointB = BRep_Tool::Pnt (TopoDS::Vertex (aVerticesB (i)));
+        if (aPointA.X() != aPointB.X() || aPointA.Y() != aPointB.Y() || aPointA.Z() != aPointB.Z()
+            || BRep_Tool::Tolerance (TopoDS::Vertex (aVerticesA (i))) != BRep_Tool::Tolerance (TopoDS::Vertex (aVerticesB (i)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! The text of an opening that could not be converted.
+void IFCModelG_BRRP_TellUnconverted (IFCModelG_BRepRepresentationProvider::ConversionResult& theResult,
+                                     const IFCModelG_BRepRepresentationProvider::OpeningSourceType& theOpening, uint64_t theElement)
+{
+    if (theResult.Shape.IsNull() && theResult.Generator) {
+        // An opening is no body: the element it voids stands as it is.
+        const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (theElement)
+                                + " could not be converted: the element is kept without its cut";
+        theResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
+        theResult.Generator.reset();
+    }
+}
+
+} // namespace
+
+IFCModelG_BRepRepresentationProvider::ConversionResult
+IFCModelG_BRepRepresentationProvider::PlaceOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
+                                                    Base_ProgressScope& theScope, const Bnd_Box* theReach,
+                                                    const std::shared_ptr<Base_ConversionErrors>& theErrors, bool& theIsToFinish) const
+{
+    theIsToFinish = false;
+    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope, theErrors, nullptr);
     if (aResult.Shape.IsNull()) {
-        aTell();
+        IFCModelG_BRRP_TellUnconverted (aResult, theOpening, myElement);
         return aResult;
     }
     // An opening that cannot be placed cuts nothing rather than the wrong
@@ -1051,35 +1109,52 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
         aResult.Shape.Nullify();
         return aResult;
     }
-    if (!dynamic_cast<const IFCSchema_IfcSweptAreaSolid*> (theOpening.Item.get())) {
-        // An opening is the volume it bounds, whichever way its faces look:
-        // one bounded inside out would add itself to the element, or take
-        // all but itself; one of a closed shell, not made a solid, would
-        // fail the cut. One whose way is not told cannot be cut. The
-        // sweeps, most openings, are bounded outward.
-        IFCModelG_BRRP_Guard (
-            theErrors.get(), "Turning an opening outward", [&] { aResult.Shape = IFCGTopo_Helper::OutwardVolume (aResult.Shape); },
-            "the opening stays as it was read");
-        aTell();
-        if (!aResult.Shape.IsNull() && !TopExp_Explorer (aResult.Shape, TopAbs_SOLID).More() && aResult.Generator) {
-            // Faces that close no volume (a closed shell read open) void
-            // nothing: the kernel refuses to cut a solid by them, which was
-            // told as a failed boolean.
-            const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
-                                    + " bounds no volume as read: the element is kept without its cut";
-            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
-            aResult.Shape.Nullify();
-        }
-        if (!aResult.Shape.IsNull()) {
-            // A faceted brep's opening is mostly triangles, a few to each of
-            // its sides: as the polygons they make, a convex one goes to the
-            // planar boolean, and any other costs the kernel's boolean and
-            // the tests of its result a few faces, not hundreds.
-            IFCModelG_BRRP_Guard (theErrors.get(), "Merging the faces of an opening",
-                                  [&] { aResult.Shape = IFCGTopo_FaceMerge::Merged (aResult.Shape); }, "the opening keeps its faces");
-        }
-    }
+    theIsToFinish = !dynamic_cast<const IFCSchema_IfcSweptAreaSolid*> (theOpening.Item.get());
     return aResult;
+}
+
+void IFCModelG_BRepRepresentationProvider::FinishOpening (const OpeningSourceType& theOpening, ConversionResult& theResult,
+                                                          const std::shared_ptr<Base_ConversionErrors>& theErrors,
+                                                          const SharedOpening* theShared) const
+{
+    // The shared work is that of the shape where the map holds it, moved
+    // as this opening's shape lies.
+    const TopLoc_Location aPlace = theResult.Shape.Location();
+    // An opening is the volume it bounds, whichever way its faces look:
+    // one bounded inside out would add itself to the element, or take
+    // all but itself; one of a closed shell, not made a solid, would
+    // fail the cut. One whose way is not told cannot be cut. The
+    // sweeps, most openings, are bounded outward.
+    if (theShared) {
+        theResult.Shape = theShared->Outward.Moved (aPlace);
+    } else {
+        IFCModelG_BRRP_Guard (
+            theErrors.get(), "Turning an opening outward",
+            [&] { theResult.Shape = IFCGTopo_Helper::OutwardVolume (theResult.Shape); }, "the opening stays as it was read");
+    }
+    IFCModelG_BRRP_TellUnconverted (theResult, theOpening, myElement);
+    if (!theResult.Shape.IsNull() && !TopExp_Explorer (theResult.Shape, TopAbs_SOLID).More() && theResult.Generator) {
+        // Faces that close no volume (a closed shell read open) void
+        // nothing: the kernel refuses to cut a solid by them, which was
+        // told as a failed boolean.
+        const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
+                                + " bounds no volume as read: the element is kept without its cut";
+        theResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
+        theResult.Shape.Nullify();
+    }
+    if (theResult.Shape.IsNull()) {
+        return;
+    }
+    // A faceted brep's opening is mostly triangles, a few to each of
+    // its sides: as the polygons they make, a convex one goes to the
+    // planar boolean, and any other costs the kernel's boolean and
+    // the tests of its result a few faces, not hundreds.
+    if (theShared) {
+        theResult.Shape = theShared->Merged.Moved (aPlace);
+    } else {
+        IFCModelG_BRRP_Guard (theErrors.get(), "Merging the faces of an opening",
+                              [&] { theResult.Shape = IFCGTopo_FaceMerge::Merged (theResult.Shape); }, "the opening keeps its faces");
+    }
 }
 
 void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource, ConversionResult& theBody,
@@ -1335,11 +1410,94 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
                 aReach.Enlarge (2. * IFCModelG_BRRP_TheCutGap);
             }
         };
+        std::vector<char> isToFinish (aNbOpenings, 0);
         auto anOpeningStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
                 Base_ProgressScope aStep (aScope, 1.f);
-                anOpenings[i] = ConvertOpening (myOpenings[i], theStatus, aStep, &aReach, anErrors);
+                bool isTo = false;
+                anOpenings[i] = PlaceOpening (myOpenings[i], theStatus, aStep, &aReach, anErrors, isTo);
+                isToFinish[i] = isTo;
             }
+        };
+        // The openings that place one map's faceted shape (a window type
+        // placed along a slab: 29 of 34 openings of 8 maps) are turned
+        // outward and merged once, where the map holds the shape: the merge
+        // of their triangles took a fifth of the read, each again.
+        std::vector<SharedOpening> aShared;
+        std::vector<char>          isShared;
+        std::vector<size_t>        aShareOf (aNbOpenings, aNbOpenings);
+        std::vector<size_t>        aSharedBy;
+        auto aShareStep = [&] (size_t k) {
+            if (!theStatus.WasCanceled()) {
+                // Failing or giving nothing, it is left to each opening,
+                // to do and tell as its own.
+                const TopoDS_Shape anUnplaced = anOpenings[aSharedBy[k]].Shape.Located (TopLoc_Location());
+                SharedOpening&     aWork      = aShared[k];
+                try {
+                    OCC_CATCH_SIGNALS
+                    aWork.Outward = IFCGTopo_Helper::OutwardVolume (anUnplaced);
+                    if (!aWork.Outward.IsNull() && TopExp_Explorer (aWork.Outward, TopAbs_SOLID).More()) {
+                        aWork.Merged = IFCGTopo_FaceMerge::Merged (aWork.Outward);
+                        isShared[k] = !aWork.Merged.IsNull();
+                    }
+                } catch (const Standard_Failure&) {
+                } catch (const Base_Exception&) {
+                } catch (const std::exception&) {
+                }
+            }
+        };
+        auto aFinishStep = [&] (size_t i) {
+            if (!theStatus.WasCanceled() && isToFinish[i]) {
+                const size_t k = aShareOf[i];
+                FinishOpening (myOpenings[i], anOpenings[i], anErrors, k < aShared.size() && isShared[k] ? &aShared[k] : nullptr);
+            }
+        };
+        auto aGroupStep = [&] {
+            // In the order of the openings, on one thread: each group is
+            // the same whatever the threads.
+            std::map<std::pair<const IFCSchema_IfcRepresentationMap*, double>, size_t> aFirstOf;
+            std::vector<size_t>                                                         aCounts;
+            for (size_t i = 0; i < aNbOpenings; ++i) {
+                const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (myOpenings[i].Item.get());
+                if (!isToFinish[i] || !aMapped || !aMapped->MappingSource || anOpenings[i].Shape.IsNull()) {
+                    continue;
+                }
+                const auto anEntry = aFirstOf.emplace (std::make_pair (aMapped->MappingSource.get(), myOpenings[i].Precision), aSharedBy.size());
+                if (anEntry.second) {
+                    aSharedBy.push_back (i);
+                    aCounts.push_back (0);
+                }
+                const size_t k = anEntry.first->second;
+                if (IFCModelG_BRRP_IsSameUnplaced (anOpenings[aSharedBy[k]].Shape, anOpenings[i].Shape)) {
+                    aShareOf[i] = k;
+                    ++aCounts[k];
+                }
+            }
+            // A map placed once has nothing to share: its opening is
+            // finished where it lies, as any other.
+            aShared.resize (aSharedBy.size());
+            isShared.assign (aSharedBy.size(), 0);
+            for (size_t i = 0; i < aNbOpenings; ++i) {
+                if (aShareOf[i] < aSharedBy.size() && aCounts[aShareOf[i]] < 2) {
+                    aShareOf[i] = aNbOpenings;
+                }
+            }
+            for (size_t k = 0; k < aSharedBy.size(); ++k) {
+                if (aCounts[k] < 2) {
+                    aSharedBy[k] = aNbOpenings;
+                }
+            }
+        };
+        auto aShareLoop = [&] (const auto& theLoop) {
+            aGroupStep();
+            std::vector<size_t> aGroups;
+            for (size_t k = 0; k < aSharedBy.size(); ++k) {
+                if (aSharedBy[k] < aNbOpenings) {
+                    aGroups.push_back (k);
+                }
+            }
+            theLoop (aGroups.size(), [&] (size_t j) { aShareStep (aGroups[j]); });
+            theLoop (aNbOpenings, aFinishStep);
         };
         auto aCutStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
@@ -1382,10 +1540,15 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
             // converting them one after another.
             if (myParameters->myConcurrency) {
                 aLoop (aNbOpenings, anOpeningStep);
+                aShareLoop (aLoop);
             } else {
-                for (size_t i = 0; i < aNbOpenings; ++i) {
-                    anOpeningStep (i);
-                }
+                const auto aSerial = [] (size_t theCount, const auto& theStep) {
+                    for (size_t i = 0; i < theCount; ++i) {
+                        theStep (i);
+                    }
+                };
+                aSerial (aNbOpenings, anOpeningStep);
+                aShareLoop (aSerial);
             }
             for (size_t i = 0; i < aNbBodies; ++i) {
                 aCutStep (i);
@@ -1419,6 +1582,7 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
                 aReachStep();
             }
             aLoop (aNbOpenings, anOpeningStep);
+            aShareLoop (aLoop);
             aLoop (aNbBodies, aCutStep);
         }
     }

@@ -144,6 +144,26 @@ public:
                                      const std::shared_ptr<Base_ConversionErrors>& theErrors = {}) const;
 
 private:
+    //! The work ConvertOpening does after placing a faceted opening,
+    //! turning it outward and merging its faces, done once for the
+    //! openings that place one map's shape: Outward and Merged are those
+    //! of the shape where the map holds it (unplaced).
+    struct SharedOpening
+    {
+        TopoDS_Shape Outward;
+        TopoDS_Shape Merged;
+    };
+
+    //! The opening converted and placed, as ConvertOpening gives it before
+    //! FinishOpening; false in theIsToFinish for one that needs no more.
+    ConversionResult PlaceOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
+                                   Base_ProgressScope& theScope, const Bnd_Box* theReach,
+                                   const std::shared_ptr<Base_ConversionErrors>& theErrors, bool& theIsToFinish) const;
+    //! The placed faceted opening turned outward and its faces merged;
+    //! taken from theShared (placed where theOpening lies) when given.
+    void FinishOpening (const OpeningSourceType& theOpening, ConversionResult& theResult,
+                        const std::shared_ptr<Base_ConversionErrors>& theErrors, const SharedOpening* theShared) const;
+
     //! theFailure is recorded on the item when it cannot be converted;
     //! nothing when null (the caller tells).
     ConversionResult Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,

@@ -1278,6 +1278,41 @@ TEST (IFC_Reader, ConcurrencyGivesTheSameModel)
     EXPECT_EQ (aTexts[0], aTexts[1]);
 }
 
+namespace IFC_ReaderTestLocal {
+
+//! The wall of theText read on one thread, then on several, to the same
+//! model and the same log (its lines without the time and thread each
+//! begins with); theCheck is given the wall's volume and the log of each.
+void ReadWallOnAThreadOrSeveral (const std::string& theText, const std::function<void (double, const std::string&)>& theCheck)
+{
+    const auto aMessages = [] (const std::string& theLog) {
+        std::istringstream aLines (theLog);
+        std::string        aLine, aText;
+        while (std::getline (aLines, aLine)) {
+            aText += aLine.substr (aLine.find ("] ") + 2) + "\n";
+        }
+        return aText;
+    };
+    const TempFile aFile (theText);
+    std::string    aTexts[2], aLogs[2];
+    for (int aConcurrent = 0; aConcurrent < 2; ++aConcurrent) {
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (Read (aReader, aModel, aFile.Path(), false, aConcurrent == 1));
+        aTexts[aConcurrent] = STEPTest::ModelText::Of (aModel);
+        aLogs[aConcurrent]  = aMessages (aLog.All());
+        const Tree aTree (aModel, true);
+        const auto aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u);
+        theCheck (VolumeOf (aNodes.front()->Shapes), aLogs[aConcurrent]);
+    }
+    EXPECT_EQ (aTexts[0], aTexts[1]);
+    EXPECT_EQ (aLogs[0], aLogs[1]);
+}
+
+} // namespace IFC_ReaderTestLocal
+
 // One body of several openings, their conversions side by side: the same
 // model and the same log as one after another, each opening cut, and the
 // ones the reader cannot build told in their order.
@@ -1295,34 +1330,86 @@ TEST (IFC_Reader, OpeningsOfOneBodyGiveTheSameModelOnAThreadOrSeveral)
     }
     // Outside the reader's schema: the openings #300 and #500 are not built.
     anExtra += "#612=IFCEXTRUDEDAREASOLID(#613,#21,#86,50.);\n#613=IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#84,10.,10.,2.);\n";
-    // The log's lines without the time and thread each begins with.
-    const auto aMessages = [] (const std::string& theLog) {
-        std::istringstream aLines (theLog);
-        std::string        aLine, aText;
-        while (std::getline (aLines, aLine)) {
-            aText += aLine.substr (aLine.find ("] ") + 2) + "\n";
+    IFCRT::ReadWallOnAThreadOrSeveral (IFCRT::Fixture (anExtra), [] (double theVolume, const std::string& theLog) {
+        EXPECT_NEAR (theVolume, 100. * 200. * 50. - 3. * 20. * 20. * 50., 1e-6) << theLog;
+        const size_t aFirst = theLog.find ("The opening #300 of the element #70 could not be converted");
+        const size_t aSecond = theLog.find ("The opening #500 of the element #70 could not be converted");
+        EXPECT_TRUE (aFirst != std::string::npos && aSecond != std::string::npos && aFirst < aSecond) << theLog;
+    });
+}
+
+// Openings that place one map's faceted box (triangles, merged into its
+// sides once for all of them): where each lies, turned by its mapping or
+// mirrored; one of a map placed once; two of an open shell, each told. The
+// same model and log on a thread or several.
+TEST (IFC_Reader, OpeningsPlacingOneMapAreCutWhereEachLies)
+{
+    int         aNext = 2000;
+    std::string anExtra;
+    // A box of triangles, outward, missing its top when theIsOpen.
+    const auto aMap = [&] (const gp_XYZ& theMin, const gp_XYZ& theMax, bool theIsOpen) {
+        std::ostringstream aText;
+        aText.precision (17);
+        const int aFirst = aNext;
+        for (int i = 0; i < 8; ++i) {
+            aText << "#" << aNext++ << "=IFCCARTESIANPOINT((" << ((i & 1) ? theMax : theMin).X() << "," << ((i & 2) ? theMax : theMin).Y()
+                  << "," << ((i & 4) ? theMax : theMin).Z() << "));\n";
         }
-        return aText;
+        const int   aLoops[6][4] = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
+        std::string aFaces;
+        for (int aSide = theIsOpen ? 1 : 0; aSide < 6; ++aSide) {
+            for (const int aHalf : { 1, 2 }) {
+                aText << "#" << aNext << "=IFCPOLYLOOP((#" << aFirst + aLoops[aSide][0] << ",#" << aFirst + aLoops[aSide][aHalf] << ",#"
+                      << aFirst + aLoops[aSide][aHalf + 1] << "));\n#" << aNext + 1 << "=IFCFACEOUTERBOUND(#" << aNext << ",.T.);\n#"
+                      << aNext + 2 << "=IFCFACE((#" << aNext + 1 << "));\n";
+                aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aNext + 2);
+                aNext += 3;
+            }
+        }
+        aText << "#" << aNext << "=IFCCLOSEDSHELL((" << aFaces << "));\n#" << aNext + 1 << "=IFCFACETEDBREP(#" << aNext << ");\n#"
+              << aNext + 2 << "=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#" << aNext + 1 << "));\n#" << aNext + 3
+              << "=IFCREPRESENTATIONMAP(#21,#" << aNext + 2 << ");\n";
+        anExtra += aText.str();
+        aNext += 4;
+        return aNext - 1;
     };
-    const IFCRT::TempFile aFile (IFCRT::Fixture (anExtra));
-    std::string           aTexts[2], aLogs[2];
-    for (int aConcurrent = 0; aConcurrent < 2; ++aConcurrent) {
-        velto::IFC_Reader      aReader;
-        velto::ModelData_Model aModel;
-        VeltoTest::LogCapture  aLog;
-        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false, aConcurrent == 1));
-        aTexts[aConcurrent] = STEPTest::ModelText::Of (aModel);
-        aLogs[aConcurrent] = aMessages (aLog.All());
-        const IFCRT::Tree aTree (aModel, true);
-        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-        ASSERT_EQ (aNodes.size(), 1u);
-        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50. - 3. * 20. * 20. * 50., 1e-6) << aLogs[aConcurrent];
-        const size_t aFirst = aLogs[aConcurrent].find ("The opening #300 of the element #70 could not be converted");
-        const size_t aSecond = aLogs[aConcurrent].find ("The opening #500 of the element #70 could not be converted");
-        EXPECT_TRUE (aFirst != std::string::npos && aSecond != std::string::npos && aFirst < aSecond) << aLogs[aConcurrent];
-    }
-    EXPECT_EQ (aTexts[0], aTexts[1]);
-    EXPECT_EQ (aLogs[0], aLogs[1]);
+    std::vector<int> anOpenings;
+    // theAxes: the mapping's first, second and third axes, "$,$," and "$"
+    // for none.
+    const auto anOpening = [&] (int theMap, const char* theAt, const char* theAxes, const char* theThird) {
+        const std::string n = std::to_string (aNext);
+        anExtra += "#" + n + "0=IFCOPENINGELEMENT('o" + n + "',$,'O" + n + "',$,$,#" + n + "1,#" + n + "4,$);\n#" + n
+                 + "1=IFCLOCALPLACEMENT(#71,#" + n + "2);\n#" + n + "2=IFCAXIS2PLACEMENT3D(#" + n + "3,$,$);\n#" + n
+                 + "3=IFCCARTESIANPOINT((" + theAt + ",0.));\n#" + n + "4=IFCPRODUCTDEFINITIONSHAPE($,$,(#" + n + "5));\n#" + n
+                 + "5=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(#" + n + "6));\n#" + n + "6=IFCMAPPEDITEM(#"
+                 + std::to_string (theMap) + ",#" + n + "7);\n#" + n + "7=IFCCARTESIANTRANSFORMATIONOPERATOR3D(" + theAxes + "#22,$,"
+                 + theThird + ");\n#" + n + "8=IFCRELVOIDSELEMENT('v" + n + "',$,$,$,#70,#" + n + "0);\n";
+        anOpenings.push_back (aNext * 10);
+        aNext += 1;
+    };
+    const int aBox = aMap (gp_XYZ (-5., -10., -10.), gp_XYZ (5., 10., 60.), false);
+    const int aSquare = aMap (gp_XYZ (-5., -5., -10.), gp_XYZ (5., 5., 60.), false);
+    const int anOpen = aMap (gp_XYZ (-5., -5., -10.), gp_XYZ (5., 5., 60.), true);
+    anExtra += "#1990=IFCDIRECTION((1.,0.,0.));\n#1991=IFCDIRECTION((0.,1.,0.));\n#1992=IFCDIRECTION((-1.,0.,0.));\n"
+               "#1993=IFCDIRECTION((0.,-1.,0.));\n";
+    anOpening (aBox, "0.,60.", "$,$,", "$");
+    anOpening (aBox, "0.,-60.", "$,$,", "$");
+    // Turned a quarter about the vertical, half out of the wall's end:
+    // unturned, all of it would lie in the wall.
+    anOpening (aBox, "-45.,0.", "#1991,#1992,", "#86");
+    anOpening (aBox, "30.,0.", "#1990,#1993,", "#86");
+    anOpening (aSquare, "0.,30.", "$,$,", "$");
+    anOpening (anOpen, "20.,80.", "$,$,", "$");
+    anOpening (anOpen, "-20.,80.", "$,$,", "$");
+    // The fixture's own opening, 20 by 20, then 10 by 20 twice, 15 by 10
+    // of the turned one, 10 by 20 mirrored, 10 by 10, all through 50.
+    const double aCut = (20. * 20. + 2. * 10. * 20. + 15. * 10. + 10. * 20. + 10. * 10.) * 50.;
+    IFCRT::ReadWallOnAThreadOrSeveral (IFCRT::Fixture (anExtra), [&] (double theVolume, const std::string& theLog) {
+        EXPECT_NEAR (theVolume, 100. * 200. * 50. - aCut, 1e-6) << theLog;
+        const size_t aFirst = theLog.find ("The opening #" + std::to_string (anOpenings[5]) + " of the element #70 bounds no volume");
+        const size_t aSecond = theLog.find ("The opening #" + std::to_string (anOpenings[6]) + " of the element #70 bounds no volume");
+        EXPECT_TRUE (aFirst != std::string::npos && aSecond != std::string::npos && aFirst < aSecond) << theLog;
+    });
 }
 
 namespace IFC_ReaderTestLocal {
