@@ -862,6 +862,18 @@ public:
     bool AddFace (const TopoDS_Face& theFace);
     std::shared_ptr<RhinoBase_Brep> Finish (const TopoDS_Shape& theShape, bool theIsSolid);
 
+    //! The faces added from now on share no edge or vertex with those
+    //! added before: a closed shell of a solid that touches another along
+    //! edges (a void on the outer skin) stays a closed shell of its own,
+    //! where edges shared by four faces would make the B-rep no manifold.
+    void NewShell()
+    {
+        myVertices.Clear();
+        myEdges.Clear();
+        myVertexIndices.clear();
+        myEdgeIndices.clear();
+    }
+
     //! theFrom, an edge or vertex of a face converted alone, stands for
     //! theTo, the same edge or vertex as the body's conversion made it: the
     //! face then shares them with its neighbours.
@@ -888,7 +900,8 @@ private:
     const TopTools_DataMapOfShapeShape*  myOriginals;
     std::shared_ptr<RhinoBase_Brep>      myBrep;
     TopTools_IndexedMapOfShape           myVertices, myEdges;
-    std::vector<int>                     myEdgeIndices; //!< per edge of myEdges: its index in the B-rep
+    std::vector<int>                     myEdgeIndices;   //!< per edge of myEdges: its index in the B-rep
+    std::vector<int>                     myVertexIndices; //!< per vertex of myVertices: its index in the B-rep
     //! Per vertex of the B-rep: the kernel's tolerance of it. The file's
     //! tolerance is what its curves' and trims' ends need, up to the kernel's
     //! (see Finish).
@@ -901,9 +914,10 @@ int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theFaceVert
     const TopoDS_Vertex theVertex = TopoDS::Vertex (Resolved (theFaceVertex));
     const int anIndex = myVertices.FindIndex (theVertex);
     if (anIndex > 0) {
-        return anIndex - 1;
+        return myVertexIndices[anIndex - 1];
     }
     myVertices.Add (theVertex);
+    myVertexIndices.push_back (static_cast<int> (myBrep->vertices.size()));
     RhinoBase_Brep::Vertex v;
     v.point     = RhinoModelWG_BRepConverter_Point (BRep_Tool::Pnt (theVertex).Transformed (myTrsf));
     v.tolerance = 0.;
@@ -2092,6 +2106,76 @@ std::string RhinoModelWG_BRepConverter_Reason (const Standard_Failure& theError,
     return std::string (theWhat) + " (" + theError.DynamicType()->Name() + ")";
 }
 
+//! The edges (but the degenerated ones) that more than one shell of
+//! theSolid holds when each of its shells is closed on its own (each edge
+//! of it bounds two of its faces): a void that touches the outer skin
+//! along edges. Each shell is then a closed one of the B-rep, these edges
+//! written in each; joined there, four faces would bound each edge and the
+//! B-rep would be no manifold, so no solid. Else 0.
+size_t RhinoModelWG_BRepConverter_TouchingEdges (const TopoDS_Shape& theSolid)
+{
+    if (theSolid.NbChildren() < 2) {
+        return 0;
+    }
+    TopTools_IndexedDataMapOfShapeListOfShape aShellsOfEdges;
+    for (TopoDS_Iterator aChild (theSolid); aChild.More(); aChild.Next()) {
+        if (aChild.Value().ShapeType() != TopAbs_SHELL) {
+            return 0;
+        }
+        TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+        TopExp::MapShapesAndAncestors (aChild.Value(), TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+        for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+            if (BRep_Tool::Degenerated (TopoDS::Edge (aFacesOfEdges.FindKey (i)))) {
+                continue;
+            }
+            // The list holds a face once per use of the edge (a seam twice).
+            if (aFacesOfEdges (i).Extent() != 2) {
+                return 0;
+            }
+            const int anIndex = aShellsOfEdges.FindIndex (aFacesOfEdges.FindKey (i));
+            aShellsOfEdges.ChangeFromIndex (anIndex > 0 ? anIndex : aShellsOfEdges.Add (aFacesOfEdges.FindKey (i), {})).Append (aChild.Value());
+        }
+    }
+    size_t aNbTouching = 0;
+    for (int i = 1; i <= aShellsOfEdges.Extent(); ++i) {
+        aNbTouching += aShellsOfEdges (i).Extent() > 1 ? 1 : 0;
+    }
+    return aNbTouching;
+}
+
+//! The faces of theShell, in its order but for one that touches none of
+//! theShells but theShell itself, if any, put first. The kernel's healing,
+//! which our reader runs, tells a void from a solid beside it by the first
+//! vertices of the shell it meets: a void that starts on the outer shell
+//! came back as a second solid.
+std::vector<TopoDS_Shape> RhinoModelWG_BRepConverter_FacesOffOthers (const TopoDS_Shape& theShell, const std::vector<TopoDS_Shape>& theShells)
+{
+    std::vector<TopoDS_Shape> aFaces;
+    for (TopExp_Explorer anExp (theShell, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (anExp.Current());
+    }
+    if (theShells.size() < 2) {
+        return aFaces;
+    }
+    TopTools_IndexedMapOfShape anOthers;
+    for (const TopoDS_Shape& anOther : theShells) {
+        if (!anOther.IsSame (theShell)) {
+            TopExp::MapShapes (anOther, TopAbs_VERTEX, anOthers);
+        }
+    }
+    for (size_t f = 0; f < aFaces.size(); ++f) {
+        bool isOff = true;
+        for (TopExp_Explorer anExp (aFaces[f], TopAbs_VERTEX); anExp.More() && isOff; anExp.Next()) {
+            isOff = !anOthers.Contains (anExp.Current());
+        }
+        if (isOff) {
+            std::rotate (aFaces.begin(), aFaces.begin() + static_cast<std::ptrdiff_t> (f), aFaces.begin() + static_cast<std::ptrdiff_t> (f) + 1);
+            break;
+        }
+    }
+    return aFaces;
+}
+
 } // namespace
 
 RhinoModelWG_BRepConverter::RhinoModelWG_BRepConverter (const gp_Trsf& thePlacement, double theUnitCoef, bool theRenderMeshes)
@@ -2183,17 +2267,29 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         return theBuilder.AddFace (TopoDS::Face (aFace));
     };
 
-    auto aBuild = [&] (const TopoDS_Shape& theSub, bool theIsSolid) {
+    auto aBuild = [&] (const TopoDS_Shape& theSub, bool theIsSolid, bool theIsShellsApart = false) {
         RhinoModelWG_BRepConverter_Builder aBuilder (myTrsf, myScale, myRenderMeshes ? &anOriginals : nullptr);
-        for (TopExp_Explorer anExp (theSub, TopAbs_FACE); anExp.More(); anExp.Next()) {
-            bool isAdded = false;
-            try {
-                isAdded = aBuilder.AddFace (TopoDS::Face (anExp.Current()));
-                isAdded = isAdded || anAddAlone (aBuilder, TopoDS::Face (anExp.Current()));
-            } catch (const Standard_Failure&) {
-                isAdded = false;
+        // Shells apart: each of theSub's shells is one of the B-rep that
+        // shares no edge with the others.
+        std::vector<TopoDS_Shape> aShells;
+        for (TopoDS_Iterator aChild (theSub); theIsShellsApart && aChild.More(); aChild.Next()) {
+            aShells.push_back (aChild.Value());
+        }
+        if (aShells.empty()) {
+            aShells.push_back (theSub);
+        }
+        for (const TopoDS_Shape& aShell : aShells) {
+            aBuilder.NewShell();
+            for (const TopoDS_Shape& aFace : RhinoModelWG_BRepConverter_FacesOffOthers (aShell, aShells)) {
+                bool isAdded = false;
+                try {
+                    isAdded = aBuilder.AddFace (TopoDS::Face (aFace));
+                    isAdded = isAdded || anAddAlone (aBuilder, TopoDS::Face (aFace));
+                } catch (const Standard_Failure&) {
+                    isAdded = false;
+                }
+                theNbLeftOut += isAdded ? 0 : 1;
             }
-            theNbLeftOut += isAdded ? 0 : 1;
         }
         if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theSub, theIsSolid)) {
             theBreps.push_back (aBrep);
@@ -2214,7 +2310,9 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
     for (TopExp_Explorer anExp (aConverted, TopAbs_SOLID); anExp.More(); anExp.Next()) {
         TopoDS_Shape aBounds, aRest;
         if (!ModelG_WriterHelper::PartSolid (anExp.Current(), aBounds, aRest, theNbParted)) {
-            aBuild (anExp.Current(), true);
+            const size_t aNbTouching = RhinoModelWG_BRepConverter_TouchingEdges (anExp.Current());
+            theNbParted += aNbTouching;
+            aBuild (anExp.Current(), true, aNbTouching > 0);
             continue;
         }
         aBuild (aBounds, true);

@@ -4,7 +4,8 @@
 // itself; XT, JT, SAT and 3dm come back through the converter's readers into
 // a .brep file) must be the converter's own .brep of the source: as many
 // solids and faces, the same signed volume and area, and no word of a loss.
-// A 3dm file is also read by rhino3dm: every face there, in valid B-reps.
+// A 3dm file is also read by rhino3dm: every face there, in valid B-reps, as
+// many solids.
 
 #include <TornavellTest.hxx>
 
@@ -88,6 +89,13 @@ const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60
 //! for 49.53.
 const char* const THE_BRepWriters_TrimmedTorus = "Tornavell/tests/data/BRepWriters/OCC263_torus.brep";
 
+//! The solid of OCCT's data/brep/bug23386_a.brep (LGPL-2.1 with the OCCT
+//! exception) cut to a box around its void, whole: a prism of 288 mm3 that
+//! touches the outer shell along four edges, each then bounding four faces.
+//! The 3dm writer joined the two shells there, a B-rep no manifold: rhino3dm
+//! and the converter read no solid, the writer saying nothing.
+const char* const THE_BRepWriters_Void = "Tornavell/tests/data/BRepWriters/bug23386_a_void.brep";
+
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -106,6 +114,7 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "igs" }, 1e-6 },
+    { THE_BRepWriters_Void, { "3dm" }, 1e-6 },
     { THE_BRepWriters_Wire, { "igs" }, 1e-9 },
     { THE_BRepWriters_Wire, { "step" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },
