@@ -158,15 +158,15 @@ bool ConvertFaces (const TopoDS_Shape& theShape, Base_GeneratorV2* theGenerator)
     return isComplete;
 }
 
-//! The faces of theShape into the face shell and the front shell.
-bool LinkFaces (const TopoDS_Shape& theShape, const opencascade::handle<SHELL>& theFaceShell, const opencascade::handle<SHELL>& theFrontShell,
-                Base_GeneratorV2* theGenerator)
+//! theFaces, in their order, into the face shell and the front shell.
+bool LinkFaces (const std::vector<TopoDS_Shape>& theFaces, const opencascade::handle<SHELL>& theFaceShell,
+                const opencascade::handle<SHELL>& theFrontShell, Base_GeneratorV2* theGenerator)
 {
     opencascade::handle<FACE> aPrevious;
-    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+    for (const TopoDS_Shape& aSource : theFaces) {
         opencascade::handle<Standard_Transient> aResult;
         boost::intrusive_ptr<Base_Binder>       aBinder;
-        if (!ParaWGTopo_ShapeDriverHelper::PasteChild (theGenerator, anExp.Current(), aResult, aBinder)) {
+        if (!ParaWGTopo_ShapeDriverHelper::PasteChild (theGenerator, aSource, aResult, aBinder)) {
             continue;
         }
         const opencascade::handle<FACE> aFace = opencascade::handle<FACE>::DownCast (aResult);
@@ -210,7 +210,7 @@ void ConvertSheet (const TopoDS_Shape& theShape, const opencascade::handle<BODY>
         aRegion2       = NewNode<REGION> (theGenerator);
         aRegion2->type = 'V';
     }
-    LinkFaces (theShape, aShellA, aShellB, theGenerator);
+    LinkFaces (ModelG_WriterHelper::FacesOffOtherShells (theShape, {}), aShellA, aShellB, theGenerator);
     ParaWGTopo_Helper::ConnectTopEntities (theBody, aRegion2, aShellB, aShellA, aRegion1);
     ParaWGTopo_Helper::RemoveEdgeCurves (theBody);
     ParaWGTopo_Helper::OrderLinks (theBody);
@@ -318,10 +318,14 @@ void ConvertSolid (const ModelData_Body& theBody, const opencascade::handle<BODY
         for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
             opencascade::handle<REGION> aSolid;
             opencascade::handle<SHELL>  aLastInSolid;
+            std::vector<TopoDS_Shape> aShells;
+            for (TopExp_Explorer anExp (aSolids.Current(), TopAbs_SHELL); anExp.More(); anExp.Next()) {
+                aShells.push_back (anExp.Current());
+            }
             for (TopExp_Explorer anExp (aSolids.Current(), TopAbs_SHELL); anExp.More(); anExp.Next()) {
                 const opencascade::handle<SHELL> aShellA = NewNode<SHELL> (theGenerator);
                 const opencascade::handle<SHELL> aShellB = NewNode<SHELL> (theGenerator);
-                LinkFaces (anExp.Current(), aShellA, aShellB, theGenerator);
+                LinkFaces (ModelG_WriterHelper::FacesOffOtherShells (anExp.Current(), aShells), aShellA, aShellB, theGenerator);
                 const opencascade::handle<REGION> aVoid = NewNode<REGION> (theGenerator);
                 aVoid->type                             = 'V';
                 if (aSolid.IsNull()) {

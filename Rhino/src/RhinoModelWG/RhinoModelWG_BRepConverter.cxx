@@ -2143,39 +2143,6 @@ size_t RhinoModelWG_BRepConverter_TouchingEdges (const TopoDS_Shape& theSolid)
     return aNbTouching;
 }
 
-//! The faces of theShell, in its order but for one that touches none of
-//! theShells but theShell itself, if any, put first. The kernel's healing,
-//! which our reader runs, tells a void from a solid beside it by the first
-//! vertices of the shell it meets: a void that starts on the outer shell
-//! came back as a second solid.
-std::vector<TopoDS_Shape> RhinoModelWG_BRepConverter_FacesOffOthers (const TopoDS_Shape& theShell, const std::vector<TopoDS_Shape>& theShells)
-{
-    std::vector<TopoDS_Shape> aFaces;
-    for (TopExp_Explorer anExp (theShell, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        aFaces.push_back (anExp.Current());
-    }
-    if (theShells.size() < 2) {
-        return aFaces;
-    }
-    TopTools_IndexedMapOfShape anOthers;
-    for (const TopoDS_Shape& anOther : theShells) {
-        if (!anOther.IsSame (theShell)) {
-            TopExp::MapShapes (anOther, TopAbs_VERTEX, anOthers);
-        }
-    }
-    for (size_t f = 0; f < aFaces.size(); ++f) {
-        bool isOff = true;
-        for (TopExp_Explorer anExp (aFaces[f], TopAbs_VERTEX); anExp.More() && isOff; anExp.Next()) {
-            isOff = !anOthers.Contains (anExp.Current());
-        }
-        if (isOff) {
-            std::rotate (aFaces.begin(), aFaces.begin() + static_cast<std::ptrdiff_t> (f), aFaces.begin() + static_cast<std::ptrdiff_t> (f) + 1);
-            break;
-        }
-    }
-    return aFaces;
-}
-
 } // namespace
 
 RhinoModelWG_BRepConverter::RhinoModelWG_BRepConverter (const gp_Trsf& thePlacement, double theUnitCoef, bool theRenderMeshes)
@@ -2280,7 +2247,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         }
         for (const TopoDS_Shape& aShell : aShells) {
             aBuilder.NewShell();
-            for (const TopoDS_Shape& aFace : RhinoModelWG_BRepConverter_FacesOffOthers (aShell, aShells)) {
+            for (const TopoDS_Shape& aFace : ModelG_WriterHelper::FacesOffOtherShells (aShell, aShells)) {
                 bool isAdded = false;
                 try {
                     isAdded = aBuilder.AddFace (TopoDS::Face (aFace));

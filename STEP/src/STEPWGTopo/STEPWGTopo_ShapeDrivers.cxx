@@ -37,8 +37,6 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <BRepTools.hxx>
-#include <BRepClass3d_SolidClassifier.hxx>
-#include <BRep_Builder.hxx>
 #include <Bnd_Box2d.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dConvert.hxx>
@@ -67,12 +65,10 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
-#include <TopoDS_Solid.hxx>
 #include <gp_Pnt.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <algorithm>
-#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -431,84 +427,52 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
 
 //! Starts theVoid, the closed shell written for theShell, a void of a
 //! solid whose other shells are theOthers, at a vertex off those shells:
-//! its first face, loop and edge start there. The kernel's reader (OCCT
-//! 7.6) tells a void from a solid of its own by the first vertices of the
-//! shell it meets, the first that is not on the outer shell, and after three
-//! on it takes the void for a solid beside it: a void touching its solid
-//! along edges came back as a second solid, 288 mm3 more than none. A loop
-//! that uses an edge twice keeps its start (see PutForwardSeamUsesLast);
-//! a void with no such vertex among the first it looks at stays as it is.
+//! its first face is the one the shared order puts first, and when that
+//! face is off them only in part, its loop and edge start at the vertex
+//! the order gives. The kernel's reader (OCCT 7.6) tells a void from a
+//! solid of its own by the first vertices of the shell it meets: a void
+//! touching its solid along edges came back as a second solid, 288 mm3
+//! more than none. A loop that uses an edge twice keeps its start (see
+//! PutForwardSeamUsesLast).
 void StartVoidOffOtherShells (STEPSchema_ConnectedFaceSet& theVoid, const TopoDS_Shape& theShell, const std::vector<TopoDS_Shape>& theOthers,
                               Base_GeneratorV2& theGenerator)
 {
-    std::unordered_map<const STEPSchema_Vertex*, TopoDS_Vertex> aVertices;
-    for (TopExp_Explorer anIt (theShell, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
-        const boost::intrusive_ptr<STEPSchema_VertexPoint> aPoint = STEPWG_DriverTools::Paste<STEPSchema_VertexPoint> (theGenerator, anIt.Current());
-        if (aPoint) {
-            aVertices.emplace (aPoint.get(), TopoDS::Vertex (anIt.Current()));
-        }
+    TopoDS_Vertex                   aStart;
+    const std::vector<TopoDS_Shape> anOrder = ModelG_WriterHelper::FacesOffOtherShells (theShell, theOthers, &aStart);
+    if (anOrder.empty()) {
+        return;
     }
-    std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> aClassifiers;
-    for (const TopoDS_Shape& anOther : theOthers) {
-        TopoDS_Solid aSolid;
-        BRep_Builder aBuilder;
-        aBuilder.MakeSolid (aSolid);
-        aBuilder.Add (aSolid, anOther);
-        aClassifiers.emplace_back (new BRepClass3d_SolidClassifier (aSolid));
+    const boost::intrusive_ptr<STEPSchema_Face> aFirst = STEPWG_DriverTools::Paste<STEPSchema_Face> (theGenerator, anOrder.front());
+    auto&                                       aFaces = theVoid.cfs_faces;
+    const auto aFace = std::find (aFaces.begin(), aFaces.end(), aFirst);
+    if (!aFirst || aFace == aFaces.end()) {
+        return;
     }
-    // Each vertex is looked at once, and no more of them than a few dozen:
-    // a void whose first ones all lie on the outer shell mostly does.
-    const size_t                                     aMaxLooks = 64;
-    std::unordered_map<const STEPSchema_Vertex*, bool> isOffOf;
-    const auto isOff = [&] (const STEPSchema_Vertex* theVertex) {
-        const auto aKnown = isOffOf.find (theVertex);
-        if (aKnown != isOffOf.end()) {
-            return aKnown->second;
-        }
-        const auto aVertex = aVertices.find (theVertex);
-        bool       anOff   = aVertex != aVertices.end() && isOffOf.size() < aMaxLooks;
-        if (anOff) {
-            try {
-                OCC_CATCH_SIGNALS
-                const gp_Pnt aPoint = BRep_Tool::Pnt (aVertex->second);
-                for (const std::unique_ptr<BRepClass3d_SolidClassifier>& aClassifier : aClassifiers) {
-                    aClassifier->Perform (aPoint, Precision::Confusion());
-                    anOff = anOff && aClassifier->State() != TopAbs_ON;
-                }
-            } catch (const Standard_Failure&) {
-                anOff = false;
-            }
-        }
-        isOffOf.emplace (theVertex, anOff);
-        return anOff;
-    };
-    auto& aFaces = theVoid.cfs_faces;
-    for (size_t f = 0; f < aFaces.size(); ++f) {
-        if (!aFaces[f]) {
+    std::rotate (aFaces.begin(), aFace, aFace + 1);
+    if (aStart.IsNull()) {
+        return;
+    }
+    const boost::intrusive_ptr<STEPSchema_VertexPoint> aPoint = STEPWG_DriverTools::Paste<STEPSchema_VertexPoint> (theGenerator, aStart);
+    auto&                                              aBounds = aFirst->bounds;
+    for (size_t b = 0; aPoint && b < aBounds.size(); ++b) {
+        STEPSchema_EdgeLoop* aLoop = aBounds[b] ? dynamic_cast<STEPSchema_EdgeLoop*> (aBounds[b]->bound.get()) : nullptr;
+        if (!aLoop) {
             continue;
         }
-        auto& aBounds = aFaces[f]->bounds;
-        for (size_t b = 0; b < aBounds.size(); ++b) {
-            STEPSchema_EdgeLoop* aLoop = aBounds[b] ? dynamic_cast<STEPSchema_EdgeLoop*> (aBounds[b]->bound.get()) : nullptr;
-            if (!aLoop) {
+        auto&                                      anEdges = aLoop->edge_list;
+        std::unordered_set<const STEPSchema_Edge*> aUsed;
+        bool                                       isRepeated = false;
+        for (const auto& anOriented : anEdges) {
+            isRepeated = isRepeated || !anOriented || !aUsed.insert (anOriented->edge_element.get()).second;
+        }
+        for (size_t e = 0; e < (isRepeated ? std::min<size_t> (1, anEdges.size()) : anEdges.size()); ++e) {
+            const STEPSchema_Edge* anEdge = anEdges[e] ? anEdges[e]->edge_element.get() : nullptr;
+            if (!anEdge || anEdge->edge_start.get() != aPoint.get()) {
                 continue;
             }
-            auto&                                  anEdges = aLoop->edge_list;
-            std::unordered_set<const STEPSchema_Edge*> aUsed;
-            bool                                   isRepeated = false;
-            for (const auto& anOriented : anEdges) {
-                isRepeated = isRepeated || !anOriented || !aUsed.insert (anOriented->edge_element.get()).second;
-            }
-            for (size_t e = 0; e < (isRepeated ? std::min<size_t> (1, anEdges.size()) : anEdges.size()); ++e) {
-                const STEPSchema_Edge* anEdge = anEdges[e] ? anEdges[e]->edge_element.get() : nullptr;
-                if (!anEdge || !isOff (anEdge->edge_start.get())) {
-                    continue;
-                }
-                std::rotate (anEdges.begin(), anEdges.begin() + e, anEdges.end());
-                std::rotate (aBounds.begin(), aBounds.begin() + b, aBounds.begin() + b + 1);
-                std::rotate (aFaces.begin(), aFaces.begin() + f, aFaces.begin() + f + 1);
-                return;
-            }
+            std::rotate (anEdges.begin(), anEdges.begin() + e, anEdges.end());
+            std::rotate (aBounds.begin(), aBounds.begin() + b, aBounds.begin() + b + 1);
+            return;
         }
     }
 }

@@ -93,7 +93,9 @@ const char* const THE_BRepWriters_TrimmedTorus = "Tornavell/tests/data/BRepWrite
 //! exception) cut to a box around its void, whole: a prism of 288 mm3 that
 //! touches the outer shell along four edges, each then bounding four faces.
 //! The 3dm writer joined the two shells there, a B-rep no manifold: rhino3dm
-//! and the converter read no solid, the writer saying nothing.
+//! and the converter read no solid, the writer saying nothing. Through x_t,
+//! x_b, jt and sat, the void, written from a face on the outer shell, read
+//! back as a second solid: 1,326.6 + 288 mm3 for 1,038.6.
 const char* const THE_BRepWriters_Void = "Tornavell/tests/data/BRepWriters/bug23386_a_void.brep";
 
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
@@ -115,6 +117,10 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "igs" }, 1e-6 },
     { THE_BRepWriters_Void, { "3dm" }, 1e-6 },
+    { THE_BRepWriters_Void, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_Void, { "x_b" }, 1e-6 },
+    { THE_BRepWriters_Void, { "jt" }, 1e-6 },
+    { THE_BRepWriters_Void, { "sat" }, 1e-6 },
     { THE_BRepWriters_Wire, { "igs" }, 1e-9 },
     { THE_BRepWriters_Wire, { "step" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },

@@ -38,6 +38,12 @@
 #include <ModelData_PolyShapeList.hxx>
 
 #include <BRep_Builder.hxx>
+#include <memory>
+#include <Standard_ErrorHandler.hxx>
+#include <NCollection_DataMap.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRep_Tool.hxx>
 #include <Adaptor2d_Curve2d.hxx>
 #include <Geom2dConvert.hxx>
@@ -2018,6 +2024,93 @@ std::vector<TopoDS_Shape> ModelG_WriterHelper::ManifoldParts (const TopoDS_Shape
         aParts.clear();
     }
     return aParts;
+}
+
+// =======================================================================
+std::vector<TopoDS_Shape> ModelG_WriterHelper::FacesOffOtherShells (const TopoDS_Shape&              theShell,
+                                                                    const std::vector<TopoDS_Shape>& theShells,
+                                                                    TopoDS_Vertex*                   theStart)
+{
+    std::vector<TopoDS_Shape> aFaces;
+    for (TopExp_Explorer anExp (theShell, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (anExp.Current());
+    }
+    TopTools_IndexedMapOfShape anOthers;
+    std::vector<TopoDS_Shape>  aShells;
+    for (const TopoDS_Shape& anOther : theShells) {
+        if (!anOther.IsSame (theShell)) {
+            TopExp::MapShapes (anOther, TopAbs_VERTEX, anOthers);
+            aShells.push_back (anOther);
+        }
+    }
+    if (anOthers.IsEmpty()) {
+        return aFaces;
+    }
+    // The repair classifies the points against the other shells, so a
+    // vertex of theShell alone may still lie on one of them. Each is looked
+    // at once, and no more of them than a few dozen: a void whose first
+    // ones all lie on another shell mostly does. The classifiers are made
+    // when asked, for the shells whose box holds the point.
+    const size_t                                                aMaxLooks = 64;
+    std::vector<Bnd_Box>                                        aBoxes (aShells.size());
+    std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> aClassifiers (aShells.size());
+    NCollection_DataMap<TopoDS_Shape, bool, TopTools_ShapeMapHasher> isOffOf;
+    const auto isOff = [&] (const TopoDS_Shape& theVertex) {
+        if (anOthers.Contains (theVertex)) {
+            return false;
+        }
+        if (const bool* aKnown = isOffOf.Seek (theVertex)) {
+            return *aKnown;
+        }
+        bool anOff = isOffOf.Extent() < static_cast<int> (aMaxLooks);
+        try {
+            OCC_CATCH_SIGNALS
+            const gp_Pnt aPoint = BRep_Tool::Pnt (TopoDS::Vertex (theVertex));
+            for (size_t s = 0; s < aShells.size() && anOff; ++s) {
+                if (!aClassifiers[s]) {
+                    BRepBndLib::Add (aShells[s], aBoxes[s]);
+                    TopoDS_Solid aSolid;
+                    BRep_Builder aBuilder;
+                    aBuilder.MakeSolid (aSolid);
+                    aBuilder.Add (aSolid, aShells[s]);
+                    aClassifiers[s].reset (new BRepClass3d_SolidClassifier (aSolid));
+                }
+                if (aBoxes[s].IsOut (aPoint)) {
+                    continue;
+                }
+                aClassifiers[s]->Perform (aPoint, Precision::Confusion());
+                anOff = aClassifiers[s]->State() != TopAbs_ON;
+            }
+        } catch (const Standard_Failure&) {
+            anOff = false;
+        }
+        isOffOf.Bind (theVertex, anOff);
+        return anOff;
+    };
+    const auto aPutFirst = [&aFaces] (size_t theFace) {
+        std::rotate (aFaces.begin(), aFaces.begin() + static_cast<std::ptrdiff_t> (theFace),
+                     aFaces.begin() + static_cast<std::ptrdiff_t> (theFace) + 1);
+    };
+    for (size_t f = 0; f < aFaces.size(); ++f) {
+        bool isAllOff = true;
+        for (TopExp_Explorer anExp (aFaces[f], TopAbs_VERTEX); anExp.More() && isAllOff; anExp.Next()) {
+            isAllOff = isOff (anExp.Current());
+        }
+        if (isAllOff) {
+            aPutFirst (f);
+            return aFaces;
+        }
+    }
+    for (size_t f = 0; theStart && f < aFaces.size(); ++f) {
+        for (TopExp_Explorer anExp (aFaces[f], TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+            if (isOff (anExp.Current())) {
+                *theStart = TopoDS::Vertex (anExp.Current());
+                aPutFirst (f);
+                return aFaces;
+            }
+        }
+    }
+    return aFaces;
 }
 
 } // namespace internal

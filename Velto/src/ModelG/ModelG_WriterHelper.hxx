@@ -24,6 +24,7 @@ class Geom_Surface;
 class TopoDS_Edge;
 class TopoDS_Face;
 class TopoDS_Shape;
+class TopoDS_Vertex;
 
 namespace velto {
 
@@ -295,6 +296,23 @@ public:
     //! has no closed shells, when these touch, or when a shell of the rest
     //! is closed as well.
     static bool PartSolid (const TopoDS_Shape& theSolid, TopoDS_Shape& theBounds, TopoDS_Shape& theRest, size_t& theNbParted);
+
+    //! The faces of theShell, one of theShells, the shells of a solid, in
+    //! the order to write them: the shell's own, but for the first face
+    //! none of whose vertices is one of the other shells', if any, put
+    //! first. The kernel's solid repair, which the readers of most formats
+    //! run, tells a void from a solid beside it by the first vertices of
+    //! the shell it meets that are off the outer shell, and after a few on
+    //! it takes the void for a solid of its own: a void touching its solid
+    //! along edges, written from there, came back as a second solid. With
+    //! no other shells, theShell's faces as they are. Off means neither a
+    //! vertex of another shell nor on one. With theStart, for a writer
+    //! that can start a loop where it likes: when no face is off as a
+    //! whole, the first with a vertex off is put first and theStart set
+    //! to that vertex.
+    static std::vector<TopoDS_Shape> FacesOffOtherShells (const TopoDS_Shape&              theShell,
+                                                          const std::vector<TopoDS_Shape>& theShells,
+                                                          TopoDS_Vertex*                   theStart = nullptr);
 
     //! The shell of a body whose name, colour and layers theShell, a shell
     //! a writer made of the body's faces (a connected sheet, a manifold
