@@ -439,7 +439,13 @@ INSTANTIATE_TEST_SUITE_P (
   Files, BRepWriters_PCurvesXtTest,
   testing::Values (BRepWriters_PCurvesXtCase { "OCC126-2.brep", "x_t", true }, BRepWriters_PCurvesXtCase { "OCC126-2.brep", "x_b", true },
                    BRepWriters_PCurvesXtCase { "OCC126-2.brep", "jt", true },
-                   BRepWriters_PCurvesXtCase { "bug21246_face1.brep", "x_t", false }),
+                   BRepWriters_PCurvesXtCase { "bug21246_face1.brep", "x_t", false },
+                   // Sphere faces less a notch on their seam, read as the notch's
+                   // other side until the loops were chained round the poles.
+                   BRepWriters_PCurvesXtCase { "bug13515_fuse1_notch.brep", "x_t", true },
+                   BRepWriters_PCurvesXtCase { "bug13515_fuse1_notch.brep", "jt", true },
+                   BRepWriters_PCurvesXtCase { "bug32332_2.brep", "x_t", true },
+                   BRepWriters_PCurvesXtCase { "bug32332_2.brep", "jt", true }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesXtCase>& theInfo) {
       std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
