@@ -150,22 +150,28 @@ class Runner:
         self.run([self.conv], self.home, self.home)
 
     def run(self, argv, home, cwd, timeout=None, env=None, bounded=True):
-        """(status, output, seconds); status None on a timeout. Node's
-        WebAssembly reserves far more address space than it uses: its runs
-        are bounded in time only."""
+        """(status, output, seconds); status None on a timeout. The output is
+        the standard output, then the error output: read through one pipe,
+        the converter's messages would fall between its lines, or inside a
+        line it has not ended yet ("Exporting a.brep..."), as the two streams
+        happened to be flushed, and one file would record another console
+        from run to run. Node's WebAssembly reserves far more address space
+        than it uses: its runs are bounded in time only."""
         full = dict(os.environ, HOME=home, **(env or {}))
         start = time.time()
         limit = ["prlimit", "--as=%d" % self.memory, "--"] if bounded else []
         proc = subprocess.Popen(limit + argv, cwd=cwd, env=full,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
         try:
-            out, _ = proc.communicate(timeout=timeout or self.timeout)
+            out, err = proc.communicate(timeout=timeout or self.timeout)
             status = proc.returncode
         except subprocess.TimeoutExpired:
             os.killpg(proc.pid, signal.SIGKILL)
-            out, _ = proc.communicate()
+            out, err = proc.communicate()
             status = None
-        return status, out.decode("utf-8", "replace"), time.time() - start
+        if out and err and not out.endswith(b"\n"):
+            out += b"\n"
+        return status, (out + err).decode("utf-8", "replace"), time.time() - start
 
     def convert(self, source, outputs, work):
         home = os.path.join(work, "home")

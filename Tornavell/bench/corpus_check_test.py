@@ -92,6 +92,34 @@ def labels(**levels):
     return {level: sorted(levels.get(level, [])) for level in cc.LEVELS}
 
 
+class Console(unittest.TestCase):
+    # A converter that tells an error while its line on the standard output
+    # is not ended, as tornavellconv does when a writer fails.
+    FAKE = "\n".join([
+        "import sys",
+        "sys.stdout.write('Exporting a.brep...'); sys.stdout.flush()",
+        "sys.stderr.write('ERROR: Failed to export a.brep. Continuing\\n'); sys.stderr.flush()",
+        "sys.stdout.write('\\nExporting a.xml...Done.\\n'); sys.stdout.flush()",
+        "sys.stderr.write('Writing a.brep failed:\\n  WARNING: a full turn is used\\n'); sys.stderr.flush()",
+        "sys.exit(1)"])
+
+    def test_messages_of_the_two_streams_are_kept_whole(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as work:
+            fake = os.path.join(work, "conv.py")
+            with open(fake, "w") as f:
+                f.write(self.FAKE)
+            runner = cc.Runner.__new__(cc.Runner)
+            runner.conv, runner.timeout, runner.memory = fake, 30, 8000000000
+            runner.home = os.path.join(work, "home0")
+            os.mkdir(runner.home)
+            # The runner starts the converter itself; the fake one through python.
+            runner.run = lambda argv, *rest, **named: cc.Runner.run(runner, [sys.executable] + argv, *rest, **named)
+            got = runner.convert("in.ifc", ["a.brep", "a.xml"], work)
+        self.assertEqual(got["status"], 1)
+        self.assertEqual(got["messages"], ["ERROR: Failed to export a.brep. Continuing", "WARNING: a full turn is used"])
+
+
 class Labels(unittest.TestCase):
     """Names, layers and colours: the pools compared, the rules of each
     side, and which loss the converter told of."""

@@ -834,6 +834,11 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         { THE_V1, "Separator { Cylinder { height h } }", THE_V1_REST, "the \"height\" of a Cylinder", THE_ANY },
         { THE_V1, "Separator { Cone { bottomRadius b } }", THE_V1_REST, "the \"bottomRadius\" of a Cone", THE_ANY },
         { THE_V1, "Separator { Translation { translation 5 0 0 } Cube { } }", THE_V1_REST, nullptr, 4000. },
+        // A word for the choice is no node type of the next child: the box
+        // stays hidden, as by the default choice, and the damage is told.
+        { THE_V1, "Separator { Switch { whichChild w Cube { } } }", THE_V1_REST, "the \"whichChild\" of a Switch at byte 49 (line 2)", 19000. },
+        { THE_V1, "Separator { Switch { whichChild Cube { } } }", THE_V1_REST, "the \"whichChild\" of a Switch", 19000. },
+        { THE_V1, "Separator { Switch { whichChild 0 Cube { } } }", THE_V1_REST, nullptr, -1000. },
         // Fewer than 16 numbers are no matrix.
         { THE_V1, "Separator { MatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 5 x 0 1 } Cube { } }", THE_V1_REST,
           "the \"matrix\" of a MatrixTransform at byte 80 (line 2)", -1000., true },

@@ -1,5 +1,6 @@
 #include <VRMLV1RM_SwitchDriver.hxx>
 
+#include <VRMLRM_Helper.hxx>
 #include <VRMLRM_ParserHelper.hxx>
 #include <VRMLV1RM_Helper.hxx>
 #include <VRMLV1RM_ParserContext.hxx>
@@ -13,11 +14,20 @@ void VRMLV1RM_SwitchDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& th
 {
     const boost::intrusive_ptr<VRMLV1Schema_Switch> aNode = make_intrusive<VRMLV1Schema_Switch>();
     VRMLV1RM_Helper::ReadChildren (theView, theContext, aNode, [&] (const VRMLRM_EntitySignature& theHead) {
-        if (theHead.TypeName() != "whichChild") {
-            return false;
+        // The choice decides which geometry the model holds.
+        if (theHead.Keyword().empty() && theHead.FieldName().empty() && theHead.TypeName() == "whichChild") {
+            VRMLRM_Helper::ParseGeometryValue (theView, theContext, "Switch", theHead.TypeName(), aNode->whichChild);
+            return true;
         }
-        VRMLRM_ParserHelper::Parse (theView, aNode->whichChild);
-        return true;
+        if (theHead.Keyword().empty() && theHead.FieldName() == "whichChild") {
+            // A word for the number is read with the field name as one head,
+            // the word in the place of a node type and the view just past it:
+            // the damaged value, unless a body follows it (the number left
+            // out before the first child, which is read).
+            theContext.TellBadGeometryValue (theView.data() - theHead.TypeName().size(), "Switch", "whichChild");
+            return !VRMLRM_ParserHelper::IsNodeBlockOpening (theView);
+        }
+        return false;
     });
     // Only the chosen child is shown and read (all of them for -3); the
     // other children are told.
