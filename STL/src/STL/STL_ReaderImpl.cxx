@@ -51,9 +51,12 @@ bool STL_ReaderImpl::IsBinary (const char* theHead, size_t theLength)
     if (theLength < 5 || std::memcmp (theHead, "solid", 5) != 0) {
         return true;
     }
+    // Bytes of 128 and above are text: names of UTF-8 or Latin-1 letters
+    // stand there. A binary solid still has a control byte here, as a count
+    // below 2^24 has a zero byte.
     for (size_t i = 5; i < theLength; ++i) {
         const unsigned char c = static_cast<unsigned char> (theHead[i]);
-        if ((c < 32 && c != '\t' && c != '\n' && c != '\r') || c >= 127) {
+        if ((c < 32 && c != '\t' && c != '\n' && c != '\r') || c == 127) {
             return true;
         }
     }

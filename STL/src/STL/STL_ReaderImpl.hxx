@@ -32,7 +32,8 @@ public:
     const ModelData_Model& Model() const { return myModel; }
 
     //! Whether the solid starting with these bytes is binary: the first five
-    //! are not "solid", or one of the next 79 is a byte that no text holds.
+    //! are not "solid", or one of the next 79 is a control byte other than
+    //! tab, line feed and carriage return (DEL included).
     static bool IsBinary (const char* theHead, size_t theLength);
 
     //! Whether what follows a binary solid is another solid: ASCII text, or a

@@ -197,6 +197,15 @@ TEST (STL_ReaderTest, SolidKindAndNames)
 {
     std::string aSolidHeaderBinary = BinarySolid ("solid but binary", 1);
     std::string aPrintableCount    = BinaryHeader ("solid looks like text, all printable", 0x41414141u);
+    // 80 bytes of text without a NUL: only the count can tell binary.
+    std::string aFullHeader = "solid whole header of text";
+    aFullHeader.resize (80, '-');
+    std::string aHighHeader = "solid R\xE4ume ";
+    aHighHeader.resize (80, '\xE9');
+    std::string aHighName = "solid R\xC3\xA4ume ";
+    for (size_t i = std::strlen ("solid R\xE4ume "); i < 80; ++i) {
+        aHighName += "\xC3\xA9";
+    }
     const struct
     {
         const char* myWhat;
@@ -209,6 +218,14 @@ TEST (STL_ReaderTest, SolidKindAndNames)
         // The header's padding makes it binary: a count far past its one
         // facet is a cut file, whose whole facet is kept.
         { "printable count after a padded header", aPrintableCount + BinaryFacet (0), true, "solid looks like text, all printable" },
+        // Bytes of 128 and above are text, but a count below 2^24 still has
+        // its zero byte.
+        { "binary header of UTF-8 letters", BinarySolid ("solid R\xC3\xA4ume", 1), true, "solid R\xC3\x83\xC2\xA4ume" },
+        { "binary header of Latin-1 letters, no NUL", BinaryHeader (aHighHeader, 1) + BinaryFacet (0), true, aHighName },
+        // A printable header and count: text, which does not read as such.
+        { "printable header and count", BinaryHeader (aFullHeader, 0x41414141u) + BinaryFacet (0), false, "" },
+        // DEL is a control byte: binary, cut after its one facet.
+        { "printable header, DEL in the count", BinaryHeader (aFullHeader, 0x7F414141u) + BinaryFacet (0), true, aFullHeader },
         { "shorter than 5 bytes", "soli", false, "" },
         { "solid and less than 84 bytes", "solid a\nendsolid a\n", false, "" },
         { "inner blanks kept", "solid  part A  \r\n" + AsciiFacet (0) + "endsolid\n", true, "part A" },
@@ -229,12 +246,27 @@ TEST (STL_ReaderTest, SolidKindAndNames)
     }
 }
 
+// In a binary header and on the first line of an ASCII solid alike: a
+// Latin-1 letter is one character, a UTF-8 one two.
 TEST (STL_ReaderTest, NameBytesBecomeCharactersOneForOne)
 {
-    // A byte above 127 makes the solid binary: such names come from headers.
-    const Read aRead = ReadStream (BinarySolid ("caf\xE9", 1));
-    ASSERT_EQ (aRead.mySummary.myNames.size(), 1u);
-    EXPECT_EQ (aRead.mySummary.myNames[0], "caf\xC3\xA9");
+    const struct
+    {
+        const char* myWhat;
+        std::string myData;
+        const char* myName;
+    } aCases[] = {
+        { "binary, Latin-1", BinarySolid ("caf\xE9", 1), "caf\xC3\xA9" },
+        { "ASCII, Latin-1", AsciiSolid ("caf\xE9", 1), "caf\xC3\xA9" },
+        { "ASCII, UTF-8", AsciiSolid ("R\xC3\xA4ume", 1), "R\xC3\x83\xC2\xA4ume" },
+    };
+    for (const auto& aCase : aCases) {
+        const Read aRead = ReadStream (aCase.myData);
+        EXPECT_TRUE (aRead.myRead) << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myTotal, 1u) << aCase.myWhat;
+        ASSERT_EQ (aRead.mySummary.myNames.size(), 1u) << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myNames[0], aCase.myName) << aCase.myWhat;
+    }
 }
 
 TEST (STL_ReaderTest, LengthUnitScalesCoordinates)

@@ -66,6 +66,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <set>
@@ -989,6 +990,81 @@ TEST (MeshBridge_Test, BinaryStlFloatsThatAreNotFiniteAreTold)
             const gp_Pnt aNode = aMesh->Node (i);
             ASSERT_TRUE (std::isfinite (aNode.X()) && std::isfinite (aNode.Y()) && std::isfinite (aNode.Z())) << "node " << i;
         }
+    }
+}
+
+namespace {
+
+//! The faces assimp reads from thePath, or -1 where it reads none.
+int MeshBridge_Test_AssimpFaces (const QString& thePath)
+{
+    const TornavellTest::Result anInfo =
+        TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), thePath }, QProcessEnvironment::systemEnvironment());
+    const QRegularExpressionMatch aFaces = QRegularExpression (QStringLiteral ("\\nFaces:\\s+(\\d+)")).match (anInfo.myOut);
+    return anInfo.myStatus == 0 && aFaces.hasMatch() ? aFaces.captured (1).toInt() : -1;
+}
+
+} // namespace
+
+// A solid line naming the part in UTF-8 or Latin-1 letters ("solid Räume")
+// is text: the ASCII STL is read whole (it was taken for binary, and the
+// run ended with no facet read). Binary files whose header begins with
+// "solid" and holds such bytes stay binary: a crafted one, and trimesh's
+// angle_block.STL (MIT, read in place from the public corpora where it is
+// there), whose count holds a byte of 192. The OBJ, as assimp reads it,
+// holds the facets assimp reads from the STL.
+TEST (MeshBridge_Test, StlNamesOfLettersBeyondAsciiAreRead)
+{
+    const auto anAscii = [] (const QByteArray& theName) {
+        QByteArray aText = "solid " + theName + "\n";
+        for (int i = 0; i < 2; ++i) {
+            aText += QStringLiteral ("facet normal 0 0 1\n outer loop\n  vertex %1 0 0\n  vertex %2 0 0\n  vertex %1 1 0\n endloop\nendfacet\n")
+                         .arg (i)
+                         .arg (i + 1)
+                         .toLatin1();
+        }
+        return aText + "endsolid " + theName + "\n";
+    };
+    QByteArray aBinary ("solid R\xC3\xA4ume \xE9\xE9");
+    aBinary.append (80 - aBinary.size(), '\0');
+    const uint32_t aCount = 2;
+    aBinary.append (reinterpret_cast<const char*> (&aCount), 4);
+    for (int i = 0; i < 2; ++i) {
+        const float aValues[12] = { 0, 0, 1, float (i), 0, 0, float (i + 1), 0, 0, float (i), 1, 0 };
+        aBinary.append (reinterpret_cast<const char*> (aValues), sizeof (aValues));
+        aBinary.append (2, '\0');
+    }
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString    aBlock   = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                           + QStringLiteral ("/trimesh/angle_block.STL");
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myBytes;
+        int         myFaces;
+    } THE_CASES[] = {
+        { "ASCII, UTF-8 name", anAscii ("R\xC3\xA4ume"), 2 },
+        { "ASCII, Latin-1 name", anAscii ("R\xE4ume"), 2 },
+        { "binary, solid and high bytes in the header", aBinary, 2 },
+        { "binary angle_block.STL", TornavellTest::ReadBytes (aBlock), 704 },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        if (aCase.myBytes.isEmpty()) {
+            std::cout << "no " << aBlock.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const QString anInput = aDir.path() + QStringLiteral ("/in.stl");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCase.myBytes));
+        ASSERT_EQ (MeshBridge_Test_AssimpFaces (anInput), aCase.myFaces);
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.obj"));
+        const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+        EXPECT_EQ (MeshBridge_Test_AssimpFaces (aDir.path() + QStringLiteral ("/out.obj")), aCase.myFaces) << aConsole;
+        QFile::remove (aDir.path() + QStringLiteral ("/out.obj"));
     }
 }
 
