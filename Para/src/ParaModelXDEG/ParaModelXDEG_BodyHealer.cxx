@@ -287,7 +287,8 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
     try {
         OCC_CATCH_SIGNALS
         const double aPrecision = ParaModelXDEG_HealingTolerance (theBody, theUnitCoef);
-        for (const TopoDS_Face& aFace : ParaModelXDEG_PCurveBuilder::ProjectedFaces (theShape)) {
+        const std::vector<TopoDS_Face> aWithoutPCurves = ParaModelXDEG_PCurveBuilder::ProjectedFaces (theShape);
+        for (const TopoDS_Face& aFace : aWithoutPCurves) {
             // A face whose p-curves cannot be built is left to healing.
             try {
                 OCC_CATCH_SIGNALS
@@ -327,6 +328,20 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
                            ParaBase_Entity::MessageName (theBody.Tag(), "BODY").c_str(), aNbWrong);
             // The faces are kept but their shape is not the file's: a loss the user must see.
             theGenerator.AddFail (aBody, aText);
+        }
+        // The p-curves of the faces that came without them, built above or
+        // by healing, are measured between the points healing measured them
+        // at and projected anew where they bulge off their edges. A face the
+        // kernel cannot project anew keeps what healing gave it.
+        for (const TopoDS_Face& aFace : aWithoutPCurves) {
+            const TopoDS_Shape aNew = aHealed.IsNull() ? TopoDS_Shape() : aHistory.IsNull() ? TopoDS_Shape (aFace) : aHistory->Apply (aFace);
+            for (TopExp_Explorer anExp (aNew, TopAbs_FACE); anExp.More(); anExp.Next()) {
+                try {
+                    OCC_CATCH_SIGNALS
+                    ParaModelXDEG_PCurveBuilder::Refine (TopoDS::Face (anExp.Current()), aPrecision);
+                } catch (const Standard_Failure&) {
+                }
+            }
         }
         theShape   = aHealed;
         theHistory = aHistory;
