@@ -79,7 +79,11 @@ const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/b
 //! radius 5.5 between the planes x = -1 and x = 1 and the two discs, the
 //! sphere's position left-handed and its face reversed. The 3dm writer
 //! converts the band alone, and wrote it facing into the solid: rhino3dm
-//! read a valid B-rep that is no solid, the converter none either.
+//! read a valid B-rep that is no solid, the converter none either. XT, XT
+//! binary and JT carry no p-curves: the circle x = -1 passes 1 mm from
+//! the sphere's poles, and the p-curve healing interpolated for it through
+//! 23 of its points bulged 0.07 mm off it between them, where it is not
+//! measured: the band read back 69.2314 mm2 for 69.1147, silently.
 const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
 
 //! OCCT's data/brep/OCC263.brep (LGPL-2.1 with the OCCT exception): one face
@@ -112,6 +116,9 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
     // Sphere and planes converted to NURBS: 4e-8.
     { THE_BRepWriters_Band, { "3dm" }, 1e-6 },
+    { THE_BRepWriters_Band, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_Band, { "x_b" }, 1e-6 },
+    { THE_BRepWriters_Band, { "jt" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "3dm" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },

@@ -1,0 +1,53 @@
+#ifndef _ParaModelXDEG_PCurveBuilder_HeaderFile
+#define _ParaModelXDEG_PCurveBuilder_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! Gives the faces of a body read from XT that lie on a closed surface and
+//! came without p-curves p-curves chained round their loops, for healing to
+//! keep rather than project each edge alone.
+class VELTO_EXPORT ParaModelXDEG_PCurveBuilder
+{
+public:
+    //! The faces of theRead that lack a pcurve on a closed surface: healing
+    //! places their boundaries on the surface by projection, which can put
+    //! them on the wrong side of the seam, and its repair of wire orientations
+    //! can take a loop that bounds a hole for one the wrong way round.
+    static std::vector<TopoDS_Face> ProjectedFaces (const TopoDS_Shape& theRead);
+
+    //! Builds the p-curves of a face on a periodic surface whose file gave none:
+    //! healing projects each edge alone and may put it a period off, or turn
+    //! a loop round. Each edge's curve is projected and the loop chained with
+    //! period shifts so each fin starts where the one before ended; a seam used
+    //! twice gets both sides. Only a face whose every loop closes, whose one
+    //! outer loop runs anticlockwise round inner ones that run clockwise within
+    //! it, is given them; any other is left to healing. All p-curves are made
+    //! before any is added, so a face is given all of them or none: true when
+    //! it was given them.
+    static bool Build (const TopoDS_Face& theFace, double thePrecision);
+
+    //! Projects anew the p-curves of the healed face that lie off their
+    //! edges between the points they were measured at. Healing interpolates
+    //! a projected p-curve through a fixed number of points of its edge and
+    //! measures it at those same parameters: where the edge's image in the
+    //! parameters bends sharply (a circle that passes near a sphere's pole)
+    //! the p-curve bulges between them, unseen, and the face's area is off.
+    //! A p-curve is replaced by the kernel's approximation of the projection
+    //! only where that lies clearly nearer its edge and ends where the old
+    //! one ended; the edge's tolerance is raised to cover it.
+    //! Seams and degenerated edges are kept. The number of p-curves replaced.
+    static int Refine (const TopoDS_Face& theFace, double thePrecision);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
