@@ -4,9 +4,9 @@
 #include <AlgoTolerance_ActualToleranceProvider.hxx>
 #include <AlgoTolerance_StoredToleranceProvider.hxx>
 #include <VeltoTest.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
 #include <Velto/tests/common/VeltoTestShapes.hxx>
 
-#include <Adaptor3d_CurveOnSurface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -18,10 +18,6 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
-#include <Geom2dAdaptor_Curve.hxx>
-#include <GeomAdaptor_Curve.hxx>
-#include <GeomAdaptor_Surface.hxx>
-#include <ShapeAnalysis_Curve.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <TopExp.hxx>
@@ -292,30 +288,12 @@ TEST (AlgoTolerance_ProviderTest, FaceSideCurvesAstrayMeasuredByTheirNearestPoin
     TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
     TopExp::MapShapesAndAncestors (aFace, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
     ASSERT_EQ (anEdgeFaces.Extent(), 3);
-    // OCCT's measure: the farthest of 400 points of the 3D curve from its
-    // projection onto each face-side curve (a seam's both).
-    const auto anOcctDeviation = [] (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace) {
-        double f = 0., l = 0.;
-        const GeomAdaptor_Curve aCurve (BRep_Tool::Curve (theEdge, f, l), f, l);
-        double aMax = 0.;
-        for (const TopoDS_Edge& aSide : { theEdge, TopoDS::Edge (theEdge.Reversed()) }) {
-            double pf = 0., pl = 0.;
-            const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (aSide, theFace, pf, pl);
-            const Adaptor3d_CurveOnSurface anOnFace (new Geom2dAdaptor_Curve (aPCurve, pf, pl), new GeomAdaptor_Surface (BRep_Tool::Surface (theFace)));
-            for (int i = 0; i <= 400; ++i) {
-                gp_Pnt aProjection;
-                double aParameter = 0.;
-                aMax = std::max (aMax, ShapeAnalysis_Curve().Project (anOnFace, aCurve.Value (f + (l - f) * i / 400.), 1e-9, aProjection, aParameter));
-            }
-        }
-        return aMax;
-    };
     const TopoDS_Face& aKernelFace = TopoDS::Face (aFace);
     AlgoTolerance_ActualToleranceProvider aProvider (aFace, 51); // the XT writer's count
     std::vector<std::pair<TopoDS_Vertex, double>> aVertexBounds;
     for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anEdgeFaces.FindKey (i));
-        const double anOcct = anOcctDeviation (anEdge, aKernelFace);
+        const double anOcct = VeltoTest::FaceSideDeviation (anEdge, aKernelFace);
         const double anOurs = aProvider.Tolerance (anEdge);
         SCOPED_TRACE (testing::Message() << "edge " << i << ": OCCT " << anOcct << ", ours " << anOurs);
         // Never above; the astray curves found, though 51 points may pass
