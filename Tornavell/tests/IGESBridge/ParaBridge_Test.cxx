@@ -13,6 +13,11 @@
 #include <ModelData_Color.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ParaBase_Model.hxx>
+#include <ParaBase_Types.hxx>
+#include <ParaSchema_EDGE.hxx>
+#include <ParaSchema_VERTEX.hxx>
+#include <Para_Reader_Private.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
@@ -1031,4 +1036,56 @@ TEST (ParaBridge_Test, FacesOfRevolutionKeepTheirSide)
             EXPECT_GT (ParaBridge_Test_MiddleNormal (TopoDS::Face (anIt.Current())).Dot (aNormal), 0.999);
         }
     }
+}
+
+// A face of OCCT's test file OCC25712_comp16.brep (OCCT test data, LGPL-2.1
+// with the OCCT exception) whose edges' face-side curves stray from them, by
+// 0.86 mm and 20 mm at most (OCCT's projection of the edges' points onto
+// them), written to XT by the converter: 44.77 mm and 50.34 mm were written
+// as the edges' and vertices' tolerances. Every written tolerance is within
+// OCCT's largest deviation, and the seam is still written tolerant.
+TEST (ParaBridge_Test, ToleranceOfFaceSideCurvesAstrayAsOcctMeasures)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource = QFileInfo ((aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                                          + QStringLiteral ("/../../Velto/tests/data/AlgoTolerance/occ25712_comp16_face15.brep"))
+                              .absoluteFilePath();
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, aSource.toLocal8Bit().constData(), aBuilder)) << aSource.toStdString();
+    // OCCT's measure of each edge, in mm.
+    const TopoDS_Face aFace = TopoDS::Face (TopExp_Explorer (aShape, TopAbs_FACE).Current());
+    double anOcct = 0.;
+    for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        anOcct = std::max (anOcct, VeltoTest::FaceSideDeviation (TopoDS::Edge (anExp.Current()), aFace));
+    }
+    ASSERT_GT (anOcct, 10.);
+
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aWrite = TornavellTest::RunConverter (
+      { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("face.x_t") }, aUser.Environment(), aDir.path(), false);
+    ASSERT_EQ (0, aWrite.myStatus) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+    EXPECT_EQ (std::string::npos, (aWrite.myOut + aWrite.myErr).toStdString().find ("ERROR")) << aWrite.myOut.toStdString();
+    std::shared_ptr<velto::internal::ParaBase_Model> aModel;
+    ASSERT_TRUE (velto::internal::Para_Reader_Private::ReadFile (
+      TCollection_ExtendedString ((aDir.path() + QStringLiteral ("/face.x_t")).toUtf8().constData(), true), aModel, false,
+      velto::Base_ProgressStatus()));
+    ASSERT_TRUE (aModel);
+    // The file's lengths are in metres.
+    double aLargest = 0.;
+    for (int i = 1; i < aModel->NbSlots(); ++i) {
+        const opencascade::handle<Standard_Transient>& aNode = aModel->Entities().Value (i);
+        double aTolerance = velto::internal::ParaBase::THE_NULL_REAL;
+        if (const opencascade::handle<velto::internal::VERTEX> aVertex = opencascade::handle<velto::internal::VERTEX>::DownCast (aNode)) {
+            aTolerance = aVertex->tolerance;
+        } else if (const opencascade::handle<velto::internal::EDGE> anEdge = opencascade::handle<velto::internal::EDGE>::DownCast (aNode)) {
+            aTolerance = anEdge->tolerance;
+        }
+        if (aTolerance != velto::internal::ParaBase::THE_NULL_REAL) {
+            EXPECT_LE (aTolerance * 1000., anOcct + 1e-6) << "node slot " << i;
+            aLargest = std::max (aLargest, aTolerance * 1000.);
+        }
+    }
+    EXPECT_GE (aLargest, 0.5);
 }

@@ -40,18 +40,21 @@ double AlgoTolerance_ToleranceProviderHelper::ComputeDeviation (const Adaptor3d_
     aLocal.Initialize (theOther, anOtherFirst, anOtherLast, Precision::PConfusion());
     for (int i = 1; i < aCount; ++i) {
         const gp_Pnt aPoint = theReference.Value (((aCount - i) * aFirst + i * aLast) / aCount);
-        aLocal.Perform (aPoint, ((aCount - i) * anOtherFirst + i * anOtherLast) / aCount);
-        if (aLocal.IsDone()) {
+        const double aStart = ((aCount - i) * anOtherFirst + i * anOtherLast) / aCount;
+        // The curve is never farther than its point at the start. A curve on
+        // a face that leaves its edge there (a p-curve across the face) leads
+        // the local search to an extremum farther off, even to the farthest
+        // point: the nearest point over the whole curve then.
+        const double aToStart = aPoint.SquareDistance (theOther.Value (aStart));
+        aLocal.Perform (aPoint, aStart);
+        if (aLocal.IsDone() && aLocal.SquareDistance() <= aToStart) {
             aSquare = std::max (aSquare, aLocal.SquareDistance());
             continue;
         }
-        // No local extremum near the start: the nearest point over the whole curve.
+        double aNearest = std::min ({ aToStart, aPoint.SquareDistance (theOther.Value (anOtherFirst)),
+                                      aPoint.SquareDistance (theOther.Value (anOtherLast)) });
         Extrema_ExtPC aGlobal (aPoint, theOther, anOtherFirst, anOtherLast);
-        if (!aGlobal.IsDone() || aGlobal.NbExt() == 0) {
-            continue;
-        }
-        double aNearest = aGlobal.SquareDistance (1);
-        for (int k = 2; k <= aGlobal.NbExt(); ++k) {
+        for (int k = 1; aGlobal.IsDone() && k <= aGlobal.NbExt(); ++k) {
             aNearest = std::min (aNearest, aGlobal.SquareDistance (k));
         }
         aSquare = std::max (aSquare, aNearest);

@@ -20,8 +20,9 @@ public:
     //! one at theNbControl + 1 equally spaced parameters of the reference.
     //! With theSameParameter and equal ranges both are evaluated at the same
     //! parameter; otherwise the ends are compared and the inner points of the
-    //! reference projected on the other curve (starting from the parameter at
-    //! the same fraction of its range).
+    //! reference projected on the other curve: searched from the parameter at
+    //! the same fraction of its range, over the whole curve when that search
+    //! fails or ends farther off than the point it started from.
     static double ComputeDeviation (const Adaptor3d_Curve& theReference,
                                     const Adaptor3d_Curve& theOther,
                                     bool                   theSameParameter,

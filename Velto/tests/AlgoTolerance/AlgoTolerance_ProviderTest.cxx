@@ -4,6 +4,8 @@
 #include <AlgoTolerance_ActualToleranceProvider.hxx>
 #include <AlgoTolerance_StoredToleranceProvider.hxx>
 #include <VeltoTest.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <Velto/tests/common/VeltoTestShapes.hxx>
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -20,6 +22,7 @@
 #include <ShapeAnalysis_Edge.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -265,6 +268,52 @@ TEST (AlgoTolerance_ProviderTest, BottleAgainstTheKernelAndFromEightThreads)
     anExpected.insert (anExpected.end(), aVertexTolerances.begin(), aVertexTolerances.end());
     for (const std::vector<double>& anAnswer : anAnswers) {
         EXPECT_TRUE (anAnswer == anExpected);
+    }
+}
+
+// A face of OCCT's test file OCC25712_comp16.brep (OCCT test data, LGPL-2.1
+// with the OCCT exception), its edges' 3D curves on its surface but their
+// face-side curves astray: the seam's both curves leave the seam for the
+// surface's corners across the face (44 mm off its edge at the same
+// parameter, 0.86 mm at most from its nearest point), the closed edge's curve
+// turns back short of its end. The nearest point of a face-side curve from a
+// point of the edge was searched from the point at the same parameter, and
+// found a farther extremum there: 44.77 mm and 50.34 mm, above every distance
+// OCCT finds. Each edge's and vertex's tolerance is checked against OCCT's
+// projection of the edge's points onto its face-side curves.
+TEST (AlgoTolerance_ProviderTest, FaceSideCurvesAstrayMeasuredByTheirNearestPoints)
+{
+    const TopoDS_Shape aFace = VeltoTest::FixtureShape ("AlgoTolerance/occ25712_comp16_face15.brep");
+    ASSERT_FALSE (aFace.IsNull());
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (aFace, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    ASSERT_EQ (anEdgeFaces.Extent(), 3);
+    const TopoDS_Face& aKernelFace = TopoDS::Face (aFace);
+    AlgoTolerance_ActualToleranceProvider aProvider (aFace, 51); // the XT writer's count
+    std::vector<std::pair<TopoDS_Vertex, double>> aVertexBounds;
+    for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdgeFaces.FindKey (i));
+        const double anOcct = VeltoTest::FaceSideDeviation (anEdge, aKernelFace);
+        const double anOurs = aProvider.Tolerance (anEdge);
+        SCOPED_TRACE (testing::Message() << "edge " << i << ": OCCT " << anOcct << ", ours " << anOurs);
+        // Never above; the astray curves found, though 51 points may pass
+        // a narrow peak by (the boundary edge's 0.6 um are found as 0.2).
+        EXPECT_LE (anOurs, anOcct + 1e-7);
+        if (anOcct > 0.1) {
+            EXPECT_GE (anOurs, 0.5 * anOcct);
+        }
+        for (const TopoDS_Vertex& aVertex : { TopExp::FirstVertex (anEdge), TopExp::LastVertex (anEdge) }) {
+            aVertexBounds.emplace_back (aVertex, anOcct);
+        }
+    }
+    // A vertex: the edges through it, its point on their ends.
+    for (TopExp_Explorer anExp (aFace, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        const TopoDS_Vertex& aVertex = TopoDS::Vertex (anExp.Current());
+        double aBound = 0.;
+        for (const std::pair<TopoDS_Vertex, double>& aPair : aVertexBounds) {
+            aBound = aPair.first.IsSame (aVertex) ? std::max (aBound, aPair.second) : aBound;
+        }
+        EXPECT_LE (aProvider.Tolerance (aVertex), aBound + 1e-6);
     }
 }
 
