@@ -79,8 +79,20 @@ const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/b
 //! radius 5.5 between the planes x = -1 and x = 1 and the two discs, the
 //! sphere's position left-handed and its face reversed. The 3dm writer
 //! converts the band alone, and wrote it facing into the solid: rhino3dm
-//! read a valid B-rep that is no solid, the converter none either.
+//! read a valid B-rep that is no solid, the converter none either. The XT
+//! writer (x_t and the B-rep of jt) gave the band's fins no curves: its
+//! boundary runs along the seam in four edges and through both poles, and
+//! read back by projecting the edges the solid grew to 188.169 mm3 for
+//! 187.971.
 const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
+
+//! OCCT's data/brep/shading_140.brep (LGPL-2.1 with the OCCT exception):
+//! three faces on surfaces of linear extrusion whose B-spline curves lie in
+//! the plane x = 191.5 and are extruded along z, in that plane, so that each
+//! surface covers its plane more than once. The XT writer gave the fins no
+//! curves, and the reader, projecting the edges, put the first face's
+//! boundary on another sheet: 10,676 mm2 for 26,582.
+const char* const THE_BRepWriters_Folded = "Tornavell/tests/data/BRepWriters/shading_140_extrusions.brep";
 
 //! OCCT's data/brep/OCC263.brep (LGPL-2.1 with the OCCT exception): one face
 //! of a torus trimmed to u in [0, 2 pi], its curves running u from -1.526 to
@@ -112,6 +124,11 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
     // Sphere and planes converted to NURBS: 4e-8.
     { THE_BRepWriters_Band, { "3dm" }, 1e-6 },
+    { THE_BRepWriters_Band, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_Band, { "jt" }, 1e-6 },
+    { THE_BRepWriters_Folded, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_Folded, { "x_b" }, 1e-6 },
+    { THE_BRepWriters_Folded, { "jt" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "3dm" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
