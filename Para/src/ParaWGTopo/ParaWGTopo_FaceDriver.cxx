@@ -8,6 +8,7 @@
 #include <Algo_Wire.hxx>
 #include <BaseGGeom_PCurve.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ParaSchema_EDGE.hxx>
 #include <ParaSchema_FACE.hxx>
 #include <ParaSchema_HALFEDGE.hxx>
@@ -283,11 +284,18 @@ void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
     // edge along the seam projects onto either side of it: a reader that
     // projects the edges puts both sides on one and splits the face. Its
     // face-side curves say which side.
-    // A face small for the tolerances of its edges gets its own curves too.
+    // A face small for the tolerances of its edges gets its own curves too,
+    // and so does a face whose edges' 3D curves do not fix its boundary on
+    // the surface, as for the STEP writer: a boundary that leaves its seam
+    // and comes back to it, or passes a pole off it, on either side; an
+    // extrusion that covers its plane more than once.
     AlgoTolerance_ToleranceProvider* aTolerances = aContext ? aContext->myToleranceProvider.get() : nullptr;
     const bool isSeamed = (L::IsClosedNotPeriodic (aSide.Surface) && L::HasSeam (aKernelFace))
                        || (hasFaceCurves && aMode == 0 && AlgoTolerance_EdgeEnds::IsBoundaryLoose (aKernelFace, aTolerances))
-                       || (hasFaceCurves && aMode == 0 && L::HasFreePole (aKernelFace, aSide.Surface));
+                       || (hasFaceCurves && aMode == 0 && L::HasFreePole (aKernelFace, aSide.Surface))
+                       || (hasFaceCurves && aMode == 0
+                           && (ModelG_WriterHelper::RunsAlongSeam (aKernelFace) || ModelG_WriterHelper::PassesPoleOffSeam (aKernelFace)
+                               || ModelG_WriterHelper::FoldsIntoItsPlane (BRep_Tool::Surface (aKernelFace))));
     L::LoopList               aLoops;
     opencascade::handle<LOOP> aPrevious;
     int                       anIndex = 0;

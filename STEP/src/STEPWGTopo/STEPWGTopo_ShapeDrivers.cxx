@@ -50,14 +50,9 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <gp.hxx>
-#include <Geom_Line.hxx>
-#include <Geom_TrimmedCurve.hxx>
-#include <Geom_SurfaceOfLinearExtrusion.hxx>
-#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Precision.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
-#include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -146,36 +141,6 @@ bool NeedsPCurvesAtApex (const TopoDS_Face& theFace)
         hasDegenerated = hasDegenerated || BRep_Tool::Degenerated (anEdge);
     }
     return hasDegenerated;
-}
-
-//! A surface of linear extrusion whose direction lies in the plane of its
-//! curve: the surface lies in that plane and covers it more than once, so a
-//! point on it does not fix its parameters, and a reader that projects the
-//! edges' 3D curves may take the boundary on another sheet (a face of
-//! 17,051 mm2 came back as 582).
-bool FoldsIntoItsPlane (const opencascade::handle<Geom_Surface>& theSurface)
-{
-    opencascade::handle<Geom_Surface> aSurface = theSurface;
-    while (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*> (aSurface.get())) {
-        aSurface = aTrimmed->BasisSurface();
-    }
-    const Geom_SurfaceOfLinearExtrusion* anExtrusion = dynamic_cast<const Geom_SurfaceOfLinearExtrusion*> (aSurface.get());
-    if (!anExtrusion || anExtrusion->BasisCurve().IsNull()) {
-        return false;
-    }
-    opencascade::handle<Geom_Curve> aCurve = anExtrusion->BasisCurve();
-    while (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*> (aCurve.get())) {
-        aCurve = aTrimmed->BasisCurve();
-    }
-    // A line extruded is a plane, whose points fix their parameters.
-    if (aCurve->IsKind (STANDARD_TYPE (Geom_Line))) {
-        return false;
-    }
-    gp_XYZ aNormal;
-    if (!ShapeAnalysis_Curve::IsPlanar (aCurve, aNormal, Precision::Confusion()) || aNormal.Modulus() < gp::Resolution()) {
-        return false;
-    }
-    return std::fabs (aNormal.Normalized().Dot (anExtrusion->Direction().XYZ())) < Precision::Angular();
 }
 
 //! The share of a face's width up to which the file's uncertainty leaves
@@ -664,7 +629,7 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
                                 || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
                                 || ModelG_WriterHelper::RunsAlongSeam (aFace) || ModelG_WriterHelper::PassesPoleOffSeam (aFace)
                                 || ModelG_WriterHelper::CrossesJoins (aFace)
-                                || STEPWGTopo_ShapeDriversLocal::FoldsIntoItsPlane (BRep_Tool::Surface (aFace))
+                                || ModelG_WriterHelper::FoldsIntoItsPlane (BRep_Tool::Surface (aFace))
                                 || (aContext && aContext->PartContext
                                     && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (
                                       aFace, BRep_Tool::Surface (aFace),

@@ -34,11 +34,16 @@ struct BRepWriters_RoundTripRow
     const char*              mySource; //!< under the repository, from its root
     std::vector<const char*> myChain;  //!< the extensions written one after the other
     double                   myVolume; //!< the relative change of volume and area allowed
+    const char*              myVariable = nullptr; //!< a setting of the converter's environment, if any
+    const char*              myValue    = nullptr;
 };
 
 void PrintTo (const BRepWriters_RoundTripRow& theRow, std::ostream* theStream)
 {
     *theStream << theRow.mySource;
+    if (theRow.myVariable) {
+        *theStream << " (" << theRow.myVariable << "=" << theRow.myValue << ")";
+    }
     for (const char* aWriter : theRow.myChain) {
         *theStream << " -> " << aWriter;
     }
@@ -79,12 +84,24 @@ const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/b
 //! radius 5.5 between the planes x = -1 and x = 1 and the two discs, the
 //! sphere's position left-handed and its face reversed. The 3dm writer
 //! converts the band alone, and wrote it facing into the solid: rhino3dm
-//! read a valid B-rep that is no solid, the converter none either. XT, XT
-//! binary and JT carry no p-curves: the circle x = -1 passes 1 mm from
+//! read a valid B-rep that is no solid, the converter none either. The XT
+//! writer (x_t and the B-rep of jt) gave the band's fins no curves: its
+//! boundary runs along the seam in four edges and through both poles, and
+//! read back by projecting the edges the solid grew to 188.169 mm3 for
+//! 187.971. Read from an XT file without such curves (as the writer's
+//! setting of no face curves writes it), the circle x = -1 passes 1 mm from
 //! the sphere's poles, and the p-curve healing interpolated for it through
 //! 23 of its points bulged 0.07 mm off it between them, where it is not
 //! measured: the band read back 69.2314 mm2 for 69.1147, silently.
 const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
+
+//! OCCT's data/brep/shading_140.brep (LGPL-2.1 with the OCCT exception):
+//! three faces on surfaces of linear extrusion whose B-spline curves lie in
+//! the plane x = 191.5 and are extruded along z, in that plane, so that each
+//! surface covers its plane more than once. The XT writer gave the fins no
+//! curves, and the reader, projecting the edges, put the first face's
+//! boundary on another sheet: 10,676 mm2 for 26,582.
+const char* const THE_BRepWriters_Folded = "Tornavell/tests/data/BRepWriters/shading_140_extrusions.brep";
 
 //! OCCT's data/brep/OCC263.brep (LGPL-2.1 with the OCCT exception): one face
 //! of a torus trimmed to u in [0, 2 pi], its curves running u from -1.526 to
@@ -119,6 +136,11 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Band, { "x_t" }, 1e-6 },
     { THE_BRepWriters_Band, { "x_b" }, 1e-6 },
     { THE_BRepWriters_Band, { "jt" }, 1e-6 },
+    { THE_BRepWriters_Band, { "x_t" }, 1e-6, "VELTO_PARASOLID_WRITE_EDGE_MODE", "1" },
+    { THE_BRepWriters_Band, { "x_b" }, 1e-6, "VELTO_PARASOLID_WRITE_EDGE_MODE", "1" },
+    { THE_BRepWriters_Folded, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_Folded, { "x_b" }, 1e-6 },
+    { THE_BRepWriters_Folded, { "jt" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "3dm" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
@@ -154,13 +176,19 @@ QString BRepWriters_RoundTripSource (const char* theRelative)
          + QString::fromLatin1 (theRelative);
 }
 
-//! Runs the converter from theInput to theOutputs; false, with its console
-//! text in theText, unless it ends with status 0 and no ERROR.
-bool BRepWriters_RoundTripConvert (const QString& theInput, const QStringList& theOutputs, const QString& theDir, std::string& theText)
+//! Runs the converter from theInput to theOutputs, with the row's setting if
+//! it has one; false, with its console text in theText, unless it ends with
+//! status 0 and no ERROR.
+bool BRepWriters_RoundTripConvert (const QString& theInput, const QStringList& theOutputs, const QString& theDir, std::string& theText,
+                                   const BRepWriters_RoundTripRow* theRow = nullptr)
 {
-    TornavellTest::User         aUser;
+    TornavellTest::User aUser;
+    QProcessEnvironment anEnv = aUser.Environment();
+    if (theRow && theRow->myVariable) {
+        anEnv.insert (QString::fromLatin1 (theRow->myVariable), QString::fromLatin1 (theRow->myValue));
+    }
     const TornavellTest::Result aResult = TornavellTest::RunConverter (
-        QStringList { QStringLiteral ("-i"), theInput, QStringLiteral ("-e") } + theOutputs, aUser.Environment(), theDir, false);
+        QStringList { QStringLiteral ("-i"), theInput, QStringLiteral ("-e") } + theOutputs, anEnv, theDir, false);
     theText += (aResult.myOut + aResult.myErr).toStdString();
     return aResult.myStatus == 0 && theText.find ("ERROR") == std::string::npos;
 }
@@ -175,7 +203,7 @@ TEST_P (BRepWriters_RoundTripTest, LastFileReadsBackAsTheSource)
     ASSERT_TRUE (BRepWriters_RoundTripConvert (aFile, { aReference }, aDir.path(), aText)) << aText;
     for (size_t i = 0; i < aRow.myChain.size(); ++i) {
         const QString aNext = aDir.path() + QStringLiteral ("/step%1.").arg (i) + QString::fromLatin1 (aRow.myChain[i]);
-        ASSERT_TRUE (BRepWriters_RoundTripConvert (aFile, { aNext }, aDir.path(), aText)) << aText;
+        ASSERT_TRUE (BRepWriters_RoundTripConvert (aFile, { aNext }, aDir.path(), aText, &aRow)) << aText;
         aFile = aNext;
     }
     const QString aSuffix = QString::fromLatin1 (aRow.myChain.back());

@@ -67,6 +67,8 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_Line.hxx>
+#include <ShapeAnalysis_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -1686,6 +1688,31 @@ bool ModelG_WriterHelper::RunsAlongSeam (const TopoDS_Face& theFace)
         }
     }
     return false;
+}
+
+bool ModelG_WriterHelper::FoldsIntoItsPlane (const opencascade::handle<Geom_Surface>& theSurface)
+{
+    opencascade::handle<Geom_Surface> aSurface = theSurface;
+    while (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*> (aSurface.get())) {
+        aSurface = aTrimmed->BasisSurface();
+    }
+    const Geom_SurfaceOfLinearExtrusion* anExtrusion = dynamic_cast<const Geom_SurfaceOfLinearExtrusion*> (aSurface.get());
+    if (!anExtrusion || anExtrusion->BasisCurve().IsNull()) {
+        return false;
+    }
+    opencascade::handle<Geom_Curve> aCurve = anExtrusion->BasisCurve();
+    while (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*> (aCurve.get())) {
+        aCurve = aTrimmed->BasisCurve();
+    }
+    // A line extruded is a plane, whose points fix their parameters.
+    if (aCurve->IsKind (STANDARD_TYPE (Geom_Line))) {
+        return false;
+    }
+    gp_XYZ aNormal;
+    if (!ShapeAnalysis_Curve::IsPlanar (aCurve, aNormal, Precision::Confusion()) || aNormal.Modulus() < gp::Resolution()) {
+        return false;
+    }
+    return std::fabs (aNormal.Normalized().Dot (anExtrusion->Direction().XYZ())) < Precision::Angular();
 }
 
 bool ModelG_WriterHelper::PassesPoleOffSeam (const TopoDS_Face& theFace)

@@ -274,6 +274,13 @@ public:
     //! as the octant.
     static bool PassesPoleOffSeam (const TopoDS_Face& theFace);
 
+    //! Whether theSurface is a surface of linear extrusion whose direction
+    //! lies in the plane of its curve: the surface lies in that plane and
+    //! covers it more than once, so a point on it does not fix its
+    //! parameters, and a reader that projects the edges' 3D curves may take
+    //! the boundary on another sheet (a face of 17,051 mm2 came back as 582).
+    static bool FoldsIntoItsPlane (const opencascade::handle<Geom_Surface>& theSurface);
+
     //! The sheets of theBody's faces in no solid, as a writer whose sheet
     //! is one connected piece writes them: the kernel's shells and its
     //! faces in no shell (a mesh's triangles, as a reader of meshes gives
