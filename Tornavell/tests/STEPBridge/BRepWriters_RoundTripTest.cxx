@@ -80,10 +80,11 @@ const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/b
 //! sphere's position left-handed and its face reversed. The 3dm writer
 //! converts the band alone, and wrote it facing into the solid: rhino3dm
 //! read a valid B-rep that is no solid, the converter none either. XT, XT
-//! binary and JT carry no p-curves: the circle x = -1 passes 1 mm from
-//! the sphere's poles, and the p-curve healing interpolated for it through
-//! 23 of its points bulged 0.07 mm off it between them, where it is not
-//! measured: the band read back 69.2314 mm2 for 69.1147, silently.
+//! binary, JT and the SAT the converter writes carry no p-curves: the
+//! circle x = -1 passes 1 mm from the sphere's poles, and the p-curve
+//! healing interpolated for it through 23 of its points bulged 0.07 mm off
+//! it between them, where it is not measured: the band read back 69.2314
+//! mm2 for 69.1147, silently (through SAT the writer blamed the edges).
 const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
 
 //! OCCT's data/brep/OCC263.brep (LGPL-2.1 with the OCCT exception): one face
@@ -119,6 +120,7 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Band, { "x_t" }, 1e-6 },
     { THE_BRepWriters_Band, { "x_b" }, 1e-6 },
     { THE_BRepWriters_Band, { "jt" }, 1e-6 },
+    { THE_BRepWriters_Band, { "sat" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "3dm" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
