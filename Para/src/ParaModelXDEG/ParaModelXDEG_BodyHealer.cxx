@@ -4,6 +4,7 @@
 #include <ParaSchema_BODY.hxx>
 
 #include <Algo_FixShape.hxx>
+#include <Algo_PCurveRefiner.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
@@ -331,17 +332,9 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
         }
         // The p-curves of the faces that came without them, built above or
         // by healing, are measured between the points healing measured them
-        // at and projected anew where they bulge off their edges. A face the
-        // kernel cannot project anew keeps what healing gave it.
-        for (const TopoDS_Face& aFace : aWithoutPCurves) {
-            const TopoDS_Shape aNew = aHealed.IsNull() ? TopoDS_Shape() : aHistory.IsNull() ? TopoDS_Shape (aFace) : aHistory->Apply (aFace);
-            for (TopExp_Explorer anExp (aNew, TopAbs_FACE); anExp.More(); anExp.Next()) {
-                try {
-                    OCC_CATCH_SIGNALS
-                    ParaModelXDEG_PCurveBuilder::Refine (TopoDS::Face (anExp.Current()), aPrecision);
-                } catch (const Standard_Failure&) {
-                }
-            }
+        // at and projected anew where they bulge off their edges.
+        if (!aHealed.IsNull()) {
+            Algo_PCurveRefiner::Refine (aWithoutPCurves, aHistory, aPrecision);
         }
         theShape   = aHealed;
         theHistory = aHistory;

@@ -33,18 +33,6 @@ public:
     //! before any is added, so a face is given all of them or none: true when
     //! it was given them.
     static bool Build (const TopoDS_Face& theFace, double thePrecision);
-
-    //! Projects anew the p-curves of the healed face that lie off their
-    //! edges between the points they were measured at. Healing interpolates
-    //! a projected p-curve through a fixed number of points of its edge and
-    //! measures it at those same parameters: where the edge's image in the
-    //! parameters bends sharply (a circle that passes near a sphere's pole)
-    //! the p-curve bulges between them, unseen, and the face's area is off.
-    //! A p-curve is replaced by the kernel's approximation of the projection
-    //! only where that lies clearly nearer its edge and ends where the old
-    //! one ended; the edge's tolerance is raised to cover it.
-    //! Seams and degenerated edges are kept. The number of p-curves replaced.
-    static int Refine (const TopoDS_Face& theFace, double thePrecision);
 };
 
 } // namespace internal

@@ -89,10 +89,12 @@ const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/b
 //! boundary runs along the seam in four edges and through both poles, and
 //! read back by projecting the edges the solid grew to 188.169 mm3 for
 //! 187.971. Read from an XT file without such curves (as the writer's
-//! setting of no face curves writes it), the circle x = -1 passes 1 mm from
-//! the sphere's poles, and the p-curve healing interpolated for it through
-//! 23 of its points bulged 0.07 mm off it between them, where it is not
-//! measured: the band read back 69.2314 mm2 for 69.1147, silently.
+//! setting of no face curves writes it) or from the SAT the converter
+//! writes, which holds no p-curves, the circle x = -1 passes 1 mm from the
+//! sphere's poles, and the p-curve healing interpolated for it through 23
+//! of its points bulged 0.07 mm off it between them, where it is not
+//! measured: the band read back 69.2314 mm2 for 69.1147, silently (through
+//! SAT the writer blamed the edges).
 const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
 
 //! OCCT's data/brep/shading_140.brep (LGPL-2.1 with the OCCT exception):
@@ -138,6 +140,7 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Band, { "jt" }, 1e-6 },
     { THE_BRepWriters_Band, { "x_t" }, 1e-6, "VELTO_PARASOLID_WRITE_EDGE_MODE", "1" },
     { THE_BRepWriters_Band, { "x_b" }, 1e-6, "VELTO_PARASOLID_WRITE_EDGE_MODE", "1" },
+    { THE_BRepWriters_Band, { "sat" }, 1e-6 },
     { THE_BRepWriters_Folded, { "x_t" }, 1e-6 },
     { THE_BRepWriters_Folded, { "x_b" }, 1e-6 },
     { THE_BRepWriters_Folded, { "jt" }, 1e-6 },
