@@ -13,6 +13,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -1296,6 +1297,123 @@ bool AllPass (const std::function<bool()> (&theTests)[N], bool theIsConcurrent)
     return true;
 }
 
+//! A straight edge's ends.
+struct Segment
+{
+    gp_XYZ myStart;
+    gp_XYZ myEnd;
+};
+
+//! The straight edges of theShape, each once.
+std::vector<Segment> StraightEdges (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    std::vector<Segment> aSegments;
+    aSegments.reserve (anEdges.Extent());
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+        if (BRep_Tool::Degenerated (anEdge) || !BRep_Tool::IsGeometric (anEdge)) {
+            continue;
+        }
+        const BRepAdaptor_Curve aCurve (anEdge);
+        if (aCurve.GetType() == GeomAbs_Line) {
+            aSegments.push_back ({ aCurve.Value (aCurve.FirstParameter()).XYZ(), aCurve.Value (aCurve.LastParameter()).XYZ() });
+        }
+    }
+    return aSegments;
+}
+
+//! Whether theA and theB, crossing, pass each other without meeting by
+//! more than theTiny and less than theFuzzyValue, where each is more than
+//! the fuzzy value from its ends: a near miss of two edges at an angle,
+//! not edges that lie along each other nor a corner that a file's
+//! rounding moved off an edge.
+bool IsNearMiss (const Segment& theA, const Segment& theB, double theTiny, double theFuzzyValue)
+{
+    const gp_XYZ aDirA = theA.myEnd - theA.myStart;
+    const gp_XYZ aDirB = theB.myEnd - theB.myStart;
+    const gp_XYZ aFromB = theA.myStart - theB.myStart;
+    const double aLenA2 = aDirA.SquareModulus();
+    const double aLenB2 = aDirB.SquareModulus();
+    const double aDot = aDirA.Dot (aDirB);
+    const double aDenominator = aLenA2 * aLenB2 - aDot * aDot;
+    // At less than a degree apart, the two lie along each other.
+    const double THE_SIN2 = 3.e-4;
+    if (aLenA2 <= 0. || aLenB2 <= 0. || aDenominator <= THE_SIN2 * aLenA2 * aLenB2) {
+        return false;
+    }
+    const double aS = (aDot * aDirB.Dot (aFromB) - aDirA.Dot (aFromB) * aLenB2) / aDenominator;
+    const double aT = (aDot * aS + aDirB.Dot (aFromB)) / aLenB2;
+    const double aLenA = std::sqrt (aLenA2);
+    const double aLenB = std::sqrt (aLenB2);
+    if (aS * aLenA <= theFuzzyValue || (1. - aS) * aLenA <= theFuzzyValue || aT * aLenB <= theFuzzyValue
+        || (1. - aT) * aLenB <= theFuzzyValue) {
+        return false;
+    }
+    const double aDistance = ((theA.myStart + aS * aDirA) - (theB.myStart + aT * aDirB)).Modulus();
+    return aDistance > theTiny && aDistance < theFuzzyValue;
+}
+
+//! Whether an edge of theTools passes an edge of theBody within the fuzzy
+//! value without meeting it (IsNearMiss). Where they do, the cut at the
+//! fuzzy value joins the two and widens the corners it makes past what it
+//! is taken with: of a slab's five tilted round openings beside its upright
+//! ones, the long sides of each passed some thirty of the upright ones' a
+//! few micrometres off, and the cut at the fuzzy value, a third of a second,
+//! was refused each time. Boxes first; the edges' distance only of pairs
+//! whose boxes meet, and no answer (false) past a bound of such pairs.
+bool HasNearMisses (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools)
+{
+    const double THE_TINY = 0.01 * THE_FUZZY_VALUE;
+    // Of boxes compared, and of edges' distances measured: past either,
+    // no answer, and the cut is tried as before.
+    const size_t THE_MAX_BOXES = 20000000, THE_MAX_PAIRS = 200000;
+    const auto   aBoxOf = [] (const Segment& theEdge) {
+        Bnd_Box aBox;
+        aBox.Add (gp_Pnt (theEdge.myStart));
+        aBox.Add (gp_Pnt (theEdge.myEnd));
+        aBox.Enlarge (THE_FUZZY_VALUE);
+        return aBox;
+    };
+    std::vector<Segment> aToolEdges;
+    Bnd_Box              aToolsBox;
+    for (TopTools_ListOfShape::Iterator aTool (theTools); aTool.More(); aTool.Next()) {
+        for (const Segment& anEdge : StraightEdges (aTool.Value())) {
+            aToolEdges.push_back (anEdge);
+            aToolsBox.Add (aBoxOf (anEdge));
+        }
+    }
+    std::vector<Segment> aBodyEdges;
+    std::vector<Bnd_Box> aBodyBoxes;
+    for (const Segment& anEdge : StraightEdges (theBody)) {
+        const Bnd_Box aBox = aBoxOf (anEdge);
+        if (!aBox.IsOut (aToolsBox)) {
+            aBodyEdges.push_back (anEdge);
+            aBodyBoxes.push_back (aBox);
+        }
+    }
+    if (aBodyEdges.size() * aToolEdges.size() > THE_MAX_BOXES) {
+        return false;
+    }
+    size_t aPairs = 0;
+    for (const Segment& anEdge : aToolEdges) {
+        const Bnd_Box aBox = aBoxOf (anEdge);
+        for (size_t i = 0; i < aBodyEdges.size(); ++i) {
+            if (aBox.IsOut (aBodyBoxes[i])) {
+                continue;
+            }
+            if (++aPairs > THE_MAX_PAIRS) {
+                return false;
+            }
+            if (IsNearMiss (anEdge, aBodyEdges[i], THE_TINY, THE_FUZZY_VALUE)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 //! theA less all of theTools in one operation with theFuzzyValue, as
 //! IFCGTopo_Helper::BooleanCut takes it; false, theResult untouched, where
 //! it is refused. With theIsConcurrent, the costly tests of the result run
@@ -1405,15 +1523,23 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
     // they hold, or left faces inside the body, where with a tenth of it
     // the cut is right, as the cut of one opening is made finer where the
     // first one fails.
+    // Where the tools' edges pass the body's a few micrometres off, the
+    // cut at the fuzzy value is refused for the corners it widens: the cut
+    // starts at the finer one (HasNearMisses), on either path alike.
     namespace L = IFCGTopo_BooleanLocal;
     const double aFuzzyValues[2] = { L::THE_FUZZY_VALUE, 0.1 * L::THE_FUZZY_VALUE };
-    if (!theIsConcurrent || theTools.Extent() < 2) {
+    const bool   isFinerFirst = L::HasNearMisses (theA, theTools);
+    if (!theIsConcurrent || theTools.Extent() < 2 || isFinerFirst) {
         L::Measures aMeasures;
         for (const double aFuzzyValue : aFuzzyValues) {
+            if (isFinerFirst && aFuzzyValue == L::THE_FUZZY_VALUE) {
+                continue;
+            }
             if (theJoinedAt) {
                 theJoinedAt->reset();
             }
-            if (L::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures, theJoinedAt, false)) {
+            if (L::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures, theJoinedAt,
+                              theIsConcurrent && theTools.Extent() > 1)) {
                 return true;
             }
             if (L::IsBroken()) {

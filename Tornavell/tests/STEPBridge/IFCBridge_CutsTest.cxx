@@ -34,6 +34,7 @@
 #include <TopExp_Explorer.hxx>
 #include <gp_Pln.hxx>
 
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -920,4 +921,43 @@ TEST (IFCBridge_CutsTest, BodiesOfTypesWithoutAReaderAreNamedWithTheirProduct)
         ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
         EXPECT_NEAR (aRun.Volumes[0], 1e6, 1.) << aRun.Out;
     }
+}
+
+// IfcOpenShell's wall 339 (IfcOpenShell/files, LGPL-3.0, read in place from
+// the public corpora): its openings' edges pass the body's edges a few
+// micrometres off without meeting them. The cut at the fuzzy value joined
+// them, widened the wall's corners to 0.007 and left it 4,850 mm3 (34 faces)
+// off the exact cut; the finer fuzzy value, tried first where edges so pass,
+// is the exact cut (111,342,108,526 mm3, as the kernel's cut at a tenth and
+// a hundredth of it), on one core or on all alike. OCCT reads the B-rep.
+TEST (IFCBridge_CutsTest, EdgesPassingAHairOffAreCutAtTheFinerFuzzyValue)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                         + QStringLiteral ("/ifcos/339--wall--missing-subtractions--augmented.ifc");
+    if (!QFileInfo::exists (anIfc)) {
+        GTEST_SKIP() << "no " << anIfc.toStdString();
+    }
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QByteArray          aWritten[2];
+    for (const bool isOneCore : { false, true }) {
+        SCOPED_TRACE (isOneCore ? "one core" : "all cores");
+        const QString               anOutput = aDir.path() + (isOneCore ? QStringLiteral ("/one.brep") : QStringLiteral ("/all.brep"));
+        const TornavellTest::Result aResult = TornavellTest::RunConverter ({ QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), anOutput },
+                                                                           aUser.Environment(), aDir.path(), isOneCore);
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_EQ (aConsole.find ("ERROR"), std::string::npos) << aConsole;
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aShape, anOutput.toLocal8Bit().constData(), aBuilder)) << aConsole;
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        const std::vector<double> aVolumes = IFCBCT::Volumes (aShape);
+        ASSERT_EQ (aVolumes.size(), 1u);
+        EXPECT_NEAR (aVolumes[0], 111342108526., 1e-9 * 111342108526.);
+        EXPECT_LT (BRep_Tool::MaxTolerance (aShape, TopAbs_VERTEX), 0.001);
+        aWritten[isOneCore ? 1 : 0] = TornavellTest::ReadBytes (anOutput);
+    }
+    EXPECT_TRUE (aWritten[0] == aWritten[1]);
 }
