@@ -1525,16 +1525,18 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
     // first one fails.
     // Where the tools' edges pass the body's a few micrometres off, the
     // cut at the fuzzy value is refused for the corners it widens: the cut
-    // starts at the finer one (HasNearMisses), on either path alike.
+    // starts at the finer one (HasNearMisses), on either path alike, and
+    // tries the fuzzy value after it.
     namespace L = IFCGTopo_BooleanLocal;
     const double aFuzzyValues[2] = { L::THE_FUZZY_VALUE, 0.1 * L::THE_FUZZY_VALUE };
     const bool   isFinerFirst = L::HasNearMisses (theA, theTools);
     if (!theIsConcurrent || theTools.Extent() < 2 || isFinerFirst) {
         L::Measures aMeasures;
-        for (const double aFuzzyValue : aFuzzyValues) {
-            if (isFinerFirst && aFuzzyValue == L::THE_FUZZY_VALUE) {
-                continue;
-            }
+        // Finer first, the fuzzy value still tried after it: where the finer
+        // cut is refused, the cut is taken as it was before the near misses
+        // were looked for.
+        const double aFinerFirst[2] = { aFuzzyValues[1], aFuzzyValues[0] };
+        for (const double aFuzzyValue : isFinerFirst ? aFinerFirst : aFuzzyValues) {
             if (theJoinedAt) {
                 theJoinedAt->reset();
             }
