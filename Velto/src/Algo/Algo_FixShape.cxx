@@ -1335,17 +1335,23 @@ bool Algo_FixShapeIsChained (const TopoDS_Wire& theWire)
 }
 
 //! Whether theWire passes one of its vertices more than once: a vertex ends
-//! more than two of its edges' ends.
+//! more than two of its distinct edges (a closed edge and a seam, met twice
+//! in a wire of a periodic face, count once each).
 bool Algo_FixShapeIsSelfTouching (const TopoDS_Wire& theWire)
 {
-    std::unordered_map<const TopoDS_TShape*, int> anEnds;
+    std::unordered_map<const TopoDS_TShape*, std::vector<const TopoDS_TShape*>> anEdges;
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
         if (anIt.Value().ShapeType() != TopAbs_EDGE) {
             continue;
         }
+        const TopoDS_TShape* anEdge = anIt.Value().TShape().get();
         for (TopoDS_Iterator aVertexIt (anIt.Value()); aVertexIt.More(); aVertexIt.Next()) {
-            if (++anEnds[aVertexIt.Value().TShape().get()] > 2) {
-                return true;
+            std::vector<const TopoDS_TShape*>& anEnded = anEdges[aVertexIt.Value().TShape().get()];
+            if (std::find (anEnded.begin(), anEnded.end(), anEdge) == anEnded.end()) {
+                anEnded.push_back (anEdge);
+                if (anEnded.size() > 2) {
+                    return true;
+                }
             }
         }
     }
