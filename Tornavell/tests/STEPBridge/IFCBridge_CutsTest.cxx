@@ -34,6 +34,7 @@
 #include <TopExp_Explorer.hxx>
 #include <gp_Pln.hxx>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -960,4 +961,45 @@ TEST (IFCBridge_CutsTest, EdgesPassingAHairOffAreCutAtTheFinerFuzzyValue)
         aWritten[isOneCore ? 1 : 0] = TornavellTest::ReadBytes (anOutput);
     }
     EXPECT_TRUE (aWritten[0] == aWritten[1]);
+}
+
+// A faceted slab whose loops come back to their corners, healed face by
+// face on several threads: IfcOpenShell's slab 377 (IfcOpenShell/files,
+// LGPL-3.0, read in place from the public corpora) through tornavellconv
+// to .brep three times on all cores and once on one core writes the same
+// bytes, which OCCT reads. Faces fixed side by side kept one corner as two
+// vertices on some runs, and the files differed from run to run.
+TEST (IFCBridge_CutsTest, SlabWithLoopsBackToTheirCornersGivesOneFileAtAnyThreads)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                         + QStringLiteral ("/ifcos/377--slab--segfault--accept-errors.ifc");
+    if (!QFileInfo::exists (anIfc)) {
+        GTEST_SKIP() << "no " << anIfc.toStdString();
+    }
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_TRUE (aDir.isValid());
+    const bool THE_ONE_CORE[] = { false, false, false, true };
+    QByteArray aFirst;
+    for (size_t i = 0; i < sizeof (THE_ONE_CORE) / sizeof (THE_ONE_CORE[0]); ++i) {
+        SCOPED_TRACE (THE_ONE_CORE[i] ? "one core" : "all cores");
+        const QString aPath = aDir.path() + QStringLiteral ("/out") + QString::number (i) + QStringLiteral (".brep");
+        const auto    aResult = TornavellTest::RunConverter ({ QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), aPath }, aUser.Environment(),
+                                                             aDir.path(), THE_ONE_CORE[i]);
+        // The file's own faulty faces are told, and the rest is written.
+        ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        QFile aFile (aPath);
+        ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+        const QByteArray aBytes = aFile.readAll();
+        if (i == 0) {
+            TopoDS_Shape aShape;
+            BRep_Builder aBuilder;
+            ASSERT_TRUE (BRepTools::Read (aShape, aPath.toLocal8Bit().constData(), aBuilder));
+            EXPECT_TRUE (TopExp_Explorer (aShape, TopAbs_FACE).More());
+            aFirst = aBytes;
+        } else {
+            EXPECT_TRUE (aBytes == aFirst) << "the run differs from the first";
+        }
+    }
 }

@@ -1334,6 +1334,43 @@ bool Algo_FixShapeIsChained (const TopoDS_Wire& theWire)
     });
 }
 
+//! Whether theWire passes one of its vertices more than once: a vertex ends
+//! more than two of its distinct edges (a closed edge and a seam, met twice
+//! in a wire of a periodic face, count once each).
+bool Algo_FixShapeIsSelfTouching (const TopoDS_Wire& theWire)
+{
+    std::unordered_map<const TopoDS_TShape*, std::vector<const TopoDS_TShape*>> anEdges;
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_EDGE) {
+            continue;
+        }
+        const TopoDS_TShape* anEdge = anIt.Value().TShape().get();
+        for (TopoDS_Iterator aVertexIt (anIt.Value()); aVertexIt.More(); aVertexIt.Next()) {
+            std::vector<const TopoDS_TShape*>& anEnded = anEdges[aVertexIt.Value().TShape().get()];
+            if (std::find (anEnded.begin(), anEnded.end(), anEdge) == anEnded.end()) {
+                anEnded.push_back (anEdge);
+                if (anEnded.size() > 2) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+//! Whether the repair of theFace may rebuild its wires: its boundary lies
+//! far from its edges, or a wire of it passes a vertex more than once (the
+//! repair parts such a wire at that vertex).
+bool Algo_FixShapeMayRebuildWires (const TopoDS_Face& theFace, double thePrecision)
+{
+    for (TopoDS_Iterator aWireIt (theFace); aWireIt.More(); aWireIt.Next()) {
+        if (aWireIt.Value().ShapeType() == TopAbs_WIRE && Algo_FixShapeIsSelfTouching (TopoDS::Wire (aWireIt.Value()))) {
+            return true;
+        }
+    }
+    return Algo_FixShapeIsFarBoundary (theFace, thePrecision);
+}
+
 //! Numbers the distinct faces and, per face, the faces numbered after it
 //! that share a vertex with it, in descending order. The vertices of a wire
 //! whose edges do not run end to end over shared vertices count as one: its
@@ -1345,7 +1382,10 @@ bool Algo_FixShapeIsChained (const TopoDS_Wire& theWire)
 //! vertex with it are put one after the other in their order: the repair of
 //! such a face rebuilds its wires, and two of its neighbours that shared
 //! nothing before may then share what one of them changes (fixed side by
-//! side, the two gave other results from run to run).
+//! side, the two gave other results from run to run). So too around a face
+//! with a wire that passes a vertex more than once (a faceted slab whose
+//! loops come back to their corners: its faces fixed side by side kept one
+//! corner as two vertices on some runs).
 void Algo_FixShapeFaceGraph (const TopoDS_Shape&                theShape,
                              double                             thePrecision,
                              Algo_FixShapeShapeMap&             theFaces,
@@ -1422,7 +1462,7 @@ void Algo_FixShapeFaceGraph (const TopoDS_Shape&                theShape,
     }
     std::vector<int> aNeighbours;
     for (size_t i = 0; i < aNbFaces; ++i) {
-        if (!Algo_FixShapeIsFarBoundary (TopoDS::Face (theFaces.FindKey (static_cast<int> (i) + 1)), thePrecision)) {
+        if (!Algo_FixShapeMayRebuildWires (TopoDS::Face (theFaces.FindKey (static_cast<int> (i) + 1)), thePrecision)) {
             continue;
         }
         aNeighbours.assign (1, static_cast<int> (i));
