@@ -1441,7 +1441,10 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     aCut.SetTools (aTools);
     aCut.SetFuzzyValue (theFuzzyValue);
     aCut.SetUseOBB (true);
-    aCut.SetRunParallel (true);
+    // Not in the kernel's own parallel mode: on a slab of openings its answer
+    // differed from run to run on several threads, and was no faster there
+    // (15.5 s against 10.9 s of the whole conversion on twelve cores).
+    aCut.SetRunParallel (false);
     // As in RunBOP: the operands are shared between threads.
     aCut.SetNonDestructive (true);
     aCut.SetCheckInverted (false);

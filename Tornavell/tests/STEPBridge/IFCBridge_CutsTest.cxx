@@ -963,32 +963,51 @@ TEST (IFCBridge_CutsTest, EdgesPassingAHairOffAreCutAtTheFinerFuzzyValue)
     EXPECT_TRUE (aWritten[0] == aWritten[1]);
 }
 
-// A faceted slab whose loops come back to their corners, healed face by
-// face on several threads: IfcOpenShell's slab 377 (IfcOpenShell/files,
-// LGPL-3.0, read in place from the public corpora) through tornavellconv
-// to .brep three times on all cores and once on one core writes the same
-// bytes, which OCCT reads. Faces fixed side by side kept one corner as two
-// vertices on some runs, and the files differed from run to run.
-TEST (IFCBridge_CutsTest, SlabWithLoopsBackToTheirCornersGivesOneFileAtAnyThreads)
+//! A file of IfcOpenShell's (IfcOpenShell/files, LGPL-3.0, read in place
+//! from the public corpora) that once gave other bytes from run to run.
+struct IFCBridge_CutsOneFileRow
+{
+    const char*       myName;    //!< under ifcos/
+    int               myStatus;  //!< the converter's status
+    std::vector<bool> myOneCore; //!< per run, whether on one core
+};
+
+//! 377: a faceted slab whose loops come back to their corners, healed face
+//! by face on several threads: faces fixed side by side kept one corner as
+//! two vertices on some runs. 732: a slab whose openings the kernel cut in
+//! its own parallel mode, whose answer differed from run to run (two files
+//! in four runs on all cores; the same each time on one core).
+const IFCBridge_CutsOneFileRow THE_IFCBridge_CutsOneFileRows[] = {
+    { "377--slab--segfault--accept-errors.ifc", 3, { false, false, false, true } }, // the file's own faulty faces are told
+    // Some ten seconds a run: all cores, then the one core whose file differed most often.
+    { "732--slab--segfault.ifc", 0, { false, true } },
+};
+
+class IFCBridge_CutsOneFileTest : public testing::TestWithParam<IFCBridge_CutsOneFileRow>
+{
+};
+
+// Through tornavellconv to .brep several times on all cores and once on one
+// core: the same bytes each time, which OCCT reads.
+TEST_P (IFCBridge_CutsOneFileTest, GivesOneFileAtAnyThreads)
 {
     const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
     const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                         + QStringLiteral ("/ifcos/377--slab--segfault--accept-errors.ifc");
+                         + QStringLiteral ("/ifcos/") + QString::fromLatin1 (GetParam().myName);
     if (!QFileInfo::exists (anIfc)) {
         GTEST_SKIP() << "no " << anIfc.toStdString();
     }
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     ASSERT_TRUE (aDir.isValid());
-    const bool THE_ONE_CORE[] = { false, false, false, true };
-    QByteArray aFirst;
-    for (size_t i = 0; i < sizeof (THE_ONE_CORE) / sizeof (THE_ONE_CORE[0]); ++i) {
-        SCOPED_TRACE (THE_ONE_CORE[i] ? "one core" : "all cores");
+    const std::vector<bool>& anOneCore = GetParam().myOneCore;
+    QByteArray               aFirst;
+    for (size_t i = 0; i < anOneCore.size(); ++i) {
+        SCOPED_TRACE (anOneCore[i] ? "one core" : "all cores");
         const QString aPath = aDir.path() + QStringLiteral ("/out") + QString::number (i) + QStringLiteral (".brep");
         const auto    aResult = TornavellTest::RunConverter ({ QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), aPath }, aUser.Environment(),
-                                                             aDir.path(), THE_ONE_CORE[i]);
-        // The file's own faulty faces are told, and the rest is written.
-        ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+                                                             aDir.path(), anOneCore[i]);
+        ASSERT_EQ (aResult.myStatus, GetParam().myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         QFile aFile (aPath);
         ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
         const QByteArray aBytes = aFile.readAll();
@@ -1003,3 +1022,5 @@ TEST (IFCBridge_CutsTest, SlabWithLoopsBackToTheirCornersGivesOneFileAtAnyThread
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P (Corpora, IFCBridge_CutsOneFileTest, testing::ValuesIn (THE_IFCBridge_CutsOneFileRows));
