@@ -288,7 +288,11 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
     try {
         OCC_CATCH_SIGNALS
         const double aPrecision = ParaModelXDEG_HealingTolerance (theBody, theUnitCoef);
-        const std::vector<TopoDS_Face> aWithoutPCurves = ParaModelXDEG_PCurveBuilder::ProjectedFaces (theShape);
+        // Faces that lack a p-curve on a closed surface: healing places their
+        // boundaries on the surface by projection, which can put them on the
+        // wrong side of the seam, and its repair of wire orientations can
+        // take a loop that bounds a hole for one the wrong way round.
+        const std::vector<TopoDS_Face> aWithoutPCurves = Algo_PCurveRefiner::FacesWithoutPCurves (theShape);
         for (const TopoDS_Face& aFace : aWithoutPCurves) {
             // A face whose p-curves cannot be built is left to healing.
             try {
@@ -297,7 +301,8 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
             } catch (const Standard_Failure&) {
             }
         }
-        const std::vector<TopoDS_Face>         aProjected = ParaModelXDEG_PCurveBuilder::ProjectedFaces (theShape);
+        // Those still without after the building: healing projects theirs.
+        const std::vector<TopoDS_Face>         aProjected = Algo_PCurveRefiner::FacesWithoutPCurves (theShape);
         opencascade::handle<BRepTools_ReShape> aHistory;
         // A spare copy for healing once more with the loops' orientation
         // kept (healing adds pcurves to the edges it is given).

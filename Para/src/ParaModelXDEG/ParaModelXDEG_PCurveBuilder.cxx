@@ -1,6 +1,5 @@
 #include <ParaModelXDEG_PCurveBuilder.hxx>
 
-#include <Algo_PCurveRefiner.hxx>
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -54,11 +53,6 @@ struct ParaModelXDEG_Fin
 };
 
 } // namespace
-
-std::vector<TopoDS_Face> ParaModelXDEG_PCurveBuilder::ProjectedFaces (const TopoDS_Shape& theRead)
-{
-    return Algo_PCurveRefiner::FacesWithoutPCurves (theRead);
-}
 
 bool ParaModelXDEG_PCurveBuilder::Build (const TopoDS_Face& theFace, double thePrecision)
 {

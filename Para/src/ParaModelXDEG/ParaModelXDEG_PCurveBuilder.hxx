@@ -17,12 +17,6 @@ namespace internal {
 class VELTO_EXPORT ParaModelXDEG_PCurveBuilder
 {
 public:
-    //! The faces of theRead that lack a pcurve on a closed surface: healing
-    //! places their boundaries on the surface by projection, which can put
-    //! them on the wrong side of the seam, and its repair of wire orientations
-    //! can take a loop that bounds a hole for one the wrong way round.
-    static std::vector<TopoDS_Face> ProjectedFaces (const TopoDS_Shape& theRead);
-
     //! Builds the p-curves of a face on a periodic surface whose file gave none:
     //! healing projects each edge alone and may put it a period off, or turn
     //! a loop round. Each edge's curve is projected and the loop chained with
