@@ -838,6 +838,12 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         // stays hidden, as by the default choice, and the damage is told.
         { THE_V1, "Separator { Switch { whichChild w Cube { } } }", THE_V1_REST, "the \"whichChild\" of a Switch at byte 49 (line 2)", 19000. },
         { THE_V1, "Separator { Switch { whichChild Cube { } } }", THE_V1_REST, "the \"whichChild\" of a Switch", 19000. },
+        // The same before a DEF or USE child, told at its keyword: the child
+        // is read, hidden by the default choice (the box defined before the
+        // Switch stays where it is).
+        { THE_V1, "Separator { Switch { whichChild DEF a Cube { } } }", THE_V1_REST, "the \"whichChild\" of a Switch at byte 49 (line 2)", 19000. },
+        { THE_V1, "Separator { DEF b Cube { } Switch { whichChild USE b } }", THE_V1_REST, "the \"whichChild\" of a Switch at byte 64 (line 2)",
+          -1000. },
         { THE_V1, "Separator { Switch { whichChild 0 Cube { } } }", THE_V1_REST, nullptr, -1000. },
         // Fewer than 16 numbers are no matrix.
         { THE_V1, "Separator { MatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 5 x 0 1 } Cube { } }", THE_V1_REST,
