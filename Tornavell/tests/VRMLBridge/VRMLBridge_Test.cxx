@@ -811,6 +811,10 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         // The choice of a Switch decides which geometry is there: its box is gone.
         { THE_V2, "Switch { whichChoice z choice [ Shape { geometry Box { } } ] }", THE_V2_REST, "the \"whichChoice\" of a Switch", 19000. },
         { THE_V2, "Switch { whichChoice 0 choice [ Shape { geometry Box { } } ] }", THE_V2_REST, nullptr, -1000. },
+        // A node where the number belongs: the choice and the size are told.
+        { THE_V2, "Switch { whichChoice DEF a Shape { geometry Box { } } choice [ USE a ] }", THE_V2_REST,
+          "the \"whichChoice\" of a Switch at byte 37 (line 2)", 19000. },
+        { THE_V1, "Separator { DEF b Cube { } Cube { width USE b } }", THE_V1_REST, "the \"width\" of a Cube", -1000. },
         // Two damaged values: the first is told.
         { THE_V2, "Transform { translation 5 x 0 children Shape { geometry Box { size 4 q 4 } } }", THE_V2_REST,
           "the \"translation\" of a Transform", 3000. },
