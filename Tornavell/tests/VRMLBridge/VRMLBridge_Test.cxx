@@ -811,6 +811,10 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         // The choice of a Switch decides which geometry is there: its box is gone.
         { THE_V2, "Switch { whichChoice z choice [ Shape { geometry Box { } } ] }", THE_V2_REST, "the \"whichChoice\" of a Switch", 19000. },
         { THE_V2, "Switch { whichChoice 0 choice [ Shape { geometry Box { } } ] }", THE_V2_REST, nullptr, -1000. },
+        // A node where the number belongs: the choice and the size are told.
+        { THE_V2, "Switch { whichChoice DEF a Shape { geometry Box { } } choice [ USE a ] }", THE_V2_REST,
+          "the \"whichChoice\" of a Switch at byte 37 (line 2)", 19000. },
+        { THE_V1, "Separator { DEF b Cube { } Cube { width USE b } }", THE_V1_REST, "the \"width\" of a Cube", -1000. },
         // Two damaged values: the first is told.
         { THE_V2, "Transform { translation 5 x 0 children Shape { geometry Box { size 4 q 4 } } }", THE_V2_REST,
           "the \"translation\" of a Transform", 3000. },
@@ -838,6 +842,12 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         // stays hidden, as by the default choice, and the damage is told.
         { THE_V1, "Separator { Switch { whichChild w Cube { } } }", THE_V1_REST, "the \"whichChild\" of a Switch at byte 49 (line 2)", 19000. },
         { THE_V1, "Separator { Switch { whichChild Cube { } } }", THE_V1_REST, "the \"whichChild\" of a Switch", 19000. },
+        // The same before a DEF or USE child, told at its keyword: the child
+        // is read, hidden by the default choice (the box defined before the
+        // Switch stays where it is).
+        { THE_V1, "Separator { Switch { whichChild DEF a Cube { } } }", THE_V1_REST, "the \"whichChild\" of a Switch at byte 49 (line 2)", 19000. },
+        { THE_V1, "Separator { DEF b Cube { } Switch { whichChild USE b } }", THE_V1_REST, "the \"whichChild\" of a Switch at byte 64 (line 2)",
+          -1000. },
         { THE_V1, "Separator { Switch { whichChild 0 Cube { } } }", THE_V1_REST, nullptr, -1000. },
         // Fewer than 16 numbers are no matrix.
         { THE_V1, "Separator { MatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 5 x 0 1 } Cube { } }", THE_V1_REST,

@@ -36,11 +36,19 @@ public:
     StringType& TypeName() { return myTypeName; }
     StringType& FieldName() { return myFieldName; }
 
+    //! Where, in the text read, the word or clause after the head's first
+    //! word starts ("DEF" in "F DEF N T", say): the place of a value the
+    //! first word may have been meant to have; null for a head that opens
+    //! with a clause or has one word.
+    const char* SecondAt() const { return mySecondAt; }
+    void        SetSecondAt (const char* theAt) { mySecondAt = theAt; }
+
 private:
     StringType myKeyword;
     StringType myName;
     StringType myTypeName;
-    StringType myFieldName;
+    StringType  myFieldName;
+    const char* mySecondAt = nullptr;
 };
 
 } // namespace internal

@@ -648,8 +648,11 @@ bool VRMLRM_Grammar::DoubleNumber (Cursor& theP, Cursor theEnd, double& theValue
     return VRMLRM_Grammar_Real (theP, theEnd, theValue);
 }
 
-void VRMLRM_Grammar::NodeHeader (Cursor& theP, Cursor theEnd, StringList& thePieces)
+void VRMLRM_Grammar::NodeHeader (Cursor& theP, Cursor theEnd, StringList& thePieces, Cursor* theSecond)
 {
+    if (theSecond) {
+        *theSecond = nullptr;
+    }
     ValueSkipper (theP, theEnd);
     Cursor     q = theP;
     StringType aClause;
@@ -670,8 +673,9 @@ void VRMLRM_Grammar::NodeHeader (Cursor& theP, Cursor theEnd, StringList& thePie
         Cursor     r = q;
         StringType aWhite;
         if (VRMLRM_Grammar_White (r, theEnd, true, aWhite) && r != theEnd && !VRMLRM_Grammar_IsValueStart (*r)) {
-            StringList aTail (1, aWhite);
-            StringType aSecond;
+            StringList   aTail (1, aWhite);
+            StringType   aSecond;
+            const Cursor aSecondAt = r;
             if (VRMLRM_Grammar_DefClause (r, theEnd, aSecond) || VRMLRM_Grammar_UseClause (r, theEnd, aSecond)
                 || NameToken (r, theEnd, &aSecond)) {
                 aTail.push_back (aSecond);
@@ -679,6 +683,9 @@ void VRMLRM_Grammar::NodeHeader (Cursor& theP, Cursor theEnd, StringList& thePie
                 aTail.clear();
             }
             if (!aTail.empty()) {
+                if (theSecond) {
+                    *theSecond = aSecondAt;
+                }
                 aPieces.insert (aPieces.end(), aTail.begin(), aTail.end());
                 thePieces.insert (thePieces.end(), aPieces.begin(), aPieces.end());
                 theP = r;

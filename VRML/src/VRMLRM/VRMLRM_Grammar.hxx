@@ -82,7 +82,9 @@ public:
 
     //! The head of a node, a USE, a PROTO or a node-valued field, as pieces
     //! of text (whitespace pieces included); passes over any values before it.
-    static void NodeHeader (Cursor& theP, Cursor theEnd, StringList& thePieces);
+    //! theSecond, when given, is set to where a second word after a field
+    //! name starts (the word, clause or value that follows it), or to null.
+    static void NodeHeader (Cursor& theP, Cursor theEnd, StringList& thePieces, Cursor* theSecond = nullptr);
     //! Splits a text at white space into words.
     static void WordSplitter (const StringType& theText, StringList& theWords);
 

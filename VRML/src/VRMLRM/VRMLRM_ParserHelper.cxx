@@ -456,8 +456,9 @@ VRMLRM_ParserHelper::ViewType VRMLRM_ParserHelper::PassedOverValue (const ViewTy
 VRMLRM_EntitySignature VRMLRM_ParserHelper::ParseEntity (ViewType& theView)
 {
     return VRMLRM_ParserHelper_Run (theView, [] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
-        StringList aPieces;
-        VRMLRM_Grammar::NodeHeader (theP, theEnd, aPieces);
+        StringList                 aPieces;
+        VRMLRM_ParserHelper_Cursor aSecond = nullptr;
+        VRMLRM_Grammar::NodeHeader (theP, theEnd, aPieces, &aSecond);
         StringType aJoined;
         for (const StringType& aPiece : aPieces) {
             if (!aJoined.empty()) {
@@ -467,7 +468,9 @@ VRMLRM_EntitySignature VRMLRM_ParserHelper::ParseEntity (ViewType& theView)
         }
         StringList aWords;
         VRMLRM_Grammar::WordSplitter (aJoined, aWords);
-        return VRMLRM_EntitySignature::FromWords (aWords);
+        VRMLRM_EntitySignature aSignature = VRMLRM_EntitySignature::FromWords (aWords);
+        aSignature.SetSecondAt (aSecond);
+        return aSignature;
     });
 }
 

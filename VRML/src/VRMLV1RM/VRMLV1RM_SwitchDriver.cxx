@@ -27,6 +27,12 @@ void VRMLV1RM_SwitchDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& th
             theContext.TellBadGeometryValue (theView.data() - theHead.TypeName().size(), "Switch", "whichChild");
             return !VRMLRM_ParserHelper::IsNodeBlockOpening (theView);
         }
+        // The number left out before a DEF or USE child: the head reads as
+        // that child behind the field name, and the child is read.
+        if ((theHead.Keyword() == "DEF" && theHead.FieldName() == "whichChild")
+            || (theHead.Keyword() == "USE" && theHead.TypeName() == "whichChild")) {
+            theContext.TellBadGeometryValue (theHead.SecondAt(), "Switch", "whichChild");
+        }
         return false;
     });
     // Only the chosen child is shown and read (all of them for -3); the
