@@ -14,6 +14,7 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -1188,11 +1189,127 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
              : theResult;
 }
 
+//! A plane face and its box, widened by the fuzzy value.
+struct PlaneFace
+{
+    gp_Pln  myPlane;
+    Bnd_Box myBox;
+};
+
+//! The plane faces of theShape.
+std::vector<PlaneFace> PlaneFaces (const TopoDS_Shape& theShape)
+{
+    std::vector<PlaneFace> aFaces;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const BRepAdaptor_Surface aSurface (TopoDS::Face (anExp.Current()), false);
+        if (aSurface.GetType() != GeomAbs_Plane) {
+            continue;
+        }
+        Bnd_Box aBox;
+        BRepBndLib::Add (anExp.Current(), aBox, false);
+        if (aBox.IsVoid()) {
+            continue;
+        }
+        aBox.Enlarge (THE_FUZZY_VALUE);
+        aFaces.push_back ({ aSurface.Plane(), aBox });
+    }
+    return aFaces;
+}
+
+//! Whether a plane face of one of theTools, each a finite solid, lies
+//! along a plane face of theBody, their boxes meeting, farther from it
+//! than a tenth of the fuzzy value and nearer than that value: an
+//! opening's end a hair short of a slab's face, or a hair past it; and no
+//! such face lies nearer than that tenth but off the body's plane, where
+//! the exact cut would keep a skin of a file's rounding (openings 0.0001
+//! short of a wall's face and past the other, whose skins the cut at the
+//! fuzzy value drops, parting the wall in two as they are meant to). The
+//! cut at the fuzzy value joins the two, and the kernel puts the corners
+//! where the end meets the body's sides between the two faces: of an
+//! opening 0.0012 short of a slab's top, across the slab's edge, it took
+//! 20,790 mm3 of the slab besides the skin the opening leaves, valid and
+//! without a warning, its widest corner 0.0056, under what tells a join
+//! (IsJoinedByTheFuzzyValue). A tenth of the fuzzy value, a hair under
+//! the gap, took 28,650,000 mm3 more there, valid too; the exact cut is
+//! right. Boxes first, and no answer (false) past the bound of pairs
+//! HasNearMisses has.
+bool HasNearFaces (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools)
+{
+    const double THE_TINY = 0.1 * THE_FUZZY_VALUE;
+    const size_t THE_MAX_BOXES = 20000000;
+    std::vector<PlaneFace> aToolFaces;
+    for (TopTools_ListOfShape::Iterator aTool (theTools); aTool.More(); aTool.Next()) {
+        if (!IsFiniteSolid (aTool.Value())) {
+            return false;
+        }
+        const std::vector<PlaneFace> aFaces = PlaneFaces (aTool.Value());
+        aToolFaces.insert (aToolFaces.end(), aFaces.begin(), aFaces.end());
+    }
+    if (aToolFaces.empty()) {
+        return false;
+    }
+    const std::vector<PlaneFace> aBodyFaces = PlaneFaces (theBody);
+    if (aBodyFaces.size() * aToolFaces.size() > THE_MAX_BOXES) {
+        return false;
+    }
+    bool isNear = false;
+    for (const PlaneFace& aToolFace : aToolFaces) {
+        const gp_Dir& aToolNormal = aToolFace.myPlane.Axis().Direction();
+        for (const PlaneFace& aBodyFace : aBodyFaces) {
+            // Along each other to a micrometre over a kilometre.
+            if (aBodyFace.myBox.IsOut (aToolFace.myBox) || aToolNormal.XYZ().Crossed (aBodyFace.myPlane.Axis().Direction().XYZ()).Modulus() > 1e-9) {
+                continue;
+            }
+            // The gap where the boxes meet, from the body's plane.
+            double x0, y0, z0, x1, y1, z1, u0, v0, w0, u1, v1, w1;
+            aBodyFace.myBox.Get (x0, y0, z0, x1, y1, z1);
+            aToolFace.myBox.Get (u0, v0, w0, u1, v1, w1);
+            const gp_Pnt aMiddle (0.5 * (std::max (x0, u0) + std::min (x1, u1)), 0.5 * (std::max (y0, v0) + std::min (y1, v1)),
+                                  0.5 * (std::max (z0, w0) + std::min (z1, w1)));
+            const gp_XYZ aNormal = aBodyFace.myPlane.Axis().Direction().XYZ();
+            const gp_XYZ aFromBody = aMiddle.XYZ() - aBodyFace.myPlane.Location().XYZ();
+            const double aGap = aToolFace.myPlane.Distance (gp_Pnt (aMiddle.XYZ() - aNormal * aFromBody.Dot (aNormal)));
+            if (aGap > Precision::Confusion() && aGap <= THE_TINY) {
+                return false;
+            }
+            isNear = isNear || (aGap > THE_TINY && aGap < THE_FUZZY_VALUE);
+        }
+    }
+    return isNear;
+}
+
+//! Whether theExact, the exact cut of theBody by theTools, each a finite
+//! solid, is taken where a face of a tool lies a hair off one of the
+//! body's (HasNearFaces): where it parts no piece from the body, and joins
+//! no corner (IsJoinedByTheFuzzyValue). The exact cuts of two beams left
+//! the hair a solid of its own (0.14 and 25 mm3), and the one of a wall
+//! widened a corner to 1.6; the cut is then made as before.
+bool IsExactTaken (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theExact)
+{
+    return NbSolids (theExact) <= NbSolids (theBody) && !IsJoinedByTheFuzzyValue (theBody, theTools, theExact);
+}
+
 template <typename Operation>
 bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
     Measures    aMeasures;
     std::string aReason;
+    // A face of the tool a hair off one of the body's (HasNearFaces): the
+    // exact cut first, under the same checks.
+    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
+        TopTools_ListOfShape aTools;
+        aTools.Append (theB);
+        std::string anExactReason;
+        TopoDS_Shape anExact;
+        if (HasNearFaces (theA, aTools) && TryBOP<Operation> (theA, theB, 0., anExact, anExactReason, aMeasures)
+            && IsExactTaken (theA, aTools, anExact)) {
+            theResult = anExact;
+            return true;
+        }
+        if (IsBroken()) {
+            return false;
+        }
+    }
     if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason, aMeasures)) {
         if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
             theResult = FinerWhereJoinedAmiss (theA, theB, theResult, aMeasures);
@@ -1530,21 +1647,31 @@ bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape
     // cut at the fuzzy value is refused for the corners it widens: the cut
     // starts at the finer one (HasNearMisses), on either path alike, and
     // tries the fuzzy value after it.
+    // Where a face of a tool lies a hair off one of the body's, the exact
+    // cut comes first (HasNearFaces), on either path alike.
     namespace L = IFCGTopo_BooleanLocal;
     const double aFuzzyValues[2] = { L::THE_FUZZY_VALUE, 0.1 * L::THE_FUZZY_VALUE };
     const bool   isFinerFirst = L::HasNearMisses (theA, theTools);
-    if (!theIsConcurrent || theTools.Extent() < 2 || isFinerFirst) {
+    const bool   isExactFirst = L::HasNearFaces (theA, theTools);
+    if (!theIsConcurrent || theTools.Extent() < 2 || isFinerFirst || isExactFirst) {
         L::Measures aMeasures;
         // Finer first, the fuzzy value still tried after it: where the finer
         // cut is refused, the cut is taken as it was before the near misses
-        // were looked for.
-        const double aFinerFirst[2] = { aFuzzyValues[1], aFuzzyValues[0] };
-        for (const double aFuzzyValue : isFinerFirst ? aFinerFirst : aFuzzyValues) {
+        // were looked for; so after the exact one.
+        std::vector<double> anOrder;
+        if (isExactFirst) {
+            anOrder.push_back (0.);
+        }
+        anOrder.push_back (isFinerFirst ? aFuzzyValues[1] : aFuzzyValues[0]);
+        anOrder.push_back (isFinerFirst ? aFuzzyValues[0] : aFuzzyValues[1]);
+        for (const double aFuzzyValue : anOrder) {
             if (theJoinedAt) {
                 theJoinedAt->reset();
             }
-            if (L::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures, theJoinedAt,
-                              theIsConcurrent && theTools.Extent() > 1)) {
+            TopoDS_Shape aCut;
+            if (L::CutAtOnce (theA, theTools, aFuzzyValue, aCut, aMeasures, theJoinedAt, theIsConcurrent && theTools.Extent() > 1)
+                && (aFuzzyValue > 0. || L::IsExactTaken (theA, theTools, aCut))) {
+                theResult = aCut;
                 return true;
             }
             if (L::IsBroken()) {

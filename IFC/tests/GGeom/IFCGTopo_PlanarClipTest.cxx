@@ -44,7 +44,11 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <gp.hxx>
+#include <gp_Ax1.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
+#include <TopLoc_Location.hxx>
 #include <gp_Pnt2d.hxx>
 
 #include <gtest/gtest.h>
@@ -1490,8 +1494,9 @@ TEST (IFCGTopo_PlanarClip, KernelCutsWidenTolerancesAtOnePlaceOnly)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
     // A wall placed twice, 20 apart, and a block beside the end of the first
-    // one, 0.004 off its face: within the fuzzy value, so the kernel widens
-    // the corners of that end to reach the block.
+    // one, 0.004 off its face and turned a thousandth of a radian from it:
+    // within the fuzzy value, so the kernel widens the corners of that end
+    // to reach the block (a face along the end would be cut exactly).
     const TopoDS_Shape aWall = L::Prism ({ { 0., 0., 0. }, { 10., 0., 0. }, { 10., 1., 0. }, { 0., 1., 0. } }, 3.);
     gp_Trsf aShift;
     aShift.SetTranslation (gp_Vec (20., 0., 0.));
@@ -1500,7 +1505,9 @@ TEST (IFCGTopo_PlanarClip, KernelCutsWidenTolerancesAtOnePlaceOnly)
     aBuilder.MakeCompound (aBody);
     aBuilder.Add (aBody, aWall);
     aBuilder.Add (aBody, aWall.Moved (TopLoc_Location (aShift)));
-    const TopoDS_Shape aBlock = BRepPrimAPI_MakeBox (gp_Pnt (10.004, -1., -1.), 2., 3., 5.).Shape();
+    gp_Trsf aTurn;
+    aTurn.SetRotation (gp_Ax1 (gp_Pnt (10.004, 0.5, 0.), gp::DZ()), 1e-3);
+    const TopoDS_Shape aBlock = BRepPrimAPI_MakeBox (gp_Pnt (10.004, -1., -1.), 2., 3., 5.).Shape().Moved (TopLoc_Location (aTurn));
     TopoDS_Shape aCut;
     ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aBody, aBlock, aCut));
     double aNear = 0., aFar = 0.;

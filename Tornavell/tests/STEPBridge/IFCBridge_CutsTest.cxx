@@ -924,18 +924,18 @@ TEST (IFCBridge_CutsTest, BodiesOfTypesWithoutAReaderAreNamedWithTheirProduct)
     }
 }
 
-// IfcOpenShell's wall 339 (IfcOpenShell/files, LGPL-3.0, read in place from
-// the public corpora): its openings' edges pass the body's edges a few
-// micrometres off without meeting them. The cut at the fuzzy value joined
-// them, widened the wall's corners to 0.007 and left it 4,850 mm3 (34 faces)
-// off the exact cut; the finer fuzzy value, tried first where edges so pass,
-// is the exact cut (111,342,108,526 mm3, as the kernel's cut at a tenth and
-// a hundredth of it), on one core or on all alike. OCCT reads the B-rep.
-TEST (IFCBridge_CutsTest, EdgesPassingAHairOffAreCutAtTheFinerFuzzyValue)
+namespace IFCBridge_CutsTestLocal {
+
+//! theName of IfcOpenShell's (IfcOpenShell/files, LGPL-3.0, read in place
+//! from the public corpora; skipped where absent) through tornavellconv to
+//! .brep on all cores and on one: the same bytes, which OCCT reads as one
+//! valid solid of theVolume (the kernel's exact cut of the same operands,
+//! to a billionth) and theNbFaces faces, its widest corner under 0.001.
+void ExpectTheExactCut (const char* theName, double theVolume, int theNbFaces)
 {
     const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
     const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                         + QStringLiteral ("/ifcos/339--wall--missing-subtractions--augmented.ifc");
+                         + QStringLiteral ("/ifcos/") + QString::fromLatin1 (theName);
     if (!QFileInfo::exists (anIfc)) {
         GTEST_SKIP() << "no " << anIfc.toStdString();
     }
@@ -954,13 +954,53 @@ TEST (IFCBridge_CutsTest, EdgesPassingAHairOffAreCutAtTheFinerFuzzyValue)
         BRep_Builder aBuilder;
         ASSERT_TRUE (BRepTools::Read (aShape, anOutput.toLocal8Bit().constData(), aBuilder)) << aConsole;
         EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
-        const std::vector<double> aVolumes = IFCBCT::Volumes (aShape);
+        const std::vector<double> aVolumes = Volumes (aShape);
         ASSERT_EQ (aVolumes.size(), 1u);
-        EXPECT_NEAR (aVolumes[0], 111342108526., 1e-9 * 111342108526.);
+        EXPECT_NEAR (aVolumes[0], theVolume, 1e-9 * theVolume);
+        int aNbFaces = 0;
+        for (TopExp_Explorer aFaces (aShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            ++aNbFaces;
+        }
+        EXPECT_EQ (aNbFaces, theNbFaces);
         EXPECT_LT (BRep_Tool::MaxTolerance (aShape, TopAbs_VERTEX), 0.001);
         aWritten[isOneCore ? 1 : 0] = TornavellTest::ReadBytes (anOutput);
     }
     EXPECT_TRUE (aWritten[0] == aWritten[1]);
+}
+
+} // namespace IFCBridge_CutsTestLocal
+
+// IfcOpenShell's wall 339: its openings' edges pass the body's edges a few
+// micrometres off without meeting them. The cut at the fuzzy value joined
+// them, widened the wall's corners to 0.007 and left it 4,850 mm3 (34 faces)
+// off the exact cut; the finer fuzzy value, tried first where edges so pass,
+// is the exact cut (111,342,108,526 mm3, as the kernel's cut at a tenth and
+// a hundredth of it), on one core or on all alike.
+TEST (IFCBridge_CutsTest, EdgesPassingAHairOffAreCutAtTheFinerFuzzyValue)
+{
+    IFCBCT::ExpectTheExactCut ("339--wall--missing-subtractions--augmented.ifc", 111342108526., 326);
+}
+
+// Openings with a face a hair off one of the body's, which the kernel cut
+// at the fuzzy value, joining the two: the exact cut (the kernel's cut of
+// the same operands at no fuzzy value, 1e-5 and 1e-4 alike) is taken. In
+// IfcOpenShell's slab 993, of the nine openings the planar cut leaves to the
+// kernel, four 400 mm deep stop 0.00116 under the slab's top, one of them
+// across the slab's edge: the cut of all nine dropped the skins over two
+// round ones (two faces), and moved the corners where the one across the
+// edge meets the slab's side halfway up the gap, taking 22,623 mm3 more,
+// its widest corner 0.0056 telling no join. In wall 451 an opening cut
+// alone took 873 mm3 more, its widest corner 0.0028.
+TEST (IFCBridge_CutsTest, OpeningEndsAHairFromAFaceAreCutExactly)
+{
+    {
+        SCOPED_TRACE ("993");
+        IFCBCT::ExpectTheExactCut ("993--slab--segfault--augmented.ifc", 310216647761.06, 82);
+    }
+    {
+        SCOPED_TRACE ("451");
+        IFCBCT::ExpectTheExactCut ("451--wall--segfault--1--augmented.ifc", 774119810.55, 28);
+    }
 }
 
 //! A file of IfcOpenShell's (IfcOpenShell/files, LGPL-3.0, read in place
