@@ -128,12 +128,17 @@ const char* const THE_BRepWriters_Void = "Tornavell/tests/data/BRepWriters/bug23
 //! planes meeting in a T, the first (100 mm2) holding a second wire of one
 //! internal edge, where the second ends on it. XT has no loop for an edge
 //! that bounds nothing: the XT writer (x_t and the B-rep of jt) wrote it as a
-//! loop of its own, and the face read back 130 mm2 and invalid, silently. It
-//! leaves the edge out now, as the STEP writer does, and says so.
+//! loop of its own, and the face read back 130 mm2 and invalid, silently; the
+//! IGES writer a loop of no edge. Both leave the edge out now, as the STEP
+//! writer does, and say so.
 const char* const THE_BRepWriters_InternalEdge = "Tornavell/tests/data/BRepWriters/OCC15968_internal_edge.brep";
 
 //! The STEP writer's words for a wire of internal edges, which it leaves out.
 const char* const THE_BRepWriters_InternalWireLeftOut = "  ERROR: No edges converted\n  WARNING: Failed to convert wire 2\n";
+
+//! The IGES writer's: it wrote such a wire as a loop of no edge, silently.
+const char* const THE_BRepWriters_InternalLoopLeftOut =
+  "  ERROR: A wire with no edges was encountered\n  ERROR: Failed to translate a loop for face\n";
 
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
@@ -175,6 +180,7 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_InternalEdge, { "x_b" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
     { THE_BRepWriters_InternalEdge, { "jt" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
     { THE_BRepWriters_InternalEdge, { "step" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
+    { THE_BRepWriters_InternalEdge, { "igs" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalLoopLeftOut },
 };
 
 //! The summed length of the edges of a shape, each edge once.
