@@ -138,8 +138,15 @@ boost::intrusive_ptr<IGESSchema_Loop> ConvertAsLoop (const ShapeExtend_WireData&
                                                      const IGESWGTopo_WireContext&      theContext,
                                                      const IGESWGTopo_GeneratorContext& theBody)
 {
-    boost::intrusive_ptr<IGESSchema_Loop> aLoop (new IGESSchema_Loop());
     const int aNbEdges = theWire.NbEdges();
+    // The kernel's wire data keeps edges inside or outside the face, which
+    // bound nothing, apart: a wire of them alone was written as a loop of no
+    // edge, the edges lost without a word.
+    if (aNbEdges == 0 && theWire.NbNonManifoldEdges() > 0) {
+        theGenerator.AddFail (theContext.Face, "A wire with no edges was encountered");
+        return boost::intrusive_ptr<IGESSchema_Loop>();
+    }
+    boost::intrusive_ptr<IGESSchema_Loop> aLoop (new IGESSchema_Loop());
     VELTO_LOG_TRACE ("DoConvertAsLoop: NbEdge - " << aNbEdges);
     const bool hasPCurves = theContext.HasPCurves;
     for (int i = 1; i <= aNbEdges; ++i) {

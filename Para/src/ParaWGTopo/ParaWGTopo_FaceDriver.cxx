@@ -32,6 +32,7 @@
 #include <ShapeExtend_WireData.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,21 @@ bool IsClosedNotPeriodic (const opencascade::handle<Geom_Surface>& theSurface)
     return (theSurface->IsUClosed() && !theSurface->IsUPeriodic()) || (theSurface->IsVClosed() && !theSurface->IsVPeriodic());
 }
 
+//! True when every edge of theWire lies inside or outside the face, none
+//! on its boundary: the wire driver writes no loop of it.
+bool BoundsNothing (const TopoDS_Wire& theWire)
+{
+    bool hasEdges = false;
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        const TopAbs_Orientation anOrientation = anIt.Value().Orientation();
+        if (anOrientation != TopAbs_INTERNAL && anOrientation != TopAbs_EXTERNAL) {
+            return false;
+        }
+        hasEdges = true;
+    }
+    return hasEdges;
+}
+
 } // namespace ParaWGTopo_FaceDriverLocal
 
 void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theShape,
@@ -298,7 +314,8 @@ void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
                                || ModelG_WriterHelper::FoldsIntoItsPlane (BRep_Tool::Surface (aKernelFace))));
     L::LoopList               aLoops;
     opencascade::handle<LOOP> aPrevious;
-    int                       anIndex = 0;
+    int                       anIndex   = 0;
+    bool                      isLeftOut = false;
     for (TopExp_Explorer anExp (aKernelFace, TopAbs_WIRE); anExp.More(); anExp.Next()) {
         ++anIndex;
         const TopoDS_Wire&                      aWire = TopoDS::Wire (anExp.Current());
@@ -306,6 +323,11 @@ void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
         boost::intrusive_ptr<Base_Binder>       aLoopBinder;
         const opencascade::handle<LOOP>         aLoop =
             Helper::PasteChild (theGenerator, aWire, aLoopResult, aLoopBinder) ? opencascade::handle<LOOP>::DownCast (aLoopResult) : nullptr;
+        if (aLoop.IsNull() && L::BoundsNothing (aWire)) {
+            Helper::Report (theGenerator, theShape, Message_Warning, "Failed to convert wire %d", anIndex);
+            isLeftOut = true;
+            continue;
+        }
         if (aLoop.IsNull()) {
             Helper::Report (theGenerator, theShape, Message_Fail, "Failed to translate wire %d. Cancelled face conversion.", anIndex);
             L::ReleaseLoops (aLoops, theGenerator);
@@ -368,6 +390,11 @@ void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
                 L::MakeFaceSideCurve (anEdge, aSide, aLoop, aTolerance, theGenerator);
             }
         }
+    }
+    // Internal edges alone make no face: the whole surface is not it.
+    if (aLoops.empty() && isLeftOut) {
+        Helper::Report (theGenerator, theShape, Message_Fail, "No wires converted");
+        return;
     }
     theResult = aFace;
     ParaWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);

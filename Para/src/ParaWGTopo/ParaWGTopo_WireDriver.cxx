@@ -76,6 +76,7 @@ void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theS
     const opencascade::handle<LOOP>            aLoop = new LOOP();
     std::vector<opencascade::handle<HALFEDGE>> aRing;
     int                                        anIndex = 0;
+    int                                        aNbLeftOut = 0;
     for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
         ++anIndex;
         if (anIt.Value().ShapeType() != TopAbs_EDGE) {
@@ -83,6 +84,13 @@ void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theS
         }
         const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
         if (BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        // An edge inside the face or outside it bounds nothing: a loop has
+        // no place for it, and written as a side of the loop it made the
+        // face read back with another boundary. It is left out, and said so.
+        if (anEdge.Orientation() == TopAbs_INTERNAL || anEdge.Orientation() == TopAbs_EXTERNAL) {
+            ++aNbLeftOut;
             continue;
         }
         opencascade::handle<Standard_Transient> aResult;
@@ -135,6 +143,14 @@ void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theS
             return;
         }
         aRing.push_back (aHalf);
+    }
+    if (aNbLeftOut > 0) {
+        if (aRing.empty()) {
+            Helper::Report (theGenerator, theShape, Message_Fail, "No edges converted");
+            ParaWGTopo_LoopHelper::Release (TopoDS::Wire (theShape), aLoop, theGenerator);
+            return;
+        }
+        Helper::Report (theGenerator, theShape, Message_Warning, "Not all edges converted");
     }
     for (size_t i = 0; i < aRing.size(); ++i) {
         aRing[i]->forward.SetEntity (aRing[(i + 1) % aRing.size()]);

@@ -198,11 +198,18 @@ struct Generator
     template <typename S>
     bool HasFail (const S& theSource, const char* theText) const
     {
+        return HasMessage (theSource, Message_Fail, theText);
+    }
+
+    //! Whether the source has a message of that gravity with that text.
+    template <typename S>
+    bool HasMessage (const S& theSource, Message_Gravity theGravity, const char* theText) const
+    {
         const boost::intrusive_ptr<vi::Base_Binder> aBinder = Gen->Impl().Result (theSource);
         if (!aBinder) {
             return false;
         }
-        for (const TCollection_ExtendedString& aText : aBinder->Messages (Message_Fail)) {
+        for (const TCollection_ExtendedString& aText : aBinder->Messages (theGravity)) {
             if (aText == TCollection_ExtendedString (theText)) {
                 return true;
             }

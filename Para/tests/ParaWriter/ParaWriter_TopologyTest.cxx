@@ -21,6 +21,7 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -477,6 +478,75 @@ TEST (ParaWriter_Topology, EdgesWithoutEnds)
     EXPECT_EQ (2, aBody->body_type);
     EXPECT_EQ (1, Count<vi::EDGE> (*aModel));
     EXPECT_EQ (2u, anInfo->myFailCount.load());
+}
+
+TEST (ParaWriter_Topology, EdgesThatBoundNothing)
+{
+    // A square face and a segment inside it or outside it: the segment bounds
+    // nothing, a loop has no place for it, and it is left out, said so; the
+    // face keeps its boundary. A face of such edges alone is no face.
+    BRepBuilderAPI_MakePolygon aSquare (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.), gp_Pnt (10., 10., 0.), gp_Pnt (0., 10., 0.), true);
+    const TopoDS_Edge          aSegment = BRepBuilderAPI_MakeEdge (gp_Pnt (2., 5., 0.), gp_Pnt (8., 5., 0.));
+    struct Case
+    {
+        const char*        myName;
+        TopAbs_Orientation myOrientation;
+        bool               isInOuterWire; //!< else a wire of its own
+    };
+    for (const Case& aCase : { Case { "internal wire", TopAbs_INTERNAL, false }, Case { "external wire", TopAbs_EXTERNAL, false },
+                               Case { "internal edge of the outer wire", TopAbs_INTERNAL, true } }) {
+        SCOPED_TRACE (aCase.myName);
+        BRep_Builder aBuilder;
+        TopoDS_Wire  anOuter;
+        aBuilder.MakeWire (anOuter);
+        for (TopExp_Explorer anEdges (aSquare.Wire(), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            aBuilder.Add (anOuter, anEdges.Current());
+        }
+        TopoDS_Wire anInner;
+        aBuilder.MakeWire (anInner);
+        aBuilder.Add (aCase.isInOuterWire ? anOuter : anInner, aSegment.Oriented (aCase.myOrientation));
+        TopoDS_Face aFace;
+        aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
+        aBuilder.Add (aFace, anOuter);
+        if (!aCase.isInOuterWire) {
+            aBuilder.Add (aFace, anInner);
+        }
+        Generator                              aGen;
+        const opencascade::handle<vi::FACE>    aNode = opencascade::handle<vi::FACE>::DownCast (aGen.PasteShape (aFace));
+        ASSERT_FALSE (aNode.IsNull());
+        if (aCase.isInOuterWire) {
+            EXPECT_TRUE (aGen.HasMessage (static_cast<const TopoDS_Shape&> (anOuter), Message_Warning, "Not all edges converted"));
+        } else {
+            EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (anInner), "No edges converted"));
+            EXPECT_TRUE (aGen.HasMessage (static_cast<const TopoDS_Shape&> (aFace), Message_Warning, "Failed to convert wire 2"));
+        }
+        // One loop, of the square's four sides.
+        const vi::LOOP* aLoop = dynamic_cast<const vi::LOOP*> (aNode->loop.get());
+        ASSERT_TRUE (aLoop);
+        EXPECT_FALSE (aLoop->next.HasEntity());
+        int                 aCount = 0;
+        const vi::HALFEDGE* aFirst = dynamic_cast<const vi::HALFEDGE*> (aLoop->halfedge.get());
+        const vi::HALFEDGE* aHalf  = aFirst;
+        do {
+            ASSERT_TRUE (aHalf);
+            aHalf = dynamic_cast<const vi::HALFEDGE*> (aHalf->forward.get());
+            ++aCount;
+        } while (aHalf != aFirst && aCount < 100);
+        EXPECT_EQ (4, aCount);
+    }
+    {
+        SCOPED_TRACE ("internal wire alone");
+        BRep_Builder aBuilder;
+        TopoDS_Wire  anInner;
+        aBuilder.MakeWire (anInner);
+        aBuilder.Add (anInner, aSegment.Oriented (TopAbs_INTERNAL));
+        TopoDS_Face aFace;
+        aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
+        aBuilder.Add (aFace, anInner);
+        Generator aGen;
+        EXPECT_TRUE (aGen.PasteShape (aFace).IsNull());
+        EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (aFace), "No wires converted"));
+    }
 }
 
 TEST (ParaWriter_Topology, EdgesOfThreeFaces)

@@ -389,17 +389,24 @@ INSTANTIATE_TEST_SUITE_P (
 // on the wrong side of its loops, the reader says so: face 1 of OCCT's
 // data/brep/bug21246.brep (LGPL-2.1 with the OCCT exception), a band of a
 // cylinder of 1181.8 mm2 whose boundary runs along the seam, was read
-// back turned over, -1172.1 mm2, silently.
+// back turned over, -1172.1 mm2, silently. It holds a wire of three
+// internal edges, which the XT writer wrote as a loop of its own (kept as
+// the writer wrote it then, in bug21246_face1_internal_loop.x_t, read as it
+// is); it leaves them out now, says so, and the band reads back the right
+// way round.
 struct BRepWriters_PCurvesXtCase
 {
     const char* myFile;
     const char* myFormat;
     bool        myIsSame; //!< read back as it was; else told
+    const char* myLoss      = nullptr; //!< what the writer must say it leaves out, if anything
+    double      myTolerance = 1e-6;    //!< the relative change of area and volume allowed
+    const char* myWritten   = nullptr; //!< the file as an earlier writer wrote it, read instead of writing one
 };
 
 void PrintTo (const BRepWriters_PCurvesXtCase& theCase, std::ostream* theStream)
 {
-    *theStream << theCase.myFile << " as " << theCase.myFormat;
+    *theStream << theCase.myFile << " as " << (theCase.myWritten ? theCase.myWritten : theCase.myFormat);
 }
 
 class BRepWriters_PCurvesXtTest : public testing::TestWithParam<BRepWriters_PCurvesXtCase>
@@ -413,18 +420,27 @@ TEST_P (BRepWriters_PCurvesXtTest, ShapeReadsBackAsItWasOrIsTold)
     const BRepWriters::Figures       anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
     ASSERT_GT (anExpected.myFaces, 0) << anExpected.Text();
 
-    QTemporaryDir               aDir;
-    const QString               anOut   = aDir.path() + QStringLiteral ("/shape.") + QString::fromLatin1 (aCase.myFormat);
-    const QString               aBack   = aDir.path() + QStringLiteral ("/back.brep");
-    const TornavellTest::Result aWrite  = BRepWriters_PCurvesTest_Convert (aSource, anOut, aDir.path());
-    ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+    QTemporaryDir aDir;
+    QString       anOut = aCase.myWritten ? BRepWriters_PCurvesTest_Fixture (aCase.myWritten) : QString();
+    const QString aBack = aDir.path() + QStringLiteral ("/back.brep");
+    if (!aCase.myWritten) {
+        anOut                              = aDir.path() + QStringLiteral ("/shape.") + QString::fromLatin1 (aCase.myFormat);
+        const TornavellTest::Result aWrite = BRepWriters_PCurvesTest_Convert (aSource, anOut, aDir.path());
+        const std::string           aWritten = (aWrite.myOut + aWrite.myErr).toStdString();
+        if (aCase.myLoss) {
+            ASSERT_EQ (aWrite.myStatus, 3) << aWritten;
+            EXPECT_NE (aWritten.find (aCase.myLoss), std::string::npos) << aWritten;
+        } else {
+            ASSERT_EQ (aWrite.myStatus, 0) << aWritten;
+        }
+    }
     const TornavellTest::Result aRead = BRepWriters_PCurvesTest_Convert (anOut, aBack, aDir.path());
     const std::string           aText = (aRead.myOut + aRead.myErr).toStdString();
     ASSERT_TRUE (aRead.myStatus == 0 || (!aCase.myIsSame && aRead.myStatus == 3)) << aText;
 
     const BRepWriters::Figures aFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (aBack), BRepWriters::Box::None);
-    const bool isSame = BRepWriters::Relative (aFigures.myArea, anExpected.myArea) <= 1e-6
-                     && (anExpected.mySolids == 0 || BRepWriters::Relative (aFigures.myVolume, anExpected.myVolume) <= 1e-6);
+    const bool isSame = BRepWriters::Relative (aFigures.myArea, anExpected.myArea) <= aCase.myTolerance
+                     && (anExpected.mySolids == 0 || BRepWriters::Relative (aFigures.myVolume, anExpected.myVolume) <= aCase.myTolerance);
     if (aCase.myIsSame) {
         EXPECT_TRUE (isSame) << aFigures.Text() << " / " << anExpected.Text();
         EXPECT_EQ (aText.find ("WARNING"), std::string::npos) << aText;
@@ -439,7 +455,10 @@ INSTANTIATE_TEST_SUITE_P (
   Files, BRepWriters_PCurvesXtTest,
   testing::Values (BRepWriters_PCurvesXtCase { "OCC126-2.brep", "x_t", true }, BRepWriters_PCurvesXtCase { "OCC126-2.brep", "x_b", true },
                    BRepWriters_PCurvesXtCase { "OCC126-2.brep", "jt", true },
-                   BRepWriters_PCurvesXtCase { "bug21246_face1.brep", "x_t", false },
+                   BRepWriters_PCurvesXtCase { "bug21246_face1.brep", "x_t", false, nullptr, 1e-6, "bug21246_face1_internal_loop.x_t" },
+                   // The band alone, without the internal edges, reads back
+                   // 1181.866 mm2 for 1181.813 through XT too.
+                   BRepWriters_PCurvesXtCase { "bug21246_face1.brep", "x_t", true, "  ERROR: No edges converted\n  WARNING: Failed to convert wire 2\n", 1e-4 },
                    // Sphere faces less a notch on their seam, read as the notch's
                    // other side until the loops were chained round the poles.
                    BRepWriters_PCurvesXtCase { "bug13515_fuse1_notch.brep", "x_t", true },
@@ -447,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P (
                    BRepWriters_PCurvesXtCase { "bug32332_2.brep", "x_t", true },
                    BRepWriters_PCurvesXtCase { "bug32332_2.brep", "jt", true }),
   [] (const testing::TestParamInfo<BRepWriters_PCurvesXtCase>& theInfo) {
-      std::string aName = std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
+      std::string aName = theInfo.param.myWritten ? std::string (theInfo.param.myWritten) : std::string (theInfo.param.myFile) + "_" + theInfo.param.myFormat;
       for (char& aChar : aName) {
           aChar = std::isalnum (static_cast<unsigned char> (aChar)) ? aChar : '_';
       }

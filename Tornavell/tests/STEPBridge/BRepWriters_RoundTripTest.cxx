@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS_Shape.hxx>
@@ -36,6 +37,8 @@ struct BRepWriters_RoundTripRow
     double                   myVolume; //!< the relative change of volume and area allowed
     const char*              myVariable = nullptr; //!< a setting of the converter's environment, if any
     const char*              myValue    = nullptr;
+    //! What the writer must say it leaves out, if anything: no other ERROR.
+    const char*              myLoss     = nullptr;
 };
 
 void PrintTo (const BRepWriters_RoundTripRow& theRow, std::ostream* theStream)
@@ -121,6 +124,22 @@ const char* const THE_BRepWriters_TrimmedTorus = "Tornavell/tests/data/BRepWrite
 //! back as a second solid: 1,326.6 + 288 mm3 for 1,038.6.
 const char* const THE_BRepWriters_Void = "Tornavell/tests/data/BRepWriters/bug23386_a_void.brep";
 
+//! OCCT's data/brep/OCC15968.brep (LGPL-2.1 with the OCCT exception): two
+//! planes meeting in a T, the first (100 mm2) holding a second wire of one
+//! internal edge, where the second ends on it. XT has no loop for an edge
+//! that bounds nothing: the XT writer (x_t and the B-rep of jt) wrote it as a
+//! loop of its own, and the face read back 130 mm2 and invalid, silently; the
+//! IGES writer a loop of no edge. Both leave the edge out now, as the STEP
+//! writer does, and say so.
+const char* const THE_BRepWriters_InternalEdge = "Tornavell/tests/data/BRepWriters/OCC15968_internal_edge.brep";
+
+//! The STEP writer's words for a wire of internal edges, which it leaves out.
+const char* const THE_BRepWriters_InternalWireLeftOut = "  ERROR: No edges converted\n  WARNING: Failed to convert wire 2\n";
+
+//! The IGES writer's: it wrote such a wire as a loop of no edge, silently.
+const char* const THE_BRepWriters_InternalLoopLeftOut =
+  "  ERROR: A wire with no edges was encountered\n  ERROR: Failed to translate a loop for face\n";
+
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -157,6 +176,11 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Wire, { "step" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "x_t" }, 1e-9 },
+    { THE_BRepWriters_InternalEdge, { "x_t" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
+    { THE_BRepWriters_InternalEdge, { "x_b" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
+    { THE_BRepWriters_InternalEdge, { "jt" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
+    { THE_BRepWriters_InternalEdge, { "step" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
+    { THE_BRepWriters_InternalEdge, { "igs" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalLoopLeftOut },
 };
 
 //! The summed length of the edges of a shape, each edge once.
@@ -165,6 +189,12 @@ double BRepWriters_RoundTripLength (const TopoDS_Shape& theShape)
     GProp_GProps aProps;
     BRepGProp::LinearProperties (theShape, aProps, true);
     return aProps.Mass();
+}
+
+//! The kernel's check of the whole shape; a null shape is no valid one.
+bool BRepWriters_RoundTripIsValid (const TopoDS_Shape& theShape)
+{
+    return !theShape.IsNull() && BRepCheck_Analyzer (theShape).IsValid();
 }
 
 class BRepWriters_RoundTripTest : public testing::TestWithParam<BRepWriters_RoundTripRow>
@@ -181,7 +211,8 @@ QString BRepWriters_RoundTripSource (const char* theRelative)
 
 //! Runs the converter from theInput to theOutputs, with the row's setting if
 //! it has one; false, with its console text in theText, unless it ends with
-//! status 0 and no ERROR.
+//! status 0 and no ERROR, or, for a row that loses something, with the
+//! status of a loss and its words, and no other ERROR.
 bool BRepWriters_RoundTripConvert (const QString& theInput, const QStringList& theOutputs, const QString& theDir, std::string& theText,
                                    const BRepWriters_RoundTripRow* theRow = nullptr)
 {
@@ -192,8 +223,17 @@ bool BRepWriters_RoundTripConvert (const QString& theInput, const QStringList& t
     }
     const TornavellTest::Result aResult = TornavellTest::RunConverter (
         QStringList { QStringLiteral ("-i"), theInput, QStringLiteral ("-e") } + theOutputs, anEnv, theDir, false);
-    theText += (aResult.myOut + aResult.myErr).toStdString();
-    return aResult.myStatus == 0 && theText.find ("ERROR") == std::string::npos;
+    std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    theText += aText;
+    if (theRow && theRow->myLoss) {
+        const size_t aLoss = aText.find (theRow->myLoss);
+        if (aLoss == std::string::npos || aResult.myStatus != 3) {
+            return false;
+        }
+        aText.erase (aLoss, std::string (theRow->myLoss).size());
+        return aText.find ("ERROR") == std::string::npos;
+    }
+    return aResult.myStatus == 0 && aText.find ("ERROR") == std::string::npos;
 }
 
 TEST_P (BRepWriters_RoundTripTest, LastFileReadsBackAsTheSource)
@@ -229,6 +269,9 @@ TEST_P (BRepWriters_RoundTripTest, LastFileReadsBackAsTheSource)
     // Signed: a solid read back inside out changes its sign.
     EXPECT_LE (BRepWriters::Relative (aBack.myVolume, aSource.myVolume), aRow.myVolume) << aBack.Text() << "\n" << aSource.Text();
     EXPECT_LE (BRepWriters::Relative (aBack.myArea, aSource.myArea), aRow.myVolume) << aBack.Text() << "\n" << aSource.Text();
+    if (BRepWriters_RoundTripIsValid (BRepWriters::ReadWithKernel (aReference))) {
+        EXPECT_TRUE (BRepWriters_RoundTripIsValid (BRepWriters::ReadWithKernel (aFile)));
+    }
     if (aSuffix == QStringLiteral ("3dm")) {
         const QString a3dm = aDir.path() + QStringLiteral ("/step%1.3dm").arg (aRow.myChain.size() - 1);
         EXPECT_EQ (BRepWriters::NbRhinoFaces (a3dm), aSource.myFaces);
