@@ -2,6 +2,7 @@
 
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_Polyhedron.hxx>
+#include <IFCGTopo_Validity.hxx>
 
 #include <Algo_Shape.hxx>
 #include <Base_Logger.hxx>
@@ -18,7 +19,6 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepClass_FaceClassifier.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
@@ -359,7 +359,8 @@ bool IsWidenedPastItsOperands (const TopoDS_Shape& theResult, const TopTools_Lis
 //! turned, a face with a degenerate or crossing wire, a vertex off its
 //! edges or faces) is what the test of a sound polyhedron looks at, at a
 //! small part of the kernel's full check; a result that test refuses, and
-//! every result of curved operands, still goes to the full check.
+//! every result of curved operands, still goes to the full check, answered
+//! as the kernel answers it (IFCGTopo_Validity).
 bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands, bool theHasWarnings)
 {
     if (!HasOnlyOrientedSubShapes (theResult) || IsWidenedPastItsOperands (theResult, theOperands)) {
@@ -372,7 +373,7 @@ bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& t
     if (isPlanar && IFCGTopo_Helper::IsSoundBooleanResult (theResult)) {
         return true;
     }
-    return BRepCheck_Analyzer (theResult, true, true).IsValid();
+    return IFCGTopo_Validity::IsValid (theResult, true);
 }
 
 //! Copies of shapes by the place they lie at in the copied shape.
