@@ -234,9 +234,16 @@ TopoDS_Shape WithTraces (const TopoDS_Shape& theShape)
     if (static_cast<size_t> (aFaces.Extent()) * static_cast<size_t> (anEdges.Extent()) > THE_MAX_TRACE_PAIRS) {
         return TopoDS_Shape();
     }
+    // Each edge's box and whether it is straight, once: asked of each face,
+    // the edge's curve, before its box, was most of the work.
     std::vector<Bnd_Box> anEdgeBoxes (anEdges.Extent());
+    std::vector<char>    isStraight (anEdges.Extent(), 0);
     for (int i = 1; i <= anEdges.Extent(); ++i) {
         BRepBndLib::Add (anEdges (i), anEdgeBoxes[i - 1], false);
+        double                                 aFirst = 0., aLast = 0.;
+        TopLoc_Location                        anEdgeLocation;
+        const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (TopoDS::Edge (anEdges (i)), anEdgeLocation, aFirst, aLast);
+        isStraight[i - 1] = !aCurve.IsNull() && aCurve->DynamicType() == STANDARD_TYPE (Geom_Line);
     }
     BRep_Builder      aBuilder;
     BRepTools_ReShape aReShape;
@@ -260,11 +267,7 @@ TopoDS_Shape WithTraces (const TopoDS_Shape& theShape)
         TopoDS_Wire aTraces;
         for (int j = 1; j <= anEdges.Extent(); ++j) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (j));
-            double             aFirst = 0., aLast = 0.;
-            TopLoc_Location    anEdgeLocation;
-            const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (anEdge, anEdgeLocation, aFirst, aLast);
-            if (anOwn.Contains (anEdge) || aBox.IsOut (anEdgeBoxes[j - 1]) || aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)
-                || !LiesInside (aFace, aPln, aBox, anEdge)) {
+            if (aBox.IsOut (anEdgeBoxes[j - 1]) || !isStraight[j - 1] || anOwn.Contains (anEdge) || !LiesInside (aFace, aPln, aBox, anEdge)) {
                 continue;
             }
             if (aTraces.IsNull()) {
