@@ -9,6 +9,7 @@
 #include <BRepCheck_Solid.hxx>
 #include <BRepCheck_Vertex.hxx>
 #include <BRepCheck_Wire.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_PointRepresentation.hxx>
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
@@ -19,7 +20,9 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -79,6 +82,60 @@ public:
         if (aList->IsEmpty()) {
             aList->Append (BRepCheck_NoError);
         }
+    }
+};
+
+//! An edge's check that, on a face, runs the kernel's on a face of the
+//! same surface at the same place that holds this edge alone, and keeps
+//! what it finds as found on the face: the kernel's looks for the edge
+//! among all the face's edges first, and reads of the face no more than
+//! its surface and place.
+class FaceEdge : public BRepCheck_Edge
+{
+public:
+    explicit FaceEdge (const TopoDS_Edge& theEdge)
+        : BRepCheck_Edge (theEdge)
+    {
+    }
+
+    void InContext (const TopoDS_Shape& theFace) override
+    {
+        if (theFace.ShapeType() != TopAbs_FACE) {
+            BRepCheck_Edge::InContext (theFace);
+            return;
+        }
+        {
+            const Standard_Mutex::Sentry aLock (myMutex.get());
+            if (myMap.IsBound (theFace)) {
+                return;
+            }
+        }
+        // The face's place and its surface's in one, on a face left where
+        // it is: the edge then lies in it as it lies in the face.
+        const BRep_TFace* aFace = static_cast<const BRep_TFace*> (theFace.TShape().get());
+        BRep_Builder      aBuilder;
+        TopoDS_Face       anAlone;
+        aBuilder.MakeFace (anAlone, aFace->Surface(), theFace.Location() * aFace->Location(), aFace->Tolerance());
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        aBuilder.Add (aWire, myShape);
+        aBuilder.Add (anAlone, aWire);
+        const auto aKeep = [&] {
+            const Standard_Mutex::Sentry                                            aLock (myMutex.get());
+            const opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>>* aList = myMap.Seek (anAlone);
+            if (aList) {
+                const opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> aFound = *aList;
+                myMap.UnBind (anAlone);
+                myMap.Bind (theFace, aFound);
+            }
+        };
+        try {
+            BRepCheck_Edge::InContext (anAlone);
+        } catch (...) {
+            aKeep();
+            throw;
+        }
+        aKeep();
     }
 };
 
@@ -143,7 +200,7 @@ private:
             aResult = new FaceVertex (TopoDS::Vertex (theShape));
             break;
         case TopAbs_EDGE: {
-            Handle (BRepCheck_Edge) anEdge = new BRepCheck_Edge (TopoDS::Edge (theShape));
+            Handle (BRepCheck_Edge) anEdge = new FaceEdge (TopoDS::Edge (theShape));
             anEdge->GeometricControls (true);
             aResult = anEdge;
             break;

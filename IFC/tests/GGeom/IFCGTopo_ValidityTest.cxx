@@ -18,6 +18,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -92,6 +93,21 @@ TEST (IFCGTopo_Validity, AnswersAsTheKernelOnSoundAndBrokenSolids)
         const gp_Pnt2d      aFar (BRep_Tool::Parameters (aCorner, aFace).Translated (gp_Vec2d (0.5, 0.5)));
         aBuilder.UpdateVertex (aCorner, aFar.X(), aFar.Y(), aFace, BRep_Tool::Tolerance (aCorner));
     }
+    // An edge whose curve on one of its faces lies off its own curve, and
+    // one no longer taken for of the same parameter on its faces: the tests
+    // of an edge on its face.
+    const TopoDS_Shape anOffCurve = BRepBuilderAPI_Copy (aHoled).Shape();
+    {
+        const TopoDS_Face            aFace = TopoDS::Face (TopExp_Explorer (anOffCurve, TopAbs_FACE).Current());
+        const TopoDS_Edge            anEdge = TopoDS::Edge (TopExp_Explorer (aFace, TopAbs_EDGE).Current());
+        double                       aFirst = 0., aLast = 0.;
+        const Handle (Geom2d_Curve)  aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast);
+        ASSERT_FALSE (aCurve.IsNull());
+        const Handle (Geom2d_Curve) aMoved = Handle (Geom2d_Curve)::DownCast (aCurve->Translated (gp_Vec2d (0.3, 0.2)));
+        aBuilder.UpdateEdge (anEdge, aMoved, aFace, BRep_Tool::Tolerance (anEdge));
+    }
+    const TopoDS_Shape aNotSameParameter = BRepBuilderAPI_Copy (aHoled).Shape();
+    aBuilder.SameParameter (TopoDS::Edge (TopExp_Explorer (aNotSameParameter, TopAbs_EDGE).Current()), false);
     std::vector<TopoDS_Shape> aMissing (aFaces.begin() + 1, aFaces.end());
     std::vector<TopoDS_Shape> aTurned (aFaces);
     aTurned[1].Reverse();
@@ -132,6 +148,8 @@ TEST (IFCGTopo_Validity, AnswersAsTheKernelOnSoundAndBrokenSolids)
         { "two solids", aTwo, true },
         { "a corner moved off", aMoved, false },
         { "a corner off one face", anOffFace, false },
+        { "an edge's curve off one face", anOffCurve, false },
+        { "an edge not of the same parameter", aNotSameParameter, false },
         { "a face missing", IFCGTest::SolidOf (aMissing), false },
         { "a face turned", IFCGTest::SolidOf (aTurned), false },
         { "a face twice", IFCGTest::SolidOf (aTwice), false },
