@@ -555,6 +555,18 @@ public:
         }
         GProp_GProps aProps;
         BRepGProp::VolumeProperties (theShape, aProps);
+        // A result of one solid, held as it lies: the kernel's measure of
+        // the solid walks the same faces and corners from the same origin,
+        // and gives the same, which the checks of its pieces ask again.
+        TopoDS_Iterator anOnly (theShape);
+        if (theShape.ShapeType() == TopAbs_COMPOUND && anOnly.More() && anOnly.Value().ShapeType() == TopAbs_SOLID
+            && anOnly.Value().Location().IsIdentity()) {
+            const TopoDS_Shape aSolid = TopExp_Explorer (theShape, TopAbs_SOLID).Current();
+            anOnly.Next();
+            if (!anOnly.More() && !myProps.IsBound (aSolid)) {
+                myProps.Bind (aSolid, aProps);
+            }
+        }
         return *myProps.Bound (theShape, aProps);
     }
 
