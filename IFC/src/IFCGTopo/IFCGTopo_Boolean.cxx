@@ -2,6 +2,7 @@
 
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_Polyhedron.hxx>
+#include <IFCGTopo_Validity.hxx>
 
 #include <Algo_Shape.hxx>
 #include <Base_Logger.hxx>
@@ -19,7 +20,6 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepClass_FaceClassifier.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
@@ -235,9 +235,16 @@ TopoDS_Shape WithTraces (const TopoDS_Shape& theShape)
     if (static_cast<size_t> (aFaces.Extent()) * static_cast<size_t> (anEdges.Extent()) > THE_MAX_TRACE_PAIRS) {
         return TopoDS_Shape();
     }
+    // Each edge's box and whether it is straight, once: asked of each face,
+    // the edge's curve, before its box, was most of the work.
     std::vector<Bnd_Box> anEdgeBoxes (anEdges.Extent());
+    std::vector<char>    isStraight (anEdges.Extent(), 0);
     for (int i = 1; i <= anEdges.Extent(); ++i) {
         BRepBndLib::Add (anEdges (i), anEdgeBoxes[i - 1], false);
+        double                                 aFirst = 0., aLast = 0.;
+        TopLoc_Location                        anEdgeLocation;
+        const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (TopoDS::Edge (anEdges (i)), anEdgeLocation, aFirst, aLast);
+        isStraight[i - 1] = !aCurve.IsNull() && aCurve->DynamicType() == STANDARD_TYPE (Geom_Line);
     }
     BRep_Builder      aBuilder;
     BRepTools_ReShape aReShape;
@@ -261,11 +268,7 @@ TopoDS_Shape WithTraces (const TopoDS_Shape& theShape)
         TopoDS_Wire aTraces;
         for (int j = 1; j <= anEdges.Extent(); ++j) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (j));
-            double             aFirst = 0., aLast = 0.;
-            TopLoc_Location    anEdgeLocation;
-            const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (anEdge, anEdgeLocation, aFirst, aLast);
-            if (anOwn.Contains (anEdge) || aBox.IsOut (anEdgeBoxes[j - 1]) || aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)
-                || !LiesInside (aFace, aPln, aBox, anEdge)) {
+            if (aBox.IsOut (anEdgeBoxes[j - 1]) || !isStraight[j - 1] || anOwn.Contains (anEdge) || !LiesInside (aFace, aPln, aBox, anEdge)) {
                 continue;
             }
             if (aTraces.IsNull()) {
@@ -360,7 +363,8 @@ bool IsWidenedPastItsOperands (const TopoDS_Shape& theResult, const TopTools_Lis
 //! turned, a face with a degenerate or crossing wire, a vertex off its
 //! edges or faces) is what the test of a sound polyhedron looks at, at a
 //! small part of the kernel's full check; a result that test refuses, and
-//! every result of curved operands, still goes to the full check.
+//! every result of curved operands, still goes to the full check, answered
+//! as the kernel answers it (IFCGTopo_Validity).
 bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands, bool theHasWarnings)
 {
     if (!HasOnlyOrientedSubShapes (theResult) || IsWidenedPastItsOperands (theResult, theOperands)) {
@@ -373,7 +377,7 @@ bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& t
     if (isPlanar && IFCGTopo_Helper::IsSoundBooleanResult (theResult)) {
         return true;
     }
-    return BRepCheck_Analyzer (theResult, true, true).IsValid();
+    return IFCGTopo_Validity::IsValid (theResult, true);
 }
 
 //! Copies of shapes by the place they lie at in the copied shape.
@@ -552,6 +556,18 @@ public:
         }
         GProp_GProps aProps;
         BRepGProp::VolumeProperties (theShape, aProps);
+        // A result of one solid, held as it lies: the kernel's measure of
+        // the solid walks the same faces and corners from the same origin,
+        // and gives the same, which the checks of its pieces ask again.
+        TopoDS_Iterator anOnly (theShape);
+        if (theShape.ShapeType() == TopAbs_COMPOUND && anOnly.More() && anOnly.Value().ShapeType() == TopAbs_SOLID
+            && anOnly.Value().Location().IsIdentity()) {
+            const TopoDS_Shape aSolid = TopExp_Explorer (theShape, TopAbs_SOLID).Current();
+            anOnly.Next();
+            if (!anOnly.More() && !myProps.IsBound (aSolid)) {
+                myProps.Bind (aSolid, aProps);
+            }
+        }
         return *myProps.Bound (theShape, aProps);
     }
 

@@ -564,18 +564,6 @@ TEST (IFCGTopo_PlanarClip, QuickCheckRefusesBrokenResults)
     }
     ASSERT_GE (aFaces.size(), 4u);
     BRep_Builder aBuilder;
-    auto aSolidOf = [&] (const std::vector<TopoDS_Shape>& theFaces) {
-        TopoDS_Shell aShell;
-        aBuilder.MakeShell (aShell);
-        for (const TopoDS_Shape& aFace : theFaces) {
-            aBuilder.Add (aShell, aFace);
-        }
-        aShell.Closed (BRep_Tool::IsClosed (aShell));
-        TopoDS_Solid aSolid;
-        aBuilder.MakeSolid (aSolid);
-        aBuilder.Add (aSolid, aShell);
-        return TopoDS_Shape (aSolid);
-    };
     std::vector<TopoDS_Shape> aMissing (aFaces.begin() + 1, aFaces.end());
     std::vector<TopoDS_Shape> aFlipped (aFaces.begin(), aFaces.end());
     aFlipped[1].Reverse();
@@ -606,11 +594,11 @@ TEST (IFCGTopo_PlanarClip, QuickCheckRefusesBrokenResults)
         TopoDS_Shape Shape;
     };
     const Case aCases[] = {
-        { "a face missing", aSolidOf (aMissing) },
-        { "a face turned", aSolidOf (aFlipped) },
-        { "a face twice", aSolidOf (aTwice) },
-        { "a face inside", aSolidOf (anInternal) },
-        { "a face crossing itself", aSolidOf (aBowTie) },
+        { "a face missing", IFCGTest::SolidOf (aMissing) },
+        { "a face turned", IFCGTest::SolidOf (aFlipped) },
+        { "a face twice", IFCGTest::SolidOf (aTwice) },
+        { "a face inside", IFCGTest::SolidOf (anInternal) },
+        { "a face crossing itself", IFCGTest::SolidOf (aBowTie) },
     };
     for (const Case& aCase : aCases) {
         EXPECT_FALSE (BRepCheck_Analyzer (aCase.Shape).IsValid() && TopoDS_Iterator (aCase.Shape).More()) << aCase.Name;

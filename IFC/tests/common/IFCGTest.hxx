@@ -11,11 +11,34 @@
 #include <Base_RWInfo.hxx>
 #include <IFCG_GeneratorHelper.hxx>
 
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <TopoDS_HShape.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+
+#include <vector>
 
 namespace IFCGTest {
 
 namespace vi = velto::internal;
+
+//! A solid of one shell of theFaces as they are, closed where they close
+//! it: a result rebuilt broken (a face missing, turned, twice ...).
+inline TopoDS_Shape SolidOf (const std::vector<TopoDS_Shape>& theFaces)
+{
+    BRep_Builder aBuilder;
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    for (const TopoDS_Shape& aFace : theFaces) {
+        aBuilder.Add (aShell, aFace);
+    }
+    aShell.Closed (BRep_Tool::IsClosed (aShell));
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid (aSolid);
+    aBuilder.Add (aSolid, aShell);
+    return aSolid;
+}
 
 //! A model of records and a generator over them.
 class Conversion

@@ -1,0 +1,404 @@
+#include <IFCGTopo_Validity.hxx>
+
+#include <BRepCheck.hxx>
+#include <BRepCheck_Edge.hxx>
+#include <BRepCheck_Face.hxx>
+#include <BRepCheck_IndexedDataMapOfShapeResult.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRepCheck_Solid.hxx>
+#include <BRepCheck_Vertex.hxx>
+#include <BRepCheck_Wire.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_PointRepresentation.hxx>
+#include <BRep_TFace.hxx>
+#include <BRep_TVertex.hxx>
+#include <BRep_Tool.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
+#include <Standard_NullObject.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+
+namespace velto {
+namespace internal {
+namespace IFCGTopo_ValidityLocal {
+
+//! A vertex's check that, on a face, tests its point on the face's surface
+//! as the kernel's does, without first looking for it among the face's
+//! vertices: it is asked only of the face's own. Of any other context, the
+//! kernel's.
+class FaceVertex : public BRepCheck_Vertex
+{
+public:
+    explicit FaceVertex (const TopoDS_Vertex& theVertex)
+        : BRepCheck_Vertex (theVertex)
+    {
+    }
+
+    void InContext (const TopoDS_Shape& theFace) override
+    {
+        if (theFace.ShapeType() != TopAbs_FACE) {
+            BRepCheck_Vertex::InContext (theFace);
+            return;
+        }
+        opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> aList;
+        {
+            const Standard_Mutex::Sentry aLock (myMutex.get());
+            if (myMap.IsBound (theFace)) {
+                return;
+            }
+            aList = *myMap.Bound (theFace, new NCollection_Shared<BRepCheck_ListOfStatus>());
+        }
+        const BRep_TVertex*         aVertex = static_cast<const BRep_TVertex*> (myShape.TShape().get());
+        const BRep_TFace*           aFace = static_cast<const BRep_TFace*> (theFace.TShape().get());
+        const gp_Pnt&               aPoint = aVertex->Pnt();
+        const Handle (Geom_Surface)& aSurface = aFace->Surface();
+        const TopLoc_Location       aPlace = (theFace.Location() * aFace->Location()).Predivided (myShape.Location());
+        double                      aTolerance = std::max (BRep_Tool::Tolerance (TopoDS::Vertex (myShape)), BRep_Tool::Tolerance (TopoDS::Face (theFace)));
+        aTolerance *= aTolerance;
+        for (BRep_ListIteratorOfListOfPointRepresentation anIt (aVertex->Points()); anIt.More(); anIt.Next()) {
+            const Handle (BRep_PointRepresentation)& aRepresentation = anIt.Value();
+            if (aRepresentation->IsPointOnSurface (aSurface, aPlace)) {
+                gp_Pnt aControl = aSurface->Value (aRepresentation->Parameter(), aRepresentation->Parameter2());
+                aControl.Transform (aPlace.Transformation());
+                if (aPoint.SquareDistance (aControl) > aTolerance) {
+                    BRepCheck::Add (*aList, BRepCheck_InvalidPointOnSurface);
+                }
+            }
+        }
+        if (aList->IsEmpty()) {
+            aList->Append (BRepCheck_NoError);
+        }
+    }
+};
+
+//! An edge's check that, on a face, runs the kernel's on a face of the
+//! same surface at the same place that holds this edge alone, and keeps
+//! what it finds as found on the face: the kernel's looks for the edge
+//! among all the face's edges first, and reads of the face no more than
+//! its surface and place.
+class FaceEdge : public BRepCheck_Edge
+{
+public:
+    explicit FaceEdge (const TopoDS_Edge& theEdge)
+        : BRepCheck_Edge (theEdge)
+    {
+    }
+
+    void InContext (const TopoDS_Shape& theFace) override
+    {
+        if (theFace.ShapeType() != TopAbs_FACE) {
+            BRepCheck_Edge::InContext (theFace);
+            return;
+        }
+        {
+            const Standard_Mutex::Sentry aLock (myMutex.get());
+            if (myMap.IsBound (theFace)) {
+                return;
+            }
+        }
+        // The face's place and its surface's in one, on a face left where
+        // it is: the edge then lies in it as it lies in the face.
+        const BRep_TFace* aFace = static_cast<const BRep_TFace*> (theFace.TShape().get());
+        BRep_Builder      aBuilder;
+        TopoDS_Face       anAlone;
+        aBuilder.MakeFace (anAlone, aFace->Surface(), theFace.Location() * aFace->Location(), aFace->Tolerance());
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        aBuilder.Add (aWire, myShape);
+        aBuilder.Add (anAlone, aWire);
+        const auto aKeep = [&] {
+            const Standard_Mutex::Sentry                                            aLock (myMutex.get());
+            const opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>>* aList = myMap.Seek (anAlone);
+            if (aList) {
+                const opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> aFound = *aList;
+                myMap.UnBind (anAlone);
+                myMap.Bind (theFace, aFound);
+            }
+        };
+        try {
+            BRepCheck_Edge::InContext (anAlone);
+        } catch (...) {
+            aKeep();
+            throw;
+        }
+        aKeep();
+    }
+};
+
+//! The kernel's analysis of a shape, sub-shape by sub-shape, with the
+//! vertices of faces checked as FaceVertex does.
+class Analysis
+{
+public:
+    explicit Analysis (const TopoDS_Shape& theShape, bool theIsConcurrent)
+        : myIsConcurrent (theIsConcurrent)
+    {
+        if (theShape.IsNull()) {
+            throw Standard_NullObject ("BRepCheck_Analyzer::Init() - NULL shape");
+        }
+        Put (theShape);
+        myLocks.reset (new std::mutex[static_cast<size_t> (myResults.Extent()) + 1]);
+        const auto aRange = [this] (const tbb::blocked_range<int>& theRange) {
+            for (int i = theRange.begin(); i != theRange.end(); ++i) {
+                Perform (i);
+            }
+        };
+        if (myIsConcurrent) {
+            tbb::parallel_for (tbb::blocked_range<int> (1, myResults.Extent() + 1, 10), aRange);
+        } else {
+            aRange (tbb::blocked_range<int> (1, myResults.Extent() + 1));
+        }
+    }
+
+    //! As BRepCheck_Analyzer::IsValid().
+    bool IsValid (const TopoDS_Shape& theShape) const
+    {
+        const Handle (BRepCheck_Result)& aResult = myResults.FindFromKey (theShape);
+        if (!aResult.IsNull() && aResult->Status().First() != BRepCheck_NoError) {
+            return false;
+        }
+        for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+            if (!IsValid (anIt.Value())) {
+                return false;
+            }
+        }
+        switch (theShape.ShapeType()) {
+        case TopAbs_EDGE:
+            return IsValidIn (theShape, TopAbs_VERTEX);
+        case TopAbs_FACE:
+            return IsValidIn (theShape, TopAbs_WIRE) && IsValidIn (theShape, TopAbs_EDGE) && IsValidIn (theShape, TopAbs_VERTEX);
+        case TopAbs_SOLID:
+            return IsValidIn (theShape, TopAbs_SHELL);
+        default:
+            return true;
+        }
+    }
+
+private:
+    void Put (const TopoDS_Shape& theShape)
+    {
+        if (myResults.Contains (theShape)) {
+            return;
+        }
+        Handle (BRepCheck_Result) aResult;
+        switch (theShape.ShapeType()) {
+        case TopAbs_VERTEX:
+            aResult = new FaceVertex (TopoDS::Vertex (theShape));
+            break;
+        case TopAbs_EDGE: {
+            Handle (BRepCheck_Edge) anEdge = new FaceEdge (TopoDS::Edge (theShape));
+            anEdge->GeometricControls (true);
+            aResult = anEdge;
+            break;
+        }
+        case TopAbs_WIRE: {
+            Handle (BRepCheck_Wire) aWire = new BRepCheck_Wire (TopoDS::Wire (theShape));
+            aWire->GeometricControls (true);
+            aResult = aWire;
+            break;
+        }
+        case TopAbs_FACE: {
+            Handle (BRepCheck_Face) aFace = new BRepCheck_Face (TopoDS::Face (theShape));
+            aFace->GeometricControls (true);
+            aResult = aFace;
+            break;
+        }
+        case TopAbs_SHELL:
+            aResult = new BRepCheck_Shell (TopoDS::Shell (theShape));
+            break;
+        case TopAbs_SOLID:
+            aResult = new BRepCheck_Solid (TopoDS::Solid (theShape));
+            break;
+        default:
+            break;
+        }
+        myResults.Add (theShape, aResult);
+        for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+            Put (anIt.Value());
+        }
+    }
+
+    //! The result of theShape, locked for this thread while the lock lives:
+    //! a sub-shape is checked in each of its contexts, which other threads
+    //! may check at the same time.
+    std::unique_lock<std::mutex> Lock (const TopoDS_Shape& theShape) const
+    {
+        return myIsConcurrent ? std::unique_lock<std::mutex> (myLocks[static_cast<size_t> (myResults.FindIndex (theShape))])
+                              : std::unique_lock<std::mutex>();
+    }
+
+    //! theResult of theShape checked in theContext; false where it failed.
+    bool InContext (const TopoDS_Shape& theShape, const TopoDS_Shape& theContext) const
+    {
+        const Handle (BRepCheck_Result)& aResult = myResults.FindFromKey (theShape);
+        const std::unique_lock<std::mutex> aLock = Lock (theShape);
+        try {
+            OCC_CATCH_SIGNALS
+            aResult->InContext (theContext);
+            return true;
+        } catch (const Standard_Failure&) {
+            aResult->SetFailStatus (theShape);
+            aResult->SetFailStatus (theContext);
+            return false;
+        }
+    }
+
+    //! Whether theShape's statuses in theContext hold one of theStatuses
+    //! (any status but BRepCheck_NoError where theStatuses is empty).
+    bool HasStatusIn (const TopoDS_Shape& theShape, const TopoDS_Shape& theContext, std::initializer_list<BRepCheck_Status> theStatuses) const
+    {
+        const Handle (BRepCheck_Result)& aResult = myResults.FindFromKey (theShape);
+        const std::unique_lock<std::mutex> aLock = Lock (theShape);
+        if (!aResult->IsStatusOnShape (theContext)) {
+            return false;
+        }
+        for (BRepCheck_ListIteratorOfListOfStatus anIt (aResult->StatusOnShape (theContext)); anIt.More(); anIt.Next()) {
+            if (theStatuses.size() == 0 ? anIt.Value() != BRepCheck_NoError
+                                        : std::find (theStatuses.begin(), theStatuses.end(), anIt.Value()) != theStatuses.end()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    //! The checks in context of the i-th sub-shape, as the kernel's.
+    void Perform (int i) const
+    {
+        const TopoDS_Shape&              aShape = myResults.FindKey (i);
+        const Handle (BRepCheck_Result)& aResult = myResults.FindFromIndex (i);
+        const auto                       aFailed = [&] {
+            const std::unique_lock<std::mutex> aLock = Lock (aShape);
+            aResult->SetFailStatus (aShape);
+        };
+        switch (aShape.ShapeType()) {
+        case TopAbs_EDGE: {
+            try {
+                const Handle (BRepCheck_Edge) anEdge = Handle (BRepCheck_Edge)::DownCast (aResult);
+                const std::unique_lock<std::mutex> aLock = Lock (aShape);
+                const BRepCheck_Status             aStatus = anEdge->CheckPolygonOnTriangulation (TopoDS::Edge (aShape));
+                if (aStatus != BRepCheck_NoError) {
+                    anEdge->SetStatus (aStatus);
+                }
+            } catch (const Standard_Failure&) {
+                aFailed();
+            }
+            TopTools_MapOfShape aDone;
+            for (TopExp_Explorer anIt (aShape, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
+                if (aDone.Add (anIt.Current()) && !InContext (anIt.Current(), aShape)) {
+                    aFailed();
+                }
+            }
+            break;
+        }
+        case TopAbs_FACE: {
+            TopTools_MapOfShape aDone;
+            for (TopExp_Explorer anIt (aShape, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
+                if (aDone.Add (anIt.Current()) && !InContext (anIt.Current(), aShape)) {
+                    aFailed();
+                }
+            }
+            bool isWired = true;
+            aDone.Clear();
+            for (TopExp_Explorer anIt (aShape, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+                if (!aDone.Add (anIt.Current())) {
+                    continue;
+                }
+                if (!InContext (anIt.Current(), aShape)) {
+                    aFailed();
+                } else if (isWired
+                           && HasStatusIn (anIt.Current(), aShape,
+                                           { BRepCheck_NoCurveOnSurface, BRepCheck_InvalidCurveOnSurface, BRepCheck_InvalidRange,
+                                             BRepCheck_InvalidCurveOnClosedSurface })) {
+                    isWired = false;
+                }
+            }
+            bool isOrientable = isWired;
+            for (TopExp_Explorer anIt (aShape, TopAbs_WIRE); anIt.More(); anIt.Next()) {
+                if (!InContext (anIt.Current(), aShape)) {
+                    aFailed();
+                } else if (isOrientable && HasStatusIn (anIt.Current(), aShape, {})) {
+                    isOrientable = false;
+                }
+            }
+            const Handle (BRepCheck_Face) aFace = Handle (BRepCheck_Face)::DownCast (aResult);
+            const std::unique_lock<std::mutex> aLock = Lock (aShape);
+            try {
+                OCC_CATCH_SIGNALS
+                if (isOrientable) {
+                    aFace->OrientationOfWires (true);
+                } else {
+                    aFace->SetUnorientable();
+                }
+            } catch (const Standard_Failure&) {
+                aResult->SetFailStatus (aShape);
+                for (TopExp_Explorer anIt (aShape, TopAbs_WIRE); anIt.More(); anIt.Next()) {
+                    const Handle (BRepCheck_Result)& aWire = myResults.FindFromKey (anIt.Current());
+                    if (!aWire.IsNull()) {
+                        const std::unique_lock<std::mutex> aWireLock = Lock (anIt.Current());
+                        aWire->SetFailStatus (anIt.Current());
+                        aWire->SetFailStatus (aShape);
+                    }
+                    aResult->SetFailStatus (anIt.Current());
+                }
+            }
+            break;
+        }
+        case TopAbs_SOLID:
+            for (TopExp_Explorer anIt (aShape, TopAbs_SHELL); anIt.More(); anIt.Next()) {
+                if (!InContext (anIt.Current(), aShape)) {
+                    aFailed();
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    //! As the kernel's BRepCheck_Analyzer::ValidSub(): the statuses of
+    //! theShape's sub-shapes of theType in its context, up to the first
+    //! that was not checked there.
+    bool IsValidIn (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType) const
+    {
+        for (TopExp_Explorer anIt (theShape, theType); anIt.More(); anIt.Next()) {
+            const Handle (BRepCheck_Result)& aResult = myResults.FindFromKey (anIt.Current());
+            if (!aResult->IsStatusOnShape (theShape)) {
+                break;
+            }
+            for (BRepCheck_ListIteratorOfListOfStatus aStatus (aResult->StatusOnShape (theShape)); aStatus.More(); aStatus.Next()) {
+                if (aStatus.Value() != BRepCheck_NoError) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    BRepCheck_IndexedDataMapOfShapeResult myResults;
+    std::unique_ptr<std::mutex[]>         myLocks;
+    bool                                  myIsConcurrent;
+};
+
+} // namespace IFCGTopo_ValidityLocal
+
+bool IFCGTopo_Validity::IsValid (const TopoDS_Shape& theShape, bool theIsConcurrent)
+{
+    return IFCGTopo_ValidityLocal::Analysis (theShape, theIsConcurrent).IsValid (theShape);
+}
+
+} // namespace internal
+} // namespace velto

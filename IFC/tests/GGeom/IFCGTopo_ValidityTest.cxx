@@ -1,0 +1,192 @@
+// The full check of a cut's result against the kernel's own
+// (BRepCheck_Analyzer with its geometric controls): the same answer on a
+// table of sound and broken solids, and on a sample of OCCT's BRep files
+// (OCCT's data/brep, LGPL-2.1, read in place from the public corpora),
+// each on one thread and side by side.
+
+#include <IFCGTest.hxx>
+
+#include <IFCGTopo_Validity.hxx>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax2.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace IFCGTopo_ValidityTestLocal {
+
+namespace vi = velto::internal;
+
+//! A box with a round hole through it and a square one beside: faces of
+//! several wires, planar and curved.
+TopoDS_Shape Holed()
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 6., 2.).Shape();
+    TopoDS_Compound    aTools;
+    BRep_Builder       aBuilder;
+    aBuilder.MakeCompound (aTools);
+    aBuilder.Add (aTools, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (3., 3., -1.), gp::DZ()), 1., 4.).Shape());
+    aBuilder.Add (aTools, BRepPrimAPI_MakeBox (gp_Pnt (6., 2., -1.), 2., 2., 4.).Shape());
+    return BRepAlgoAPI_Cut (aBox, aTools).Shape();
+}
+
+std::vector<TopoDS_Shape> FacesOf (const TopoDS_Shape& theShape)
+{
+    std::vector<TopoDS_Shape> aFaces;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (anExp.Current());
+    }
+    return aFaces;
+}
+
+//! Whether both checks, on one thread and side by side, answer as the
+//! kernel's; its answer.
+bool ExpectKernelAnswer (const TopoDS_Shape& theShape, const std::string& theName)
+{
+    const bool isValid = BRepCheck_Analyzer (theShape, true).IsValid();
+    EXPECT_EQ (vi::IFCGTopo_Validity::IsValid (theShape, false), isValid) << theName;
+    EXPECT_EQ (vi::IFCGTopo_Validity::IsValid (theShape, true), isValid) << theName;
+    return isValid;
+}
+
+} // namespace IFCGTopo_ValidityTestLocal
+
+TEST (IFCGTopo_Validity, AnswersAsTheKernelOnSoundAndBrokenSolids)
+{
+    namespace L = IFCGTopo_ValidityTestLocal;
+    BRep_Builder              aBuilder;
+    const TopoDS_Shape        aHoled = L::Holed();
+    std::vector<TopoDS_Shape> aFaces = L::FacesOf (aHoled);
+    ASSERT_GE (aFaces.size(), 10u);
+
+    // A corner moved off its edges and faces, beyond its tolerance.
+    const TopoDS_Shape aMoved = BRepBuilderAPI_Copy (aHoled).Shape();
+    {
+        const TopoDS_Vertex aCorner = TopoDS::Vertex (TopExp_Explorer (aMoved, TopAbs_VERTEX).Current());
+        aBuilder.UpdateVertex (aCorner, BRep_Tool::Pnt (aCorner).Translated (gp_Vec (0.01, 0.02, 0.03)), 1e-7);
+    }
+    // A corner whose point on one of its faces, as that face's parameters
+    // tell it, lies off the corner: the test of a vertex on its face.
+    const TopoDS_Shape anOffFace = BRepBuilderAPI_Copy (aHoled).Shape();
+    {
+        const TopoDS_Face   aFace = TopoDS::Face (TopExp_Explorer (anOffFace, TopAbs_FACE).Current());
+        const TopoDS_Vertex aCorner = TopoDS::Vertex (TopExp_Explorer (aFace, TopAbs_VERTEX).Current());
+        const gp_Pnt2d      aFar (BRep_Tool::Parameters (aCorner, aFace).Translated (gp_Vec2d (0.5, 0.5)));
+        aBuilder.UpdateVertex (aCorner, aFar.X(), aFar.Y(), aFace, BRep_Tool::Tolerance (aCorner));
+    }
+    // An edge whose curve on one of its faces lies off its own curve, and
+    // one no longer taken for of the same parameter on its faces: the tests
+    // of an edge on its face.
+    const TopoDS_Shape anOffCurve = BRepBuilderAPI_Copy (aHoled).Shape();
+    {
+        const TopoDS_Face            aFace = TopoDS::Face (TopExp_Explorer (anOffCurve, TopAbs_FACE).Current());
+        const TopoDS_Edge            anEdge = TopoDS::Edge (TopExp_Explorer (aFace, TopAbs_EDGE).Current());
+        double                       aFirst = 0., aLast = 0.;
+        const Handle (Geom2d_Curve)  aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast);
+        ASSERT_FALSE (aCurve.IsNull());
+        const Handle (Geom2d_Curve) aMoved = Handle (Geom2d_Curve)::DownCast (aCurve->Translated (gp_Vec2d (0.3, 0.2)));
+        aBuilder.UpdateEdge (anEdge, aMoved, aFace, BRep_Tool::Tolerance (anEdge));
+    }
+    const TopoDS_Shape aNotSameParameter = BRepBuilderAPI_Copy (aHoled).Shape();
+    aBuilder.SameParameter (TopoDS::Edge (TopExp_Explorer (aNotSameParameter, TopAbs_EDGE).Current()), false);
+    std::vector<TopoDS_Shape> aMissing (aFaces.begin() + 1, aFaces.end());
+    std::vector<TopoDS_Shape> aTurned (aFaces);
+    aTurned[1].Reverse();
+    std::vector<TopoDS_Shape> aTwice (aFaces);
+    aTwice.push_back (aFaces[0]);
+    // A box's face bounded by a wire that crosses itself.
+    const TopoDS_Shape        aBox = BRepPrimAPI_MakeBox (2., 1., 1.).Shape();
+    std::vector<TopoDS_Shape> aBowTie = L::FacesOf (aBox);
+    {
+        const TopoDS_Face   aFace = TopoDS::Face (aBowTie[0]);
+        std::vector<gp_Pnt> aCorners;
+        for (TopExp_Explorer anExp (aFace, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+            const gp_Pnt aPoint = BRep_Tool::Pnt (TopoDS::Vertex (anExp.Current()));
+            if (std::none_of (aCorners.begin(), aCorners.end(), [&] (const gp_Pnt& theCorner) { return theCorner.Distance (aPoint) < 1e-9; })) {
+                aCorners.push_back (aPoint);
+            }
+        }
+        ASSERT_EQ (aCorners.size(), 4u);
+        TopLoc_Location aPlace;
+        aBowTie[0] = BRepBuilderAPI_MakeFace (BRep_Tool::Surface (aFace, aPlace),
+                                              BRepBuilderAPI_MakePolygon (aCorners[0], aCorners[2], aCorners[1], aCorners[3], true).Wire(), true)
+                         .Face();
+    }
+    TopoDS_Compound aTwo;
+    aBuilder.MakeCompound (aTwo);
+    aBuilder.Add (aTwo, aHoled);
+    aBuilder.Add (aTwo, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (20., 0., 0.), gp::DZ()), 2., 3.).Shape());
+
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Shape;
+        bool         IsValid; //!< the kernel's answer, that the table holds both
+    };
+    const Case aCases[] = {
+        { "a box of holes", aHoled, true },
+        { "a box of holes turned inside out", aHoled.Reversed(), true },
+        { "two solids", aTwo, true },
+        { "a corner moved off", aMoved, false },
+        { "a corner off one face", anOffFace, false },
+        { "an edge's curve off one face", anOffCurve, false },
+        { "an edge not of the same parameter", aNotSameParameter, false },
+        { "a face missing", IFCGTest::SolidOf (aMissing), false },
+        { "a face turned", IFCGTest::SolidOf (aTurned), false },
+        { "a face twice", IFCGTest::SolidOf (aTwice), false },
+        { "a face crossing itself", IFCGTest::SolidOf (aBowTie), false },
+    };
+    for (const Case& aCase : aCases) {
+        EXPECT_EQ (L::ExpectKernelAnswer (aCase.Shape, aCase.Name), aCase.IsValid) << aCase.Name;
+    }
+}
+
+// Every 4th of OCCT's BRep files under 200 kB, in the order of their
+// names: the ones the kernel's check refuses as well as the ones it takes.
+TEST (IFCGTopo_Validity, AnswersAsTheKernelOnOcctFiles)
+{
+    namespace L = IFCGTopo_ValidityTestLocal;
+    const char*                        aCorpora = std::getenv ("VELTO_CORPORA_DIR");
+    const std::filesystem::path        aFolder = std::filesystem::path (aCorpora && *aCorpora ? aCorpora : "/work/corpora") / "occt" / "brep";
+    std::vector<std::filesystem::path> aFiles;
+    std::error_code                    anError;
+    for (const auto& anEntry : std::filesystem::directory_iterator (aFolder, anError)) {
+        if (anEntry.path().extension() == ".brep" && anEntry.file_size (anError) < 200000) {
+            aFiles.push_back (anEntry.path());
+        }
+    }
+    if (aFiles.empty()) {
+        GTEST_SKIP() << "no " << aFolder.string();
+    }
+    std::sort (aFiles.begin(), aFiles.end());
+    int aNbValid = 0, aNbInvalid = 0;
+    for (size_t i = 0; i < aFiles.size(); i += 4) {
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        if (!BRepTools::Read (aShape, aFiles[i].string().c_str(), aBuilder) || aShape.IsNull()) {
+            continue;
+        }
+        (L::ExpectKernelAnswer (aShape, aFiles[i].filename().string()) ? aNbValid : aNbInvalid) += 1;
+    }
+    EXPECT_GT (aNbValid, 0);
+    EXPECT_GT (aNbInvalid, 0);
+}
