@@ -45,6 +45,7 @@
 #include <BRepBuilderAPI_FindPlane.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -422,7 +423,25 @@ TopoDS_Shape ElementShape (const opencascade::handle<Standard_Transient>& theCon
         return aShape->Shape();
     }
     if (const BaseGGeom_Surface* aSurface = dynamic_cast<const BaseGGeom_Surface*> (theConverted.get())) {
-        return aSurface->Surface().IsNull() ? TopoDS_Shape() : TopoDS_Shape (BRepBuilderAPI_MakeFace (aSurface->Surface(), 1e-7).Face());
+        const opencascade::handle<Geom_Surface>& aGeom = aSurface->Surface();
+        if (aGeom.IsNull()) {
+            return TopoDS_Shape();
+        }
+        if (aGeom->IsKind (STANDARD_TYPE (Geom_SurfaceOfLinearExtrusion))) {
+            // The file's extrusion runs its depth, v from 0 to 1; on its
+            // own bounds the kernel's runs without end, a face of infinite
+            // edges and no corner that no writer of bounded faces can write.
+            double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+            aGeom->Bounds (u1, u2, v1, v2);
+            // An identity leaves the points as they are.
+            gp_Pnt2d aStart (0., 0.), anEnd (0., 1.);
+            aSurface->Transform (aStart);
+            aSurface->Transform (anEnd);
+            if (!Precision::IsInfinite (u1) && !Precision::IsInfinite (u2) && aStart.Y() != anEnd.Y()) {
+                return BRepBuilderAPI_MakeFace (aGeom, u1, u2, std::min (aStart.Y(), anEnd.Y()), std::max (aStart.Y(), anEnd.Y()), 1e-7).Face();
+            }
+        }
+        return TopoDS_Shape (BRepBuilderAPI_MakeFace (aGeom, 1e-7).Face());
     }
     if (const Geom_CartesianPoint* aPoint = dynamic_cast<const Geom_CartesianPoint*> (theConverted.get())) {
         return IFCGTopo_Helper::MakeVertex (aPoint->Pnt());

@@ -694,8 +694,14 @@ bool IFCGTopo_Soundness::IsSoundPolyhedron (const TopoDS_Shape& theShape, double
         return false;
     }
     // Volumes are summed from a corner of the body: far from the origin, the
-    // products of coordinates would lose the digits that tell the sign.
+    // products of coordinates would lose the digits that tell the sign. A
+    // face without a corner (a surface unbounded along a direction, its
+    // edges infinite) bounds no polyhedron; the explorer's current shape
+    // past its end is the whole body, which is no vertex.
     TopExp_Explorer aVertex (theShape, TopAbs_VERTEX);
+    if (!aVertex.More()) {
+        return false;
+    }
     const gp_XYZ    anOrigin = BRep_Tool::Pnt (TopoDS::Vertex (aVertex.Current())).XYZ();
     for (TopExp_Explorer aSolids (theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
         TopoDS_Iterator aShells (aSolids.Current(), false, false);

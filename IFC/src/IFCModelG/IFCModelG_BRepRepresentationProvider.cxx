@@ -906,8 +906,16 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     // of a surface model, the lumps of a solid) only the pieces that are
     // not sound are healed.
     TopoDS_Shape aSound, anUnsound;
+    // A check that fails in the kernel leaves the body to the healing whole:
+    // let through, its exception ended the conversion of bodies running
+    // beside it wherever each then was, a model that differed run to run.
     const auto aSplit = [&] {
-        IFCModelG_BRRP_SplitSound (aShape, thePrecision, aContext.get(), aGenerator->IsConcurrent(), aSound, anUnsound);
+        if (!IFCModelG_BRRP_Guard (theErrors.get(), "Checking a body", [&] {
+                IFCModelG_BRRP_SplitSound (aShape, thePrecision, aContext.get(), aGenerator->IsConcurrent(), aSound, anUnsound);
+            }, "the body is healed whole")) {
+            aSound.Nullify();
+            anUnsound = aShape;
+        }
     };
     if (!myParameters->myApplyShapeHealing) {
         aRelease();

@@ -1010,17 +1010,34 @@ struct IFCBridge_CutsOneFileRow
     const char*       myName;    //!< under ifcos/
     int               myStatus;  //!< the converter's status
     std::vector<bool> myOneCore; //!< per run, whether on one core
+    const char*       myTold = nullptr; //!< a line the console holds once, if any
 };
+
+//! theAll runs on all cores, then theOne on one core.
+std::vector<bool> IFCBridge_CutsOneFileRuns (size_t theAll, size_t theOne)
+{
+    std::vector<bool> aRuns (theAll + theOne, false);
+    std::fill (aRuns.begin() + static_cast<std::ptrdiff_t> (theAll), aRuns.end(), true);
+    return aRuns;
+}
 
 //! 377: a faceted slab whose loops come back to their corners, healed face
 //! by face on several threads: faces fixed side by side kept one corner as
 //! two vertices on some runs. 732: a slab whose openings the kernel cut in
 //! its own parallel mode, whose answer differed from run to run (two files
 //! in four runs on all cores; the same each time on one core).
+//! IfcArbitraryOpenProfileDef: surfaces swept from open profiles beside
+//! solids; the extruded one was a face without end along its extrusion,
+//! whose missing corner made the check of sound bodies throw: the bodies
+//! converted beside it stopped wherever each then was, and the write failed
+//! with a console that changed from run to run. A few hundredths of a
+//! second a run: many runs on all cores, then some on one.
 const IFCBridge_CutsOneFileRow THE_IFCBridge_CutsOneFileRows[] = {
     { "377--slab--segfault--accept-errors.ifc", 3, { false, false, false, true } }, // the file's own faulty faces are told
     // Some ten seconds a run: all cores, then the one core whose file differed most often.
     { "732--slab--segfault.ifc", 0, { false, true } },
+    { "IfcArbitraryOpenProfileDef.ifc", 0, IFCBridge_CutsOneFileRuns (24, 4),
+      "WARNING: IfcArbitraryOpenProfileDef/product: Revolved area solid turns by more than a full turn: the full turn is used" },
 };
 
 class IFCBridge_CutsOneFileTest : public testing::TestWithParam<IFCBridge_CutsOneFileRow>
@@ -1028,7 +1045,8 @@ class IFCBridge_CutsOneFileTest : public testing::TestWithParam<IFCBridge_CutsOn
 };
 
 // Through tornavellconv to .brep several times on all cores and once on one
-// core: the same bytes each time, which OCCT reads.
+// core: the same bytes and the same console each time, and the file OCCT
+// reads.
 TEST_P (IFCBridge_CutsOneFileTest, GivesOneFileAtAnyThreads)
 {
     const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
@@ -1042,12 +1060,16 @@ TEST_P (IFCBridge_CutsOneFileTest, GivesOneFileAtAnyThreads)
     ASSERT_TRUE (aDir.isValid());
     const std::vector<bool>& anOneCore = GetParam().myOneCore;
     QByteArray               aFirst;
+    QString                  aFirstConsole;
     for (size_t i = 0; i < anOneCore.size(); ++i) {
         SCOPED_TRACE (anOneCore[i] ? "one core" : "all cores");
         const QString aPath = aDir.path() + QStringLiteral ("/out") + QString::number (i) + QStringLiteral (".brep");
         const auto    aResult = TornavellTest::RunConverter ({ QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), aPath }, aUser.Environment(),
                                                              aDir.path(), anOneCore[i]);
         ASSERT_EQ (aResult.myStatus, GetParam().myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        // Each run writes a file of its own, which the console names.
+        QString aConsole = aResult.myOut + aResult.myErr;
+        aConsole.replace (aPath, QStringLiteral ("out.brep"));
         QFile aFile (aPath);
         ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
         const QByteArray aBytes = aFile.readAll();
@@ -1056,9 +1078,19 @@ TEST_P (IFCBridge_CutsOneFileTest, GivesOneFileAtAnyThreads)
             BRep_Builder aBuilder;
             ASSERT_TRUE (BRepTools::Read (aShape, aPath.toLocal8Bit().constData(), aBuilder));
             EXPECT_TRUE (TopExp_Explorer (aShape, TopAbs_FACE).More());
-            aFirst = aBytes;
+            // A face without a corner has no end: no writer of bounded faces
+            // writes it.
+            for (TopExp_Explorer aFace (aShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
+                EXPECT_TRUE (TopExp_Explorer (aFace.Current(), TopAbs_VERTEX).More()) << "a face without a corner";
+            }
+            if (GetParam().myTold) {
+                EXPECT_EQ (aConsole.count (QString::fromLatin1 (GetParam().myTold)), 1) << aConsole.toStdString();
+            }
+            aFirst        = aBytes;
+            aFirstConsole = aConsole;
         } else {
             EXPECT_TRUE (aBytes == aFirst) << "the run differs from the first";
+            EXPECT_EQ (aConsole.toStdString(), aFirstConsole.toStdString()) << "the run's console differs from the first";
         }
     }
 }

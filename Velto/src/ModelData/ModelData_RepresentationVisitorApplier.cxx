@@ -15,6 +15,7 @@
 #include <oneapi/tbb/partitioner.h>
 #include <oneapi/tbb/task_group.h>
 
+#include <exception>
 #include <vector>
 
 namespace velto {
@@ -112,6 +113,11 @@ void ModelData_Applier_DoConcurrentApply (const ModelData_Applier_PartVisitor& t
     // The parts report in their order, as they do on one thread.
     Base_LoggerOrder        anOrder (aCount);
     tbb::task_group_context aContext;
+    // A part that throws ends the apply once every part is done, with the
+    // exception of the first such part in their order. Let through at once,
+    // it cancelled the parts running beside it wherever each then was: a
+    // model and a console that differed from run to run.
+    std::vector<std::exception_ptr> aFailures (aCount);
     // Grain one: every part can become a task of its own.
     tbb::parallel_for (
         tbb::blocked_range<size_t> (0, aCount, 1),
@@ -122,10 +128,19 @@ void ModelData_Applier_DoConcurrentApply (const ModelData_Applier_PartVisitor& t
                     continue;
                 }
                 Base_ProgressScope aPartScope (aScope, 1.f);
-                thePartVisitor.Visit (i, theParts, theSelector, theStatus);
+                try {
+                    thePartVisitor.Visit (i, theParts, theSelector, theStatus);
+                } catch (...) {
+                    aFailures[i] = std::current_exception();
+                }
             }
         },
         tbb::simple_partitioner(), aContext);
+    for (const std::exception_ptr& aFailure : aFailures) {
+        if (aFailure) {
+            std::rethrow_exception (aFailure);
+        }
+    }
 }
 
 template <typename TRoot>

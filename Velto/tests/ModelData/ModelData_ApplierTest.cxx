@@ -26,6 +26,8 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -260,6 +262,63 @@ TEST (ModelData_ApplierTest, ForegroundVisitOfAnUnreachedRepresentation)
     // No background pass: the foreground records it first.
     EXPECT_TRUE (anAccessor.Visit (aModel.myParts[1].BRepRepresentation(), aRecorder));
     EXPECT_TRUE (anAccessor.Visit (aModel.myParts[1].BRepRepresentation(), aRecorder)); // visited before
+}
+
+//! A box after a few milliseconds, or at once an exception that names the
+//! part.
+class FailingBox : public ModelData_BRepRepresentation::Provider
+{
+public:
+    FailingBox (int theIndex, bool theIsFailing, std::atomic<int>& theRuns)
+        : myIndex (theIndex), myIsFailing (theIsFailing), myRuns (theRuns) {}
+    void Feed (ModelData_BRepRepresentation& theRep) const override
+    {
+        if (myIsFailing) {
+            throw std::runtime_error ("part " + std::to_string (myIndex));
+        }
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+        theRep.Add (BRepPrimAPI_MakeBox (1., 1., 1.).Solid());
+        ++myRuns;
+    }
+
+private:
+    int               myIndex;
+    bool              myIsFailing;
+    std::atomic<int>& myRuns;
+};
+
+// Parts whose providers throw: every other part still runs, and the
+// exception told is that of the first failing part in their order, on one
+// thread or on many. Let through at once, the first exception thrown
+// cancelled the parts not yet started, and which was told depended on the
+// threads.
+TEST (ModelData_ApplierTest, AThrowingPartLetsTheOthersRunAndTellsTheFirstFailure)
+{
+    const int THE_PARTS = 64;
+    for (const bool isParallel : { true, false }) {
+        SCOPED_TRACE (isParallel ? "parallel" : "sequential");
+        std::atomic<int>   aRuns {0};
+        ModelData_Model    aModel;
+        ModelData_Assembly aRoot ("root");
+        for (int i = 0; i < THE_PARTS; ++i) {
+            ModelData_BRepRepresentation aRep ((ModelData_BaseObject::initialized()));
+            aRep.AddProvider (std::make_shared<FailingBox> (i, i == 1 || i == 40, aRuns));
+            aRoot.AddInstance (ModelData_Part (aRep, Base_UTF16String ("p")), Base_UTF16String());
+        }
+        aModel.AddRoot (aRoot);
+        Recorder    aRecorder;
+        std::string aTold;
+        try {
+            ModelData_RepresentationVisitorApplier::Apply (aModel, ModelData_SceneGraphElementAnyFilter(), aRecorder, BRepSelector(),
+                                                           isParallel, velto::Base_ProgressStatus());
+        } catch (const std::runtime_error& anError) {
+            aTold = anError.what();
+        }
+        EXPECT_EQ (aTold, "part 1");
+        if (isParallel) {
+            EXPECT_EQ (aRuns.load(), THE_PARTS - 2);
+        }
+    }
 }
 
 } // namespace ModelData_ApplierTest
