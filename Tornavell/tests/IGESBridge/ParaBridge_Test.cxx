@@ -387,7 +387,9 @@ TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
 // edge's points searched thousands of spurious extrema for seconds (12 s
 // for the file). The converter now keeps the range the file gives that
 // curve, says so on the console, and writes every face: OCCT reads from
-// the output as many faces as from the screw.
+// the output as many faces as from the screw. The torus that curve bounds
+// is healed 71 mm tolerant on a face 20 mm across (OCCT measures it 5.7e13
+// mm2 against 138): a loss, told naming its face.
 TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
 {
     TornavellTest::User aUser;
@@ -407,8 +409,12 @@ TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
     ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, aLength));
     const QString aBRep = aDir.path() + QStringLiteral ("/damaged.brep");
     aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aBRep }, aUser.Environment(), aDir.path());
-    ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    ASSERT_EQ (3, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     const QString aConsole = aResult.myOut + aResult.myErr;
+    EXPECT_EQ (aConsole.count (QRegularExpression (QStringLiteral ("ERROR: XT node \\d+ \\(FACE\\): healing left its edges up to 0\\.07\\d* m "
+                                                                   "tolerant, more than the 0\\.02\\d* m across the face"))),
+               1)
+        << aConsole.toStdString();
     EXPECT_EQ (aConsole.count (QStringLiteral ("WARNING: A curve has a control point a million times farther off")), 1)
         << aConsole.toStdString();
     TopoDS_Shape aRead;
@@ -1151,4 +1157,32 @@ TEST (ParaBridge_Test, SeamAstrayReadsBackOnItsFace)
             EXPECT_LE (BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())), 0.01 * aSize);
         }
     }
+}
+
+// The same face as the converter wrote it to XT before its seam's curves on
+// the face were made anew (data/ParaBridge/occ25712_comp16_face15_seam_astray.x_t):
+// both of the seam's face-side curves wander across the face, and the edges
+// carry no curves of their own. Healing puts one side of the seam off the
+// surface and leaves the edges 2,545 mm tolerant on a face 74 mm across:
+// the reader tells the face, and OCCT finds the tolerance it tells.
+TEST (ParaBridge_Test, FaceHealedLooserThanItsSizeIsTold)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aRun = TornavellTest::RunConverter (
+      { QStringLiteral ("-i"), ParaBridge_Test_Fixture (QStringLiteral ("/data/ParaBridge/occ25712_comp16_face15_seam_astray.x_t")),
+        QStringLiteral ("-e"), QStringLiteral ("back.brep") },
+      aUser.Environment(), aDir.path(), false);
+    const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_NE (std::string::npos, aConsole.find ("ERROR: XT node 4 (FACE): healing left its edges up to 2.55 m tolerant, more than the "
+                                                 "0.0737 m across the face"))
+      << aConsole;
+    TopoDS_Shape aBack;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aBack, (aDir.path() + QStringLiteral ("/back.brep")).toLocal8Bit().constData(), aBuilder)) << aConsole;
+    double aLargest = 0.;
+    for (TopExp_Explorer anExp (aBack, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        aLargest = std::max (aLargest, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+    }
+    EXPECT_NEAR (2545.78, aLargest, 0.01);
 }
