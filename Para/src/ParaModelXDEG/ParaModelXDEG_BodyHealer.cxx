@@ -1,14 +1,19 @@
 #include <ParaModelXDEG_BodyHealer.hxx>
 
 #include <ParaModelXDEG_PCurveBuilder.hxx>
+#include <ParaBase_CombinedEntityVisitor.hxx>
+#include <ParaBase_EntityVisitorHelper.hxx>
 #include <ParaSchema_BODY.hxx>
+#include <ParaSchema_FACE.hxx>
 
 #include <Algo_FixShape.hxx>
 #include <Algo_PCurveRefiner.hxx>
+#include <Base_GeneratorHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepTools.hxx>
@@ -24,6 +29,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <Bnd_Box.hxx>
 #include <TopoDS.hxx>
 #include <gp_Pnt2d.hxx>
 
@@ -273,6 +279,76 @@ opencascade::handle<BRepTools_ReShape> ParaModelXDEG_ThroughCopy (const TopoDS_S
     return aThrough;
 }
 
+//! The FACE nodes of a body, each once.
+class ParaModelXDEG_FaceCollector : public ParaBase_CombinedEntityVisitor
+{
+public:
+    using ParaBase_CombinedEntityVisitor::VisitEnter;
+
+    bool VisitEnter (const BODY&) override { return true; }
+    bool VisitEnter (const FACE& theNode) override
+    {
+        myFaces.push_back (&theNode);
+        return false;
+    }
+    bool VisitEnter (const EDGE&) override { return false; }
+    bool VisitEnter (const VERTEX&) override { return false; }
+    bool DoVisit (const TopoEntity&) override { return true; }
+    bool DoVisit (const ParaBase_Entity&) override { return false; }
+
+    std::vector<const FACE*> myFaces;
+};
+
+//! The largest tolerance of the edges of the faces theFace became
+//! (through theHistory when given).
+double ParaModelXDEG_EdgeTolerance (const FACE& theFace, const Base_GeneratorV2& theGenerator,
+                                    const opencascade::handle<BRepTools_ReShape>& theHistory)
+{
+    double aTolerance = 0.;
+    for (const TopoDS_Shape& aShape : Base_GeneratorHelper::ResultingShapes (
+           opencascade::handle<Standard_Transient> (const_cast<FACE*> (&theFace)), theGenerator, theHistory)) {
+        for (TopExp_Explorer anExp (aShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+        }
+    }
+    return aTolerance;
+}
+
+//! Tells each face whose edges healing made tolerant beyond the face's own
+//! size (by its edges' curves): a curve of the face that healing could only
+//! put far off its edge, the boundary the face is given is not the file's.
+//! theBefore: each face's largest edge tolerance as converted; a file's own
+//! tolerance is the file's.
+void ParaModelXDEG_ReportLooseFaces (const std::vector<const FACE*>& theFaces, const std::vector<double>& theBefore,
+                                     Base_GeneratorV2& theGenerator, const opencascade::handle<BRepTools_ReShape>& theHistory,
+                                     double theUnitCoef)
+{
+    for (size_t i = 0; i < theFaces.size(); ++i) {
+        const FACE&  aFace      = *theFaces[i];
+        const double aTolerance = ParaModelXDEG_EdgeTolerance (aFace, theGenerator, theHistory);
+        if (!(aTolerance > 10. * theBefore[i])) {
+            continue;
+        }
+        Bnd_Box aBox;
+        for (const TopoDS_Shape& aShape : Base_GeneratorHelper::ResultingShapes (
+               opencascade::handle<Standard_Transient> (const_cast<FACE*> (&aFace)), theGenerator, theHistory)) {
+            for (TopExp_Explorer anExp (aShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                BRepBndLib::AddOptimal (anExp.Current(), aBox, false, false);
+            }
+        }
+        const double aSize = aBox.IsVoid() ? 0. : std::sqrt (aBox.SquareExtent());
+        if (!(aTolerance > aSize)) {
+            continue;
+        }
+        char aText[320];
+        std::snprintf (aText, sizeof (aText),
+                       "%s: healing left its edges up to %.3g m tolerant, more than the %.3g m across the face: its curves on the face "
+                       "lie far off its edges, and the face is misshapen",
+                       ParaBase_Entity::MessageName (aFace.Tag(), "FACE").c_str(), aTolerance / theUnitCoef, aSize / theUnitCoef);
+        theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<FACE*> (&aFace)), aText);
+    }
+}
+
 } // namespace
 
 void ParaModelXDEG_BodyHealer::Heal (const BODY&                             theBody,
@@ -300,6 +376,15 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
                 ParaModelXDEG_PCurveBuilder::Build (aFace, aPrecision);
             } catch (const Standard_Failure&) {
             }
+        }
+        // The faces' tolerances as converted, for telling those healing
+        // loosens beyond their size.
+        ParaModelXDEG_FaceCollector aCollector;
+        ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (opencascade::handle<ParaBase_Entity> (const_cast<BODY*> (&theBody))), aCollector);
+        std::vector<double> aConverted;
+        aConverted.reserve (aCollector.myFaces.size());
+        for (const FACE* aFace : aCollector.myFaces) {
+            aConverted.push_back (ParaModelXDEG_EdgeTolerance (*aFace, theGenerator, nullptr));
         }
         // Those still without after the building: healing projects theirs.
         const std::vector<TopoDS_Face>         aProjected = Algo_PCurveRefiner::FacesWithoutPCurves (theShape);
@@ -340,6 +425,7 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
         // at and projected anew where they bulge off their edges.
         if (!aHealed.IsNull()) {
             Algo_PCurveRefiner::Refine (aWithoutPCurves, aHistory, aPrecision);
+            ParaModelXDEG_ReportLooseFaces (aCollector.myFaces, aConverted, theGenerator, aHistory, theUnitCoef);
         }
         theShape   = aHealed;
         theHistory = aHistory;

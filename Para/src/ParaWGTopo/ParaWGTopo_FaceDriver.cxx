@@ -66,7 +66,9 @@ struct FaceSide
 };
 
 //! The edge's curve on the face as an SP_CURVE under a TRIMMED_CURVE on the
-//! edge's halfedge in the loop; the edge gets its tolerance.
+//! edge's halfedge in the loop; the edge gets its tolerance. Curves that
+//! stray off the edge are made anew from its 3D curve
+//! (ModelG_WriterHelper::PCurvesAfresh).
 void MakeFaceSideCurve (const TopoDS_Edge& theEdge, const FaceSide& theSide, const opencascade::handle<LOOP>& theLoop,
                         double theTolerance, Base_GeneratorV2* theGenerator)
 {
@@ -75,6 +77,15 @@ void MakeFaceSideCurve (const TopoDS_Edge& theEdge, const FaceSide& theSide, con
     opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (theEdge, theSide.Face, aFirst, aLast);
     if (aCurve.IsNull()) {
         return;
+    }
+    opencascade::handle<Geom2d_Curve> aForward, aReversed;
+    double                            aMadeFirst = 0., aMadeLast = 0.;
+    if (ModelG_WriterHelper::PCurvesAfresh (theEdge, theSide.Face, aForward, aReversed, aMadeFirst, aMadeLast)) {
+        // The edge's use as the face turned forward sees it picks the side.
+        const bool isReversedUse = (theEdge.Orientation() == TopAbs_REVERSED) != (theSide.Face.Orientation() == TopAbs_REVERSED);
+        aCurve = isReversedUse && !aReversed.IsNull() ? aReversed : aForward;
+        aFirst = aMadeFirst;
+        aLast  = aMadeLast;
     }
     const opencascade::handle<Algo_BSplineCurveProcessor> aProcessor = new Algo_BSplineCurveProcessor();
     opencascade::handle<Geom2d_Curve>                     aProcessed;

@@ -26,6 +26,10 @@
 #include <UZBase_Plugin.hxx>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <Geom_Surface.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -383,7 +387,9 @@ TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
 // edge's points searched thousands of spurious extrema for seconds (12 s
 // for the file). The converter now keeps the range the file gives that
 // curve, says so on the console, and writes every face: OCCT reads from
-// the output as many faces as from the screw.
+// the output as many faces as from the screw. The torus that curve bounds
+// is healed 71 mm tolerant on a face 20 mm across (OCCT measures it 5.7e13
+// mm2 against 138): a loss, told naming its face.
 TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
 {
     TornavellTest::User aUser;
@@ -403,8 +409,12 @@ TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
     ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, aLength));
     const QString aBRep = aDir.path() + QStringLiteral ("/damaged.brep");
     aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aBRep }, aUser.Environment(), aDir.path());
-    ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    ASSERT_EQ (3, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     const QString aConsole = aResult.myOut + aResult.myErr;
+    EXPECT_EQ (aConsole.count (QRegularExpression (QStringLiteral ("ERROR: XT node \\d+ \\(FACE\\): healing left its edges up to 0\\.07\\d* m "
+                                                                   "tolerant, more than the 0\\.02\\d* m across the face"))),
+               1)
+        << aConsole.toStdString();
     EXPECT_EQ (aConsole.count (QStringLiteral ("WARNING: A curve has a control point a million times farther off")), 1)
         << aConsole.toStdString();
     TopoDS_Shape aRead;
@@ -1038,6 +1048,23 @@ TEST (ParaBridge_Test, FacesOfRevolutionKeepTheirSide)
     }
 }
 
+namespace {
+
+//! A fixture by its path under the folder of these tests.
+QString ParaBridge_Test_Fixture (const QString& thePath)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    return QFileInfo ((aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests)) + thePath).absoluteFilePath();
+}
+
+//! The fixture of face 15 of OCCT's OCC25712_comp16.brep.
+QString ParaBridge_Test_Face15()
+{
+    return ParaBridge_Test_Fixture (QStringLiteral ("/../../Velto/tests/data/AlgoTolerance/occ25712_comp16_face15.brep"));
+}
+
+} // namespace
+
 // A face of OCCT's test file OCC25712_comp16.brep (OCCT test data, LGPL-2.1
 // with the OCCT exception) whose edges' face-side curves stray from them, by
 // 0.86 mm and 20 mm at most (OCCT's projection of the edges' points onto
@@ -1046,12 +1073,9 @@ TEST (ParaBridge_Test, FacesOfRevolutionKeepTheirSide)
 // OCCT's largest deviation, and the seam is still written tolerant.
 TEST (ParaBridge_Test, ToleranceOfFaceSideCurvesAstrayAsOcctMeasures)
 {
-    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString    aSource = QFileInfo ((aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                                          + QStringLiteral ("/../../Velto/tests/data/AlgoTolerance/occ25712_comp16_face15.brep"))
-                              .absoluteFilePath();
-    TopoDS_Shape aShape;
-    BRep_Builder aBuilder;
+    const QString aSource = ParaBridge_Test_Face15();
+    TopoDS_Shape  aShape;
+    BRep_Builder  aBuilder;
     ASSERT_TRUE (BRepTools::Read (aShape, aSource.toLocal8Bit().constData(), aBuilder)) << aSource.toStdString();
     // OCCT's measure of each edge, in mm.
     const TopoDS_Face aFace = TopoDS::Face (TopExp_Explorer (aShape, TopAbs_FACE).Current());
@@ -1088,4 +1112,77 @@ TEST (ParaBridge_Test, ToleranceOfFaceSideCurvesAstrayAsOcctMeasures)
         }
     }
     EXPECT_GE (aLargest, 0.5);
+}
+
+// The same face read back from the XT the converter writes of it. Its seam's
+// two face-side curves are alike and wander off the seam across the face,
+// and the curve of a closed edge does likewise: written so, the face read
+// back with a seam side off its surface, its edges 2,545 mm tolerant on a
+// face 74 mm across, and an area of 1.2e31 mm2. Its edges run round the
+// bounds of its surface's parameters: OCCT's face of the whole surface is
+// the answer.
+TEST (ParaBridge_Test, SeamAstrayReadsBackOnItsFace)
+{
+    const QString aSource = ParaBridge_Test_Face15();
+    TopoDS_Shape  aShape;
+    BRep_Builder  aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, aSource.toLocal8Bit().constData(), aBuilder)) << aSource.toStdString();
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (TopoDS::Face (TopExp_Explorer (aShape, TopAbs_FACE).Current()));
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    aSurface->Bounds (aU1, aU2, aV1, aV2);
+    const double aWhole = VeltoTest::Measure (BRepBuilderAPI_MakeFace (aSurface, aU1, aU2, aV1, aV2, 1e-7).Face(), 1e-7).Area;
+    Bnd_Box      aBox;
+    BRepBndLib::Add (aShape, aBox);
+    const double aSize = std::sqrt (aBox.SquareExtent());
+
+    for (const char* aFormat : { "x_t", "x_b" }) {
+        SCOPED_TRACE (aFormat);
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        const QString       aWritten = QStringLiteral ("face.") + QString::fromLatin1 (aFormat);
+        for (const QStringList& anArguments : { QStringList { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aWritten },
+                                                QStringList { QStringLiteral ("-i"), aWritten, QStringLiteral ("-e"), QStringLiteral ("back.brep") } }) {
+            const TornavellTest::Result aRun = TornavellTest::RunConverter (anArguments, aUser.Environment(), aDir.path(), false);
+            ASSERT_EQ (0, aRun.myStatus) << aRun.myOut.toStdString() << aRun.myErr.toStdString();
+            EXPECT_EQ (std::string::npos, (aRun.myOut + aRun.myErr).toStdString().find ("ERROR")) << aRun.myOut.toStdString();
+        }
+        TopoDS_Shape aBack;
+        ASSERT_TRUE (BRepTools::Read (aBack, (aDir.path() + QStringLiteral ("/back.brep")).toLocal8Bit().constData(), aBuilder));
+        const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aBack, 1e-7);
+        ASSERT_EQ (1, aMeasures.Faces);
+        EXPECT_TRUE (BRepCheck_Analyzer (aBack).IsValid());
+        EXPECT_NEAR (aWhole, aMeasures.Area, 1e-5 * aWhole);
+        // A hundredth of the face: its edges' curves are the edges'.
+        for (TopExp_Explorer anExp (aBack, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            EXPECT_LE (BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())), 0.01 * aSize);
+        }
+    }
+}
+
+// The same face as the converter wrote it to XT before its seam's curves on
+// the face were made anew (data/ParaBridge/occ25712_comp16_face15_seam_astray.x_t):
+// both of the seam's face-side curves wander across the face, and the edges
+// carry no curves of their own. Healing puts one side of the seam off the
+// surface and leaves the edges 2,545 mm tolerant on a face 74 mm across:
+// the reader tells the face, and OCCT finds the tolerance it tells.
+TEST (ParaBridge_Test, FaceHealedLooserThanItsSizeIsTold)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aRun = TornavellTest::RunConverter (
+      { QStringLiteral ("-i"), ParaBridge_Test_Fixture (QStringLiteral ("/data/ParaBridge/occ25712_comp16_face15_seam_astray.x_t")),
+        QStringLiteral ("-e"), QStringLiteral ("back.brep") },
+      aUser.Environment(), aDir.path(), false);
+    const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_NE (std::string::npos, aConsole.find ("ERROR: XT node 4 (FACE): healing left its edges up to 2.55 m tolerant, more than the "
+                                                 "0.0737 m across the face"))
+      << aConsole;
+    TopoDS_Shape aBack;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aBack, (aDir.path() + QStringLiteral ("/back.brep")).toLocal8Bit().constData(), aBuilder)) << aConsole;
+    double aLargest = 0.;
+    for (TopExp_Explorer anExp (aBack, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        aLargest = std::max (aLargest, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+    }
+    EXPECT_NEAR (2545.78, aLargest, 0.01);
 }

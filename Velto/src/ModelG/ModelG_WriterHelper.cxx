@@ -38,6 +38,9 @@
 #include <ModelData_PolyShapeList.hxx>
 
 #include <BRep_Builder.hxx>
+#include <gp_Vec2d.hxx>
+#include <Algo_Curve.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <memory>
 #include <Standard_ErrorHandler.hxx>
 #include <NCollection_DataMap.hxx>
@@ -1687,6 +1690,187 @@ bool ModelG_WriterHelper::RunsAlongSeam (const TopoDS_Face& theFace)
             }
         }
     }
+    return false;
+}
+
+namespace {
+
+//! How far theCurve's points on theSurface lie off theEdge's 3D curve at
+//! most, from theNbSpans + 1 points along it; negative where one is not
+//! measured. theIsQuick measures to the points of the 3D curve at the same
+//! share of its range instead of the nearest: no less, and cheap.
+double ModelG_WriterHelperStray (const opencascade::handle<Geom2d_Curve>& theCurve,
+                                 double                                   theFirst,
+                                 double                                   theLast,
+                                 const opencascade::handle<Geom_Surface>& theSurface,
+                                 const GeomAdaptor_Curve&                 theEdgeCurve,
+                                 bool                                     theIsQuick,
+                                 int                                      theNbSpans = 16)
+{
+    const ShapeAnalysis_Curve anAnalysis;
+    double                    aStray = 0.;
+    for (int i = 0; i <= theNbSpans; ++i) {
+        const double   aRatio = static_cast<double> (i) / theNbSpans;
+        const gp_Pnt2d anUV   = theCurve->Value (theFirst + (theLast - theFirst) * aRatio);
+        const gp_Pnt   aPoint = theSurface->Value (anUV.X(), anUV.Y());
+        gp_Pnt         aFoot;
+        double         aParameter = 0.;
+        const double   aShare     = theEdgeCurve.FirstParameter() + (theEdgeCurve.LastParameter() - theEdgeCurve.FirstParameter()) * aRatio;
+        const double   aDistance  = theIsQuick ? aPoint.Distance (theEdgeCurve.Value (aShare))
+                                               : anAnalysis.Project (theEdgeCurve, aPoint, Precision::Confusion(), aFoot, aParameter, false);
+        if (!(aDistance >= 0.)) {
+            return -1.;
+        }
+        aStray = std::max (aStray, aDistance);
+    }
+    return aStray;
+}
+
+} // namespace
+
+bool ModelG_WriterHelper::PCurvesAfresh (const TopoDS_Edge&                 theEdge,
+                                         const TopoDS_Face&                 theFace,
+                                         opencascade::handle<Geom2d_Curve>& theForward,
+                                         opencascade::handle<Geom2d_Curve>& theReversed,
+                                         double&                            theFirst,
+                                         double&                            theLast)
+{
+    theForward.Nullify();
+    theReversed.Nullify();
+    if (BRep_Tool::Degenerated (theEdge)) {
+        return false;
+    }
+    try {
+        OCC_CATCH_SIGNALS
+        const TopoDS_Face                 aFace = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+        const TopoDS_Edge                 anEdge = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
+        TopLoc_Location                   aSurfaceLocation, aCurveLocation;
+        opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace, aSurfaceLocation);
+        double                            aFirst = 0., aLast = 0.;
+        opencascade::handle<Geom_Curve>   aCurve = BRep_Tool::Curve (anEdge, aCurveLocation, aFirst, aLast);
+        if (aSurface.IsNull() || aCurve.IsNull() || !(std::isfinite (aFirst) && std::isfinite (aLast)) || !(aLast > aFirst)) {
+            return false;
+        }
+        // The edge's curve in the surface's frame: the curves on the face
+        // are measured and made there.
+        const TopLoc_Location aToSurface = aSurfaceLocation.Inverted() * aCurveLocation;
+        if (!aToSurface.IsIdentity()) {
+            aCurve = opencascade::handle<Geom_Curve>::DownCast (aCurve->Transformed (aToSurface.Transformation()));
+        }
+        const GeomAdaptor_Curve aReference (aCurve, aFirst, aLast);
+        const bool              isSeam     = BRep_Tool::IsClosed (anEdge, aFace);
+        const double            aTolerance = BRep_Tool::Tolerance (anEdge);
+        // Sound curves are told by the cheap measure; the nearest points
+        // are sought only past its limits, and the face measured then.
+        double aSize = -1.;
+        for (const bool isQuick : { true, false }) {
+            double aStray = 0.;
+            for (const TopoDS_Edge& aUse : { anEdge, TopoDS::Edge (anEdge.Reversed()) }) {
+                double                                  aPFirst = 0., aPLast = 0.;
+                const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (aUse, aFace, aPFirst, aPLast);
+                if (aPCurve.IsNull()) {
+                    return false;
+                }
+                const double aUseStray = ModelG_WriterHelperStray (aPCurve, aPFirst, aPLast, aSurface, aReference, isQuick);
+                aStray                 = aUseStray < 0. ? HUGE_VAL : std::max (aStray, aUseStray);
+                if (!isSeam) {
+                    break;
+                }
+            }
+            if (!(aStray > 10. * aTolerance) || !std::isfinite (aStray)) {
+                return false;
+            }
+            if (aSize < 0.) {
+                Bnd_Box aBox;
+                BRepBndLib::Add (aFace, aBox, false);
+                if (aBox.IsVoid()) {
+                    return false;
+                }
+                aSize = std::sqrt (aBox.SquareExtent());
+            }
+            if (!(aStray > 0.01 * aSize)) {
+                return false;
+            }
+        }
+        // The projection must run with the edge, point for point (a curve
+        // round a closed surface may else jump back across it at its end):
+        // within its tolerance, or a thousandth of the face where that is
+        // tighter than the projector. It is made at a tenth of that: a
+        // surface that closes only within it is taken as closed.
+        const double                      aLimit = std::max (aTolerance, 1e-3 * aSize);
+        opencascade::handle<Geom2d_Curve> aMade  = MakeCurve2d (aCurve, aFirst, aLast, aSurface, std::max (0.1 * aLimit, Precision::Confusion()));
+        const auto isOnEdge = [&] (const opencascade::handle<Geom2d_Curve>& theMade) {
+            const double aMadeStray = ModelG_WriterHelperStray (theMade, aFirst, aLast, aSurface, aReference, true, 64);
+            return aMadeStray >= 0. && aMadeStray <= aLimit;
+        };
+        if (aMade.IsNull() || !isOnEdge (aMade)) {
+            return false;
+        }
+        double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+        aSurface->Bounds (aU1, aU2, aV1, aV2);
+        const double aMargin[2] = { 1e-6 * (aU2 - aU1), 1e-6 * (aV2 - aV1) };
+        // Off a direction of period the curve must keep within the
+        // surface's range: beyond it a surface is only extrapolated.
+        const auto isWithin = [&] (const opencascade::handle<Geom2d_Curve>& theCurve) {
+            for (int i = 0; i <= 16; ++i) {
+                const gp_Pnt2d anUV = theCurve->Value (aFirst + (aLast - aFirst) * i / 16.);
+                if ((!aSurface->IsUPeriodic() && (anUV.X() < aU1 - aMargin[0] || anUV.X() > aU2 + aMargin[0]))
+                    || (!aSurface->IsVPeriodic() && (anUV.Y() < aV1 - aMargin[1] || anUV.Y() > aV2 + aMargin[1]))) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (!isWithin (aMade)) {
+            return false;
+        }
+        if (!isSeam) {
+            theForward = aMade;
+            theFirst   = aFirst;
+            theLast    = aLast;
+            return true;
+        }
+        // The other side of a seam lies a period, or the range of a closed
+        // direction, away, where it lies on the edge too.
+        opencascade::handle<Geom2d_Curve> anOther;
+        gp_Vec2d                          aShift;
+        for (int aDir = 0; aDir < 2 && anOther.IsNull(); ++aDir) {
+            const bool   isPeriodic = aDir == 0 ? aSurface->IsUPeriodic() : aSurface->IsVPeriodic();
+            const double aSpan = isPeriodic ? (aDir == 0 ? aSurface->UPeriod() : aSurface->VPeriod()) : (aDir == 0 ? aU2 - aU1 : aV2 - aV1);
+            if (!std::isfinite (aSpan) || !(aSpan > 0.) || aSpan > 1e100) {
+                continue;
+            }
+            for (const double aSign : { 1., -1. }) {
+                const gp_Vec2d                          aTry (aDir == 0 ? aSign * aSpan : 0., aDir == 0 ? 0. : aSign * aSpan);
+                const opencascade::handle<Geom2d_Curve> aShifted = opencascade::handle<Geom2d_Curve>::DownCast (aMade->Translated (aTry));
+                if (isWithin (aShifted) && isOnEdge (aShifted)) {
+                    anOther = aShifted;
+                    aShift  = aTry;
+                    break;
+                }
+            }
+        }
+        if (anOther.IsNull()) {
+            return false;
+        }
+        // The face lies between the two sides, on the left of each use: the
+        // forward use is the side from which the other lies on its left.
+        gp_Pnt2d anUV;
+        gp_Vec2d aTangent;
+        aMade->D1 (0.5 * (aFirst + aLast), anUV, aTangent);
+        const double aLeft = gp_Vec2d (-aTangent.Y(), aTangent.X()).Dot (aShift);
+        if (!(std::abs (aLeft) > 0.)) {
+            return false;
+        }
+        theForward  = aLeft > 0. ? aMade : anOther;
+        theReversed = aLeft > 0. ? anOther : aMade;
+        theFirst    = aFirst;
+        theLast     = aLast;
+        return true;
+    } catch (const Standard_Failure&) {
+    }
+    theForward.Nullify();
+    theReversed.Nullify();
     return false;
 }
 

@@ -266,6 +266,23 @@ public:
     //! notched at its seam with the notch counted twice over.
     static bool RunsAlongSeam (const TopoDS_Face& theFace);
 
+    //! The curves of theEdge on theFace made anew by projecting its 3D curve,
+    //! where the ones it has stray off it by more than a hundredth of the
+    //! face's size (and ten times its tolerance): a boundary written from
+    //! them would not be the edge's (a seam whose two sides wander across
+    //! the face, both alike, reads back with one side off the surface).
+    //! theForward is the curve of the edge as used forward by the face
+    //! turned forward; theReversed, on a seam, that of its other use, each
+    //! side placed so the face lies on its left. Both on the edge's 3D curve
+    //! parameters [theFirst, theLast]. False, with them left null, where the
+    //! curves keep to the edge or the projection does not lie on it.
+    static bool PCurvesAfresh (const TopoDS_Edge&                 theEdge,
+                               const TopoDS_Face&                 theFace,
+                               opencascade::handle<Geom2d_Curve>& theForward,
+                               opencascade::handle<Geom2d_Curve>& theReversed,
+                               double&                            theFirst,
+                               double&                            theLast);
+
     //! Whether theFace closes around its surface (it has a seam) and its
     //! boundary passes a pole or apex (the end of a degenerated edge) in an
     //! edge other than the seam: the loop through the pole splits the
