@@ -56,6 +56,8 @@
 #include <TopTools_DataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <TopoDS_CompSolid.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
@@ -1931,8 +1933,8 @@ private:
     //! The repair of a solid whose shells share faces, bounded: a shell of
     //! the same faces as one before it is a copy and is left out; the solid
     //! that remains goes the ordinary way where its shells no longer share
-    //! a face, or else has its shells repaired and is kept as it is, without
-    //! the kernel's solid stage.
+    //! a face, or else has its shells repaired and its solids made by
+    //! MakeSharedSolids instead of the kernel's solid stage.
     Standard_Boolean PerformShared (const Message_ProgressRange& theRange)
     {
         const TopoDS_Shape            aSolid = Context()->Apply (myShape);
@@ -1968,7 +1970,93 @@ private:
         myFixShellOrientationMode = 0;
         const Standard_Boolean isFixed = ShapeFix_Solid::Perform (theRange);
         myFixShellOrientationMode = anOrientationMode;
-        return isFixed || isDone;
+        return MakeSharedSolids() || isFixed || isDone;
+    }
+
+    //! The solids the kernel's solid stage means to build of a solid whose
+    //! shells share faces, each once: a closed shell is a solid of its own,
+    //! oriented by the kernel; the solids of shells joined by shared faces
+    //! (directly or through other shells) make one compound solid; an open
+    //! shell stays a shell. A solid with anything but shells in it is kept.
+    Standard_Boolean MakeSharedSolids()
+    {
+        const TopoDS_Shape aSolid = Context()->Apply (myShape);
+        if (aSolid.ShapeType() != TopAbs_SOLID) {
+            return Standard_False;
+        }
+        std::vector<TopoDS_Shell> aShells;
+        for (TopoDS_Iterator aChildren (aSolid, Standard_False); aChildren.More(); aChildren.Next()) {
+            if (aChildren.Value().ShapeType() != TopAbs_SHELL) {
+                return Standard_False;
+            }
+            aShells.push_back (TopoDS::Shell (aChildren.Value()));
+        }
+        TopTools_IndexedMapOfShape          aFaces;
+        const std::vector<std::vector<int>> aShellFaces = ShellFaces (aSolid, aFaces);
+        // Shells joined through their faces: each shell points to the first
+        // shell of its group.
+        std::vector<size_t> aGroup (aShells.size());
+        std::vector<size_t> aFaceShell (static_cast<size_t> (aFaces.Extent()), aShells.size());
+        auto aRoot = [&] (size_t theShell) {
+            while (aGroup[theShell] != theShell) {
+                theShell = aGroup[theShell];
+            }
+            return theShell;
+        };
+        for (size_t i = 0; i < aShells.size(); ++i) {
+            aGroup[i] = i;
+            for (int aFace : aShellFaces[i]) {
+                size_t& anOwner = aFaceShell[static_cast<size_t> (aFace - 1)];
+                if (anOwner == aShells.size()) {
+                    anOwner = i;
+                } else {
+                    const size_t anOwnerRoot = aRoot (anOwner), aShellRoot = aRoot (i);
+                    aGroup[anOwnerRoot] = aGroup[aShellRoot] = std::min (anOwnerRoot, aShellRoot);
+                }
+            }
+        }
+        BRep_Builder              aBuilder;
+        std::vector<TopoDS_Shape> aParts;
+        for (size_t aFirst = 0; aFirst < aShells.size(); ++aFirst) {
+            if (aRoot (aFirst) != aFirst) {
+                continue;
+            }
+            std::vector<TopoDS_Shape> aSolids;
+            for (size_t i = aFirst; i < aShells.size(); ++i) {
+                if (aRoot (i) != aFirst) {
+                    continue;
+                }
+                if (BRep_Tool::IsClosed (aShells[i]) && TopExp_Explorer (aShells[i], TopAbs_EDGE).More()) {
+                    aSolids.push_back (SolidFromShell (aShells[i]));
+                } else {
+                    aParts.push_back (aShells[i]);
+                }
+            }
+            if (aSolids.size() > 1) {
+                TopoDS_CompSolid aCompSolid;
+                aBuilder.MakeCompSolid (aCompSolid);
+                for (const TopoDS_Shape& aPart : aSolids) {
+                    aBuilder.Add (aCompSolid, aPart);
+                }
+                aParts.push_back (aCompSolid);
+            } else {
+                aParts.insert (aParts.end(), aSolids.begin(), aSolids.end());
+            }
+        }
+        TopoDS_Shape aResult;
+        if (aParts.size() == 1) {
+            aResult = aParts.front();
+        } else {
+            TopoDS_Compound aCompound;
+            aBuilder.MakeCompound (aCompound);
+            for (const TopoDS_Shape& aPart : aParts) {
+                aBuilder.Add (aCompound, aPart);
+            }
+            aResult = aCompound;
+        }
+        Context()->Replace (aSolid, aResult);
+        myShape = Context()->Apply (myShape);
+        return Standard_True;
     }
 
     //! Closed as the kernel's solid repair tells it: no free boundary.
