@@ -3,6 +3,7 @@
 // back, checked against OCCT's reading of the STEP files.
 
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <Velto/tests/common/VeltoTestShapes.hxx>
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
@@ -429,6 +430,50 @@ TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
 // surface extended that far, reached 1e43 mm, and its meshing ran past 400 s
 // and 9 GB. The curve is refused naming its node, and the rest of the face
 // is written.
+// A solid of two shells holding the same 24 faces (the prism of a base of 22
+// sides, and a shell of its faces), written as XT by the converter and read
+// back under a cap of the address space: the healing built its solids anew
+// for each shared face, doubling them each time (2^24), past any memory.
+// Now the copy is left out: OCCT reads from the output the prism, valid,
+// of the prism's volume.
+TEST (ParaBridge_Test, ShellsSharingAllFacesHealInBoundedMemory)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TopoDS_Shape aPrism = VeltoTest::PrismOf24Faces();
+    const TopoDS_Shape aShell = TopoDS_Iterator (aPrism).Value();
+    const TopoDS_Shape aSolid = VeltoTest::SolidOfShells ({ aShell, VeltoTest::ShellOfFaces (aShell, 24) });
+    BRep_Builder       aBuilder;
+    const QString aSource = aDir.path() + QStringLiteral ("/shared.brep");
+    ASSERT_TRUE (BRepTools::Write (aSolid, aSource.toLocal8Bit().constData()));
+    const QString         anXT    = aDir.path() + QStringLiteral ("/shared.x_t");
+    TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("shared.x_t"));
+    ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    const QString aBack      = aDir.path() + QStringLiteral ("/back.brep");
+    const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString aPrlimit   = QStandardPaths::findExecutable (QStringLiteral ("prlimit"));
+    const QStringList anArgs { QStringLiteral ("-i"), anXT, QStringLiteral ("-e"), aBack };
+    aResult = aPrlimit.isEmpty() ? TornavellTest::Run (aConverter, anArgs, aUser.Environment(), aDir.path())
+                                 : TornavellTest::Run (aPrlimit, QStringList { QStringLiteral ("--as=1500000000"), aConverter } + anArgs,
+                                                       aUser.Environment(), aDir.path());
+    ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Importing ") + anXT + QStringLiteral ("...Done.")))
+        << aResult.myOut.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting ") + aBack + QStringLiteral ("...Done.")))
+        << aResult.myOut.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
+    TopoDS_Shape aRead;
+    ASSERT_TRUE (BRepTools::Read (aRead, aBack.toLocal8Bit().constData(), aBuilder));
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aRead);
+    const VeltoTest::ShapeMeasures anExpected = VeltoTest::Measure (aPrism);
+    EXPECT_EQ (aMeasures.Solids, 1);
+    EXPECT_EQ (aMeasures.Shells, 1);
+    EXPECT_EQ (aMeasures.Faces, 24);
+    EXPECT_TRUE (aMeasures.IsValid);
+    EXPECT_NEAR (aMeasures.Volume, anExpected.Volume, 1e-6 * anExpected.Volume);
+}
+
 class ParaBridge_ConvertTest : public ::testing::Test, public TornavellTest::Workspace
 {};
 

@@ -56,6 +56,8 @@
 #include <TopTools_DataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <TopoDS_CompSolid.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
@@ -1829,12 +1831,16 @@ int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
 //! What follows the classification is the kernel's: the shell flagged
 //! closed, the solid made anew with the shell turned round, recorded and
 //! reported where it was turned (or where the tool turned an earlier solid:
-//! its status is kept from solid to solid, and so it is here).
+//! its status is kept from solid to solid, and so it is here). A solid whose
+//! shells share faces never reaches the kernel's solid stage (PerformShared).
 class Algo_FixShapeSolid : public ShapeFix_Solid
 {
 public:
     Standard_Boolean Perform (const Message_ProgressRange& theRange) override
     {
+        if (NeedFix (myFixShellOrientationMode) && !Context().IsNull() && HasSharedFaces (Context()->Apply (myShape))) {
+            return PerformShared (theRange);
+        }
         if (!NeedFix (myFixShellOrientationMode) || NeedFix (myFixShellMode) || Context().IsNull()) {
             return ShapeFix_Solid::Perform (theRange);
         }
@@ -1877,6 +1883,182 @@ public:
     DEFINE_STANDARD_RTTI_INLINE (Algo_FixShapeSolid, ShapeFix_Solid)
 
 private:
+    //! The shells of a solid, each as the sorted indices of its faces (told
+    //! apart without orientation) in theFaces.
+    static std::vector<std::vector<int>> ShellFaces (const TopoDS_Shape& theSolid, TopTools_IndexedMapOfShape& theFaces)
+    {
+        std::vector<std::vector<int>> aShells;
+        for (TopoDS_Iterator aChildren (theSolid); aChildren.More(); aChildren.Next()) {
+            if (aChildren.Value().ShapeType() != TopAbs_SHELL) {
+                continue;
+            }
+            std::vector<int> aFaces;
+            for (TopExp_Explorer aFace (aChildren.Value(), TopAbs_FACE); aFace.More(); aFace.Next()) {
+                aFaces.push_back (theFaces.Add (aFace.Current()));
+            }
+            std::sort (aFaces.begin(), aFaces.end());
+            aFaces.erase (std::unique (aFaces.begin(), aFaces.end()), aFaces.end());
+            aShells.push_back (std::move (aFaces));
+        }
+        return aShells;
+    }
+
+    //! Whether two shells of the solid hold the same face. The kernel builds
+    //! a solid of such shells that are not holes of each other as a compound
+    //! of solids, and adds to it, for each shared face, the solids it has
+    //! built for the shells of the face so far, which are those of the
+    //! compound: their number doubles with each shared face (a million
+    //! solids at twenty).
+    static bool HasSharedFaces (const TopoDS_Shape& theSolid)
+    {
+        if (theSolid.ShapeType() != TopAbs_SOLID) {
+            return false;
+        }
+        TopTools_IndexedMapOfShape    aFaces;
+        std::vector<std::vector<int>> aShells = ShellFaces (theSolid, aFaces);
+        if (aShells.size() < 2) {
+            return false;
+        }
+        std::vector<int> aUses (static_cast<size_t> (aFaces.Extent()), 0);
+        for (const std::vector<int>& aShell : aShells) {
+            for (int aFace : aShell) {
+                if (++aUses[static_cast<size_t> (aFace - 1)] > 1) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    //! The repair of a solid whose shells share faces, bounded: a shell of
+    //! the same faces as one before it is a copy and is left out; the solid
+    //! that remains goes the ordinary way where its shells no longer share
+    //! a face, or else has its shells repaired and its solids made by
+    //! MakeSharedSolids instead of the kernel's solid stage.
+    Standard_Boolean PerformShared (const Message_ProgressRange& theRange)
+    {
+        const TopoDS_Shape            aSolid = Context()->Apply (myShape);
+        TopTools_IndexedMapOfShape    aFaces;
+        std::vector<std::vector<int>> aShells = ShellFaces (aSolid, aFaces);
+        std::vector<std::vector<int>> aKept;
+        TopoDS_Solid                  aResult;
+        BRep_Builder                  aBuilder;
+        aBuilder.MakeSolid (aResult);
+        size_t aShell = 0;
+        for (TopoDS_Iterator aChildren (aSolid, Standard_False); aChildren.More(); aChildren.Next()) {
+            if (aChildren.Value().ShapeType() == TopAbs_SHELL) {
+                const std::vector<int>& aShellFaces = aShells[aShell++];
+                if (std::find (aKept.begin(), aKept.end(), aShellFaces) != aKept.end()) {
+                    continue;
+                }
+                aKept.push_back (aShellFaces);
+            }
+            aBuilder.Add (aResult, aChildren.Value());
+        }
+        Standard_Boolean isDone = Standard_False;
+        if (aKept.size() < aShells.size()) {
+            aResult.Orientation (aSolid.Orientation());
+            Context()->Replace (aSolid, aResult);
+            myShape = Context()->Apply (myShape);
+            myStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE1);
+            isDone = Standard_True;
+        }
+        if (!HasSharedFaces (Context()->Apply (myShape))) {
+            return Perform (theRange) || isDone;
+        }
+        const Standard_Integer anOrientationMode = myFixShellOrientationMode;
+        myFixShellOrientationMode = 0;
+        const Standard_Boolean isFixed = ShapeFix_Solid::Perform (theRange);
+        myFixShellOrientationMode = anOrientationMode;
+        return MakeSharedSolids() || isFixed || isDone;
+    }
+
+    //! The solids the kernel's solid stage means to build of a solid whose
+    //! shells share faces, each once: a closed shell is a solid of its own,
+    //! oriented by the kernel; the solids of shells joined by shared faces
+    //! (directly or through other shells) make one compound solid; an open
+    //! shell stays a shell. A solid with anything but shells in it is kept.
+    Standard_Boolean MakeSharedSolids()
+    {
+        const TopoDS_Shape aSolid = Context()->Apply (myShape);
+        if (aSolid.ShapeType() != TopAbs_SOLID) {
+            return Standard_False;
+        }
+        std::vector<TopoDS_Shell> aShells;
+        for (TopoDS_Iterator aChildren (aSolid, Standard_False); aChildren.More(); aChildren.Next()) {
+            if (aChildren.Value().ShapeType() != TopAbs_SHELL) {
+                return Standard_False;
+            }
+            aShells.push_back (TopoDS::Shell (aChildren.Value()));
+        }
+        TopTools_IndexedMapOfShape          aFaces;
+        const std::vector<std::vector<int>> aShellFaces = ShellFaces (aSolid, aFaces);
+        // Shells joined through their faces: each shell points to the first
+        // shell of its group.
+        std::vector<size_t> aGroup (aShells.size());
+        std::vector<size_t> aFaceShell (static_cast<size_t> (aFaces.Extent()), aShells.size());
+        auto aRoot = [&] (size_t theShell) {
+            while (aGroup[theShell] != theShell) {
+                theShell = aGroup[theShell];
+            }
+            return theShell;
+        };
+        for (size_t i = 0; i < aShells.size(); ++i) {
+            aGroup[i] = i;
+            for (int aFace : aShellFaces[i]) {
+                size_t& anOwner = aFaceShell[static_cast<size_t> (aFace - 1)];
+                if (anOwner == aShells.size()) {
+                    anOwner = i;
+                } else {
+                    const size_t anOwnerRoot = aRoot (anOwner), aShellRoot = aRoot (i);
+                    aGroup[anOwnerRoot] = aGroup[aShellRoot] = std::min (anOwnerRoot, aShellRoot);
+                }
+            }
+        }
+        BRep_Builder              aBuilder;
+        std::vector<TopoDS_Shape> aParts;
+        for (size_t aFirst = 0; aFirst < aShells.size(); ++aFirst) {
+            if (aRoot (aFirst) != aFirst) {
+                continue;
+            }
+            std::vector<TopoDS_Shape> aSolids;
+            for (size_t i = aFirst; i < aShells.size(); ++i) {
+                if (aRoot (i) != aFirst) {
+                    continue;
+                }
+                if (BRep_Tool::IsClosed (aShells[i]) && TopExp_Explorer (aShells[i], TopAbs_EDGE).More()) {
+                    aSolids.push_back (SolidFromShell (aShells[i]));
+                } else {
+                    aParts.push_back (aShells[i]);
+                }
+            }
+            if (aSolids.size() > 1) {
+                TopoDS_CompSolid aCompSolid;
+                aBuilder.MakeCompSolid (aCompSolid);
+                for (const TopoDS_Shape& aPart : aSolids) {
+                    aBuilder.Add (aCompSolid, aPart);
+                }
+                aParts.push_back (aCompSolid);
+            } else {
+                aParts.insert (aParts.end(), aSolids.begin(), aSolids.end());
+            }
+        }
+        TopoDS_Shape aResult;
+        if (aParts.size() == 1) {
+            aResult = aParts.front();
+        } else {
+            TopoDS_Compound aCompound;
+            aBuilder.MakeCompound (aCompound);
+            for (const TopoDS_Shape& aPart : aParts) {
+                aBuilder.Add (aCompound, aPart);
+            }
+            aResult = aCompound;
+        }
+        Context()->Replace (aSolid, aResult);
+        myShape = Context()->Apply (myShape);
+        return Standard_True;
+    }
+
     //! Closed as the kernel's solid repair tells it: no free boundary.
     static bool IsClosed (const TopoDS_Shell& theShell)
     {

@@ -15,6 +15,7 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
 
+#include <BOPAlgo_MakerVolume.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -67,6 +68,10 @@
 #include <tbb/task_arena.h>
 
 #include <atomic>
+#include <cmath>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -1263,6 +1268,105 @@ TEST (Algo_FixShapeTest, CopiesOfAVertexJoinAsOnOneThread)
         aSame += aHealed (8).first == aSerial.first ? 1 : 0;
     }
     EXPECT_EQ (aSame, 50);
+}
+
+// Solids whose shells share faces, healed in a child whose address space is
+// capped at 1 GB above what it holds at the start: the kernel's solid stage
+// doubles the solids it builds with each shared face, 2^24 here. A shell of
+// the same faces as another is a copy and is left out: the prism remains, a
+// valid solid of its own volume. An open shell of some of its faces stays a
+// shell beside the prism.
+TEST (Algo_FixShapeTest, ShellsSharingFacesChild)
+{
+    VELTO_CHILD_ONLY();
+    long           aPages = 0;
+    std::ifstream  aStatm ("/proc/self/statm");
+    ASSERT_TRUE (aStatm >> aPages);
+    struct rlimit aLimit;
+    ASSERT_EQ (getrlimit (RLIMIT_AS, &aLimit), 0);
+    aLimit.rlim_cur = static_cast<rlim_t> (aPages) * static_cast<rlim_t> (sysconf (_SC_PAGESIZE)) + (rlim_t (1) << 30);
+    ASSERT_EQ (setrlimit (RLIMIT_AS, &aLimit), 0);
+
+    const TopoDS_Shape       aPrism = VeltoTest::PrismOf24Faces();
+    const AlgoTest::Measures aPrismMeasures = AlgoTest::Measure (aPrism);
+    const TopoDS_Shape       aShell = TopoDS_Iterator (aPrism).Value();
+    const struct
+    {
+        const char*  Name;
+        TopoDS_Shape Solid;
+        int          Shells; // after healing; 1: the prism itself
+    } THE_CASES[] = {
+        { "a copy of the shell", VeltoTest::SolidOfShells ({ aShell, VeltoTest::ShellOfFaces (aShell, 24) }), 1 },
+        { "a copy turned round first", VeltoTest::SolidOfShells ({ VeltoTest::ShellOfFaces (aShell, 24).Reversed(), aShell }), 1 },
+        { "the shell twice", VeltoTest::SolidOfShells ({ aShell, aShell }), 1 },
+        { "three copies", VeltoTest::SolidOfShells ({ aShell, VeltoTest::ShellOfFaces (aShell, 24), VeltoTest::ShellOfFaces (aShell, 24).Reversed() }), 1 },
+        { "a shell of 23 of its faces", VeltoTest::SolidOfShells ({ aShell, VeltoTest::ShellOfFaces (aShell, 23) }), 2 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        const TopoDS_Shape aHealed = FixShape (aCase.Solid, 1e-7);
+        ASSERT_FALSE (aHealed.IsNull());
+        const AlgoTest::Measures aMeasures = AlgoTest::Measure (aHealed);
+        EXPECT_EQ (aMeasures.Counts[0], 1);
+        EXPECT_EQ (aMeasures.Counts[1], aCase.Shells);
+        EXPECT_EQ (aMeasures.Counts[2], 24);
+        if (aCase.Shells == 1) {
+            EXPECT_TRUE (AlgoTest::SameMeasures (aMeasures, aPrismMeasures));
+        }
+    }
+}
+
+TEST (Algo_FixShapeTest, ShellsSharingFacesInBoundedMemory)
+{
+    if (Base_TestChild::IsChild()) {
+        GTEST_SKIP();
+    }
+    int               aStatus = -1;
+    const std::string anOut = Base_TestChild::Run ("Algo_FixShapeTest.ShellsSharingFacesChild", "", &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+// Where the kernel's solid stage does not double its solids, the solids
+// come out as it makes them: a box with a box-shaped void (no shared face),
+// two boxes joined by a face (one shared face: a compound solid of the two).
+TEST (Algo_FixShapeTest, FewSharedFacesHealAsTheKernelHealsThem)
+{
+    auto aVoid = [] {
+        const TopoDS_Shape anOuter = TopoDS_Iterator (BRepPrimAPI_MakeBox (4., 4., 4.).Shape()).Value();
+        const TopoDS_Shape aVoid = TopoDS_Iterator (BRepPrimAPI_MakeBox (gp_Pnt (1., 1., 1.), 2., 2., 2.).Shape()).Value();
+        return VeltoTest::SolidOfShells ({ anOuter, aVoid.Reversed() });
+    };
+    auto aJoined = [] {
+        BOPAlgo_MakerVolume  aMaker;
+        TopTools_ListOfShape aBoxes;
+        aBoxes.Append (BRepPrimAPI_MakeBox (1., 1., 1.).Shape());
+        aBoxes.Append (BRepPrimAPI_MakeBox (gp_Pnt (1., 0., 0.), 1., 1., 1.).Shape());
+        aMaker.SetArguments (aBoxes);
+        aMaker.Perform();
+        BRep_Builder aBuilder;
+        TopoDS_Solid aSolid;
+        aBuilder.MakeSolid (aSolid);
+        for (TopExp_Explorer aShell (aMaker.Shape(), TopAbs_SHELL); aShell.More(); aShell.Next()) {
+            aBuilder.Add (aSolid, aShell.Current());
+        }
+        return TopoDS_Shape (aSolid);
+    };
+    const struct
+    {
+        const char*                   Name;
+        std::function<TopoDS_Shape()> Make;
+        int                           Solids;
+        double                        Volume;
+    } THE_CASES[] = { { "a box with a void", aVoid, 1, 56. }, { "two boxes joined by a face", aJoined, 2, 2. } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        const TopoDS_Shape       aHealed = CompareShapeWithKernel (1, aCase.Make(), aCase.Make());
+        const AlgoTest::Measures aMeasures = AlgoTest::Measure (aHealed);
+        EXPECT_TRUE (aMeasures.IsValid);
+        EXPECT_EQ (aMeasures.Counts[0], aCase.Solids);
+        EXPECT_NEAR (aMeasures.Volume, aCase.Volume, 1e-6);
+    }
 }
 
 } // namespace Algo_FixShapeTest

@@ -5,13 +5,21 @@
 
 #include <Velto/tests/common/VeltoTest.hxx>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <Poly_Triangulation.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 
+#include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 namespace VeltoTest {
@@ -62,6 +70,42 @@ inline TopoDS_Shape ReadKernelShape (const std::string& theRelative)
         aShape = aReader.OneShape();
     }
     return aShape;
+}
+
+//! A prism of 24 planar faces on a base of 22 sides, as the kernel makes it:
+//! a solid of one shell.
+inline TopoDS_Shape PrismOf24Faces()
+{
+    BRepBuilderAPI_MakePolygon aBase;
+    for (int i = 0; i < 22; ++i) {
+        aBase.Add (gp_Pnt (10. * std::cos (2. * M_PI * i / 22.), 10. * std::sin (2. * M_PI * i / 22.), 0.));
+    }
+    aBase.Close();
+    return BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aBase.Wire()).Face(), gp_Vec (0., 0., 5.)).Shape();
+}
+
+//! A new shell of the theCount first faces of theShell.
+inline TopoDS_Shape ShellOfFaces (const TopoDS_Shape& theShell, int theCount)
+{
+    BRep_Builder aBuilder;
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    for (TopoDS_Iterator aFace (theShell); aFace.More() && theCount > 0; aFace.Next(), --theCount) {
+        aBuilder.Add (aShell, aFace.Value());
+    }
+    return aShell;
+}
+
+//! The solid of theShells, in their order.
+inline TopoDS_Shape SolidOfShells (std::initializer_list<TopoDS_Shape> theShells)
+{
+    BRep_Builder aBuilder;
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid (aSolid);
+    for (const TopoDS_Shape& aShell : theShells) {
+        aBuilder.Add (aSolid, aShell);
+    }
+    return aSolid;
 }
 
 } // namespace VeltoTest
