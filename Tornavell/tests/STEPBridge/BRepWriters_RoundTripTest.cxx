@@ -121,6 +121,15 @@ const char* const THE_BRepWriters_TrimmedTorus = "Tornavell/tests/data/BRepWrite
 //! back as a second solid: 1,326.6 + 288 mm3 for 1,038.6.
 const char* const THE_BRepWriters_Void = "Tornavell/tests/data/BRepWriters/bug23386_a_void.brep";
 
+//! A face of OCCT's data/step/trj4_s1-ai-214.stp (LGPL-2.1 with the OCCT
+//! exception) as the STEP reader heals it, its two small holes' curves
+//! refined: a sphere of radius 10 over one whole turn from its seam at
+//! u = 2.515 through both poles, 629.91 mm2. The conversion to NURBS moves
+//! the seam's curves to the rational surface's parameters, 0.039 on, but
+//! not the poles': the 3dm writer cut the surface a period long from the
+//! middle of both, and the seam's trims lay 0.19 mm off it: rhino3dm found
+//! the B-rep invalid, and the face read back 626.03 mm2.
+const char* const THE_BRepWriters_WholeSphere = "Tornavell/tests/data/BRepWriters/trj4_s1-ai_sphere_face.brep";
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -145,6 +154,8 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Folded, { "x_b" }, 1e-6 },
     { THE_BRepWriters_Folded, { "jt" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "3dm" }, 1e-6 },
+    // The holes' trims converted: 1.4e-7.
+    { THE_BRepWriters_WholeSphere, { "3dm" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "igs" }, 1e-6 },
