@@ -335,12 +335,6 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
             // The faces are kept but their shape is not the file's: a loss the user must see.
             theGenerator.AddFail (aBody, aText);
         }
-        // The p-curves of the faces that came without them, built above or
-        // by healing, are measured between the points healing measured them
-        // at and projected anew where they bulge off their edges.
-        if (!aHealed.IsNull()) {
-            Algo_PCurveRefiner::Refine (aWithoutPCurves, aHistory, aPrecision);
-        }
         theShape   = aHealed;
         theHistory = aHistory;
     } catch (const Standard_Failure& theFailure) {
