@@ -12,7 +12,6 @@
 
 #include <Algo_Edge.hxx>
 #include <Algo_FixShape.hxx>
-#include <Algo_PCurveRefiner.hxx>
 #include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
@@ -350,15 +349,8 @@ bool ACISModelXDEG_BRepRepresentationProvider::Read (const std::shared_ptr<ACISB
         // Healing that throws keeps the body as converted: a body is worth
         // more unhealed than lost.
         try {
-            const double                   aPrecision      = aTolerance > 0.0 ? aTolerance : 1e-7;
-            const std::vector<TopoDS_Face> aWithoutPCurves = Algo_PCurveRefiner::FacesWithoutPCurves (theShape);
-            const TopoDS_Shape             aHealed         = FixShape (theShape, aPrecision, aScope, theHistory);
+            const TopoDS_Shape aHealed = FixShape (theShape, aTolerance > 0.0 ? aTolerance : 1e-7, aScope, theHistory);
             if (!aHealed.IsNull()) {
-                // The p-curves healing projected for the faces written
-                // without them are measured between the points it measured
-                // them at, and projected anew where they bulge off their
-                // edges (a circle near a sphere's pole).
-                Algo_PCurveRefiner::Refine (aWithoutPCurves, theHistory, aPrecision);
                 theShape = aHealed;
             }
         } catch (const Standard_Failure& theFailure) {

@@ -420,11 +420,9 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
             // The faces are kept but their shape is not the file's: a loss the user must see.
             theGenerator.AddFail (aBody, aText);
         }
-        // The p-curves of the faces that came without them, built above or
-        // by healing, are measured between the points healing measured them
-        // at and projected anew where they bulge off their edges.
+        // Healing, which refines the p-curves it projected for faces that
+        // came without them, may still leave edges far looser than their face.
         if (!aHealed.IsNull()) {
-            Algo_PCurveRefiner::Refine (aWithoutPCurves, aHistory, aPrecision);
             ParaModelXDEG_ReportLooseFaces (aCollector.myFaces, aConverted, theGenerator, aHistory, theUnitCoef);
         }
         theShape   = aHealed;

@@ -461,6 +461,32 @@ Handle (Geom_Surface) RhinoModelWG_BRepConverter_WholePeriods (const TopoDS_Face
                : new Geom_RectangularTrimmedSurface (aBasis, U1, U2, Standard_True);
 }
 
+//! The face's range [t1, t2] in a periodic direction of its surface (k = 0
+//! for u) narrowed to the curves of its edges that are not degenerated. The
+//! conversion to NURBS moves the curves of a sphere's seam onto the
+//! rational parameters of its surface but leaves those of its poles at the
+//! angles (trj4_s1-ai-214.stp: 0.039 apart, the range a period and that
+//! much long, and the surface cut from the middle of it left the seam's
+//! trims 0.19 mm off it); a pole's trim is remade between its neighbours'
+//! ends anyway. Kept as it is for a face of degenerated edges only.
+void RhinoModelWG_BRepConverter_OffPoles (const TopoDS_Face& theFace, int k, double& t1, double& t2)
+{
+    Bnd_Box2d aBox;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        if (!BRep_Tool::Degenerated (anEdge)) {
+            BRepTools::AddUVBounds (theFace, anEdge, aBox);
+        }
+    }
+    if (aBox.IsVoid()) {
+        return;
+    }
+    double a[2], b[2];
+    aBox.Get (a[0], a[1], b[0], b[1]);
+    t1 = std::max (t1, a[k]);
+    t2 = std::min (t2, b[k]);
+}
+
 //! The face's surface as a NURBS bounded to the face's parameter range (the
 //! parameters kept, so that the face's curves on it stay valid).
 Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoDS_Face& theFace)
@@ -489,6 +515,12 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
         aResult = Handle (Geom_BSplineSurface)::DownCast (aResult->Copy());
         double U1, U2, V1, V2;
         aResult->Bounds (U1, U2, V1, V2);
+        if (aResult->IsUPeriodic() && u2 - u1 > U2 - U1) {
+            RhinoModelWG_BRepConverter_OffPoles (theFace, 0, u1, u2);
+        }
+        if (aResult->IsVPeriodic() && v2 - v1 > V2 - V1) {
+            RhinoModelWG_BRepConverter_OffPoles (theFace, 1, v1, v2);
+        }
         RhinoModelWG_BRepConverter_Bound (aResult->IsUPeriodic(), U1, U2, u1, u2);
         RhinoModelWG_BRepConverter_Bound (aResult->IsVPeriodic(), V1, V2, v1, v2);
         const double anEps = 1e-12;

@@ -183,6 +183,37 @@ const char THE_BRepReaders_TurnOnSeam[] = R"(#1=ADVANCED_FACE('',(#10),#28,.T.);
 #34=DIRECTION('',(1.,0.,0.));
 )";
 
+//! The face #3638 of step/trj5_k1-ec-214.stp: the part of a sphere of
+//! radius 0.15001 beyond the plane x = 4.848267920325 (1.73 um from its
+//! centre), bounded by the circle of radius 0.15 there, which has no
+//! parameter curve and passes 1.7 um from both poles, and by a vertex loop
+//! at the pole it holds. Healing interpolated the circle's projection
+//! through 23 of its points; between them it bulged 0.012 mm off the
+//! circle, and the face read 0.42 % too large, as the kernel's own reader
+//! still reads it.
+const char THE_BRepReaders_CapNearPoles[] = R"(#1=ADVANCED_FACE('',(#2,#6),#17,.T.);
+#2=FACE_BOUND('',#3,.T.);
+#3=VERTEX_LOOP('',#4);
+#4=VERTEX_POINT('',#5);
+#5=CARTESIAN_POINT('',(4.85,-2.249789649971E-33,-0.15001));
+#6=FACE_BOUND('',#7,.T.);
+#7=EDGE_LOOP('',(#8));
+#8=ORIENTED_EDGE('',*,*,#9,.T.);
+#9=EDGE_CURVE('',#10,#10,#12,.T.);
+#10=VERTEX_POINT('',#11);
+#11=CARTESIAN_POINT('',(4.848267920325,0.,0.15));
+#12=CIRCLE('',#13,0.15);
+#13=AXIS2_PLACEMENT_3D('',#14,#15,#16);
+#14=CARTESIAN_POINT('',(4.848267920325,0.,0.));
+#15=DIRECTION('',(1.,0.,0.));
+#16=DIRECTION('',(-0.,0.,1.));
+#17=SPHERICAL_SURFACE('',#18,0.15001);
+#18=AXIS2_PLACEMENT_3D('',#19,#20,#21);
+#19=CARTESIAN_POINT('',(4.85,0.,0.));
+#20=DIRECTION('',(0.,0.,1.));
+#21=DIRECTION('',(1.,0.,0.));
+)";
+
 //! The face #74 of step/bug24595_281390.stp: the cap of a sphere of
 //! radius 8 bounded by a loop of twenty edges, all above its lowest point,
 //! which is the face's vertex loop. The cap lies within the hemisphere
@@ -1285,6 +1316,7 @@ struct BRepReaders_FaceAreaCase
     std::string myText;     //!< the fixture
     double      myArea;     //!< its faces' area
     double      myTolerance = 1e-7; //!< relative
+    double      myKernelTolerance = 0.; //!< the kernel's reading against myArea, relative; 0: myTolerance
 };
 
 } // namespace
@@ -1311,6 +1343,10 @@ TEST (BRepReaders_FaceAreaTest, TrimmedFacesKeepTheirArea)
         { "outer_twice.igs", THE_BRepReaders_OuterTwice, 23.515976613 },
         // The kernel's area of the face its parameter space curves bound.
         { "model_curves_off.igs", THE_BRepReaders_ModelCurvesOff, 27700.86028 },
+        // The sphere's area beyond the plane, 2 pi r h; the kernel reads
+        // 0.143617 mm2 for 0.143023.
+        { "cap_near_poles.stp", BRepReaders_StepPart (THE_BRepReaders_CapNearPoles, 21, 1, "1.E-03"),
+          2. * aPi * 0.15001 * (0.15001 + 4.85 - 4.848267920325), 1e-7, 1e-2 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -1328,7 +1364,9 @@ TEST (BRepReaders_FaceAreaTest, TrimmedFacesKeepTheirArea)
         EXPECT_LE (BRepWriters::Relative (aRead.myArea, aCase.myArea), aCase.myTolerance) << aRead.myArea << " / " << aCase.myArea;
         const BRepWriters::Figures aKernel =
           BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QLatin1Char ('/') + aName), BRepWriters::Box::None);
-        EXPECT_LE (BRepWriters::Relative (aKernel.myArea, aCase.myArea), aCase.myTolerance) << aKernel.myArea;
+        EXPECT_LE (BRepWriters::Relative (aKernel.myArea, aCase.myArea),
+                   aCase.myKernelTolerance > 0. ? aCase.myKernelTolerance : aCase.myTolerance)
+          << aKernel.myArea;
     }
 }
 

@@ -140,6 +140,28 @@ const char* const THE_BRepWriters_InternalWireLeftOut = "  ERROR: No edges conve
 const char* const THE_BRepWriters_InternalLoopLeftOut =
   "  ERROR: A wire with no edges was encountered\n  ERROR: Failed to translate a loop for face\n";
 
+//! A face of OCCT's data/step/trj4_s1-ai-214.stp (LGPL-2.1 with the OCCT
+//! exception) as the STEP reader heals it, its two small holes' curves
+//! refined: a sphere of radius 10 over one whole turn from its seam at
+//! u = 2.515 through both poles, 629.91 mm2. The conversion to NURBS moves
+//! the seam's curves to the rational surface's parameters, 0.039 on, but
+//! not the poles': the 3dm writer cut the surface a period long from the
+//! middle of both, and the seam's trims lay 0.19 mm off it: rhino3dm found
+//! the B-rep invalid, and the face read back 626.03 mm2.
+const char* const THE_BRepWriters_WholeSphere = "Tornavell/tests/data/BRepWriters/trj4_s1-ai_sphere_face.brep";
+//! Made for this test: one face of a cone of half-angle 30 degrees, its
+//! seam at u = 2.515 running through the apex, one whole turn, 307.876 mm2.
+//! The kernel's projection of the seam onto the converted surface took the
+//! apex at the angle, the rest of it 0.039 on: the 3dm writer's trims ran
+//! across the face, rhino3dm found the B-rep invalid, and it read back
+//! 305.98 mm2.
+const char* const THE_BRepWriters_ConeSeam = "Tornavell/tests/data/BRepWriters/cone_seam_through_apex.brep";
+//! OCCT's data/step/bug24983_111FACE.stp (LGPL-2.1 with the OCCT exception)
+//! as the STEP reader heals it: one face of a cone trimmed to a whole turn,
+//! 18.9056 mm2. The kernel's projection of its edges onto the converted
+//! cone strayed from the rational map of its angle: read back from 3dm,
+//! 18.9186 mm2.
+const char* const THE_BRepWriters_TrimmedCone = "Tornavell/tests/data/BRepWriters/bug24983_111FACE_cone.brep";
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -164,6 +186,12 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Folded, { "x_b" }, 1e-6 },
     { THE_BRepWriters_Folded, { "jt" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "3dm" }, 1e-6 },
+    // The holes' trims converted: 1.4e-7.
+    { THE_BRepWriters_WholeSphere, { "3dm" }, 1e-6 },
+    // The cone converted: 1.4e-7.
+    { THE_BRepWriters_ConeSeam, { "3dm" }, 1e-6 },
+    // 2.2e-7.
+    { THE_BRepWriters_TrimmedCone, { "3dm" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "x_t" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "sat" }, 1e-6 },
     { THE_BRepWriters_TrimmedTorus, { "igs" }, 1e-6 },

@@ -2,6 +2,7 @@
 
 #include <Algo_Edge.hxx>
 #include <Algo_MeasuredEdges.hxx>
+#include <Algo_PCurveRefiner.hxx>
 #include <Algo_ThreadSafeReShape.hxx>
 #include <Base_Allocator.hxx>
 #include <Base_Logger.hxx>
@@ -2344,6 +2345,13 @@ bool Algo_FixShapeIsMeasuredFace (const TopoDS_Face& theFace, double thePrecisio
     return hasEdges;
 }
 
+//! The working precision of theTolerance: raised to 1e-7, a NaN counted as
+//! 1e-7 (it would stay NaN through every comparison of the kernel).
+double Algo_FixShapePrecision (double theTolerance)
+{
+    return (std::isnan (theTolerance) || theTolerance < Precision::Confusion()) ? Precision::Confusion() : theTolerance;
+}
+
 //! The kernel tool, configured and prepared; theAreTolerancesLeft tells that
 //! the tool leaves the same-parameter and vertex tolerance passes to
 //! Algo_FixShapeTolerances.
@@ -2361,9 +2369,7 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     if (Algo_FixShapeCanceled (theScope)) {
         return aTool;
     }
-    // A NaN tolerance would stay NaN through every comparison of the kernel.
-    const double aPrecision = (std::isnan (theTolerance) || theTolerance < Precision::Confusion()) ? Precision::Confusion()
-                                                                                                     : theTolerance;
+    const double aPrecision = Algo_FixShapePrecision (theTolerance);
     aTool->Init (theShape);
     const std::shared_ptr<Base_Settings>& aSettings = Base_Settings::Default();
     if (aSettings->BoolValue (Base_Settings::ShapeHealing_Preprocess, true)) {
@@ -2563,6 +2569,10 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
                        const Algo_MeasuredEdges*               theMeasured,
                        bool                                    theAreWiresOriented)
 {
+    // Faces on closed surfaces whose edges lack p-curves there, taken before
+    // healing adds them to the edges in place: the p-curves healing projects
+    // for them are refined once it is done.
+    const std::vector<TopoDS_Face> aWithoutPCurves = Algo_PCurveRefiner::FacesWithoutPCurves (theShape);
     const auto aHeal = [&] (bool theIsOriented, opencascade::handle<BRepTools_ReShape>& theRecord) {
         Algo_FixShapeBudget aBudget (theShape);
         bool areTolerancesLeft = false;
@@ -2574,38 +2584,49 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
         }
         return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, aBudget, theRecord, theMeasured);
     };
-    const opencascade::handle<BRepTools_ReShape> aPrevious = theHistory;
-    opencascade::handle<BRepTools_ReShape>       aRecord;
-    const TopoDS_Shape                           aHealed = aHeal (true, aRecord);
-    if (aHealed.IsNull()) {
-        // Cancelled: the history stays as it was.
-        return aHealed;
-    }
-    theHistory = aRecord;
-    // The kernel's repair of face orientations breaks shells whose edges
-    // bound more than two faces (meshes of two bodies that touch along
-    // edges), silently: it drops faces (40 of 44 of a piece of House.ifc),
-    // or it splits the shell into shells that share faces (a shell of 36
-    // faces of another piece became shells holding 44). Where faces went
-    // missing or came to be used twice, the body is healed again with the
-    // faces' own orientations, and that is kept if it keeps more of them
-    // once each.
-    const Algo_FixShapeFaceUses aFaces (theShape);
-    const int                   aShortfall = aFaces.Shortfall (aHealed);
-    if (aShortfall == 0) {
-        return aHealed;
-    }
-    opencascade::handle<BRepTools_ReShape> anOtherRecord;
-    const TopoDS_Shape anOther = aHeal (false, anOtherRecord);
-    if (anOther.IsNull()) {
-        theHistory = aPrevious;
+    const auto aChoose = [&]() {
+        const opencascade::handle<BRepTools_ReShape> aPrevious = theHistory;
+        opencascade::handle<BRepTools_ReShape>       aRecord;
+        const TopoDS_Shape                           aHealed = aHeal (true, aRecord);
+        if (aHealed.IsNull()) {
+            // Cancelled: the history stays as it was.
+            return aHealed;
+        }
+        theHistory = aRecord;
+        // The kernel's repair of face orientations breaks shells whose edges
+        // bound more than two faces (meshes of two bodies that touch along
+        // edges), silently: it drops faces (40 of 44 of a piece of House.ifc),
+        // or it splits the shell into shells that share faces (a shell of 36
+        // faces of another piece became shells holding 44). Where faces went
+        // missing or came to be used twice, the body is healed again with the
+        // faces' own orientations, and that is kept if it keeps more of them
+        // once each.
+        const Algo_FixShapeFaceUses aFaces (theShape);
+        const int                   aShortfall = aFaces.Shortfall (aHealed);
+        if (aShortfall == 0) {
+            return aHealed;
+        }
+        opencascade::handle<BRepTools_ReShape> anOtherRecord;
+        const TopoDS_Shape anOther = aHeal (false, anOtherRecord);
+        if (anOther.IsNull()) {
+            theHistory = aPrevious;
+            return anOther;
+        }
+        if (aFaces.Shortfall (anOther) >= aShortfall) {
+            return aHealed;
+        }
+        theHistory = anOtherRecord;
         return anOther;
+    };
+    const TopoDS_Shape aResult = aChoose();
+    if (!aResult.IsNull() && !aWithoutPCurves.empty()) {
+        // Healing interpolates each p-curve it projects through 23 points of
+        // its edge and measures it there only: between them it can bulge off
+        // the edge, unseen (a circle near a sphere's poles, 0.012 mm off with
+        // a tolerance of 1e-7, its cap read 0.42 % too large).
+        Algo_PCurveRefiner::Refine (aWithoutPCurves, theHistory, Algo_FixShapePrecision (theTolerance));
     }
-    if (aFaces.Shortfall (anOther) >= aShortfall) {
-        return aHealed;
-    }
-    theHistory = anOtherRecord;
-    return anOther;
+    return aResult;
 }
 
 TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,

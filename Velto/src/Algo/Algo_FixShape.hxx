@@ -26,6 +26,10 @@ class Algo_MeasuredEdges;
 //! (300 s): the faces it gives up on are kept as read, and one WARNING per
 //! body names them. The clocks are read between the kernel's operations,
 //! none of which can be stopped part way.
+//! The p-curves healing projects for the faces on closed surfaces that came
+//! without them are refined afterwards (Algo_PCurveRefiner): measured
+//! between the points healing measured them at, and projected anew where
+//! they bulge off their edges.
 //! A body that healing leaves with fewer faces than it had, or with faces
 //! used more often than it had them (the kernel's repair of face
 //! orientations drops faces of shells whose edges bound more than two

@@ -3,7 +3,9 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomProjLib.hxx>
+#include <Extrema_LocateExtPC.hxx>
 #include <Geom2d_Curve.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -29,22 +31,37 @@ namespace {
 //! How far theCurve on theSurface (placed by theTrsf) lies from the edge's
 //! 3D curve at the same parameters, over [theFirst, theLast]: four samples
 //! between each two of the points healing interpolates its p-curves through
-//! and measures them at (23 over the range).
+//! and measures them at (23 over the range). With theToNearest each sample
+//! is measured to the curve's nearest point about its own parameter: a
+//! p-curve that runs along its edge with parameters a little ahead or
+//! behind lies on it, and bounds the face as the edge does.
 double Algo_PCurveDeviation (const opencascade::handle<Geom2d_Curve>& theCurve,
                              const opencascade::handle<Geom_Surface>& theSurface,
                              const gp_Trsf&                           theTrsf,
                              const opencascade::handle<Geom_Curve>&   theEdgeCurve,
                              const gp_Trsf&                           theEdgeTrsf,
                              double                                   theFirst,
-                             double                                   theLast)
+                             double                                   theLast,
+                             bool                                     theToNearest = false)
 {
-    const int THE_NB_SAMPLES = 4 * 22;
-    double    aMax           = 0.;
+    const int         THE_NB_SAMPLES = 4 * 22;
+    const gp_Trsf     aToCurve       = theEdgeTrsf.Inverted();
+    GeomAdaptor_Curve anAdaptor;
+    if (theToNearest) {
+        anAdaptor.Load (theEdgeCurve, theFirst, theLast);
+    }
+    double aMax = 0.;
     for (int k = 0; k <= THE_NB_SAMPLES; ++k) {
         const double   aT      = theFirst + (theLast - theFirst) * k / THE_NB_SAMPLES;
         const gp_Pnt2d aUV     = theCurve->Value (aT);
         const gp_Pnt   anOn    = theSurface->Value (aUV.X(), aUV.Y()).Transformed (theTrsf);
-        const double   aLength = anOn.Distance (theEdgeCurve->Value (aT).Transformed (theEdgeTrsf));
+        double         aLength = anOn.Distance (theEdgeCurve->Value (aT).Transformed (theEdgeTrsf));
+        if (theToNearest) {
+            const Extrema_LocateExtPC aNearest (anOn.Transformed (aToCurve), anAdaptor, aT, Precision::PConfusion());
+            if (aNearest.IsDone()) {
+                aLength = std::min (aLength, std::sqrt (aNearest.SquareDistance()));
+            }
+        }
         if (!std::isfinite (aLength)) {
             return HUGE_VAL;
         }
@@ -123,7 +140,9 @@ int Algo_PCurveRefiner::Refine (const TopoDS_Face& theFace, double thePrecision)
         const gp_Trsf anEdgeTrsf = anEdgeLocation.Transformation();
         const double  aTolerance = BRep_Tool::Tolerance (anEdge);
         const double  aDeviation = Algo_PCurveDeviation (aPCurve, aSurface, aTrsf, aCurve, anEdgeTrsf, aFirst, aLast);
-        if (!(aDeviation > 2. * std::max (aTolerance, thePrecision))) {
+        if (!(aDeviation > 2. * std::max (aTolerance, thePrecision))
+            || !(Algo_PCurveDeviation (aPCurve, aSurface, aTrsf, aCurve, anEdgeTrsf, aFirst, aLast, true)
+                 > 2. * std::max (aTolerance, thePrecision))) {
             continue;
         }
         // The kernel's projection, of the curve in the surface's placement,

@@ -12,8 +12,9 @@
 namespace velto {
 namespace internal {
 
-//! Mends the p-curves healing projects for a reader whose format carries
-//! none (XT, SAT without p-curves), on the faces it has healed.
+//! Mends the p-curves healing (FixShape) projects for faces that came
+//! without them (XT, SAT and STEP files without p-curves), on the faces it
+//! has healed.
 class VELTO_EXPORT Algo_PCurveRefiner
 {
 public:
@@ -37,6 +38,9 @@ public:
     //! A p-curve is replaced by the kernel's approximation of the projection
     //! only where that lies clearly nearer its edge and ends where the old
     //! one ended; the edge's tolerance is raised to cover it.
+    //! A p-curve that lies on its edge, only its parameters running ahead
+    //! or behind the edge's, is kept: it bounds the face as the edge does,
+    //! and a new projection would only approximate it.
     //! Seams and degenerated edges are kept. The number of p-curves replaced.
     static int Refine (const TopoDS_Face& theFace, double thePrecision);
 };

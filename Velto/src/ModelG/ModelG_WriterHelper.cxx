@@ -67,6 +67,7 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_ElementarySurface.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
@@ -1134,10 +1135,14 @@ public:
             myX                    = gp_Vec (aPosition.XDirection()) / a;
             myY                    = gp_Vec (aPosition.YDirection()) / b;
             myV                    = Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2) ? 0. : 0.5 * (aV1 + aV2);
-        } else if (theSource->IsKind (STANDARD_TYPE (Geom_SphericalSurface)) || theSource->IsKind (STANDARD_TYPE (Geom_ToroidalSurface))) {
+        } else if (theSource->IsKind (STANDARD_TYPE (Geom_SphericalSurface)) || theSource->IsKind (STANDARD_TYPE (Geom_ToroidalSurface))
+                   || theSource->IsKind (STANDARD_TYPE (Geom_ConicalSurface))) {
             // The converted sphere's or torus' v runs as a rational function
             // of the angle round its meridian circle too: it is mapped as u
-            // is, by a table of its own.
+            // is, by a table of its own. A cone's v is the source's; its u is
+            // mapped at the v farthest from the apex, where the kernel's
+            // projection of a seam through the apex takes any angle.
+            const bool isCone = theSource->IsKind (STANDARD_TYPE (Geom_ConicalSurface));
             const opencascade::handle<Geom_ElementarySurface> aSurface = opencascade::handle<Geom_ElementarySurface>::DownCast (theSource);
             const gp_Ax3                                      aPosition = aSurface->Position();
             if (const opencascade::handle<Geom_ToroidalSurface> aTorus = opencascade::handle<Geom_ToroidalSurface>::DownCast (theSource)) {
@@ -1158,6 +1163,9 @@ public:
                 if (r > aRadius) {
                     aRadius = r;
                     myV     = v;
+                }
+                if (isCone) {
+                    continue;
                 }
                 // The first angle within half a turn of the converted
                 // surface's first v, as for u.

@@ -11,6 +11,8 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <ShapeBuild_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
@@ -88,8 +90,10 @@ inline TopoDS_Shape Stripped (const TopoDS_Shape& theShape)
 }
 
 //! The kernel's plain healing with the precision, maximum tolerance and wire
-//! modes that the kit's healing uses.
-inline TopoDS_Shape KernelFix (const TopoDS_Shape& theShape, double thePrecision)
+//! modes that the kit's healing uses; theHistory (when given) receives the
+//! record of its replacements.
+inline TopoDS_Shape KernelFix (const TopoDS_Shape& theShape, double thePrecision,
+                               opencascade::handle<BRepTools_ReShape>* theHistory = nullptr)
 {
     opencascade::handle<ShapeFix_Shape> aTool = new ShapeFix_Shape (theShape);
     aTool->SetPrecision (thePrecision);
@@ -104,6 +108,9 @@ inline TopoDS_Shape KernelFix (const TopoDS_Shape& theShape, double thePrecision
     aWire->FixGaps2dMode() = 0;
     aWire->SetMinTolerance (1e-6);
     aTool->Perform();
+    if (theHistory) {
+        *theHistory = aTool->Context();
+    }
     return aTool->Shape();
 }
 

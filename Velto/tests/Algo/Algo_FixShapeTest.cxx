@@ -9,6 +9,7 @@
 
 #include <Algo_FixShape.hxx>
 #include <Algo_MeasuredEdges.hxx>
+#include <Algo_PCurveRefiner.hxx>
 #include <Algo_Shape.hxx>
 #include <Algo_ThreadSafeReShape.hxx>
 #include <Base_ProgressScope.hxx>
@@ -81,6 +82,7 @@
 
 namespace Algo_FixShapeTest {
 
+using velto::internal::Algo_PCurveRefiner;
 using velto::internal::Algo_Shape;
 using velto::internal::Algo_ThreadSafeReShape;
 using velto::internal::FixShape;
@@ -93,8 +95,9 @@ const std::initializer_list<const char*> THE_FILES = { "brep/bottle.brep", "brep
                                                        "step/screw.step" };
 
 //! theShape healed by the kit (in an arena of theThreads) and theKernelInput
-//! (its copy) healed by the kernel alone must be the same shape; the kit's
-//! result is returned.
+//! (its copy) healed by the kernel alone must be the same shape, the
+//! p-curves healing projected for the faces that came without them refined
+//! after each as the kit does; the kit's result is returned.
 TopoDS_Shape CompareShapeWithKernel (int theThreads, const TopoDS_Shape& theShape, const TopoDS_Shape& theKernelInput)
 {
     TopoDS_Shape aHealed;
@@ -102,8 +105,11 @@ TopoDS_Shape CompareShapeWithKernel (int theThreads, const TopoDS_Shape& theShap
     anArena.execute ([&] { aHealed = FixShape (theShape, 1e-7); });
     EXPECT_FALSE (aHealed.IsNull());
     if (!aHealed.IsNull()) {
-        EXPECT_TRUE (AlgoTest::SameMeasures (AlgoTest::Measure (aHealed),
-                                             AlgoTest::Measure (AlgoTest::KernelFix (theKernelInput, 1e-7))));
+        const std::vector<TopoDS_Face>         aWithoutPCurves = Algo_PCurveRefiner::FacesWithoutPCurves (theKernelInput);
+        opencascade::handle<BRepTools_ReShape> aHistory;
+        const TopoDS_Shape                     aKernel = AlgoTest::KernelFix (theKernelInput, 1e-7, &aHistory);
+        Algo_PCurveRefiner::Refine (aWithoutPCurves, aHistory, 1e-7);
+        EXPECT_TRUE (AlgoTest::SameMeasures (AlgoTest::Measure (aHealed), AlgoTest::Measure (aKernel)));
     }
     return aHealed;
 }
