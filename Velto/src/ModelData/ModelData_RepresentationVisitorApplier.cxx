@@ -161,12 +161,24 @@ void ModelData_Applier_Apply (const TRoot& theRoot,
                                              theStatus);
         return;
     }
+    // As side by side: every part runs, and the first failure in the parts'
+    // order ends the apply, so that one thread tells what many tell.
+    std::exception_ptr aFailure;
     for (size_t i = 0; i < aCount; ++i) {
         if (theStatus.WasCanceled()) {
             break;
         }
         Base_ProgressScope aPartScope (aScope, 1.f);
-        aParts[i].Impl()->Accept (theVisitor, theSelector, &theStatus);
+        try {
+            aParts[i].Impl()->Accept (theVisitor, theSelector, &theStatus);
+        } catch (...) {
+            if (!aFailure) {
+                aFailure = std::current_exception();
+            }
+        }
+    }
+    if (aFailure) {
+        std::rethrow_exception (aFailure);
     }
 }
 

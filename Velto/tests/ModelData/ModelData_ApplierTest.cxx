@@ -315,9 +315,7 @@ TEST (ModelData_ApplierTest, AThrowingPartLetsTheOthersRunAndTellsTheFirstFailur
             aTold = anError.what();
         }
         EXPECT_EQ (aTold, "part 1");
-        if (isParallel) {
-            EXPECT_EQ (aRuns.load(), THE_PARTS - 2);
-        }
+        EXPECT_EQ (aRuns.load(), THE_PARTS - 2);
     }
 }
 
