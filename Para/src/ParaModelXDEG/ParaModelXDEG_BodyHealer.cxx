@@ -420,9 +420,12 @@ void ParaModelXDEG_BodyHealer::Heal (const BODY&                             the
             // The faces are kept but their shape is not the file's: a loss the user must see.
             theGenerator.AddFail (aBody, aText);
         }
-        // Healing, which refines the p-curves it projected for faces that
-        // came without them, may still leave edges far looser than their face.
+        // Healing refines the p-curves it projected for the faces it got
+        // without them; those built above, for faces that came without them,
+        // are refined here the same way. Healing may still leave edges far
+        // looser than their face.
         if (!aHealed.IsNull()) {
+            Algo_PCurveRefiner::Refine (aWithoutPCurves, aHistory, aPrecision);
             ParaModelXDEG_ReportLooseFaces (aCollector.myFaces, aConverted, theGenerator, aHistory, theUnitCoef);
         }
         theShape   = aHealed;

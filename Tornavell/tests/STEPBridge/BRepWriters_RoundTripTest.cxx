@@ -99,6 +99,12 @@ const char* const THE_BRepWriters_FarKnots = "Tornavell/tests/data/BRepWriters/b
 //! measured: the band read back 69.2314 mm2 for 69.1147, silently (through
 //! SAT the writer blamed the edges).
 const char* const THE_BRepWriters_Band = "Tornavell/tests/data/BRepWriters/buc60703d_band.brep";
+//! OCCT's data/brep/bug26450_a.brep (LGPL-2.1 with the OCCT exception): a
+//! solid of 10 faces whose faces on periodic surfaces the XT writer writes
+//! without face curves; the XT reader builds theirs itself before healing,
+//! and they bulge near a pole as healing's own do: unrefined, the solid read
+//! back 6.0e-6 off in volume, 2.3e-6 in area.
+const char* const THE_BRepWriters_BuiltCurves = "Tornavell/tests/data/BRepWriters/bug26450_a.brep";
 
 //! OCCT's data/brep/shading_140.brep (LGPL-2.1 with the OCCT exception):
 //! three faces on surfaces of linear extrusion whose B-spline curves lie in
@@ -182,6 +188,9 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Band, { "x_t" }, 1e-6, "VELTO_PARASOLID_WRITE_EDGE_MODE", "1" },
     { THE_BRepWriters_Band, { "x_b" }, 1e-6, "VELTO_PARASOLID_WRITE_EDGE_MODE", "1" },
     { THE_BRepWriters_Band, { "sat" }, 1e-6 },
+    { THE_BRepWriters_BuiltCurves, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_BuiltCurves, { "x_b" }, 1e-6 },
+    { THE_BRepWriters_BuiltCurves, { "jt" }, 1e-6 },
     { THE_BRepWriters_Folded, { "x_t" }, 1e-6 },
     { THE_BRepWriters_Folded, { "x_b" }, 1e-6 },
     { THE_BRepWriters_Folded, { "jt" }, 1e-6 },
