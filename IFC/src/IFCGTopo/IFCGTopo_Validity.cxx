@@ -284,6 +284,15 @@ private:
             const std::unique_lock<std::mutex> aLock = Lock (aShape);
             aResult->SetFailStatus (aShape);
         };
+        // Each distinct vertex of the edge or face checked on it.
+        const auto aVerticesInContext = [&] {
+            TopTools_MapOfShape aDone;
+            for (TopExp_Explorer anIt (aShape, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
+                if (aDone.Add (anIt.Current()) && !InContext (anIt.Current(), aShape)) {
+                    aFailed();
+                }
+            }
+        };
         switch (aShape.ShapeType()) {
         case TopAbs_EDGE: {
             try {
@@ -296,23 +305,13 @@ private:
             } catch (const Standard_Failure&) {
                 aFailed();
             }
-            TopTools_MapOfShape aDone;
-            for (TopExp_Explorer anIt (aShape, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
-                if (aDone.Add (anIt.Current()) && !InContext (anIt.Current(), aShape)) {
-                    aFailed();
-                }
-            }
+            aVerticesInContext();
             break;
         }
         case TopAbs_FACE: {
+            aVerticesInContext();
+            bool                isWired = true;
             TopTools_MapOfShape aDone;
-            for (TopExp_Explorer anIt (aShape, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
-                if (aDone.Add (anIt.Current()) && !InContext (anIt.Current(), aShape)) {
-                    aFailed();
-                }
-            }
-            bool isWired = true;
-            aDone.Clear();
             for (TopExp_Explorer anIt (aShape, TopAbs_EDGE); anIt.More(); anIt.Next()) {
                 if (!aDone.Add (anIt.Current())) {
                     continue;
