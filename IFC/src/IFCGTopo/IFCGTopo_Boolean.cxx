@@ -1205,11 +1205,13 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
              : theResult;
 }
 
-//! A plane face and its box, widened by the fuzzy value.
+//! A plane face, its box, widened by the fuzzy value, and the normal on
+//! the side it faces (out of a solid it bounds).
 struct PlaneFace
 {
     gp_Pln  myPlane;
     Bnd_Box myBox;
+    gp_Dir  myOutward;
 };
 
 //! The plane faces of theShape.
@@ -1227,7 +1229,9 @@ std::vector<PlaneFace> PlaneFaces (const TopoDS_Shape& theShape)
             continue;
         }
         aBox.Enlarge (THE_FUZZY_VALUE);
-        aFaces.push_back ({ aSurface.Plane(), aBox });
+        const gp_Pln  aPlane = aSurface.Plane();
+        const gp_Dir  aNormal = aPlane.Axis().Direction();
+        aFaces.push_back ({ aPlane, aBox, anExp.Current().Orientation() == TopAbs_REVERSED ? aNormal.Reversed() : aNormal });
     }
     return aFaces;
 }
@@ -1239,7 +1243,17 @@ std::vector<PlaneFace> PlaneFaces (const TopoDS_Shape& theShape)
 //! such face lies nearer than that tenth but off the body's plane, where
 //! the exact cut would keep a skin of a file's rounding (openings 0.0001
 //! short of a wall's face and past the other, whose skins the cut at the
-//! fuzzy value drops, parting the wall in two as they are meant to). The
+//! fuzzy value drops, parting the wall in two as they are meant to). A
+//! tool's face inside the body that faces into it, the tool's material
+//! reaching out through the body's face, keeps no skin: the exact cut
+//! takes that hair of the body, a step as the file has it, and only a step
+//! of rounding, a hundredth of the fuzzy value, is left to that value. Of
+//! a box less a slab with openings, one face of the slab 0.0073 inside a
+//! side of the box and facing out as it does, another 0.001 inside the
+//! box's bottom and facing in, the step kept the exact cut from being
+//! asked, and the cut at the fuzzy value dropped the skin over the side: 3
+//! faces and 2,174 mm3 short of the exact cut, valid, its widest corner
+//! the exact cut's (0.0083), as the slab's own corners are that loose. The
 //! cut at the fuzzy value joins the two, and the kernel puts the corners
 //! where the end meets the body's sides between the two faces: of an
 //! opening 0.0012 short of a slab's top, across the slab's edge, it took
@@ -1251,7 +1265,7 @@ std::vector<PlaneFace> PlaneFaces (const TopoDS_Shape& theShape)
 //! HasNearMisses has.
 bool HasNearFaces (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools)
 {
-    const double THE_TINY = 0.1 * THE_FUZZY_VALUE;
+    const double THE_TINY = 0.1 * THE_FUZZY_VALUE, THE_ROUNDING = 0.01 * THE_FUZZY_VALUE;
     const size_t THE_MAX_BOXES = 20000000;
     std::vector<PlaneFace> aToolFaces;
     for (TopTools_ListOfShape::Iterator aTool (theTools); aTool.More(); aTool.Next()) {
@@ -1265,6 +1279,8 @@ bool HasNearFaces (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theT
         return false;
     }
     const std::vector<PlaneFace> aBodyFaces = PlaneFaces (theBody);
+    // Only a solid's faces tell the side of its material.
+    const bool isBodySided = IsFiniteSolid (theBody);
     if (aBodyFaces.size() * aToolFaces.size() > THE_MAX_BOXES) {
         return false;
     }
@@ -1284,8 +1300,14 @@ bool HasNearFaces (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theT
                                   0.5 * (std::max (z0, w0) + std::min (z1, w1)));
             const gp_XYZ aNormal = aBodyFace.myPlane.Axis().Direction().XYZ();
             const gp_XYZ aFromBody = aMiddle.XYZ() - aBodyFace.myPlane.Location().XYZ();
-            const double aGap = aToolFace.myPlane.Distance (gp_Pnt (aMiddle.XYZ() - aNormal * aFromBody.Dot (aNormal)));
-            if (aGap > Precision::Confusion() && aGap <= THE_TINY) {
+            const gp_Pnt aOnBody (aMiddle.XYZ() - aNormal * aFromBody.Dot (aNormal));
+            const double aGap = aToolFace.myPlane.Distance (aOnBody);
+            // A skin: the tool's face inside the body, facing the way the
+            // body's face does, the tool's material deeper in.
+            const gp_XYZ& anOut = aBodyFace.myOutward.XYZ();
+            const bool    isInside = (aToolFace.myPlane.Location().XYZ() - aOnBody.XYZ()).Dot (anOut) < 0.;
+            const bool    isSkin = !isBodySided || (isInside && aToolFace.myOutward.XYZ().Dot (anOut) > 0.);
+            if (aGap > Precision::Confusion() && aGap <= (isSkin ? THE_TINY : THE_ROUNDING)) {
                 return false;
             }
             isNear = isNear || (aGap > THE_TINY && aGap < THE_FUZZY_VALUE);

@@ -1003,6 +1003,84 @@ TEST (IFCBridge_CutsTest, OpeningEndsAHairFromAFaceAreCutExactly)
     }
 }
 
+// IfcOpenShell's slab 702 (IfcOpenShell/files, LGPL-3.0, read in place from
+// the public corpora; skipped where absent): its body is the slab less the
+// inner cut #1427396, a box #1897970 less a second slab #1427395 with its
+// openings. That second slab lies along the box: a face 0.0073 inside a
+// side of the box, facing out as it does, another 0.001 inside the box's
+// bottom, facing in, its corners 0.0073 loose. The cut at the fuzzy value
+// joined the first to the box's side and dropped the skin between (3 faces,
+// 2,174 mm3), valid, its widest corner the exact cut's; the second, a step
+// of the file and no skin, kept the exact cut from being asked. The file's
+// own body hides the loss (the slab's cut by either is the same): the body
+// is made the inner cut here, as the item of the same representation, and
+// the box and the second slab are converted alone beside it. OCCT's exact
+// cut of those two as our files hold them is the reader's (its volume to a
+// ten-millionth, its faces), and by hand both of the box's sides along the
+// slab, 3,932 by 250, are whole. On one core and on all, the same bytes.
+TEST (IFCBridge_CutsTest, SkinAHairInsideABoxsSideIsKeptByItsCut)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                         + QStringLiteral ("/ifcos/702--slab--segfault--augmented.ifc");
+    if (!QFileInfo::exists (anIfc)) {
+        GTEST_SKIP() << "no " << anIfc.toStdString();
+    }
+    const std::string   aText = TornavellTest::ReadText (anIfc).toStdString();
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_TRUE (aDir.isValid());
+    // The representation's item made theItem; on one core or on all.
+    const auto aConverted = [&] (const char* theItem, bool theIsOneCore, QByteArray* theBytes) {
+        const QString aName = aDir.path() + QLatin1Char ('/') + QString::fromLatin1 (theItem + 1);
+        const QString anInput = aName + QStringLiteral (".ifc");
+        const QString anOutput = aName + (theIsOneCore ? QStringLiteral ("-one.brep") : QStringLiteral ("-all.brep"));
+        const std::string aBody = IFCBCT::Replaced (aText, "'Body','',(#1427397)", std::string ("'Body','',(") + theItem + ")");
+        EXPECT_TRUE (TornavellTest::WriteText (anInput, QString::fromStdString (aBody)));
+        const TornavellTest::Result aResult = TornavellTest::RunConverter ({ QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOutput },
+                                                                           aUser.Environment(), aDir.path(), theIsOneCore);
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << theItem << "\n" << aConsole;
+        EXPECT_EQ (aConsole.find ("ERROR"), std::string::npos) << theItem << "\n" << aConsole;
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        EXPECT_TRUE (BRepTools::Read (aShape, anOutput.toLocal8Bit().constData(), aBuilder)) << theItem << "\n" << aConsole;
+        if (theBytes) {
+            *theBytes = TornavellTest::ReadBytes (anOutput);
+        }
+        return aShape;
+    };
+    const TopoDS_Shape aBox = aConverted ("#1897970", false, nullptr);
+    const TopoDS_Shape aSlab = aConverted ("#1427395", false, nullptr);
+    QByteArray         aWritten[2];
+    const TopoDS_Shape aCut = aConverted ("#1427396", false, &aWritten[0]);
+    aConverted ("#1427396", true, &aWritten[1]);
+    ASSERT_FALSE (aBox.IsNull() || aSlab.IsNull() || aCut.IsNull());
+    EXPECT_TRUE (aWritten[0] == aWritten[1]) << "one core and all cores differ";
+    BRepAlgoAPI_Cut anExact (aBox, aSlab);
+    ASSERT_TRUE (anExact.IsDone());
+    const std::vector<double> anExactVolumes = IFCBCT::Volumes (anExact.Shape());
+    const std::vector<double> aVolumes = IFCBCT::Volumes (aCut);
+    ASSERT_EQ (anExactVolumes.size(), 1u);
+    ASSERT_EQ (aVolumes.size(), 1u);
+    EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid());
+    EXPECT_NEAR (aVolumes[0], anExactVolumes[0], 1e-7 * anExactVolumes[0]);
+    const auto aFaces = [] (const TopoDS_Shape& theShape, int& theWholeSides) {
+        int aNbFaces = 0;
+        theWholeSides = 0;
+        for (TopExp_Explorer aFace (theShape, TopAbs_FACE); aFace.More(); aFace.Next(), ++aNbFaces) {
+            GProp_GProps aProps;
+            BRepGProp::SurfaceProperties (aFace.Current(), aProps);
+            theWholeSides += std::abs (aProps.Mass() - 3932. * 250.) < 1. ? 1 : 0;
+        }
+        return aNbFaces;
+    };
+    int aWholeSides = 0, anExactWholeSides = 0;
+    EXPECT_EQ (aFaces (aCut, aWholeSides), aFaces (anExact.Shape(), anExactWholeSides));
+    EXPECT_EQ (aWholeSides, 2);
+    EXPECT_EQ (anExactWholeSides, 2);
+}
+
 //! A file of IfcOpenShell's (IfcOpenShell/files, LGPL-3.0, read in place
 //! from the public corpora) that once gave other bytes from run to run.
 struct IFCBridge_CutsOneFileRow
