@@ -891,6 +891,32 @@ bool ModelG_WriterHelper_IsPointEdge (const TopoDS_Edge& theEdge, const double t
 
 } // namespace
 
+bool ModelG_WriterHelper::BoundsNothing (const TopoDS_Shape& theEdge)
+{
+    return theEdge.ShapeType() == TopAbs_EDGE
+        && (theEdge.Orientation() == TopAbs_INTERNAL || theEdge.Orientation() == TopAbs_EXTERNAL);
+}
+
+int ModelG_WriterHelper::NbEdgesBoundingNothing (const TopoDS_Shape& theWire)
+{
+    int aNb = 0;
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        aNb += BoundsNothing (anIt.Value()) ? 1 : 0;
+    }
+    return aNb;
+}
+
+bool ModelG_WriterHelper::IsWireBoundingNothing (const TopoDS_Shape& theWire)
+{
+    int aNb = 0;
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next(), ++aNb) {
+        if (!BoundsNothing (anIt.Value())) {
+            return false;
+        }
+    }
+    return aNb > 0;
+}
+
 bool ModelG_WriterHelper::IsPointEdge (const TopoDS_Edge& theEdge)
 {
     double                                aFirst = 0., aLast = 0.;
