@@ -213,6 +213,67 @@ TEST (IFCWGTopo_Drivers, FacesAndBounds)
     EXPECT_EQ (anInfo.Count ("Degenerated edge skipped"), 2u) << anInfo.All();
 }
 
+// Edges inside or outside a face bound nothing: a loop has no place for
+// them, and they are left out, said so; the face keeps its boundary. A face
+// of such edges alone is no face.
+TEST (IFCWGTopo_Drivers, EdgesThatBoundNothing)
+{
+    const TopoDS_Wire aSquare =
+        BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.), gp_Pnt (10., 10., 0.), gp_Pnt (0., 10., 0.), true).Wire();
+    const TopoDS_Edge aSegment = BRepBuilderAPI_MakeEdge (gp_Pnt (2., 5., 0.), gp_Pnt (8., 5., 0.));
+    struct Case
+    {
+        const char*        myName;
+        TopAbs_Orientation myOrientation;
+        bool               isInOuterWire; //!< else a wire of its own
+        bool               hasOuterWire;
+        const char*        myWords[2];    //!< what the writer says, in its words
+    };
+    const Case aCases[] = {
+        { "internal wire", TopAbs_INTERNAL, false, true, { "No edges converted", "Failed to convert wire 2" } },
+        { "external wire", TopAbs_EXTERNAL, false, true, { "No edges converted", "Failed to convert wire 2" } },
+        { "internal edge of the outer wire", TopAbs_INTERNAL, true, true, { "Not all edges converted", nullptr } },
+        { "external edge of the outer wire", TopAbs_EXTERNAL, true, true, { "Not all edges converted", nullptr } },
+        { "internal wire alone", TopAbs_INTERNAL, false, false, { "No edges converted", "No wires converted" } },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        BRep_Builder aBuilder;
+        TopoDS_Wire  anOuter, anInner;
+        aBuilder.MakeWire (anOuter);
+        aBuilder.MakeWire (anInner);
+        for (TopoDS_Iterator anIt (aSquare); anIt.More(); anIt.Next()) {
+            aBuilder.Add (anOuter, anIt.Value());
+        }
+        aBuilder.Add (aCase.isInOuterWire ? anOuter : anInner, aSegment.Oriented (aCase.myOrientation));
+        TopoDS_Face aFace;
+        aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
+        if (aCase.hasOuterWire) {
+            aBuilder.Add (aFace, anOuter);
+        }
+        if (!aCase.isInOuterWire) {
+            aBuilder.Add (aFace, anInner);
+        }
+        VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+        const auto            anIfcFace = Paste<vi::IFC4Schema_IfcAdvancedFace> (aFace, *Generator());
+        for (const char* aWords : aCase.myWords) {
+            if (aWords) {
+                EXPECT_EQ (aLog.Count (aWords), 1u) << aWords << "\n" << aLog.All();
+            }
+        }
+        if (!aCase.hasOuterWire) {
+            EXPECT_FALSE (anIfcFace);
+            continue;
+        }
+        // One bound, the square's four sides.
+        ASSERT_TRUE (anIfcFace);
+        ASSERT_EQ (anIfcFace->Bounds.size(), 1u);
+        const auto* aLoop = dynamic_cast<const vi::IFC4Schema_IfcEdgeLoop*> (anIfcFace->Bounds.front()->Bound.get());
+        ASSERT_TRUE (aLoop);
+        EXPECT_EQ (aLoop->EdgeList.size(), 4u);
+    }
+}
+
 // Shells and solids: a complete closed shell is closed, one with a face
 // that fails is open with a warning, a lone face's shell is open silently;
 // a solid whose only shell is open fails; voids are asked for turned round
