@@ -2401,7 +2401,9 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
     // them goes, as the other writers fail such a wire.
     int aNbInLoops = 0, aNbWiresAlone = 0;
     for (TopExp_Explorer aFaces (theBody, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        for (TopoDS_Iterator aWires (aFaces.Current()); aWires.More(); aWires.Next()) {
+        // Taken forward, as its trims are: a face used inside a solid is
+        // written all the same.
+        for (TopoDS_Iterator aWires (aFaces.Current().Oriented (TopAbs_FORWARD)); aWires.More(); aWires.Next()) {
             if (ModelG_WriterHelper::IsWireBoundingNothing (aWires.Value())) {
                 ++aNbWiresAlone;
             } else {

@@ -221,6 +221,13 @@ public:
     //! Whether theWire has edges and all of them bound nothing.
     static bool IsWireBoundingNothing (const TopoDS_Shape& theWire);
 
+    //! theFace as the writers write it: without its edges that bound
+    //! nothing, and without the wires of such edges alone; theFace itself
+    //! when it has none. The kernel's measure of a face's area counts such
+    //! an edge once along the boundary (one of 5.78 mm2 measured 3.20 with
+    //! it): a writer's check of the face it wrote measures this one.
+    static TopoDS_Face WithoutEdgesBoundingNothing (const TopoDS_Face& theFace);
+
     //! The words for a loop written without the edges of its wire that
     //! bound nothing, and for a wire of such edges alone.
     static constexpr const char* ThePartlyWrittenWire = "Not all edges converted";
