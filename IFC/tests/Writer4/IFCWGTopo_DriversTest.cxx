@@ -17,6 +17,7 @@
 #include <IFCWG_Driver.hxx>
 #include <IFC_Writer.hxx>
 
+#include <Velto/tests/common/VeltoBoundingNothing.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -218,9 +219,6 @@ TEST (IFCWGTopo_Drivers, FacesAndBounds)
 // of such edges alone is no face.
 TEST (IFCWGTopo_Drivers, EdgesThatBoundNothing)
 {
-    const TopoDS_Wire aSquare =
-        BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.), gp_Pnt (10., 10., 0.), gp_Pnt (0., 10., 0.), true).Wire();
-    const TopoDS_Edge aSegment = BRepBuilderAPI_MakeEdge (gp_Pnt (2., 5., 0.), gp_Pnt (8., 5., 0.));
     struct Case
     {
         const char*        myName;
@@ -238,22 +236,7 @@ TEST (IFCWGTopo_Drivers, EdgesThatBoundNothing)
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.myName);
-        BRep_Builder aBuilder;
-        TopoDS_Wire  anOuter, anInner;
-        aBuilder.MakeWire (anOuter);
-        aBuilder.MakeWire (anInner);
-        for (TopoDS_Iterator anIt (aSquare); anIt.More(); anIt.Next()) {
-            aBuilder.Add (anOuter, anIt.Value());
-        }
-        aBuilder.Add (aCase.isInOuterWire ? anOuter : anInner, aSegment.Oriented (aCase.myOrientation));
-        TopoDS_Face aFace;
-        aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
-        if (aCase.hasOuterWire) {
-            aBuilder.Add (aFace, anOuter);
-        }
-        if (!aCase.isInOuterWire) {
-            aBuilder.Add (aFace, anInner);
-        }
+        const TopoDS_Face aFace = VeltoTest::MakeBoundingNothing (aCase.myOrientation, aCase.isInOuterWire, aCase.hasOuterWire).Face;
         VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
         const auto            anIfcFace = Paste<vi::IFC4Schema_IfcAdvancedFace> (aFace, *Generator());
         for (const char* aWords : aCase.myWords) {
