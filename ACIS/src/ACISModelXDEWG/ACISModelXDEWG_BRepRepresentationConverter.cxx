@@ -244,8 +244,9 @@ void ReportProjectedBoundaries (const ModelData_BodyList&                       
         std::vector<TopoDS_Face> aFaces;
         TopTools_MapOfShape      aTaken;
         for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            // Measured as written: without the edges that bound nothing.
             if (aTaken.Add (anExp.Current())) {
-                aFaces.push_back (TopoDS::Face (anExp.Current()));
+                aFaces.push_back (ModelG_WriterHelper::WithoutEdgesBoundingNothing (TopoDS::Face (anExp.Current())));
             }
         }
         const std::vector<double> aRealChanges = ReadBackChanges (theResults[i], aFaces, theWritten[i], theContext);

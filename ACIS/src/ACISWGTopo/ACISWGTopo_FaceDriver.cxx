@@ -24,6 +24,7 @@
 #include <Algo_Surface.hxx>
 #include <Algo_Wire.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <BRepTools.hxx>
 #include <BSplCLib.hxx>
@@ -309,7 +310,8 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
 
     std::vector<std::pair<TopoDS_Wire, opencascade::handle<ACISTopo_Loop>>> aLoops;
     opencascade::handle<ACISTopo_Loop>                                      aPrevious;
-    int                                                                     anIndex = 0;
+    int                                                                     anIndex   = 0;
+    bool                                                                    isLeftOut = false;
     for (TopExp_Explorer anExp (aKernelFace, TopAbs_WIRE); anExp.More(); anExp.Next()) {
         ++anIndex;
         const TopoDS_Wire&                      aWire = TopoDS::Wire (anExp.Current());
@@ -317,6 +319,12 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
         boost::intrusive_ptr<Base_Binder>       aLoopBinder;
         Helper::PasteChild (theGenerator, aWire, aLoopResult, aLoopBinder);
         const opencascade::handle<ACISTopo_Loop> aLoop = opencascade::handle<ACISTopo_Loop>::DownCast (aLoopResult);
+        // A wire of edges that bound nothing alone: the face goes without it.
+        if (aLoop.IsNull() && ModelG_WriterHelper::IsWireBoundingNothing (aWire)) {
+            Helper::Report (theGenerator, theShape, Message_Warning, "Failed to convert wire %d", anIndex);
+            isLeftOut = true;
+            continue;
+        }
         if (aLoop.IsNull()) {
             Helper::Report (theGenerator, theShape, Message_Fail, "Failed to translate wire %d. Cancelled face conversion.", anIndex);
             L::DropLoops (aLoops, theGenerator);
@@ -350,6 +358,11 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
             }
             L::PastePCurves (aKernelFace, aSurface, aWrapper, aData, aLoop, aShift, theGenerator);
         }
+    }
+    // Such edges alone make no face: the whole surface is not it.
+    if (aLoops.empty() && isLeftOut) {
+        Helper::Report (theGenerator, theShape, Message_Fail, "No wires converted");
+        return;
     }
     theResult = aFace;
     ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);

@@ -7,6 +7,7 @@
 #include <ACISTopo_Wire.hxx>
 #include <ACISWGTopo_ShapeDriverHelper.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <BRep_Tool.hxx>
 #include <TopoDS.hxx>
@@ -34,10 +35,18 @@ bool ACISWGTopo_WireDriverHelper::Paste (const TopoDS_Wire&                     
     const opencascade::handle<ACISTopo_Wire> anAcisWire = opencascade::handle<ACISTopo_Wire>::DownCast (theOwner);
     opencascade::handle<ACISTopo_CoEdge>     aFirst, aPrevious;
     int                                      anIndex = 0;
+    int                                      aNbLeftOut = 0;
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
         ++anIndex;
         const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
         if (BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        // An edge inside or outside the face bounds nothing: written as a
+        // coedge of the loop it gave the face another boundary, which the
+        // kernel found invalid. A face's loop goes round without it.
+        if (!aLoop.IsNull() && ModelG_WriterHelper::BoundsNothing (anEdge)) {
+            ++aNbLeftOut;
             continue;
         }
         opencascade::handle<Standard_Transient> aResult;
@@ -89,6 +98,13 @@ bool ACISWGTopo_WireDriverHelper::Paste (const TopoDS_Wire&                     
         aCoEdge->nextCoedge.SetEntity (aFirst);
         aFirst->previousCoedge.SetEntity (aCoEdge);
         aPrevious = aCoEdge;
+    }
+    if (aNbLeftOut > 0) {
+        if (aFirst.IsNull()) {
+            Helper::Report (theGenerator, theWire, Message_Fail, ModelG_WriterHelper::TheEmptyWire);
+            return false;
+        }
+        Helper::Report (theGenerator, theWire, Message_Warning, ModelG_WriterHelper::ThePartlyWrittenWire);
     }
     Helper::Paste (theWire, theOwner, theGenerator);
     return true;

@@ -23,6 +23,9 @@
 #include <ACISGeom_StraightDef.hxx>
 #include <ACISGeom_SumSplSur.hxx>
 #include <ACISTopo_Body.hxx>
+#include <ACISTopo_CoEdge.hxx>
+#include <ACISTopo_Face.hxx>
+#include <ACISTopo_Loop.hxx>
 #include <ACISTopo_Lump.hxx>
 #include <ACISTopo_Wire.hxx>
 #include <ACISTopo_Transform.hxx>
@@ -34,6 +37,7 @@
 #include <Base_AbstractBinderFactory.hxx>
 #include <Base_RWInfo.hxx>
 #include <Velto/tests/common/Base_TestChild.hxx>
+#include <Velto/tests/common/VeltoBoundingNothing.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoThrowingBinders.hxx>
 
@@ -75,6 +79,7 @@
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Pln.hxx>
@@ -842,6 +847,72 @@ opencascade::handle<Geom_Curve> Segment (const gp_Pnt& theStart, const gp_Dir& t
 }
 
 } // namespace
+
+// Edges inside or outside a face bound nothing: written as coedges of its
+// loop, the face read back with another boundary and invalid. They are left
+// out, said so, the face keeps its boundary; a face of such edges alone is
+// no face.
+TEST (ACISWriter_Faces, EdgesThatBoundNothing)
+{
+    struct Case
+    {
+        const char*        myName;
+        TopAbs_Orientation myOrientation;
+        bool               isInOuterWire; //!< else a wire of its own
+        bool               hasOuterWire;
+        Message_Gravity    myGravity;     //!< of the words on the wire of the segment
+        const char*        myWireWords;
+        const char*        myFaceWords;   //!< on the face, if any
+    };
+    const Case aCases[] = {
+        { "internal wire", TopAbs_INTERNAL, false, true, Message_Fail, "No edges converted", "Failed to convert wire 2" },
+        { "external wire", TopAbs_EXTERNAL, false, true, Message_Fail, "No edges converted", "Failed to convert wire 2" },
+        { "internal edge of the outer wire", TopAbs_INTERNAL, true, true, Message_Warning, "Not all edges converted", nullptr },
+        { "internal wire alone", TopAbs_INTERNAL, false, false, Message_Fail, "No edges converted", "No wires converted" },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const VeltoTest::BoundingNothing aShapes = VeltoTest::MakeBoundingNothing (aCase.myOrientation, aCase.isInOuterWire, aCase.hasOuterWire);
+        const TopoDS_Face&               aFace   = aShapes.Face;
+        SurfaceWriting                          aWriting;
+        opencascade::handle<Standard_Transient> aResult;
+        aWriting.Generator->Paste (aFace, aResult, true);
+        const auto Words = [&aWriting] (const TopoDS_Shape& theShape, Message_Gravity theGravity) {
+            const boost::intrusive_ptr<vi::Base_Binder> aBinder = aWriting.Generator->Impl().Result (theShape);
+            std::string                                 aTexts;
+            if (!aBinder) {
+                return aTexts;
+            }
+            for (vi::Base_Binder::MessageList::Iterator anIt (aBinder->Messages (theGravity)); anIt.More(); anIt.Next()) {
+                aTexts += TCollection_AsciiString (anIt.Value()).ToCString();
+            }
+            return aTexts;
+        };
+        EXPECT_EQ (Words (aShapes.Segment, aCase.myGravity), aCase.myWireWords);
+        if (aCase.myFaceWords) {
+            EXPECT_EQ (Words (aFace, aCase.hasOuterWire ? Message_Warning : Message_Fail), aCase.myFaceWords);
+        }
+        const opencascade::handle<vi::ACISTopo_Face> anAcisFace = opencascade::handle<vi::ACISTopo_Face>::DownCast (aResult);
+        if (!aCase.hasOuterWire) {
+            EXPECT_TRUE (anAcisFace.IsNull());
+            continue;
+        }
+        // One loop, of the square's four sides.
+        ASSERT_FALSE (anAcisFace.IsNull());
+        const opencascade::handle<vi::ACISTopo_Loop> aLoop = anAcisFace->loop.Entity();
+        ASSERT_FALSE (aLoop.IsNull());
+        EXPECT_FALSE (aLoop->nextLoop.HasEntity());
+        int                                  aCount = 0;
+        const opencascade::handle<vi::ACISTopo_CoEdge> aFirst = aLoop->coedge.Entity();
+        opencascade::handle<vi::ACISTopo_CoEdge>       aCoEdge = aFirst;
+        do {
+            ASSERT_FALSE (aCoEdge.IsNull());
+            aCoEdge = aCoEdge->nextCoedge.Entity();
+            ++aCount;
+        } while (aCoEdge != aFirst && aCount < 100);
+        EXPECT_EQ (aCount, 4);
+    }
+}
 
 TEST (ACISWriter_Surfaces, ExtrusionsBecomeSumsOfTheCurveAndAStraight)
 {

@@ -26,6 +26,7 @@
 #include <IFCWG_AppearanceHelper.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Body.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -197,8 +198,13 @@ void IFCWG_ShapeDriver<TopoDS_Wire, TopAbs_WIRE>::DoPaste (const TopoDS_Shape&  
         aLoop->EdgeList.push_back (anOriented);
     }
     if (aLoop->EdgeList.empty()) {
-        aGen.AddFail (theSource, "No edges converted");
+        aGen.AddFail (theSource, ModelG_WriterHelper::TheEmptyWire);
         return;
+    }
+    // The kernel's wire data keeps the edges that bound nothing apart: the
+    // loop goes round without them, as every B-rep writer writes it.
+    if (ModelG_WriterHelper::NbEdgesBoundingNothing (theSource) > 0) {
+        aGen.AddWarning (theSource, ModelG_WriterHelper::ThePartlyWrittenWire);
     }
     IFCWGTopo_ShapeDriver::ConvertAttributes (theSource, aLoop, aGen);
     theObject = aLoop;

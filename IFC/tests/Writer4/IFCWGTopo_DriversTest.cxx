@@ -17,6 +17,7 @@
 #include <IFCWG_Driver.hxx>
 #include <IFC_Writer.hxx>
 
+#include <Velto/tests/common/VeltoBoundingNothing.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -211,6 +212,49 @@ TEST (IFCWGTopo_Drivers, FacesAndBounds)
     ASSERT_TRUE (aSphereLoop);
     EXPECT_EQ (aSphereLoop->EdgeList.size(), 2u); // the seam twice, no pole edges
     EXPECT_EQ (anInfo.Count ("Degenerated edge skipped"), 2u) << anInfo.All();
+}
+
+// Edges inside or outside a face bound nothing: a loop has no place for
+// them, and they are left out, said so; the face keeps its boundary. A face
+// of such edges alone is no face.
+TEST (IFCWGTopo_Drivers, EdgesThatBoundNothing)
+{
+    struct Case
+    {
+        const char*        myName;
+        TopAbs_Orientation myOrientation;
+        bool               isInOuterWire; //!< else a wire of its own
+        bool               hasOuterWire;
+        const char*        myWords[2];    //!< what the writer says, in its words
+    };
+    const Case aCases[] = {
+        { "internal wire", TopAbs_INTERNAL, false, true, { "No edges converted", "Failed to convert wire 2" } },
+        { "external wire", TopAbs_EXTERNAL, false, true, { "No edges converted", "Failed to convert wire 2" } },
+        { "internal edge of the outer wire", TopAbs_INTERNAL, true, true, { "Not all edges converted", nullptr } },
+        { "external edge of the outer wire", TopAbs_EXTERNAL, true, true, { "Not all edges converted", nullptr } },
+        { "internal wire alone", TopAbs_INTERNAL, false, false, { "No edges converted", "No wires converted" } },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const TopoDS_Face aFace = VeltoTest::MakeBoundingNothing (aCase.myOrientation, aCase.isInOuterWire, aCase.hasOuterWire).Face;
+        VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+        const auto            anIfcFace = Paste<vi::IFC4Schema_IfcAdvancedFace> (aFace, *Generator());
+        for (const char* aWords : aCase.myWords) {
+            if (aWords) {
+                EXPECT_EQ (aLog.Count (aWords), 1u) << aWords << "\n" << aLog.All();
+            }
+        }
+        if (!aCase.hasOuterWire) {
+            EXPECT_FALSE (anIfcFace);
+            continue;
+        }
+        // One bound, the square's four sides.
+        ASSERT_TRUE (anIfcFace);
+        ASSERT_EQ (anIfcFace->Bounds.size(), 1u);
+        const auto* aLoop = dynamic_cast<const vi::IFC4Schema_IfcEdgeLoop*> (anIfcFace->Bounds.front()->Bound.get());
+        ASSERT_TRUE (aLoop);
+        EXPECT_EQ (aLoop->EdgeList.size(), 4u);
+    }
 }
 
 // Shells and solids: a complete closed shell is closed, one with a face

@@ -401,6 +401,11 @@ void IGESWGTopo_WireDriver::DoPaste (const TopoDS_Shape&                       t
         anEntity = L::ConvertAsBoundary (*aWire, *aGenerator, *aContext, *aBody);
     }
     if (anEntity) {
+        // The kernel's wire data keeps the edges that bound nothing apart: the
+        // loop goes round without them, as every B-rep writer writes it.
+        if (aWire->NbEdges() > 0 && ModelG_WriterHelper::NbEdgesBoundingNothing (theSource) > 0) {
+            aGenerator->AddWarning (aContext->Face, ModelG_WriterHelper::ThePartlyWrittenWire);
+        }
         IGESBase_AttributeHelper::ConvertAttributes (theSource, *anEntity, aBody);
         theObject = anEntity;
     }

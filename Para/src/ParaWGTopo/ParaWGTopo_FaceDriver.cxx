@@ -213,21 +213,6 @@ bool IsClosedNotPeriodic (const opencascade::handle<Geom_Surface>& theSurface)
     return (theSurface->IsUClosed() && !theSurface->IsUPeriodic()) || (theSurface->IsVClosed() && !theSurface->IsVPeriodic());
 }
 
-//! True when every edge of theWire lies inside or outside the face, none
-//! on its boundary: the wire driver writes no loop of it.
-bool BoundsNothing (const TopoDS_Wire& theWire)
-{
-    bool hasEdges = false;
-    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
-        const TopAbs_Orientation anOrientation = anIt.Value().Orientation();
-        if (anOrientation != TopAbs_INTERNAL && anOrientation != TopAbs_EXTERNAL) {
-            return false;
-        }
-        hasEdges = true;
-    }
-    return hasEdges;
-}
-
 } // namespace ParaWGTopo_FaceDriverLocal
 
 void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theShape,
@@ -334,7 +319,7 @@ void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
         boost::intrusive_ptr<Base_Binder>       aLoopBinder;
         const opencascade::handle<LOOP>         aLoop =
             Helper::PasteChild (theGenerator, aWire, aLoopResult, aLoopBinder) ? opencascade::handle<LOOP>::DownCast (aLoopResult) : nullptr;
-        if (aLoop.IsNull() && L::BoundsNothing (aWire)) {
+        if (aLoop.IsNull() && ModelG_WriterHelper::IsWireBoundingNothing (aWire)) {
             Helper::Report (theGenerator, theShape, Message_Warning, "Failed to convert wire %d", anIndex);
             isLeftOut = true;
             continue;

@@ -1,6 +1,7 @@
 #include <ParaWGTopo_WireDriver.hxx>
 
 #include <Base_GeneratorV2.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ParaBase_WalkGuard.hxx>
 #include <ParaSchema_EDGE.hxx>
 #include <ParaSchema_HALFEDGE.hxx>
@@ -89,7 +90,7 @@ void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theS
         // An edge inside the face or outside it bounds nothing: a loop has
         // no place for it, and written as a side of the loop it made the
         // face read back with another boundary. It is left out, and said so.
-        if (anEdge.Orientation() == TopAbs_INTERNAL || anEdge.Orientation() == TopAbs_EXTERNAL) {
+        if (ModelG_WriterHelper::BoundsNothing (anEdge)) {
             ++aNbLeftOut;
             continue;
         }
@@ -146,11 +147,11 @@ void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theS
     }
     if (aNbLeftOut > 0) {
         if (aRing.empty()) {
-            Helper::Report (theGenerator, theShape, Message_Fail, "No edges converted");
+            Helper::Report (theGenerator, theShape, Message_Fail, ModelG_WriterHelper::TheEmptyWire);
             ParaWGTopo_LoopHelper::Release (TopoDS::Wire (theShape), aLoop, theGenerator);
             return;
         }
-        Helper::Report (theGenerator, theShape, Message_Warning, "Not all edges converted");
+        Helper::Report (theGenerator, theShape, Message_Warning, ModelG_WriterHelper::ThePartlyWrittenWire);
     }
     for (size_t i = 0; i < aRing.size(); ++i) {
         aRing[i]->forward.SetEntity (aRing[(i + 1) % aRing.size()]);

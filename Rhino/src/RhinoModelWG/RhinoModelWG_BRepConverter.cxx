@@ -739,6 +739,11 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
     };
     std::vector<Occurrence> anAll;
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        // An edge inside or outside the face bounds nothing: as a trim of
+        // the loop it made the loop no boundary, and the face was lost.
+        if (ModelG_WriterHelper::BoundsNothing (anIt.Value())) {
+            continue;
+        }
         Occurrence o;
         o.Edge = TopoDS::Edge (anIt.Value());
         double f = 0., l = 0.;
@@ -2391,6 +2396,29 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
     bool        isAny      = false;
     std::string aReason;
     size_t      aNbParted  = 0;
+    // The loops go round without the edges that bound nothing, as in every
+    // B-rep writer, said once for the body: a loss where a whole wire of
+    // them goes, as the other writers fail such a wire.
+    int aNbInLoops = 0, aNbWiresAlone = 0;
+    for (TopExp_Explorer aFaces (theBody, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        // Taken forward, as its trims are: a face used inside a solid is
+        // written all the same.
+        for (TopoDS_Iterator aWires (aFaces.Current().Oriented (TopAbs_FORWARD)); aWires.More(); aWires.Next()) {
+            if (ModelG_WriterHelper::IsWireBoundingNothing (aWires.Value())) {
+                ++aNbWiresAlone;
+            } else {
+                aNbInLoops += ModelG_WriterHelper::NbEdgesBoundingNothing (aWires.Value());
+            }
+        }
+    }
+    if (aNbWiresAlone > 0) {
+        VELTO_LOG_ERROR ("3dm writer: " << theName << ": " << aNbWiresAlone
+                                        << " wire(s) of edges inside or outside their faces bound nothing and are left out");
+    }
+    if (aNbInLoops > 0) {
+        VELTO_LOG_WARNING ("3dm writer: " << theName << ": " << aNbInLoops
+                                          << " edge(s) inside or outside their faces bound nothing and are left out of the faces' loops");
+    }
     if (!ConvertWhole (theBody, theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources)) {
         // One damaged face takes the whole body's conversion down: the faces
         // that convert alone are written together, sharing their edges,

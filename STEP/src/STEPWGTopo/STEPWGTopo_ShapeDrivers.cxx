@@ -567,8 +567,13 @@ void STEPWG_ShapeDriver<TopoDS_Wire, TopAbs_WIRE>::DoPaste (const TopoDS_Shape& 
         aLoop->edge_list.push_back (anOriented);
     }
     if (aLoop->edge_list.empty()) {
-        aGen.AddFail (theSource, "No edges converted");
+        aGen.AddFail (theSource, ModelG_WriterHelper::TheEmptyWire);
         return;
+    }
+    // The kernel's wire data keeps the edges that bound nothing apart: the
+    // loop goes round without them, as every B-rep writer writes it.
+    if (ModelG_WriterHelper::NbEdgesBoundingNothing (theSource) > 0) {
+        aGen.AddWarning (theSource, ModelG_WriterHelper::ThePartlyWrittenWire);
     }
     boost::intrusive_ptr<STEPSchema_FaceBound> aBound = make_intrusive<STEPSchema_FaceBound>();
     aBound->bound       = aLoop;

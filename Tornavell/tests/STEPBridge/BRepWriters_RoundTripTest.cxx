@@ -39,6 +39,9 @@ struct BRepWriters_RoundTripRow
     const char*              myValue    = nullptr;
     //! What the writer must say it leaves out, if anything: no other ERROR.
     const char*              myLoss     = nullptr;
+    //! What the writer must say it leaves out that the model does not miss,
+    //! if anything: no ERROR.
+    const char*              myWarning  = nullptr;
 };
 
 void PrintTo (const BRepWriters_RoundTripRow& theRow, std::ostream* theStream)
@@ -136,11 +139,29 @@ const char* const THE_BRepWriters_Void = "Tornavell/tests/data/BRepWriters/bug23
 //! that bounds nothing: the XT writer (x_t and the B-rep of jt) wrote it as a
 //! loop of its own, and the face read back 130 mm2 and invalid, silently; the
 //! IGES writer a loop of no edge. Both leave the edge out now, as the STEP
-//! writer does, and say so.
+//! writer does, and say so. The SAT writer wrote it as a loop too: the face
+//! read back 130 mm2 and invalid; the 3dm writer lost the face.
 const char* const THE_BRepWriters_InternalEdge = "Tornavell/tests/data/BRepWriters/OCC15968_internal_edge.brep";
+
+//! The same, the internal edge moved into the first face's outer wire. The
+//! STEP and IGES writers left it out without a word, the SAT writer wrote
+//! it into the loop (the face read back 130 mm2 and invalid), the 3dm
+//! writer lost the face.
+const char* const THE_BRepWriters_InternalEdgeInLoop = "Tornavell/tests/data/BRepWriters/OCC15968_internal_edge_in_outer_wire.brep";
 
 //! The STEP writer's words for a wire of internal edges, which it leaves out.
 const char* const THE_BRepWriters_InternalWireLeftOut = "  ERROR: No edges converted\n  WARNING: Failed to convert wire 2\n";
+
+//! The words of every writer but the 3dm one for an internal edge it leaves
+//! out of a loop.
+const char* const THE_BRepWriters_InternalEdgeLeftOut = "  WARNING: Not all edges converted\n";
+
+//! The 3dm writer's, for the body.
+const char* const THE_BRepWriters_RhinoInternalWireLeftOut =
+  "  ERROR: 3dm writer: body 1 of an unnamed part: 1 wire(s) of edges inside or outside their faces bound nothing and are left out\n";
+const char* const THE_BRepWriters_RhinoInternalEdgeLeftOut =
+  "  WARNING: 3dm writer: body 1 of an unnamed part: 1 edge(s) inside or outside their faces bound nothing and are left out of the "
+  "faces' loops\n";
 
 //! The IGES writer's: it wrote such a wire as a loop of no edge, silently.
 const char* const THE_BRepWriters_InternalLoopLeftOut =
@@ -218,6 +239,12 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_InternalEdge, { "jt" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
     { THE_BRepWriters_InternalEdge, { "step" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
     { THE_BRepWriters_InternalEdge, { "igs" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalLoopLeftOut },
+    { THE_BRepWriters_InternalEdge, { "sat" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
+    { THE_BRepWriters_InternalEdge, { "3dm" }, 1e-9, nullptr, nullptr, THE_BRepWriters_RhinoInternalWireLeftOut },
+    { THE_BRepWriters_InternalEdgeInLoop, { "step" }, 1e-9, nullptr, nullptr, nullptr, THE_BRepWriters_InternalEdgeLeftOut },
+    { THE_BRepWriters_InternalEdgeInLoop, { "igs" }, 1e-9, nullptr, nullptr, nullptr, THE_BRepWriters_InternalEdgeLeftOut },
+    { THE_BRepWriters_InternalEdgeInLoop, { "sat" }, 1e-9, nullptr, nullptr, nullptr, THE_BRepWriters_InternalEdgeLeftOut },
+    { THE_BRepWriters_InternalEdgeInLoop, { "3dm" }, 1e-9, nullptr, nullptr, nullptr, THE_BRepWriters_RhinoInternalEdgeLeftOut },
 };
 
 //! The summed length of the edges of a shape, each edge once.
@@ -249,7 +276,8 @@ QString BRepWriters_RoundTripSource (const char* theRelative)
 //! Runs the converter from theInput to theOutputs, with the row's setting if
 //! it has one; false, with its console text in theText, unless it ends with
 //! status 0 and no ERROR, or, for a row that loses something, with the
-//! status of a loss and its words, and no other ERROR.
+//! status of a loss and its words, and no other ERROR; a row that leaves
+//! out what the model does not miss needs its words too.
 bool BRepWriters_RoundTripConvert (const QString& theInput, const QStringList& theOutputs, const QString& theDir, std::string& theText,
                                    const BRepWriters_RoundTripRow* theRow = nullptr)
 {
@@ -269,6 +297,9 @@ bool BRepWriters_RoundTripConvert (const QString& theInput, const QStringList& t
         }
         aText.erase (aLoss, std::string (theRow->myLoss).size());
         return aText.find ("ERROR") == std::string::npos;
+    }
+    if (theRow && theRow->myWarning && aText.find (theRow->myWarning) == std::string::npos) {
+        return false;
     }
     return aResult.myStatus == 0 && aText.find ("ERROR") == std::string::npos;
 }

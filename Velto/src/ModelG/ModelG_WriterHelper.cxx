@@ -891,6 +891,71 @@ bool ModelG_WriterHelper_IsPointEdge (const TopoDS_Edge& theEdge, const double t
 
 } // namespace
 
+bool ModelG_WriterHelper::BoundsNothing (const TopoDS_Shape& theEdge)
+{
+    return theEdge.ShapeType() == TopAbs_EDGE
+        && (theEdge.Orientation() == TopAbs_INTERNAL || theEdge.Orientation() == TopAbs_EXTERNAL);
+}
+
+int ModelG_WriterHelper::NbEdgesBoundingNothing (const TopoDS_Shape& theWire)
+{
+    int aNb = 0;
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        aNb += BoundsNothing (anIt.Value()) ? 1 : 0;
+    }
+    return aNb;
+}
+
+bool ModelG_WriterHelper::IsWireBoundingNothing (const TopoDS_Shape& theWire)
+{
+    int aNb = 0;
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next(), ++aNb) {
+        if (!BoundsNothing (anIt.Value())) {
+            return false;
+        }
+    }
+    return aNb > 0;
+}
+
+TopoDS_Face ModelG_WriterHelper::WithoutEdgesBoundingNothing (const TopoDS_Face& theFace)
+{
+    // Judged on the face taken forward: a face used inside a solid is a face
+    // all the same, its edges bound it.
+    const TopoDS_Face aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+    bool              hasAny   = false;
+    for (TopoDS_Iterator aWires (aForward); aWires.More() && !hasAny; aWires.Next()) {
+        hasAny = NbEdgesBoundingNothing (aWires.Value()) > 0;
+    }
+    if (!hasAny) {
+        return theFace;
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Face  aFace = TopoDS::Face (aForward.EmptyCopied());
+    for (TopoDS_Iterator aWires (aForward, false, false); aWires.More(); aWires.Next()) {
+        const TopoDS_Shape& aWire = aWires.Value();
+        if (aWire.ShapeType() != TopAbs_WIRE) {
+            aBuilder.Add (aFace, aWire);
+            continue;
+        }
+        TopoDS_Wire aKept;
+        aBuilder.MakeWire (aKept);
+        bool isEmpty = true;
+        for (TopoDS_Iterator anEdges (aWire, false, false); anEdges.More(); anEdges.Next()) {
+            if (!BoundsNothing (anEdges.Value().Composed (aWire.Orientation()))) {
+                aBuilder.Add (aKept, anEdges.Value());
+                isEmpty = false;
+            }
+        }
+        if (!isEmpty) {
+            aKept.Closed (aWire.Closed());
+            aKept.Orientation (aWire.Orientation());
+            aBuilder.Add (aFace, aKept);
+        }
+    }
+    aFace.Orientation (theFace.Orientation());
+    return aFace;
+}
+
 bool ModelG_WriterHelper::IsPointEdge (const TopoDS_Edge& theEdge)
 {
     double                                aFirst = 0., aLast = 0.;

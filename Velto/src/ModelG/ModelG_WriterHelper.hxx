@@ -207,6 +207,32 @@ public:
     //! vertex to one parameter of its 3D curve, which then runs nowhere.
     static bool IsPointEdge (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
 
+    //! Whether theEdge, a use of an edge in a wire of a face, lies inside
+    //! the face or outside it (INTERNAL, EXTERNAL): it bounds nothing, and
+    //! a loop has no place for it. Every B-rep writer leaves it out of its
+    //! loops and tells it: with ThePartlyWrittenWire on a wire that keeps
+    //! other edges, with TheEmptyWire on a wire of such edges alone (the
+    //! face is written without it).
+    static bool BoundsNothing (const TopoDS_Shape& theEdge);
+
+    //! How many edges of theWire bound nothing.
+    static int NbEdgesBoundingNothing (const TopoDS_Shape& theWire);
+
+    //! Whether theWire has edges and all of them bound nothing.
+    static bool IsWireBoundingNothing (const TopoDS_Shape& theWire);
+
+    //! theFace as the writers write it: without its edges that bound
+    //! nothing, and without the wires of such edges alone; theFace itself
+    //! when it has none. The kernel's measure of a face's area counts such
+    //! an edge once along the boundary (one of 5.78 mm2 measured 3.20 with
+    //! it): a writer's check of the face it wrote measures this one.
+    static TopoDS_Face WithoutEdgesBoundingNothing (const TopoDS_Face& theFace);
+
+    //! The words for a loop written without the edges of its wire that
+    //! bound nothing, and for a wire of such edges alone.
+    static constexpr const char* ThePartlyWrittenWire = "Not all edges converted";
+    static constexpr const char* TheEmptyWire         = "No edges converted";
+
     //! theCurve, theEdge's curve on theFace over [theFirst, theLast] (in
     //! the face's parameters, running with the edge's use), as a B-spline
     //! with a knot wherever it crosses a join of the surface's
