@@ -164,6 +164,23 @@ public:
         }
     }
 
+    //! The results released side by side where they were checked so: each
+    //! holds its own lists of statuses, and one after another their release
+    //! took a fifth of the check of a slab of 34 openings.
+    ~Analysis()
+    {
+        if (myIsConcurrent) {
+            tbb::parallel_for (tbb::blocked_range<int> (1, myResults.Extent() + 1, 64), [this] (const tbb::blocked_range<int>& theRange) {
+                for (int i = theRange.begin(); i != theRange.end(); ++i) {
+                    myResults.ChangeFromIndex (i).Nullify();
+                }
+            });
+        }
+    }
+
+    Analysis (const Analysis&) = delete;
+    Analysis& operator= (const Analysis&) = delete;
+
     //! As BRepCheck_Analyzer::IsValid().
     bool IsValid (const TopoDS_Shape& theShape) const
     {
