@@ -593,6 +593,30 @@ public:
         return **myClassifiers.Bound (theShape, std::make_shared<PointClassifier> (theShape, *this));
     }
 
+    //! What the checks of a cut of theBody by theTools ask of the operands
+    //! alone, measured ahead: the volumes, boxes and classifiers of the body
+    //! and of each finite tool. Each is what the check would measure, so
+    //! its answer is the same; one that fails here fails again there.
+    void Prepare (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools)
+    {
+        const auto aMeasure = [this] (const TopoDS_Shape& theShape) {
+            if (theShape.IsNull() || theShape.Infinite()) {
+                return;
+            }
+            try {
+                OCC_CATCH_SIGNALS
+                Props (theShape);
+                Box (theShape);
+                Classifier (theShape);
+            } catch (...) {
+            }
+        };
+        aMeasure (theBody);
+        for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+            aMeasure (anIt.Value());
+        }
+    }
+
 private:
     NCollection_DataMap<TopoDS_Shape, GProp_GProps, TopTools_OrientedShapeMapHasher>                     myProps;
     NCollection_DataMap<TopoDS_Shape, Bnd_Box, TopTools_OrientedShapeMapHasher>                          myBoxes;
@@ -1400,6 +1424,34 @@ gp_Pnt WidestCornerAt (const TopoDS_Shape& theShape)
     return aWidestAt;
 }
 
+//! theMain on this thread and theSide on another beside it, or after it
+//! where there is no other: for work whose answers are the same either
+//! way. theSide throws nothing; what theMain throws is thrown once both
+//! are done.
+void Beside (const std::function<void()>& theSide, const std::function<void()>& theMain)
+{
+    if (tbb::this_task_arena::max_concurrency() < 2) {
+        theMain();
+        theSide();
+        return;
+    }
+    std::exception_ptr aFailure;
+    // Isolated: waiting, this thread takes no other body's cut.
+    tbb::this_task_arena::isolate ([&] {
+        tbb::task_group aSide;
+        aSide.run (theSide);
+        try {
+            theMain();
+        } catch (...) {
+            aFailure = std::current_exception();
+        }
+        aSide.wait();
+    });
+    if (aFailure) {
+        std::rethrow_exception (aFailure);
+    }
+}
+
 //! Whether each of theTests passes, asked in their order: false at the
 //! first that fails, what the first to throw throws where none before it
 //! failed. With theIsConcurrent they run side by side, each on this cut's
@@ -1591,25 +1643,46 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         aTools.Append (CopyTopology (anIt.Value()));
     }
-    BRepAlgoAPI_Cut aCut;
-    aCut.SetArguments (anArguments);
-    aCut.SetTools (aTools);
-    aCut.SetFuzzyValue (theFuzzyValue);
-    aCut.SetUseOBB (true);
+    // Released beside the tests of its result, of which it is no part.
+    std::optional<BRepAlgoAPI_Cut> aCut (std::in_place);
+    aCut->SetArguments (anArguments);
+    aCut->SetTools (aTools);
+    aCut->SetFuzzyValue (theFuzzyValue);
+    aCut->SetUseOBB (true);
     // Not in the kernel's own parallel mode: on a slab of openings its answer
     // differed from run to run on several threads, and was no faster there
     // (15.5 s against 10.9 s of the whole conversion on twelve cores).
-    aCut.SetRunParallel (false);
+    aCut->SetRunParallel (false);
     // As in RunBOP: the operands are shared between threads.
-    aCut.SetNonDestructive (true);
-    aCut.SetCheckInverted (false);
-    aCut.SetToFillHistory (false);
+    aCut->SetNonDestructive (true);
+    aCut->SetCheckInverted (false);
+    aCut->SetToFillHistory (false);
     Handle (Base_ProgressBreak) aBreak = new Base_ProgressBreak (theCurrentBreak, theCurrentStop);
-    aCut.Build (aBreak->Start());
-    if (!aCut.IsDone() || aCut.HasErrors()) {
+    // The kernel's cut runs on one thread, and the checks after it measure
+    // the operands before the result (on a slab of 34 openings, the body's
+    // volume and whether it holds a dropped trace, a quarter of the checks'
+    // time): beside the cut, on another thread, that costs no time after it.
+    // Measured alike, in the same order, the answers are the same.
+    std::optional<bool> isTraced;
+    const auto          aBuild = [&] { aCut->Build (aBreak->Start()); };
+    if (theIsConcurrent && tbb::this_task_arena::max_concurrency() > 1) {
+        Beside (
+            [&] {
+                theMeasures.Prepare (theA, theTools);
+                try {
+                    OCC_CATCH_SIGNALS
+                    isTraced = !WithTraces (theA).IsNull();
+                } catch (...) {
+                }
+            },
+            aBuild);
+    } else {
+        aBuild();
+    }
+    if (!aCut->IsDone() || aCut->HasErrors()) {
         return false;
     }
-    const TopoDS_Shape aShape = WithoutTraces (aCut.Shape());
+    const TopoDS_Shape aShape = WithoutTraces (aCut->Shape());
     TopTools_ListOfShape anOperands (theTools);
     anOperands.Append (theA);
     // Refused as a whole, the openings are cut in smaller groups, down to
@@ -1623,8 +1696,8 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     if (!HasOnlyOrientedSubShapes (aShape) || IsWidenedPastItsOperands (aShape, anOperands)) {
         return false;
     }
-    const bool hasWarnings = aCut.HasWarnings();
-    const auto isUntraced = [&] { return !hasWarnings || WithTraces (theA).IsNull(); };
+    const bool hasWarnings = aCut->HasWarnings();
+    const auto isUntraced = [&] { return !hasWarnings || !(isTraced ? *isTraced : !WithTraces (theA).IsNull()); };
     // The join, a walk of the corners, is told before the costlier tests:
     // a cut it refuses costs none of them but the traces', which come
     // first and so decide whether it tells where it joined.
@@ -1639,7 +1712,14 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
         [&] { return !CutRefusal (theA, theTools, aShape, hasWarnings, theMeasures, theTools.Extent() > 1); },
         [&] { return IsValidResult (aShape, anOperands, hasWarnings); },
     };
-    if (!AllPass (aTests, theIsConcurrent)) {
+    bool isPassed = false;
+    const auto aTest = [&] { isPassed = AllPass (aTests, theIsConcurrent); };
+    if (theIsConcurrent) {
+        Beside ([&] { aCut.reset(); }, aTest);
+    } else {
+        aTest();
+    }
+    if (!isPassed) {
         return false;
     }
     theResult = aShape;

@@ -28,9 +28,11 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <exception>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -151,6 +153,7 @@ public:
             throw Standard_NullObject ("BRepCheck_Analyzer::Init() - NULL shape");
         }
         Put (theShape);
+        Make();
         myLocks.reset (new std::mutex[static_cast<size_t> (myResults.Extent()) + 1]);
         const auto aRange = [this] (const tbb::blocked_range<int>& theRange) {
             for (int i = theRange.begin(); i != theRange.end(); ++i) {
@@ -163,6 +166,23 @@ public:
             aRange (tbb::blocked_range<int> (1, myResults.Extent() + 1));
         }
     }
+
+    //! The results released side by side where they were checked so: each
+    //! holds its own lists of statuses, and one after another their release
+    //! took a fifth of the check of a slab of 34 openings.
+    ~Analysis()
+    {
+        if (myIsConcurrent) {
+            tbb::parallel_for (tbb::blocked_range<int> (1, myResults.Extent() + 1, 64), [this] (const tbb::blocked_range<int>& theRange) {
+                for (int i = theRange.begin(); i != theRange.end(); ++i) {
+                    myResults.ChangeFromIndex (i).Nullify();
+                }
+            });
+        }
+    }
+
+    Analysis (const Analysis&) = delete;
+    Analysis& operator= (const Analysis&) = delete;
 
     //! As BRepCheck_Analyzer::IsValid().
     bool IsValid (const TopoDS_Shape& theShape) const
@@ -189,46 +209,79 @@ public:
     }
 
 private:
+    //! theShape and its sub-shapes, each once, in the kernel's order, their
+    //! results made after (Make).
     void Put (const TopoDS_Shape& theShape)
     {
         if (myResults.Contains (theShape)) {
             return;
         }
-        Handle (BRepCheck_Result) aResult;
+        myResults.Add (theShape, Handle (BRepCheck_Result)());
+        for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+            Put (anIt.Value());
+        }
+    }
+
+    //! The result of each sub-shape, side by side where checked so: each
+    //! makes its own minimal checks of its own shape, which one after
+    //! another took a fifth of the check of a slab of 34 openings. What
+    //! the first of them in the kernel's order throws is thrown, as one
+    //! after another.
+    void Make()
+    {
+        const int                       aNbShapes = myResults.Extent();
+        std::vector<std::exception_ptr> aFailures (static_cast<size_t> (aNbShapes) + 1);
+        const auto                      aRange = [&] (const tbb::blocked_range<int>& theRange) {
+            for (int i = theRange.begin(); i != theRange.end(); ++i) {
+                try {
+                    OCC_CATCH_SIGNALS
+                    myResults.ChangeFromIndex (i) = NewResult (myResults.FindKey (i));
+                } catch (...) {
+                    aFailures[static_cast<size_t> (i)] = std::current_exception();
+                }
+                if (!myIsConcurrent && aFailures[static_cast<size_t> (i)]) {
+                    break;
+                }
+            }
+        };
+        if (myIsConcurrent) {
+            tbb::parallel_for (tbb::blocked_range<int> (1, aNbShapes + 1, 16), aRange);
+        } else {
+            aRange (tbb::blocked_range<int> (1, aNbShapes + 1));
+        }
+        for (const std::exception_ptr& aFailure : aFailures) {
+            if (aFailure) {
+                std::rethrow_exception (aFailure);
+            }
+        }
+    }
+
+    static Handle (BRepCheck_Result) NewResult (const TopoDS_Shape& theShape)
+    {
         switch (theShape.ShapeType()) {
         case TopAbs_VERTEX:
-            aResult = new FaceVertex (TopoDS::Vertex (theShape));
-            break;
+            return new FaceVertex (TopoDS::Vertex (theShape));
         case TopAbs_EDGE: {
             Handle (BRepCheck_Edge) anEdge = new FaceEdge (TopoDS::Edge (theShape));
             anEdge->GeometricControls (true);
-            aResult = anEdge;
-            break;
+            return anEdge;
         }
         case TopAbs_WIRE: {
             Handle (BRepCheck_Wire) aWire = new BRepCheck_Wire (TopoDS::Wire (theShape));
             aWire->GeometricControls (true);
-            aResult = aWire;
-            break;
+            return aWire;
         }
         case TopAbs_FACE: {
             Handle (BRepCheck_Face) aFace = new BRepCheck_Face (TopoDS::Face (theShape));
             aFace->GeometricControls (true);
-            aResult = aFace;
-            break;
+            return aFace;
         }
         case TopAbs_SHELL:
-            aResult = new BRepCheck_Shell (TopoDS::Shell (theShape));
-            break;
+            return new BRepCheck_Shell (TopoDS::Shell (theShape));
         case TopAbs_SOLID:
-            aResult = new BRepCheck_Solid (TopoDS::Solid (theShape));
-            break;
+            return new BRepCheck_Solid (TopoDS::Solid (theShape));
         default:
-            break;
-        }
-        myResults.Add (theShape, aResult);
-        for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
-            Put (anIt.Value());
+            return Handle (BRepCheck_Result)();
         }
     }
 
