@@ -171,6 +171,35 @@ const char* const THE_SMALL_ANGLE_CLIP = R"IFC(
 #50=IFCRELCONTAINEDINSPATIALSTRUCTURE('1799G00000000000000009',#5,$,$,(#49),#24);
 )IFC";
 
+//! A wall of 3,865 x 290 x 3,175, clipped by a plane 0.25 um over its top
+//! at 3,060 along it, tilted 3.77e-6 rad, its normal down (agreement true:
+//! what lies above goes).
+const char* const THE_DOWNWARD_SMALL_ANGLE_CLIP = R"IFC(
+#28=IFCCARTESIANPOINT((-7140.,-16205.,0.));
+#29=IFCDIRECTION((0.,0.,1.));
+#30=IFCDIRECTION((0.87666098159497,0.48110863986104,0.));
+#31=IFCAXIS2PLACEMENT3D(#28,#29,#30);
+#32=IFCLOCALPLACEMENT(#23,#31);
+#33=IFCCARTESIANPOINT((1932.5,0.));
+#34=IFCAXIS2PLACEMENT2D(#33,$);
+#35=IFCRECTANGLEPROFILEDEF(.AREA.,$,#34,3865.,290.);
+#36=IFCCARTESIANPOINT((0.,0.,0.));
+#37=IFCAXIS2PLACEMENT3D(#36,$,$);
+#38=IFCDIRECTION((0.,0.,1.));
+#39=IFCEXTRUDEDAREASOLID(#35,#37,#38,3175.);
+#40=IFCCARTESIANPOINT((3060.,0.,3175.00025101713527));
+#41=IFCDIRECTION((0.00000377128644,0.,-0.99999999999289));
+#42=IFCDIRECTION((0.99999999999289,0.,0.00000377128644));
+#43=IFCAXIS2PLACEMENT3D(#40,#41,#42);
+#44=IFCPLANE(#43);
+#45=IFCHALFSPACESOLID(#44,.T.);
+#46=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#39,#45);
+#47=IFCSHAPEREPRESENTATION(#11,'Body','Clipping',(#46));
+#48=IFCPRODUCTDEFINITIONSHAPE($,$,(#47));
+#49=IFCWALL('1799G00000000000000010',#5,'A1800',$,$,#32,#48,$);
+#50=IFCRELCONTAINEDINSPATIALSTRUCTURE('1799G00000000000000011',#5,$,$,(#49),#24);
+)IFC";
+
 //! A column, a rectangle of 163.5 x 1,887.3 turned about its edge by
 //! 6.283185, less the box opening #64 across it.
 const char* const THE_NEAR_FULL_TURN = R"IFC(
@@ -504,17 +533,35 @@ TEST (IFCBridge_CutsTest, MappedItemsUnderOneOpeningAreCutWhereTheyLie)
     }
 }
 
-// A half space tilted 3.33e-6 rad from the wall's top, crossing it 0.24 um
-// under it: OCCT reads the wall less the wedge over the plane, 1,743,920,032
-// mm3 by hand (the integral of the kept height). The kernel's cut with a
-// tenth of the fuzzy value joined the plane's line across the top into one
-// corner 111 mm wide and kept six sevenths of the wall, valid.
+// A half space a few microradians off the wall's top, crossing it: OCCT
+// reads the wall less the wedge over the plane, its volume by hand (the
+// integral of the kept height), in a BRep file too, which keeps the
+// corners' tolerances. Tilted 3.33e-6 rad, 0.24 um under the top, the
+// kernel's cut with a tenth of the fuzzy value joined the plane's line
+// across the top into one corner 111 mm wide and kept six sevenths of the
+// wall, valid. Tilted 3.77e-6 rad, its normal down, that cut came after
+// the one at the fuzzy value was not valid, put both ends of the line
+// into one corner 145 mm wide, and took a ninth of the wall, valid and
+// without a word.
 TEST (IFCBridge_CutsTest, HalfSpaceAFewMicroradiansOffAFaceTakesItsWedge)
 {
-    const IFCBCT::Run aRun = IFCBCT::Convert (std::string (IFCBCT::THE_STRUCTURE) + IFCBCT::THE_SMALL_ANGLE_CLIP);
-    IFCBCT::ExpectDone (aRun, "small angle");
-    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
-    EXPECT_NEAR (aRun.Volumes[0], 1743920032., 1e-6 * 1743920032.) << aRun.Out;
+    const struct
+    {
+        const char* Name;
+        const char* Records;
+        double      Volume;
+    } THE_CASES[] = {
+        { "upward", IFCBCT::THE_SMALL_ANGLE_CLIP, 1743920032. },
+        { "downward", IFCBCT::THE_DOWNWARD_SMALL_ANGLE_CLIP, 3558693849.97 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        for (const QString& anOutput : { QStringLiteral ("out.step"), QStringLiteral ("out.brep") }) {
+            const IFCBCT::Run aRun = IFCBCT::Convert (std::string (IFCBCT::THE_STRUCTURE) + aCase.Records, anOutput);
+            IFCBCT::ExpectDone (aRun, aCase.Name);
+            ASSERT_EQ (aRun.Volumes.size(), 1u) << aCase.Name << "\n" << aRun.Out;
+            EXPECT_NEAR (aRun.Volumes[0], aCase.Volume, 1e-6 * aCase.Volume) << aCase.Name << ", " << anOutput.toStdString() << "\n" << aRun.Out;
+        }
+    }
 }
 
 // A revolution of 6.283185 (2 pi to six decimals), or of 6.283184, less
