@@ -1197,9 +1197,18 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
     if (!isAnswer (0.1 * THE_FUZZY_VALUE) && !isAnswer (0.)) {
         return theResult;
     }
+    // A cut at the fuzzy value that took nothing where the finer one takes
+    // a hair joined the tool's face to the body's, and the corners it
+    // widened spoil the cuts after it: of a plane a few microradians off a
+    // wall's top, crossing it and at most 0.011 over it, the wall came back
+    // whole, its corners widened where the two cross, and the cut of an
+    // opening through that top after it was refused at either fuzzy value,
+    // the opening left uncut (308,688,000 mm3, told). The finer cut takes
+    // the wedge, and the opening is cut.
+    const bool isJoinedToNothing = HoldsTheVolume (theBody, theResult, 1e-9, theMeasures) && !HoldsTheVolume (theBody, aFiner, 1e-9, theMeasures);
     GProp_GProps aToolFaces;
     BRepGProp::SurfaceProperties (theTool, aToolFaces);
-    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner)
+    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner) || isJoinedToNothing
                 || std::abs (theMeasures.Volume (theResult) - theMeasures.Volume (aFiner)) > THE_FUZZY_VALUE * aToolFaces.Mass()
              ? aFiner
              : theResult;

@@ -1929,15 +1929,17 @@ TEST (IFC_GeneratedCuts, MappedItemsNearlyParallelClipsAndNearTurnsHoldTheExactV
         return anElement;
     };
     IFCGC::ReadGenerated ("IFC_GENERATED_PLACED", 45, "placed", true, aMake);
-    // Beyond the default count, cases once wrong without a word: walls
-    // whose clip a few microradians off the top took a fifth of them or
-    // more (7, 172), or, its normal down, a ninth or a sixteenth, the cut
-    // at the fuzzy value not valid and the finer one widening a corner
-    // across the wall (51307, 51775, 52378), a ring of 6.283185 whose
-    // opening across all its width through the slit took nothing (170);
-    // and a ring a hair short of a full turn, right, whose exact cut the
-    // kernel left without volume (52355).
-    IFCGC::ExpectRight ({ 7u, 170u, 172u, 51307u, 51775u, 52355u, 52378u }, aMake);
+    // Beyond the default count, cases once wrong, without a word but where
+    // told: walls whose clip a few microradians off the top took a fifth
+    // of them or more (7, 172), or, its normal down, a ninth or a
+    // sixteenth, the cut at the fuzzy value not valid and the finer one
+    // widening a corner across the wall (51307, 51775, 52378), or, under
+    // openings, the cut at the fuzzy value took nothing and the L opening
+    // through the top after it was refused (52354, told); a ring of
+    // 6.283185 whose opening across all its width through the slit took
+    // nothing (170); and a ring a hair short of a full turn, right, whose
+    // exact cut the kernel left without volume (52355).
+    IFCGC::ExpectRight ({ 7u, 170u, 172u, 51307u, 51775u, 52354u, 52355u, 52378u }, aMake);
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose
