@@ -1221,9 +1221,18 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
     if (!isAnswer (0.1 * THE_FUZZY_VALUE) && !isAnswer (0.)) {
         return theResult;
     }
+    // A cut at the fuzzy value that took nothing where the finer one takes
+    // a hair joined the tool's face to the body's, and the corners it
+    // widened spoil the cuts after it: of a plane a few microradians off a
+    // wall's top, crossing it and at most 0.011 over it, the wall came back
+    // whole, its corners widened where the two cross, and the cut of an
+    // opening through that top after it was refused at either fuzzy value,
+    // the opening left uncut (308,688,000 mm3, told). The finer cut takes
+    // the wedge, and the opening is cut.
+    const bool isJoinedToNothing = HoldsTheVolume (theBody, theResult, 1e-9, theMeasures) && !HoldsTheVolume (theBody, aFiner, 1e-9, theMeasures);
     GProp_GProps aToolFaces;
     BRepGProp::SurfaceProperties (theTool, aToolFaces);
-    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner)
+    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner) || isJoinedToNothing
                 || std::abs (theMeasures.Volume (theResult) - theMeasures.Volume (aFiner)) > THE_FUZZY_VALUE * aToolFaces.Mass()
              ? aFiner
              : theResult;
@@ -1393,10 +1402,23 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     // either value, took nothing of a star-shaped slab that the plane
     // holds but for a corner, with a warning only. The exact cut is right
     // there, and is asked last, under the same checks.
-    std::string aFinerReason;
-    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value
-        && (TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason, aMeasures)
-            || TryBOP<Operation> (theA, theB, 0., theResult, aFinerReason, aMeasures))) {
+    // A finer cut that widened a corner past any join of the fuzzy value
+    // is the kernel's failure, as where it is asked after a cut that
+    // joined amiss (FinerWhereJoinedAmiss): of a plane a few microradians
+    // off a wall's top face, crossing it, whose cut at the fuzzy value was
+    // not valid, the cut with a tenth of it put both ends of their line of
+    // intersection into one corner 145 mm wide and took a ninth of the
+    // wall, valid and without a word. The exact cut is asked then.
+    TopTools_ListOfShape anOperands;
+    anOperands.Append (theA);
+    anOperands.Append (theB);
+    std::string  aFinerReason;
+    TopoDS_Shape aFiner;
+    const auto   isFinerAnswer = [&] (double theFuzzyValue) {
+        return TryBOP<Operation> (theA, theB, theFuzzyValue, aFiner, aFinerReason, aMeasures) && !IsWidenedPastTheFuzzyValue (aFiner, anOperands);
+    };
+    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value && (isFinerAnswer (0.1 * THE_FUZZY_VALUE) || isFinerAnswer (0.))) {
+        theResult = aFiner;
         return true;
     }
     if (!IsBroken() && TryNearTheOrigin<Operation> (theA, theB, theResult, aMeasures)) {

@@ -6,7 +6,8 @@
 // Each case is made from its own seed and can be re-run alone:
 // IFC_GENERATED_CUTS=<count> sets how many cases (a small number by
 // default), IFC_GENERATED_CUTS_FIRST=<seed> the first seed, and
-// IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing or told case.
+// IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing or told case,
+// and of each the kernel's exact cut leaves unjudged (unjudged-*.ifc).
 
 #include <IFCTestRead.hxx>
 
@@ -1340,7 +1341,9 @@ public:
             // Where the kernel fails on the slit a hair short of a full turn
             // leaves, the full turn's cut stands for it: the slit's volume
             // is within the fuzzy band (Check).
-            if (!aTurned.IsNull() || myElement.Turn < 2. * M_PI - 1e-5) {
+            // So where its cut keeps nothing: openings across a ring never
+            // take all of it.
+            if ((!aTurned.IsNull() && Volume (aTurned) >= 1.) || myElement.Turn < 2. * M_PI - 1e-5) {
                 return { aTurned };
             }
             return { Shape (BRepPrimAPI_MakeRevol (aFace, gp_Ax1 (gp::Origin(), gp::DZ()), 2. * M_PI).Shape()) };
@@ -1821,6 +1824,9 @@ void ReadGenerated (const std::string& theVariable, size_t theDefault, const cha
         EXPECT_FALSE (isFailed) << "seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome);
         if ((isFailed || Judge (anOutcome) == Verdict::Told) && aDump && *aDump) {
             std::ofstream (std::string (aDump) + "/" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
+        } else if (!anOutcome.IsSound && aDump && *aDump) {
+            // Not judged: the kernel failed on the exact cut.
+            std::ofstream (std::string (aDump) + "/unjudged-" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
         }
     }
     Print (aCounts);
@@ -1923,11 +1929,17 @@ TEST (IFC_GeneratedCuts, MappedItemsNearlyParallelClipsAndNearTurnsHoldTheExactV
         return anElement;
     };
     IFCGC::ReadGenerated ("IFC_GENERATED_PLACED", 45, "placed", true, aMake);
-    // Beyond the default count, cases once wrong without a word: walls
-    // whose clip a few microradians off the top took a fifth of them or
-    // more (7, 172), a ring of 6.283185 whose opening across all its width
-    // through the slit took nothing (170).
-    IFCGC::ExpectRight ({ 7u, 170u, 172u }, aMake);
+    // Beyond the default count, cases once wrong, without a word but where
+    // told: walls whose clip a few microradians off the top took a fifth
+    // of them or more (7, 172), or, its normal down, a ninth or a
+    // sixteenth, the cut at the fuzzy value not valid and the finer one
+    // widening a corner across the wall (51307, 51775, 52378), or, under
+    // openings, the cut at the fuzzy value took nothing and the L opening
+    // through the top after it was refused (52354, told); a ring of
+    // 6.283185 whose opening across all its width through the slit took
+    // nothing (170); and a ring a hair short of a full turn, right, whose
+    // exact cut the kernel left without volume (52355).
+    IFCGC::ExpectRight ({ 7u, 170u, 172u, 51307u, 51775u, 52354u, 52355u, 52378u }, aMake);
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose

@@ -171,6 +171,125 @@ const char* const THE_SMALL_ANGLE_CLIP = R"IFC(
 #50=IFCRELCONTAINEDINSPATIALSTRUCTURE('1799G00000000000000009',#5,$,$,(#49),#24);
 )IFC";
 
+//! A wall of 3,865 x 290 x 3,175, clipped by a plane 0.25 um over its top
+//! at 3,060 along it, tilted 3.77e-6 rad, its normal down (agreement true:
+//! what lies above goes).
+const char* const THE_DOWNWARD_SMALL_ANGLE_CLIP = R"IFC(
+#28=IFCCARTESIANPOINT((-7140.,-16205.,0.));
+#29=IFCDIRECTION((0.,0.,1.));
+#30=IFCDIRECTION((0.87666098159497,0.48110863986104,0.));
+#31=IFCAXIS2PLACEMENT3D(#28,#29,#30);
+#32=IFCLOCALPLACEMENT(#23,#31);
+#33=IFCCARTESIANPOINT((1932.5,0.));
+#34=IFCAXIS2PLACEMENT2D(#33,$);
+#35=IFCRECTANGLEPROFILEDEF(.AREA.,$,#34,3865.,290.);
+#36=IFCCARTESIANPOINT((0.,0.,0.));
+#37=IFCAXIS2PLACEMENT3D(#36,$,$);
+#38=IFCDIRECTION((0.,0.,1.));
+#39=IFCEXTRUDEDAREASOLID(#35,#37,#38,3175.);
+#40=IFCCARTESIANPOINT((3060.,0.,3175.00025101713527));
+#41=IFCDIRECTION((0.00000377128644,0.,-0.99999999999289));
+#42=IFCDIRECTION((0.99999999999289,0.,0.00000377128644));
+#43=IFCAXIS2PLACEMENT3D(#40,#41,#42);
+#44=IFCPLANE(#43);
+#45=IFCHALFSPACESOLID(#44,.T.);
+#46=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#39,#45);
+#47=IFCSHAPEREPRESENTATION(#11,'Body','Clipping',(#46));
+#48=IFCPRODUCTDEFINITIONSHAPE($,$,(#47));
+#49=IFCWALL('1799G00000000000000010',#5,'A1800',$,$,#32,#48,$);
+#50=IFCRELCONTAINEDINSPATIALSTRUCTURE('1799G00000000000000011',#5,$,$,(#49),#24);
+)IFC";
+
+//! A wall of 5,490 x 240 x 2,935, clipped by a plane 7.6 um over its top
+//! at 4,980 along it, tilted 3.79e-6 rad, its normal down, and voided by
+//! four openings: an L through it and its top (#179), two recesses (#134
+//! at its end, #160) and one past its far end (#147).
+const char* const THE_CLIPPED_TOP_OPENED = R"IFC(
+#99=IFCDIRECTION((0.,0.,1.));
+#100=IFCCARTESIANPOINT((-12365.,14980.,0.));
+#101=IFCAXIS2PLACEMENT3D(#100,$,$);
+#102=IFCLOCALPLACEMENT(#23,#101);
+#103=IFCCARTESIANPOINT((2745.,0.));
+#104=IFCAXIS2PLACEMENT2D(#103,$);
+#105=IFCRECTANGLEPROFILEDEF(.AREA.,$,#104,5490.,240.);
+#106=IFCEXTRUDEDAREASOLID(#105,#10,#99,2935.);
+#107=IFCCARTESIANPOINT((4980.,0.,2935.00762851635));
+#108=IFCDIRECTION((0.00000378745619,0.,-0.99999999999283));
+#109=IFCDIRECTION((-0.99999999999283,0.,-0.00000378745619));
+#110=IFCAXIS2PLACEMENT3D(#107,#108,#109);
+#111=IFCPLANE(#110);
+#112=IFCHALFSPACESOLID(#111,.T.);
+#113=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#106,#112);
+#114=IFCSHAPEREPRESENTATION(#11,'Body','Clipping',(#113));
+#115=IFCPRODUCTDEFINITIONSHAPE($,$,(#114));
+#116=IFCWALL('2354G00000000000000001',#5,'E',$,$,#102,#115,$);
+#117=IFCCARTESIANPOINT((4370.,1365.));
+#118=IFCCARTESIANPOINT((5100.,1365.));
+#119=IFCCARTESIANPOINT((5100.,915.));
+#120=IFCCARTESIANPOINT((5490.,915.));
+#121=IFCCARTESIANPOINT((5490.,580.));
+#122=IFCCARTESIANPOINT((4370.,580.));
+#123=IFCCARTESIANPOINT((4370.,1365.));
+#124=IFCPOLYLINE((#117,#118,#119,#120,#121,#122,#123));
+#125=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#124);
+#126=IFCEXTRUDEDAREASOLID(#125,#10,#99,160.);
+#127=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#126));
+#128=IFCPRODUCTDEFINITIONSHAPE($,$,(#127));
+#129=IFCCARTESIANPOINT((0.,185.,0.));
+#130=IFCDIRECTION((0.,-1.,0.));
+#131=IFCDIRECTION((1.,0.,0.));
+#132=IFCAXIS2PLACEMENT3D(#129,#130,#131);
+#133=IFCLOCALPLACEMENT(#102,#132);
+#134=IFCOPENINGELEMENT('2354G00000000000000002',#5,'O',$,$,#133,#128,$);
+#135=IFCRELVOIDSELEMENT('2354G00000000000000003',#5,$,$,#116,#134);
+#136=IFCCARTESIANPOINT((0.,0.));
+#137=IFCAXIS2PLACEMENT2D(#136,$);
+#138=IFCRECTANGLEPROFILEDEF(.AREA.,$,#137,650.,1070.);
+#139=IFCEXTRUDEDAREASOLID(#138,#10,#99,235.);
+#140=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#139));
+#141=IFCPRODUCTDEFINITIONSHAPE($,$,(#140));
+#142=IFCCARTESIANPOINT((5140.,240.,2060.));
+#143=IFCDIRECTION((0.,-1.,0.));
+#144=IFCDIRECTION((1.,0.,0.));
+#145=IFCAXIS2PLACEMENT3D(#142,#143,#144);
+#146=IFCLOCALPLACEMENT(#102,#145);
+#147=IFCOPENINGELEMENT('2354G00000000000000004',#5,'O',$,$,#146,#141,$);
+#148=IFCRELVOIDSELEMENT('2354G00000000000000005',#5,$,$,#116,#147);
+#149=IFCCARTESIANPOINT((537.5,-1907.5));
+#150=IFCAXIS2PLACEMENT2D(#149,$);
+#151=IFCRECTANGLEPROFILEDEF(.AREA.,$,#150,805.,1185.);
+#152=IFCEXTRUDEDAREASOLID(#151,#10,#99,120.);
+#153=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#152));
+#154=IFCPRODUCTDEFINITIONSHAPE($,$,(#153));
+#155=IFCCARTESIANPOINT((0.,-165.,0.));
+#156=IFCDIRECTION((0.,1.,0.));
+#157=IFCDIRECTION((1.,0.,0.));
+#158=IFCAXIS2PLACEMENT3D(#155,#156,#157);
+#159=IFCLOCALPLACEMENT(#102,#158);
+#160=IFCOPENINGELEMENT('2354G00000000000000006',#5,'O',$,$,#159,#154,$);
+#161=IFCRELVOIDSELEMENT('2354G00000000000000007',#5,$,$,#116,#160);
+#162=IFCCARTESIANPOINT((3605.,1845.));
+#163=IFCCARTESIANPOINT((4785.,1845.));
+#164=IFCCARTESIANPOINT((4785.,3025.));
+#165=IFCCARTESIANPOINT((4195.,3025.));
+#166=IFCCARTESIANPOINT((4195.,3960.));
+#167=IFCCARTESIANPOINT((3605.,3960.));
+#168=IFCCARTESIANPOINT((3605.,1845.));
+#169=IFCPOLYLINE((#162,#163,#164,#165,#166,#167,#168));
+#170=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#169);
+#171=IFCEXTRUDEDAREASOLID(#170,#10,#99,370.);
+#172=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#171));
+#173=IFCPRODUCTDEFINITIONSHAPE($,$,(#172));
+#174=IFCCARTESIANPOINT((0.,210.,0.));
+#175=IFCDIRECTION((0.,-1.,0.));
+#176=IFCDIRECTION((1.,0.,0.));
+#177=IFCAXIS2PLACEMENT3D(#174,#175,#176);
+#178=IFCLOCALPLACEMENT(#102,#177);
+#179=IFCOPENINGELEMENT('2354G00000000000000008',#5,'O',$,$,#178,#173,$);
+#180=IFCRELVOIDSELEMENT('2354G00000000000000009',#5,$,$,#116,#179);
+#181=IFCRELCONTAINEDINSPATIALSTRUCTURE('2354G00000000000000010',#5,$,$,(#116,#134,#147,#160,#179),#24);
+)IFC";
+
 //! A column, a rectangle of 163.5 x 1,887.3 turned about its edge by
 //! 6.283185, less the box opening #64 across it.
 const char* const THE_NEAR_FULL_TURN = R"IFC(
@@ -504,17 +623,41 @@ TEST (IFCBridge_CutsTest, MappedItemsUnderOneOpeningAreCutWhereTheyLie)
     }
 }
 
-// A half space tilted 3.33e-6 rad from the wall's top, crossing it 0.24 um
-// under it: OCCT reads the wall less the wedge over the plane, 1,743,920,032
-// mm3 by hand (the integral of the kept height). The kernel's cut with a
-// tenth of the fuzzy value joined the plane's line across the top into one
-// corner 111 mm wide and kept six sevenths of the wall, valid.
+// A half space a few microradians off the wall's top, crossing it: OCCT
+// reads the wall less the wedge over the plane, its volume by hand (the
+// integral of the kept height), in a BRep file too, which keeps the
+// corners' tolerances. Tilted 3.33e-6 rad, 0.24 um under the top, the
+// kernel's cut with a tenth of the fuzzy value joined the plane's line
+// across the top into one corner 111 mm wide and kept six sevenths of the
+// wall, valid. Tilted 3.77e-6 rad, its normal down, that cut came after
+// the one at the fuzzy value was not valid, put both ends of the line
+// into one corner 145 mm wide, and took a ninth of the wall, valid and
+// without a word. Tilted 3.79e-6 rad, its normal down, under openings,
+// the cut at the fuzzy value took nothing and widened the corners where
+// the two cross, and the cut of the L through the top after it was
+// refused, the L left uncut, with an ERROR: OCCT reads the wall less the
+// wedge and the openings, as OCCT's exact cuts of the same operands give
+// it.
 TEST (IFCBridge_CutsTest, HalfSpaceAFewMicroradiansOffAFaceTakesItsWedge)
 {
-    const IFCBCT::Run aRun = IFCBCT::Convert (std::string (IFCBCT::THE_STRUCTURE) + IFCBCT::THE_SMALL_ANGLE_CLIP);
-    IFCBCT::ExpectDone (aRun, "small angle");
-    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
-    EXPECT_NEAR (aRun.Volumes[0], 1743920032., 1e-6 * 1743920032.) << aRun.Out;
+    const struct
+    {
+        const char* Name;
+        const char* Records;
+        double      Volume;
+    } THE_CASES[] = {
+        { "upward", IFCBCT::THE_SMALL_ANGLE_CLIP, 1743920032. },
+        { "downward", IFCBCT::THE_DOWNWARD_SMALL_ANGLE_CLIP, 3558693849.97 },
+        { "downward, under openings", IFCBCT::THE_CLIPPED_TOP_OPENED, 3340085627.12 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        for (const QString& anOutput : { QStringLiteral ("out.step"), QStringLiteral ("out.brep") }) {
+            const IFCBCT::Run aRun = IFCBCT::Convert (std::string (IFCBCT::THE_STRUCTURE) + aCase.Records, anOutput);
+            IFCBCT::ExpectDone (aRun, aCase.Name);
+            ASSERT_EQ (aRun.Volumes.size(), 1u) << aCase.Name << "\n" << aRun.Out;
+            EXPECT_NEAR (aRun.Volumes[0], aCase.Volume, 1e-6 * aCase.Volume) << aCase.Name << ", " << anOutput.toStdString() << "\n" << aRun.Out;
+        }
+    }
 }
 
 // A revolution of 6.283185 (2 pi to six decimals), or of 6.283184, less
