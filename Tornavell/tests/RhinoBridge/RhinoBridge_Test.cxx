@@ -51,7 +51,9 @@
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
@@ -2619,5 +2621,105 @@ TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThroughEachWriter)
             EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
             EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
         }
+    }
+}
+
+namespace {
+
+//! A ring of four boxes fused into one solid whose last joint is an edge
+//! alone: one closed shell, valid to the kernel, whose edge at (0, 1) bounds
+//! four faces.
+TopoDS_Shape RhinoBridge_Test_RingTouchingItself()
+{
+    TopTools_ListOfShape anArguments, aTools;
+    anArguments.Append (BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (2., 1., 1.)).Shape());
+    aTools.Append (BRepPrimAPI_MakeBox (gp_Pnt (1., 0., 0.), gp_Pnt (2., 3., 1.)).Shape());
+    aTools.Append (BRepPrimAPI_MakeBox (gp_Pnt (-1., 2., 0.), gp_Pnt (2., 3., 1.)).Shape());
+    aTools.Append (BRepPrimAPI_MakeBox (gp_Pnt (-1., 1., 0.), gp_Pnt (0., 3., 1.)).Shape());
+    BRepAlgoAPI_Fuse aFuse;
+    aFuse.SetArguments (anArguments);
+    aFuse.SetTools (aTools);
+    aFuse.Build();
+    aFuse.SimplifyResult();
+    return aFuse.IsDone() ? aFuse.Shape() : TopoDS_Shape();
+}
+
+} // namespace
+
+// A solid of one closed shell that touches itself along edges (each bounds
+// four faces) was written by the 3dm writer as one B-rep with edges of four
+// trims: no solid to rhino3dm, and read back as faces, with nothing said
+// (the solid's volume lost: 636.87 of 5,283.08 mm3 left in the real file).
+// Each edge joins two trims that run it opposite ways now, further pairs go
+// to coincident edges, and the console tells, as the XT and JT writers do:
+// rhino3dm reads solids, and read back (to .brep, judged by the kernel) the
+// solids keep their count and volume. The real case:
+// L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step
+// of the shared test data (KiCad's 3D library, Debian package
+// kicad-packages3d 6.0.10-1, CC-BY-SA-4.0 with the KiCad exception; read in
+// place), whose torus faces the writer turns into NURBS within 1e-5 of
+// their volume (and one of them with a wire the kernel finds crossing
+// itself, touching edges or not).
+TEST (RhinoBridge_Test, SolidTouchingItselfAlongAnEdgeStaysASolidIn3dm)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    struct Case
+    {
+        const char* myName;
+        QString     mySource;
+        int         myEdges;    //!< edges of four faces
+        int         mySolids;   //!< solids of the 3dm file, as rhino3dm reads them
+        double      myAccuracy; //!< of volume and area through the writer
+        bool        myIsValid;  //!< the read-back, to the kernel
+    };
+    const Case aCases[] = {
+        { "ring of boxes", aDir.path() + QStringLiteral ("/ring.brep"), 1, 1, 1e-9, true },
+        { "toroid", TornavellTest::DataPath (QStringLiteral ("step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step")),
+          8, 2, 2e-5, false },
+    };
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_RingTouchingItself(), aCases[0].mySource.toLocal8Bit().constData()));
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        if (!QFileInfo::exists (aCase.mySource)) {
+            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const TopoDS_Shape             aSource = RhinoBridge_Test_Source (aCase.mySource);
+        const VeltoTest::ShapeMeasures aWhole  = VeltoTest::Measure (aSource, 1e-9);
+        ASSERT_EQ (aWhole.Solids, aCase.mySolids);
+        ASSERT_TRUE (aWhole.IsValid);
+
+        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, QStringLiteral ("out.3dm"));
+        ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        const QString aParted = QStringLiteral (": %1 %2 shared by more than two faces, which a solid of the format cannot hold; each is "
+                                                "written as separate edges, and the faces on it are no longer joined there")
+                                    .arg (aCase.myEdges)
+                                    .arg (aCase.myEdges == 1 ? QStringLiteral ("edge is") : QStringLiteral ("edges are"));
+        EXPECT_EQ (aWrite.myErr.count (QStringLiteral ("WARNING: 3dm writer: body 1 of ")), 1) << aWrite.myErr.toStdString();
+        EXPECT_EQ (aWrite.myErr.count (aParted), 1) << aWrite.myErr.toStdString();
+        EXPECT_FALSE (aWrite.myErr.contains (QStringLiteral ("ERROR"))) << aWrite.myErr.toStdString();
+
+        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
+        ASSERT_EQ (anOracle.size(), 1u);
+        int aFaces = 0, aSolids = 0, anInvalid = 0;
+        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+            aFaces += anObject.Type == 16 ? anObject.BrepFaces : 0;
+            aSolids += anObject.Type == 16 && anObject.IsSolid ? 1 : 0;
+            anInvalid += anObject.Type == 16 && !anObject.IsValid ? 1 : 0;
+        }
+        EXPECT_EQ (aFaces, aWhole.Faces);
+        EXPECT_EQ (aSolids, aCase.mySolids);
+        EXPECT_EQ (anInvalid, 0);
+
+        const TornavellTest::Result aRead =
+            TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
+        ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+        const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+        EXPECT_EQ (aBack.Solids, aCase.mySolids);
+        EXPECT_EQ (aBack.Faces, aWhole.Faces);
+        EXPECT_EQ (aBack.IsValid, aCase.myIsValid);
+        EXPECT_NEAR (aBack.Volume, aWhole.Volume, aCase.myAccuracy * aWhole.Volume);
+        EXPECT_NEAR (aBack.Area, aWhole.Area, aCase.myAccuracy * aWhole.Area);
     }
 }
