@@ -2723,3 +2723,47 @@ TEST (RhinoBridge_Test, SolidTouchingItselfAlongAnEdgeStaysASolidIn3dm)
         EXPECT_NEAR (aBack.Area, aWhole.Area, aCase.myAccuracy * aWhole.Area);
     }
 }
+
+// A block placed with a uniform scale (a window of an IFC model drawn in
+// metres placed at 0.001 in millimetres, a JT part in inches at 25.4), as
+// the 3dm writer writes such an instance and rhino3dm reads it, was skipped
+// by the 3dm reader as no rigid motion: read back, the model lost what the
+// reference placed (3 of 26 solids of the roof, 21,288 of 49,102 faces of
+// the rod). The scale is carried now: read back (to .brep, judged by the
+// kernel) each file keeps the solids, faces and area of the source's .brep.
+// The real files, read in place from the shared test data: Roof-01_BCAD.ifc
+// (xBimTeam/XbimEssentials Tests/TestFiles, CDDL-1.0) and conrod.jt
+// (assimp test/models/JT, BSD-3-Clause).
+TEST (RhinoBridge_Test, ScaledBlockReferenceIsReadBack)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const char*         aFiles[] = { "ifc/Roof-01_BCAD.ifc", "jt/conrod.jt" };
+    for (const char* aFile : aFiles) {
+        SCOPED_TRACE (aFile);
+        const QString aSource = TornavellTest::DataPath (QString::fromLatin1 (aFile));
+        if (!QFileInfo::exists (aSource)) {
+            std::cout << "no " << aSource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const TornavellTest::Result aWrite = TornavellTest::RunConverter (
+            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, aUser.Environment(),
+            aDir.path(), false);
+        ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
+        ASSERT_EQ (anOracle.size(), 1u);
+        EXPECT_FALSE (anOracle[0].References.empty());
+
+        const TornavellTest::Result aRead =
+            TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
+        ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+        EXPECT_FALSE (aRead.myErr.contains (QStringLiteral ("not a rigid motion"))) << aRead.myErr.toStdString();
+        const VeltoTest::ShapeMeasures aWhole = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep")), 1e-9);
+        const VeltoTest::ShapeMeasures aBack  = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+        ASSERT_GT (aWhole.Faces, 0);
+        EXPECT_EQ (aBack.Solids, aWhole.Solids);
+        EXPECT_EQ (aBack.Faces, aWhole.Faces);
+        EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
+        EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
+    }
+}
