@@ -753,12 +753,30 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
         }
         anAll.push_back (o);
     }
+    // The next edge starting within theGap is no chain where another edge
+    // starts much nearer: a hole of edges shorter than theGap (10 mm sides
+    // in a slab 27.5 m wide) listed out of order would pass, and its trims
+    // be made to meet across the hole.
+    auto isNearer = [&anAll] (size_t i, double theGapInOrder, const auto& theDistance) {
+        if (!(theGapInOrder > Precision::PConfusion())) {
+            return false;
+        }
+        const size_t aNext = (i + 1) % anAll.size();
+        for (size_t j = 0; j < anAll.size(); ++j) {
+            if (j != i && j != aNext && theDistance (anAll[i].End, anAll[j].Start) < 0.5 * theGapInOrder) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto aPlain = [] (const gp_Pnt2d& theEnd, const gp_Pnt2d& theStart) { return theEnd.Distance (theStart); };
     std::vector<TopoDS_Edge> anEdges;
     bool                     isChained = true, isAligned = true;
     for (size_t i = 0; i < anAll.size(); ++i) {
         anEdges.push_back (anAll[i].Edge);
-        isChained = isChained && anAll[i].End.Distance (anAll[(i + 1) % anAll.size()].Start) < theGap;
-        isAligned = isAligned && aDistance (anAll[i].End, anAll[(i + 1) % anAll.size()].Start) < theGap;
+        const gp_Pnt2d& aStart = anAll[(i + 1) % anAll.size()].Start;
+        isChained = isChained && aPlain (anAll[i].End, aStart) < theGap && !isNearer (i, aPlain (anAll[i].End, aStart), aPlain);
+        isAligned = isAligned && aDistance (anAll[i].End, aStart) < theGap && !isNearer (i, aDistance (anAll[i].End, aStart), aDistance);
     }
     if (isChained || isAligned || anAll.size() < 3) {
         return anEdges;

@@ -32,6 +32,7 @@
 #include <TopoDS_Solid.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -2761,6 +2762,90 @@ TEST (RhinoBridge_Test, ScaledBlockReferenceIsReadBack)
         const VeltoTest::ShapeMeasures aWhole = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep")), 1e-9);
         const VeltoTest::ShapeMeasures aBack  = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
         ASSERT_GT (aWhole.Faces, 0);
+        EXPECT_EQ (aBack.Solids, aWhole.Solids);
+        EXPECT_EQ (aBack.Faces, aWhole.Faces);
+        EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
+        EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
+    }
+}
+
+namespace {
+
+//! A plane face 27.5 m by 23 m with a square hole of 10 mm sides whose
+//! wire lists its edges out of order (1, 3, 2, 4), valid to the kernel.
+TopoDS_Shape RhinoBridge_Test_FaceWithHoleOutOfOrder()
+{
+    const TopoDS_Wire anOuter = BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (27500., 0., 0.), gp_Pnt (27500., 23000., 0.),
+                                                            gp_Pnt (0., 23000., 0.), true)
+                                    .Wire();
+    TopoDS_Face   aFace = BRepBuilderAPI_MakeFace (gp_Pln(), anOuter).Face();
+    const gp_Pnt  aCorners[4] = { gp_Pnt (1000., 1000., 0.), gp_Pnt (1000., 1010., 0.), gp_Pnt (1010., 1010., 0.), gp_Pnt (1010., 1000., 0.) };
+    TopoDS_Vertex aVertices[4];
+    for (int i = 0; i < 4; ++i) {
+        aVertices[i] = BRepBuilderAPI_MakeVertex (aCorners[i]);
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aHole;
+    aBuilder.MakeWire (aHole);
+    for (const int i : { 0, 2, 1, 3 }) {
+        aBuilder.Add (aHole, BRepBuilderAPI_MakeEdge (aVertices[i], aVertices[(i + 1) % 4]).Edge());
+    }
+    aHole.Closed (true);
+    aBuilder.Add (aFace, aHole);
+    return aFace;
+}
+
+} // namespace
+
+// A wire whose edges are listed out of order was taken in its own order by
+// the 3dm writer when each next edge started within 0.5 % of the face's
+// size of where the last ended: a hole of edges shorter than that (the
+// holes of 10 to 145 mm of a slab 27.5 m wide) was written with its trims
+// made to meet across it, rhino3dm found the B-rep invalid, and read back
+// the face lost or changed its holes (slab: area +0.9 %, volume +0.38 %),
+// with nothing said on writing. The order is taken from the ends now,
+// where another edge starts nearer: read back (to .brep, judged by the
+// kernel), faces, area and volume are the source's. The real case:
+// 396--slab--segfault--augmented.ifc of IfcOpenShell/files (public test
+// files published for IfcOpenShell, with no licence of their own; read in
+// place from the public corpora where they are there).
+TEST (RhinoBridge_Test, HoleListedOutOfOrderKeepsItsShapeIn3dm)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QByteArray    aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString       aSlab    = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                            + QStringLiteral ("/ifcos/396--slab--segfault--augmented.ifc");
+    const QString aHole = aDir.path() + QStringLiteral ("/hole.brep");
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_FaceWithHoleOutOfOrder(), aHole.toLocal8Bit().constData()));
+    for (const QString& aSource : { aHole, aSlab }) {
+        SCOPED_TRACE (aSource.toStdString());
+        if (!QFileInfo::exists (aSource)) {
+            std::cout << "no " << aSource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const TornavellTest::Result aWrite = TornavellTest::RunConverter (
+            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, aUser.Environment(),
+            aDir.path(), false);
+        ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
+        ASSERT_EQ (anOracle.size(), 1u);
+        int aBreps = 0, anInvalid = 0;
+        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+            aBreps += anObject.Type == 16 ? 1 : 0;
+            anInvalid += anObject.Type == 16 && !anObject.IsValid ? 1 : 0;
+        }
+        EXPECT_EQ (aBreps, 1);
+        EXPECT_EQ (anInvalid, 0);
+
+        const TornavellTest::Result aRead =
+            TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
+        ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+        EXPECT_FALSE (aRead.myErr.contains (QStringLiteral ("WARNING"))) << aRead.myErr.toStdString();
+        const VeltoTest::ShapeMeasures aWhole = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep")), 1e-9);
+        const VeltoTest::ShapeMeasures aBack  = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+        ASSERT_TRUE (aWhole.IsValid);
+        EXPECT_TRUE (aBack.IsValid);
         EXPECT_EQ (aBack.Solids, aWhole.Solids);
         EXPECT_EQ (aBack.Faces, aWhole.Faces);
         EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
