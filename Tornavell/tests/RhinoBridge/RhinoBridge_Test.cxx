@@ -2645,6 +2645,78 @@ TopoDS_Shape RhinoBridge_Test_RingTouchingItself()
     return aFuse.IsDone() ? aFuse.Shape() : TopoDS_Shape();
 }
 
+
+//! A plane face 27.5 m by 23 m with a square hole of 10 mm sides whose
+//! wire lists its edges out of order (1, 3, 2, 4), valid to the kernel.
+TopoDS_Shape RhinoBridge_Test_FaceWithHoleOutOfOrder()
+{
+    const TopoDS_Wire anOuter = BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (27500., 0., 0.), gp_Pnt (27500., 23000., 0.),
+                                                            gp_Pnt (0., 23000., 0.), true)
+                                    .Wire();
+    TopoDS_Face   aFace = BRepBuilderAPI_MakeFace (gp_Pln(), anOuter).Face();
+    const gp_Pnt  aCorners[4] = { gp_Pnt (1000., 1000., 0.), gp_Pnt (1000., 1010., 0.), gp_Pnt (1010., 1010., 0.), gp_Pnt (1010., 1000., 0.) };
+    TopoDS_Vertex aVertices[4];
+    for (int i = 0; i < 4; ++i) {
+        aVertices[i] = BRepBuilderAPI_MakeVertex (aCorners[i]);
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aHole;
+    aBuilder.MakeWire (aHole);
+    for (const int i : { 0, 2, 1, 3 }) {
+        aBuilder.Add (aHole, BRepBuilderAPI_MakeEdge (aVertices[i], aVertices[(i + 1) % 4]).Edge());
+    }
+    aHole.Closed (true);
+    aBuilder.Add (aFace, aHole);
+    return aFace;
+}
+
+
+//! theRelative in the public corpora.
+QString RhinoBridge_Test_Corpus (const QString& theRelative)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    return (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora)) + QLatin1Char ('/') + theRelative;
+}
+
+//! A source through 3dm and back, as a user converts it: one run writes
+//! source.brep and out.3dm, another reads out.3dm to back.brep.
+struct RhinoBridge_Test_Trip
+{
+    TornavellTest::Result    Write, Read;
+    int                      Breps = 0, Solids = 0, Invalid = 0, Faces = 0; //!< rhino3dm's B-rep objects of out.3dm
+    VeltoTest::ShapeMeasures Source, Back;                                  //!< the kernel's, of the two .brep files
+};
+
+::testing::AssertionResult RhinoBridge_Test_TripThrough3dm (const QString& theSource, const QString& theDir, TornavellTest::User& theUser,
+                                                            RhinoBridge_Test_Trip& theTrip)
+{
+    theTrip.Write = TornavellTest::RunConverter (
+        { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, theUser.Environment(),
+        theDir, false);
+    if (theTrip.Write.myStatus != 0) {
+        return ::testing::AssertionFailure() << theTrip.Write.myOut.toStdString() << theTrip.Write.myErr.toStdString();
+    }
+    const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (theDir + QStringLiteral ("/out.3dm")).toStdString() });
+    if (anOracle.size() != 1u) {
+        return ::testing::AssertionFailure() << "rhino3dm read no out.3dm";
+    }
+    for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+        if (anObject.Type == 16) {
+            ++theTrip.Breps;
+            theTrip.Faces += anObject.BrepFaces;
+            theTrip.Solids += anObject.IsSolid ? 1 : 0;
+            theTrip.Invalid += anObject.IsValid ? 0 : 1;
+        }
+    }
+    theTrip.Read = TornavellTest::Convert (theUser.Environment(), theDir, theDir + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
+    if (theTrip.Read.myStatus != 0) {
+        return ::testing::AssertionFailure() << theTrip.Read.myOut.toStdString() << theTrip.Read.myErr.toStdString();
+    }
+    theTrip.Source = VeltoTest::Measure (RhinoBridge_Test_Source (theDir + QStringLiteral ("/source.brep")), 1e-9);
+    theTrip.Back   = VeltoTest::Measure (RhinoBridge_Test_Source (theDir + QStringLiteral ("/back.brep")), 1e-9);
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // A solid of one closed shell that touches itself along edges (each bounds
@@ -2686,42 +2758,25 @@ TEST (RhinoBridge_Test, SolidTouchingItselfAlongAnEdgeStaysASolidIn3dm)
             std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
             continue;
         }
-        const TopoDS_Shape             aSource = RhinoBridge_Test_Source (aCase.mySource);
-        const VeltoTest::ShapeMeasures aWhole  = VeltoTest::Measure (aSource, 1e-9);
-        ASSERT_EQ (aWhole.Solids, aCase.mySolids);
-        ASSERT_TRUE (aWhole.IsValid);
-
-        const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.mySource, QStringLiteral ("out.3dm"));
-        ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aCase.mySource, aDir.path(), aUser, aTrip));
+        ASSERT_EQ (aTrip.Source.Solids, aCase.mySolids);
+        ASSERT_TRUE (aTrip.Source.IsValid);
         const QString aParted = QStringLiteral (": %1 %2 shared by more than two faces, which a solid of the format cannot hold; each is "
                                                 "written as separate edges, and the faces on it are no longer joined there")
                                     .arg (aCase.myEdges)
                                     .arg (aCase.myEdges == 1 ? QStringLiteral ("edge is") : QStringLiteral ("edges are"));
-        EXPECT_EQ (aWrite.myErr.count (QStringLiteral ("WARNING: 3dm writer: body 1 of ")), 1) << aWrite.myErr.toStdString();
-        EXPECT_EQ (aWrite.myErr.count (aParted), 1) << aWrite.myErr.toStdString();
-        EXPECT_FALSE (aWrite.myErr.contains (QStringLiteral ("ERROR"))) << aWrite.myErr.toStdString();
-
-        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
-        ASSERT_EQ (anOracle.size(), 1u);
-        int aFaces = 0, aSolids = 0, anInvalid = 0;
-        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
-            aFaces += anObject.Type == 16 ? anObject.BrepFaces : 0;
-            aSolids += anObject.Type == 16 && anObject.IsSolid ? 1 : 0;
-            anInvalid += anObject.Type == 16 && !anObject.IsValid ? 1 : 0;
-        }
-        EXPECT_EQ (aFaces, aWhole.Faces);
-        EXPECT_EQ (aSolids, aCase.mySolids);
-        EXPECT_EQ (anInvalid, 0);
-
-        const TornavellTest::Result aRead =
-            TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
-        ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
-        const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
-        EXPECT_EQ (aBack.Solids, aCase.mySolids);
-        EXPECT_EQ (aBack.Faces, aWhole.Faces);
-        EXPECT_EQ (aBack.IsValid, aCase.myIsValid);
-        EXPECT_NEAR (aBack.Volume, aWhole.Volume, aCase.myAccuracy * aWhole.Volume);
-        EXPECT_NEAR (aBack.Area, aWhole.Area, aCase.myAccuracy * aWhole.Area);
+        EXPECT_EQ (aTrip.Write.myErr.count (QStringLiteral ("WARNING: 3dm writer: body 1 of ")), 1) << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.Write.myErr.count (aParted), 1) << aTrip.Write.myErr.toStdString();
+        EXPECT_FALSE (aTrip.Write.myErr.contains (QStringLiteral ("ERROR"))) << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.Faces, aTrip.Source.Faces);
+        EXPECT_EQ (aTrip.Solids, aCase.mySolids);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_EQ (aTrip.Back.Solids, aCase.mySolids);
+        EXPECT_EQ (aTrip.Back.Faces, aTrip.Source.Faces);
+        EXPECT_EQ (aTrip.Back.IsValid, aCase.myIsValid);
+        EXPECT_NEAR (aTrip.Back.Volume, aTrip.Source.Volume, aCase.myAccuracy * aTrip.Source.Volume);
+        EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, aCase.myAccuracy * aTrip.Source.Area);
     }
 }
 
@@ -2739,63 +2794,23 @@ TEST (RhinoBridge_Test, ScaledBlockReferenceIsReadBack)
 {
     QTemporaryDir       aDir;
     TornavellTest::User aUser;
-    const char*         aFiles[] = { "ifc/Roof-01_BCAD.ifc", "jt/conrod.jt" };
-    for (const char* aFile : aFiles) {
+    for (const char* aFile : { "ifc/Roof-01_BCAD.ifc", "jt/conrod.jt" }) {
         SCOPED_TRACE (aFile);
         const QString aSource = TornavellTest::DataPath (QString::fromLatin1 (aFile));
         if (!QFileInfo::exists (aSource)) {
             std::cout << "no " << aSource.toStdString() << ": case skipped\n";
             continue;
         }
-        const TornavellTest::Result aWrite = TornavellTest::RunConverter (
-            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, aUser.Environment(),
-            aDir.path(), false);
-        ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
-        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
-        ASSERT_EQ (anOracle.size(), 1u);
-        EXPECT_FALSE (anOracle[0].References.empty());
-
-        const TornavellTest::Result aRead =
-            TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
-        ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
-        EXPECT_FALSE (aRead.myErr.contains (QStringLiteral ("not a rigid motion"))) << aRead.myErr.toStdString();
-        const VeltoTest::ShapeMeasures aWhole = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep")), 1e-9);
-        const VeltoTest::ShapeMeasures aBack  = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
-        ASSERT_GT (aWhole.Faces, 0);
-        EXPECT_EQ (aBack.Solids, aWhole.Solids);
-        EXPECT_EQ (aBack.Faces, aWhole.Faces);
-        EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
-        EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip));
+        ASSERT_GT (aTrip.Source.Faces, 0);
+        EXPECT_FALSE (aTrip.Read.myErr.contains (QStringLiteral ("not a rigid motion"))) << aTrip.Read.myErr.toStdString();
+        EXPECT_EQ (aTrip.Back.Solids, aTrip.Source.Solids);
+        EXPECT_EQ (aTrip.Back.Faces, aTrip.Source.Faces);
+        EXPECT_NEAR (aTrip.Back.Volume, aTrip.Source.Volume, 1e-6 * aTrip.Source.Volume);
+        EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
     }
 }
-
-namespace {
-
-//! A plane face 27.5 m by 23 m with a square hole of 10 mm sides whose
-//! wire lists its edges out of order (1, 3, 2, 4), valid to the kernel.
-TopoDS_Shape RhinoBridge_Test_FaceWithHoleOutOfOrder()
-{
-    const TopoDS_Wire anOuter = BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (27500., 0., 0.), gp_Pnt (27500., 23000., 0.),
-                                                            gp_Pnt (0., 23000., 0.), true)
-                                    .Wire();
-    TopoDS_Face   aFace = BRepBuilderAPI_MakeFace (gp_Pln(), anOuter).Face();
-    const gp_Pnt  aCorners[4] = { gp_Pnt (1000., 1000., 0.), gp_Pnt (1000., 1010., 0.), gp_Pnt (1010., 1010., 0.), gp_Pnt (1010., 1000., 0.) };
-    TopoDS_Vertex aVertices[4];
-    for (int i = 0; i < 4; ++i) {
-        aVertices[i] = BRepBuilderAPI_MakeVertex (aCorners[i]);
-    }
-    BRep_Builder aBuilder;
-    TopoDS_Wire  aHole;
-    aBuilder.MakeWire (aHole);
-    for (const int i : { 0, 2, 1, 3 }) {
-        aBuilder.Add (aHole, BRepBuilderAPI_MakeEdge (aVertices[i], aVertices[(i + 1) % 4]).Edge());
-    }
-    aHole.Closed (true);
-    aBuilder.Add (aFace, aHole);
-    return aFace;
-}
-
-} // namespace
 
 // A wire whose edges are listed out of order was taken in its own order by
 // the 3dm writer when each next edge started within 0.5 % of the face's
@@ -2813,42 +2828,24 @@ TEST (RhinoBridge_Test, HoleListedOutOfOrderKeepsItsShapeIn3dm)
 {
     QTemporaryDir       aDir;
     TornavellTest::User aUser;
-    const QByteArray    aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString       aSlab    = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                            + QStringLiteral ("/ifcos/396--slab--segfault--augmented.ifc");
-    const QString aHole = aDir.path() + QStringLiteral ("/hole.brep");
+    const QString       aHole = aDir.path() + QStringLiteral ("/hole.brep");
     ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_FaceWithHoleOutOfOrder(), aHole.toLocal8Bit().constData()));
-    for (const QString& aSource : { aHole, aSlab }) {
+    for (const QString& aSource : { aHole, RhinoBridge_Test_Corpus (QStringLiteral ("ifcos/396--slab--segfault--augmented.ifc")) }) {
         SCOPED_TRACE (aSource.toStdString());
         if (!QFileInfo::exists (aSource)) {
             std::cout << "no " << aSource.toStdString() << ": case skipped\n";
             continue;
         }
-        const TornavellTest::Result aWrite = TornavellTest::RunConverter (
-            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, aUser.Environment(),
-            aDir.path(), false);
-        ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
-        const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
-        ASSERT_EQ (anOracle.size(), 1u);
-        int aBreps = 0, anInvalid = 0;
-        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
-            aBreps += anObject.Type == 16 ? 1 : 0;
-            anInvalid += anObject.Type == 16 && !anObject.IsValid ? 1 : 0;
-        }
-        EXPECT_EQ (aBreps, 1);
-        EXPECT_EQ (anInvalid, 0);
-
-        const TornavellTest::Result aRead =
-            TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
-        ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
-        EXPECT_FALSE (aRead.myErr.contains (QStringLiteral ("WARNING"))) << aRead.myErr.toStdString();
-        const VeltoTest::ShapeMeasures aWhole = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep")), 1e-9);
-        const VeltoTest::ShapeMeasures aBack  = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
-        ASSERT_TRUE (aWhole.IsValid);
-        EXPECT_TRUE (aBack.IsValid);
-        EXPECT_EQ (aBack.Solids, aWhole.Solids);
-        EXPECT_EQ (aBack.Faces, aWhole.Faces);
-        EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
-        EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip));
+        ASSERT_TRUE (aTrip.Source.IsValid);
+        EXPECT_EQ (aTrip.Breps, 1);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_FALSE (aTrip.Read.myErr.contains (QStringLiteral ("WARNING"))) << aTrip.Read.myErr.toStdString();
+        EXPECT_TRUE (aTrip.Back.IsValid);
+        EXPECT_EQ (aTrip.Back.Solids, aTrip.Source.Solids);
+        EXPECT_EQ (aTrip.Back.Faces, aTrip.Source.Faces);
+        EXPECT_NEAR (aTrip.Back.Volume, aTrip.Source.Volume, 1e-6 * aTrip.Source.Volume);
+        EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
     }
 }
