@@ -2849,3 +2849,75 @@ TEST (RhinoBridge_Test, HoleListedOutOfOrderKeepsItsShapeIn3dm)
         EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
     }
 }
+
+// A solid whose outer shell touches itself along an edge (four faces on it)
+// and holds a void: the writers part a solid's closed shells from its
+// sheets, and took the outer shell, not closed by two faces on each edge,
+// for a sheet, so that the void alone was written as the solid. Read back
+// from XT, JT, SAT and 3dm the solid had the void's volume (0.125 of 6.875
+// in the fixture; 4,275,000 of 4,687,107,035 mm3 in the real file), with
+// nothing said of it. An edge of four faces, two running it each way,
+// closes a shell now: read back (to .brep, judged by the kernel) the solid
+// keeps the source's volume. The real case: 557--wall--segfault.ifc of
+// IfcOpenShell/files (public test files published for IfcOpenShell, with
+// no licence of their own; read in place from the public corpora where
+// they are there), whose wall keeps such a void where the reader's cut
+// failed (which it tells); its 3dm B-rep rhino3dm still finds invalid
+// (0.7 % of its volume), so it goes through the other writers here.
+TEST (RhinoBridge_Test, VoidOfASolidTouchingItselfStaysAVoidThroughEachWriter)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QString       aRing = aDir.path() + QStringLiteral ("/ring_with_void.brep");
+    {
+        const TopoDS_Shape aTouching = RhinoBridge_Test_RingTouchingItself();
+        TopoDS_Shape       anOuter;
+        for (TopExp_Explorer anExp (aTouching, TopAbs_SHELL); anExp.More() && anOuter.IsNull(); anExp.Next()) {
+            anOuter = anExp.Current();
+        }
+        ASSERT_FALSE (anOuter.IsNull());
+        const TopoDS_Shape aVoid = TopoDS_Iterator (BRepPrimAPI_MakeBox (gp_Pnt (0.25, 0.25, 0.25), gp_Pnt (0.75, 0.75, 0.75)).Solid()).Value();
+        BRep_Builder       aBuilder;
+        TopoDS_Solid       aSolid;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, anOuter);
+        aBuilder.Add (aSolid, aVoid.Reversed());
+        ASSERT_TRUE (BRepTools::Write (aSolid, aRing.toLocal8Bit().constData()));
+    }
+    struct Case
+    {
+        QString     mySource;
+        const char* myWriters;
+    };
+    const Case aCases[] = {
+        { aRing, "x_t x_b jt sat 3dm" },
+        { RhinoBridge_Test_Corpus (QStringLiteral ("ifcos/557--wall--segfault.ifc")), "x_t jt sat" },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.mySource.toStdString());
+        if (!QFileInfo::exists (aCase.mySource)) {
+            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        QStringList anArgs = { QStringLiteral ("-i"), aCase.mySource, QStringLiteral ("-e"), QStringLiteral ("source.brep") };
+        const QStringList aWriters = QString::fromLatin1 (aCase.myWriters).split (QLatin1Char (' '));
+        for (const QString& aWriter : aWriters) {
+            anArgs << QStringLiteral ("out.") + aWriter;
+        }
+        const TornavellTest::Result aWrite = TornavellTest::RunConverter (anArgs, aUser.Environment(), aDir.path(), false);
+        ASSERT_TRUE (QFileInfo::exists (aDir.path() + QStringLiteral ("/source.brep"))) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        const VeltoTest::ShapeMeasures aWhole = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep")), 1e-9);
+        ASSERT_EQ (aWhole.Solids, 1);
+        ASSERT_EQ (aWhole.Shells, 2);
+        for (const QString& aWriter : aWriters) {
+            SCOPED_TRACE (aWriter.toStdString());
+            const TornavellTest::Result aRead =
+                TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.") + aWriter, QStringLiteral ("back.brep"));
+            ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+            const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+            EXPECT_EQ (aBack.Solids, 1);
+            EXPECT_EQ (aBack.Faces, aWhole.Faces);
+            EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
+        }
+    }
+}
