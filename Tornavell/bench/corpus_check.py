@@ -65,6 +65,7 @@ IFC_ORACLE = os.path.join(ROOT, "IFC/tests/common/ifc_oracle.js")
 
 BREP_SOURCES = ("step", "stp", "igs", "iges", "brep")
 MESH_SOURCES = ("stl", "obj", "dae", "3ds", "wrl", "fbx")
+NATIVE_SOURCES = ("x_t", "x_b", "xmt_txt", "xmt_bin", "jt", "sat")
 BREP_WRITERS = ["step", "igs", "x_t", "x_b", "jt", "sat", "3dm", "brep"]
 KERNEL_READ = ("step", "stp", "igs", "iges", "brep")
 MESH_WRITERS = ["stl", "obj", "glb", "wrl", "dae", "fbx", "x3d", "dxf"]
@@ -84,6 +85,8 @@ def kind_of(path):
         return "mesh"
     if suffix == "3dm":
         return "3dm"
+    if suffix in NATIVE_SOURCES:
+        return "native"
     if suffix == "ifc":
         return "ifc"
     return None
@@ -444,6 +447,15 @@ def check_mesh(runner, source, work, roundtrip):
         cells[writer] = got
     record["writers"] = cells
     record["ours"] = cells["stl"]
+    if roundtrip:
+        # The mesh as a B-rep of its facets: its .brep is the reference of
+        # every writer's read-back.
+        as_brep = os.path.join(work, name + ".brep")
+        runner.convert(source, [as_brep], work)
+        reference = runner.figures(as_brep) if os.path.exists(as_brep) else None
+        record["as_brep"] = reference
+        if reference and reference.get("read") and reference["faces"]:
+            record["roundtrip"], record["writers_conv"] = round_trip(runner, source, reference, work)
     if record["conv"]["status"] is None:
         record["class"] = "timeout"
     elif not oracle.get("read"):
@@ -644,7 +656,7 @@ def check_other(runner, source, work, kind, roundtrip):
     if (not ours or not ours.get("read") or not ours["faces"]) and os.path.exists(mesh):
         ours = dict(assimp_figures(runner, mesh, work), solids=0, faces=0, volume=0.0)
     record["ours"] = ours
-    if roundtrip and kind == "3dm" and ours and ours.get("read") and ours["faces"]:
+    if roundtrip and ours and ours.get("read") and ours["faces"]:
         record["roundtrip"], record["writers_conv"] = round_trip(runner, source, ours, work)
     if record["conv"]["status"] is None:
         record["class"] = "timeout"
@@ -674,6 +686,26 @@ def check_other(runner, source, work, kind, roundtrip):
     figures = oracle.pop("figures", None)
     if kind == "ifc" and figures and ours and ours.get("read") and record["conv"]["status"] is not None:
         record["quantities"] = quantity_check(runner, source, work, figures)
+    return record
+
+
+def check_native(runner, source, work, roundtrip):
+    """A B-rep format the kernel does not read (XT, X_B, JT, SAT): no
+    independent reader, so only the round trip is judged, against the
+    source's .brep as our reader built it."""
+    record = {"kind": "native", "oracle": {}}
+    out = os.path.join(work, os.path.basename(source) + ".brep")
+    record["conv"] = runner.convert(source, [out], work)
+    ours = runner.figures(out) if os.path.exists(out) else None
+    record["ours"] = ours
+    if record["conv"]["status"] is None:
+        record["class"] = "timeout"
+    elif not ours or not ours.get("read"):
+        record["class"] = refused(record["conv"])
+    else:
+        record["class"] = "oracle-empty"
+    if roundtrip and ours and ours.get("read") and ours["faces"]:
+        record["roundtrip"], record["writers_conv"] = round_trip(runner, source, ours, work)
     return record
 
 
@@ -1028,6 +1060,8 @@ def check(runner, source, roundtrip, keep):
             record = check_brep(runner, source, work, roundtrip)
         elif kind == "mesh":
             record = check_mesh(runner, source, work, roundtrip)
+        elif kind == "native":
+            record = check_native(runner, source, work, roundtrip)
         else:
             record = check_other(runner, source, work, kind, roundtrip)
         if record.get("labels_raw"):

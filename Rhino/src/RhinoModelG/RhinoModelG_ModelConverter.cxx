@@ -399,14 +399,21 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
     if (m[3][0] != 0. || m[3][1] != 0. || m[3][2] != 0. || m[3][3] != 1.) {
         return false;
     }
-    // A model placement is a rigid motion: scaled, mirrored or skewed
-    // references are not placed rather than placed wrong. The rotation is
-    // rebuilt from two of its axes, so that the kernel sees a scale of
-    // exactly 1.
+    // A model placement is a rigid motion up to a uniform scale (a block
+    // drawn in inches placed in a model of millimetres, as other systems
+    // write them): mirrored or skewed references are not placed rather than
+    // placed wrong. The rotation is rebuilt from two of its axes and the
+    // scale kept apart, so that the kernel sees an orthonormal matrix.
+    const double aSquare = (m[0][0] * m[0][0] + m[1][0] * m[1][0] + m[2][0] * m[2][0] + m[0][1] * m[0][1] + m[1][1] * m[1][1]
+                            + m[2][1] * m[2][1] + m[0][2] * m[0][2] + m[1][2] * m[1][2] + m[2][2] * m[2][2])
+                         / 3.;
+    if (!(aSquare > 1e-18) || !(aSquare < 1e18)) {
+        return false;
+    }
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const double aDot = m[0][i] * m[0][j] + m[1][i] * m[1][j] + m[2][i] * m[2][j];
-            if (std::abs (aDot - (i == j ? 1. : 0.)) > 1e-9) {
+            if (std::abs (aDot / aSquare - (i == j ? 1. : 0.)) > 1e-9) {
                 return false;
             }
         }
@@ -415,9 +422,15 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
     if (aX.Crossed (aY).Dot (aZ) <= 0.) {
         return false;
     }
+    const double aFactor = std::sqrt (aSquare);
     try {
         const gp_Ax3 aFrame (gp_Pnt (m[0][3] * theScale, m[1][3] * theScale, m[2][3] * theScale), gp_Dir (aZ), gp_Dir (aX));
         theTrsf.SetTransformation (aFrame, gp_Ax3());
+        // A scale within the kernel's resolution of 1 is none: the
+        // matrix's own rounding is not a scale to carry.
+        if (std::abs (aFactor - 1.) > 1e-9) {
+            theTrsf.SetScaleFactor (aFactor);
+        }
     } catch (const Standard_Failure&) {
         return false;
     }
@@ -701,7 +714,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             return false;
         }
         if (!RhinoModelG_ModelConverter_Placement (theReference.xform, k, aTrsf)) {
-            VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion (scaled, mirrored or skewed); "
+            VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion up to a uniform scale (mirrored or skewed); "
                                "the reference is skipped");
             return false;
         }

@@ -758,12 +758,30 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
         }
         anAll.push_back (o);
     }
+    // The next edge starting within theGap is no chain where another edge
+    // starts much nearer: a hole of edges shorter than theGap (10 mm sides
+    // in a slab 27.5 m wide) listed out of order would pass, and its trims
+    // be made to meet across the hole.
+    auto isNearer = [&anAll] (size_t i, double theGapInOrder, const auto& theDistance) {
+        if (!(theGapInOrder > Precision::PConfusion())) {
+            return false;
+        }
+        const size_t aNext = (i + 1) % anAll.size();
+        for (size_t j = 0; j < anAll.size(); ++j) {
+            if (j != i && j != aNext && theDistance (anAll[i].End, anAll[j].Start) < 0.5 * theGapInOrder) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto aPlain = [] (const gp_Pnt2d& theEnd, const gp_Pnt2d& theStart) { return theEnd.Distance (theStart); };
     std::vector<TopoDS_Edge> anEdges;
     bool                     isChained = true, isAligned = true;
     for (size_t i = 0; i < anAll.size(); ++i) {
         anEdges.push_back (anAll[i].Edge);
-        isChained = isChained && anAll[i].End.Distance (anAll[(i + 1) % anAll.size()].Start) < theGap;
-        isAligned = isAligned && aDistance (anAll[i].End, anAll[(i + 1) % anAll.size()].Start) < theGap;
+        const gp_Pnt2d& aStart = anAll[(i + 1) % anAll.size()].Start;
+        isChained = isChained && aPlain (anAll[i].End, aStart) < theGap && !isNearer (i, aPlain (anAll[i].End, aStart), aPlain);
+        isAligned = isAligned && aDistance (anAll[i].End, aStart) < theGap && !isNearer (i, aDistance (anAll[i].End, aStart), aDistance);
     }
     if (isChained || isAligned || anAll.size() < 3) {
         return anEdges;
@@ -909,7 +927,29 @@ public:
         myEdges.Clear();
         myVertexIndices.clear();
         myEdgeIndices.clear();
+        myTwins.clear();
+        myManySided.Clear();
     }
+
+    //! The edges of the shell added next that more than two of its faces
+    //! use (a solid touching itself along them): a B-rep edge of the file
+    //! joins two trims that run it opposite ways, further pairs go to
+    //! coincident edges of their own, so that the shell stays closed and
+    //! oriented where one edge of four trims would make it no solid.
+    void SetManySided (const TopoDS_Shape& theShell)
+    {
+        TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+        TopExp::MapShapesAndAncestors (theShell, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+        for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+            // The list holds a face once per use of the edge (a seam twice).
+            if (aFacesOfEdges (i).Extent() > 2 && !BRep_Tool::Degenerated (TopoDS::Edge (aFacesOfEdges.FindKey (i)))) {
+                myManySided.Add (aFacesOfEdges.FindKey (i));
+            }
+        }
+    }
+
+    //! The edges of the kernel written as more than one edge of the file.
+    size_t NbParted() const { return myNbParted; }
 
     //! theFrom, an edge or vertex of a face converted alone, stands for
     //! theTo, the same edge or vertex as the body's conversion made it: the
@@ -929,7 +969,7 @@ private:
     }
     int  Vertex (const TopoDS_Vertex& theVertex);
     bool HasEdge (const TopoDS_Edge& theEdge) const { return myEdges.Contains (Resolved (theEdge)); }
-    int  Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve);
+    int  Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve, bool theIsBackward);
     void RenderMesh (const TopoDS_Face& theFace, bool theIsReversed);
 
     const gp_Trsf&                       myTrsf;
@@ -944,6 +984,10 @@ private:
     //! (see Finish).
     std::vector<double>                  myKernelTolerances;
     TopTools_DataMapOfShapeShape         myAliases;
+    TopTools_MapOfShape                  myManySided;
+    std::vector<std::vector<int>>        myTwins;  //!< per edge of myEdges: its further edges in the B-rep
+    std::vector<unsigned char>           mySenses; //!< per edge of the B-rep: the senses of its trims (1 along, 2 back)
+    size_t                               myNbParted = 0;
 };
 
 int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theFaceVertex)
@@ -963,11 +1007,32 @@ int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theFaceVert
     return static_cast<int> (myBrep->vertices.size()) - 1;
 }
 
-int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve)
+int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve, bool theIsBackward)
 {
-    const int anIndex = myEdges.FindIndex (Resolved (theEdge));
+    const int           anIndex = myEdges.FindIndex (Resolved (theEdge));
+    const unsigned char aSense  = theIsBackward ? 2 : 1;
     if (anIndex > 0) {
-        return myEdgeIndices[anIndex - 1];
+        const int aFirst = myEdgeIndices[anIndex - 1];
+        if (!myManySided.Contains (Resolved (theEdge))) {
+            return aFirst;
+        }
+        std::vector<int>& aTwins = myTwins[anIndex - 1];
+        for (size_t k = 0; k <= aTwins.size(); ++k) {
+            const int e = k == 0 ? aFirst : aTwins[k - 1];
+            if (!(mySenses[e] & aSense)) {
+                mySenses[e] |= aSense;
+                return e;
+            }
+        }
+        RhinoBase_Brep::Edge aTwin = myBrep->edges[aFirst];
+        aTwin.trims.clear();
+        aTwin.curve = static_cast<int> (myBrep->curves3d.size());
+        myBrep->curves3d.push_back (myBrep->curves3d[myBrep->edges[aFirst].curve]);
+        myBrep->edges.push_back (aTwin);
+        mySenses.push_back (aSense);
+        myNbParted += aTwins.empty() ? 1 : 0;
+        aTwins.push_back (static_cast<int> (myBrep->edges.size()) - 1);
+        return aTwins.back();
     }
     if (theCurve.IsNull()) {
         return -1;
@@ -994,8 +1059,10 @@ int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const 
     }
     myBrep->curves3d.push_back (RhinoModelWG_BRepConverter_Curve (aNurbs));
     myBrep->edges.push_back (e);
+    mySenses.push_back (aSense);
     myEdges.Add (Resolved (theEdge));
     myEdgeIndices.push_back (static_cast<int> (myBrep->edges.size()) - 1);
+    myTwins.emplace_back();
     return myEdgeIndices.back();
 }
 
@@ -1161,7 +1228,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             if (t.Type == 4) {
                 t.Vertex = Vertex (TopExp::FirstVertex (t.Shape));
             } else {
-                t.Edge = Edge (t.Shape, t.Curve3d);
+                t.Edge = Edge (t.Shape, t.Curve3d, t.Rev3d != aFace.reversed);
             }
         }
         // Consecutive trims meet exactly: the kernel only keeps them within
@@ -2284,6 +2351,9 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         }
         for (const TopoDS_Shape& aShell : aShells) {
             aBuilder.NewShell();
+            if (theIsSolid) {
+                aBuilder.SetManySided (aShell);
+            }
             for (const TopoDS_Shape& aFace : ModelG_WriterHelper::FacesOffOtherShells (aShell, aShells)) {
                 bool isAdded = false;
                 try {
@@ -2295,6 +2365,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
                 theNbLeftOut += isAdded ? 0 : 1;
             }
         }
+        theNbParted += aBuilder.NbParted();
         if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theSub, theIsSolid)) {
             theBreps.push_back (aBrep);
             theIsAny = true;

@@ -32,6 +32,7 @@
 #include <TopoDS_Solid.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -51,7 +52,9 @@
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
@@ -2618,6 +2621,303 @@ TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThroughEachWriter)
             EXPECT_TRUE (aBack.IsValid);
             EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
             EXPECT_NEAR (aBack.Area, aWhole.Area, 1e-6 * aWhole.Area);
+        }
+    }
+}
+
+namespace {
+
+//! A ring of four boxes fused into one solid whose last joint is an edge
+//! alone: one closed shell, valid to the kernel, whose edge at (0, 1) bounds
+//! four faces.
+TopoDS_Shape RhinoBridge_Test_RingTouchingItself()
+{
+    TopTools_ListOfShape anArguments, aTools;
+    anArguments.Append (BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (2., 1., 1.)).Shape());
+    aTools.Append (BRepPrimAPI_MakeBox (gp_Pnt (1., 0., 0.), gp_Pnt (2., 3., 1.)).Shape());
+    aTools.Append (BRepPrimAPI_MakeBox (gp_Pnt (-1., 2., 0.), gp_Pnt (2., 3., 1.)).Shape());
+    aTools.Append (BRepPrimAPI_MakeBox (gp_Pnt (-1., 1., 0.), gp_Pnt (0., 3., 1.)).Shape());
+    BRepAlgoAPI_Fuse aFuse;
+    aFuse.SetArguments (anArguments);
+    aFuse.SetTools (aTools);
+    aFuse.Build();
+    aFuse.SimplifyResult();
+    return aFuse.IsDone() ? aFuse.Shape() : TopoDS_Shape();
+}
+
+
+//! A plane face 27.5 m by 23 m with a square hole of 10 mm sides whose
+//! wire lists its edges out of order (1, 3, 2, 4), valid to the kernel.
+TopoDS_Shape RhinoBridge_Test_FaceWithHoleOutOfOrder()
+{
+    const TopoDS_Wire anOuter = BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (27500., 0., 0.), gp_Pnt (27500., 23000., 0.),
+                                                            gp_Pnt (0., 23000., 0.), true)
+                                    .Wire();
+    TopoDS_Face   aFace = BRepBuilderAPI_MakeFace (gp_Pln(), anOuter).Face();
+    const gp_Pnt  aCorners[4] = { gp_Pnt (1000., 1000., 0.), gp_Pnt (1000., 1010., 0.), gp_Pnt (1010., 1010., 0.), gp_Pnt (1010., 1000., 0.) };
+    TopoDS_Vertex aVertices[4];
+    for (int i = 0; i < 4; ++i) {
+        aVertices[i] = BRepBuilderAPI_MakeVertex (aCorners[i]);
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aHole;
+    aBuilder.MakeWire (aHole);
+    for (const int i : { 0, 2, 1, 3 }) {
+        aBuilder.Add (aHole, BRepBuilderAPI_MakeEdge (aVertices[i], aVertices[(i + 1) % 4]).Edge());
+    }
+    aHole.Closed (true);
+    aBuilder.Add (aFace, aHole);
+    return aFace;
+}
+
+
+//! theRelative in the public corpora.
+QString RhinoBridge_Test_Corpus (const QString& theRelative)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    return (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora)) + QLatin1Char ('/') + theRelative;
+}
+
+//! A source through 3dm and back, as a user converts it: one run writes
+//! source.brep and out.3dm, another reads out.3dm to back.brep.
+struct RhinoBridge_Test_Trip
+{
+    TornavellTest::Result    Write, Read;
+    int                      Breps = 0, Solids = 0, Invalid = 0, Faces = 0; //!< rhino3dm's B-rep objects of out.3dm
+    VeltoTest::ShapeMeasures Source, Back;                                  //!< the kernel's, of the two .brep files
+};
+
+::testing::AssertionResult RhinoBridge_Test_TripThrough3dm (const QString& theSource, const QString& theDir, TornavellTest::User& theUser,
+                                                            RhinoBridge_Test_Trip& theTrip)
+{
+    theTrip.Write = TornavellTest::RunConverter (
+        { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, theUser.Environment(),
+        theDir, false);
+    if (theTrip.Write.myStatus != 0) {
+        return ::testing::AssertionFailure() << theTrip.Write.myOut.toStdString() << theTrip.Write.myErr.toStdString();
+    }
+    const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (theDir + QStringLiteral ("/out.3dm")).toStdString() });
+    if (anOracle.size() != 1u) {
+        return ::testing::AssertionFailure() << "rhino3dm read no out.3dm";
+    }
+    for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+        if (anObject.Type == 16) {
+            ++theTrip.Breps;
+            theTrip.Faces += anObject.BrepFaces;
+            theTrip.Solids += anObject.IsSolid ? 1 : 0;
+            theTrip.Invalid += anObject.IsValid ? 0 : 1;
+        }
+    }
+    theTrip.Read = TornavellTest::Convert (theUser.Environment(), theDir, theDir + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
+    if (theTrip.Read.myStatus != 0) {
+        return ::testing::AssertionFailure() << theTrip.Read.myOut.toStdString() << theTrip.Read.myErr.toStdString();
+    }
+    theTrip.Source = VeltoTest::Measure (RhinoBridge_Test_Source (theDir + QStringLiteral ("/source.brep")), 1e-9);
+    theTrip.Back   = VeltoTest::Measure (RhinoBridge_Test_Source (theDir + QStringLiteral ("/back.brep")), 1e-9);
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A solid of one closed shell that touches itself along edges (each bounds
+// four faces) was written by the 3dm writer as one B-rep with edges of four
+// trims: no solid to rhino3dm, and read back as faces, with nothing said
+// (the solid's volume lost: 636.87 of 5,283.08 mm3 left in the real file).
+// Each edge joins two trims that run it opposite ways now, further pairs go
+// to coincident edges, and the console tells, as the XT and JT writers do:
+// rhino3dm reads solids, and read back (to .brep, judged by the kernel) the
+// solids keep their count and volume. The real case:
+// L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step
+// of the shared test data (KiCad's 3D library, Debian package
+// kicad-packages3d 6.0.10-1, CC-BY-SA-4.0 with the KiCad exception; read in
+// place), whose torus faces the writer turns into NURBS within 1e-5 of
+// their volume (and one of them with a wire the kernel finds crossing
+// itself, touching edges or not).
+TEST (RhinoBridge_Test, SolidTouchingItselfAlongAnEdgeStaysASolidIn3dm)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    struct Case
+    {
+        const char* myName;
+        QString     mySource;
+        int         myEdges;    //!< edges of four faces
+        int         mySolids;   //!< solids of the 3dm file, as rhino3dm reads them
+        double      myAccuracy; //!< of volume and area through the writer
+        bool        myIsValid;  //!< the read-back, to the kernel
+    };
+    const Case aCases[] = {
+        { "ring of boxes", aDir.path() + QStringLiteral ("/ring.brep"), 1, 1, 1e-9, true },
+        { "toroid", TornavellTest::DataPath (QStringLiteral ("step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step")),
+          8, 2, 2e-5, false },
+    };
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_RingTouchingItself(), aCases[0].mySource.toLocal8Bit().constData()));
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        if (!QFileInfo::exists (aCase.mySource)) {
+            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aCase.mySource, aDir.path(), aUser, aTrip));
+        ASSERT_EQ (aTrip.Source.Solids, aCase.mySolids);
+        ASSERT_TRUE (aTrip.Source.IsValid);
+        const QString aParted = QStringLiteral (": %1 %2 shared by more than two faces, which a solid of the format cannot hold; each is "
+                                                "written as separate edges, and the faces on it are no longer joined there")
+                                    .arg (aCase.myEdges)
+                                    .arg (aCase.myEdges == 1 ? QStringLiteral ("edge is") : QStringLiteral ("edges are"));
+        EXPECT_EQ (aTrip.Write.myErr.count (QStringLiteral ("WARNING: 3dm writer: body 1 of ")), 1) << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.Write.myErr.count (aParted), 1) << aTrip.Write.myErr.toStdString();
+        EXPECT_FALSE (aTrip.Write.myErr.contains (QStringLiteral ("ERROR"))) << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.Faces, aTrip.Source.Faces);
+        EXPECT_EQ (aTrip.Solids, aCase.mySolids);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_EQ (aTrip.Back.Solids, aCase.mySolids);
+        EXPECT_EQ (aTrip.Back.Faces, aTrip.Source.Faces);
+        EXPECT_EQ (aTrip.Back.IsValid, aCase.myIsValid);
+        EXPECT_NEAR (aTrip.Back.Volume, aTrip.Source.Volume, aCase.myAccuracy * aTrip.Source.Volume);
+        EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, aCase.myAccuracy * aTrip.Source.Area);
+    }
+}
+
+// A block placed with a uniform scale (a window of an IFC model drawn in
+// metres placed at 0.001 in millimetres, a JT part in inches at 25.4), as
+// the 3dm writer writes such an instance and rhino3dm reads it, was skipped
+// by the 3dm reader as no rigid motion: read back, the model lost what the
+// reference placed (3 of 26 solids of the roof, 21,288 of 49,102 faces of
+// the rod). The scale is carried now: read back (to .brep, judged by the
+// kernel) each file keeps the solids, faces and area of the source's .brep.
+// The real files, read in place from the shared test data: Roof-01_BCAD.ifc
+// (xBimTeam/XbimEssentials Tests/TestFiles, CDDL-1.0) and conrod.jt
+// (assimp test/models/JT, BSD-3-Clause).
+TEST (RhinoBridge_Test, ScaledBlockReferenceIsReadBack)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    for (const char* aFile : { "ifc/Roof-01_BCAD.ifc", "jt/conrod.jt" }) {
+        SCOPED_TRACE (aFile);
+        const QString aSource = TornavellTest::DataPath (QString::fromLatin1 (aFile));
+        if (!QFileInfo::exists (aSource)) {
+            std::cout << "no " << aSource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip));
+        ASSERT_GT (aTrip.Source.Faces, 0);
+        EXPECT_FALSE (aTrip.Read.myErr.contains (QStringLiteral ("not a rigid motion"))) << aTrip.Read.myErr.toStdString();
+        EXPECT_EQ (aTrip.Back.Solids, aTrip.Source.Solids);
+        EXPECT_EQ (aTrip.Back.Faces, aTrip.Source.Faces);
+        EXPECT_NEAR (aTrip.Back.Volume, aTrip.Source.Volume, 1e-6 * aTrip.Source.Volume);
+        EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
+    }
+}
+
+// A wire whose edges are listed out of order was taken in its own order by
+// the 3dm writer when each next edge started within 0.5 % of the face's
+// size of where the last ended: a hole of edges shorter than that (the
+// holes of 10 to 145 mm of a slab 27.5 m wide) was written with its trims
+// made to meet across it, rhino3dm found the B-rep invalid, and read back
+// the face lost or changed its holes (slab: area +0.9 %, volume +0.38 %),
+// with nothing said on writing. The order is taken from the ends now,
+// where another edge starts nearer: read back (to .brep, judged by the
+// kernel), faces, area and volume are the source's. The real case:
+// 396--slab--segfault--augmented.ifc of IfcOpenShell/files (public test
+// files published for IfcOpenShell, with no licence of their own; read in
+// place from the public corpora where they are there).
+TEST (RhinoBridge_Test, HoleListedOutOfOrderKeepsItsShapeIn3dm)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QString       aHole = aDir.path() + QStringLiteral ("/hole.brep");
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_FaceWithHoleOutOfOrder(), aHole.toLocal8Bit().constData()));
+    for (const QString& aSource : { aHole, RhinoBridge_Test_Corpus (QStringLiteral ("ifcos/396--slab--segfault--augmented.ifc")) }) {
+        SCOPED_TRACE (aSource.toStdString());
+        if (!QFileInfo::exists (aSource)) {
+            std::cout << "no " << aSource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip));
+        ASSERT_TRUE (aTrip.Source.IsValid);
+        EXPECT_EQ (aTrip.Breps, 1);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_FALSE (aTrip.Read.myErr.contains (QStringLiteral ("WARNING"))) << aTrip.Read.myErr.toStdString();
+        EXPECT_TRUE (aTrip.Back.IsValid);
+        EXPECT_EQ (aTrip.Back.Solids, aTrip.Source.Solids);
+        EXPECT_EQ (aTrip.Back.Faces, aTrip.Source.Faces);
+        EXPECT_NEAR (aTrip.Back.Volume, aTrip.Source.Volume, 1e-6 * aTrip.Source.Volume);
+        EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
+    }
+}
+
+// A solid whose outer shell touches itself along an edge (four faces on it)
+// and holds a void: the writers part a solid's closed shells from its
+// sheets, and took the outer shell, not closed by two faces on each edge,
+// for a sheet, so that the void alone was written as the solid. Read back
+// from XT, JT, SAT and 3dm the solid had the void's volume (0.125 of 6.875
+// in the fixture; 4,275,000 of 4,687,107,035 mm3 in the real file), with
+// nothing said of it. An edge of four faces, two running it each way,
+// closes a shell now: read back (to .brep, judged by the kernel) the solid
+// keeps the source's volume. The real case: 557--wall--segfault.ifc of
+// IfcOpenShell/files (public test files published for IfcOpenShell, with
+// no licence of their own; read in place from the public corpora where
+// they are there), whose wall keeps such a void where the reader's cut
+// failed (which it tells); its 3dm B-rep rhino3dm still finds invalid
+// (0.7 % of its volume), so it goes through the other writers here.
+TEST (RhinoBridge_Test, VoidOfASolidTouchingItselfStaysAVoidThroughEachWriter)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QString       aRing = aDir.path() + QStringLiteral ("/ring_with_void.brep");
+    {
+        const TopoDS_Shape aTouching = RhinoBridge_Test_RingTouchingItself();
+        TopoDS_Shape       anOuter;
+        for (TopExp_Explorer anExp (aTouching, TopAbs_SHELL); anExp.More() && anOuter.IsNull(); anExp.Next()) {
+            anOuter = anExp.Current();
+        }
+        ASSERT_FALSE (anOuter.IsNull());
+        const TopoDS_Shape aVoid = TopoDS_Iterator (BRepPrimAPI_MakeBox (gp_Pnt (0.25, 0.25, 0.25), gp_Pnt (0.75, 0.75, 0.75)).Solid()).Value();
+        BRep_Builder       aBuilder;
+        TopoDS_Solid       aSolid;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, anOuter);
+        aBuilder.Add (aSolid, aVoid.Reversed());
+        ASSERT_TRUE (BRepTools::Write (aSolid, aRing.toLocal8Bit().constData()));
+    }
+    struct Case
+    {
+        QString     mySource;
+        const char* myWriters;
+    };
+    const Case aCases[] = {
+        { aRing, "x_t x_b jt sat 3dm" },
+        { RhinoBridge_Test_Corpus (QStringLiteral ("ifcos/557--wall--segfault.ifc")), "x_t jt sat" },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.mySource.toStdString());
+        if (!QFileInfo::exists (aCase.mySource)) {
+            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        QStringList anArgs = { QStringLiteral ("-i"), aCase.mySource, QStringLiteral ("-e"), QStringLiteral ("source.brep") };
+        const QStringList aWriters = QString::fromLatin1 (aCase.myWriters).split (QLatin1Char (' '));
+        for (const QString& aWriter : aWriters) {
+            anArgs << QStringLiteral ("out.") + aWriter;
+        }
+        const TornavellTest::Result aWrite = TornavellTest::RunConverter (anArgs, aUser.Environment(), aDir.path(), false);
+        ASSERT_TRUE (QFileInfo::exists (aDir.path() + QStringLiteral ("/source.brep"))) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        const VeltoTest::ShapeMeasures aWhole = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep")), 1e-9);
+        ASSERT_EQ (aWhole.Solids, 1);
+        ASSERT_EQ (aWhole.Shells, 2);
+        for (const QString& aWriter : aWriters) {
+            SCOPED_TRACE (aWriter.toStdString());
+            const TornavellTest::Result aRead =
+                TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.") + aWriter, QStringLiteral ("back.brep"));
+            ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+            const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+            EXPECT_EQ (aBack.Solids, 1);
+            EXPECT_EQ (aBack.Faces, aWhole.Faces);
+            EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
         }
     }
 }

@@ -2136,8 +2136,12 @@ ModelG_WriterHelper_Closure ModelG_WriterHelper_Closed (const TopoDS_Shape& theS
                 }
             }
         }
-        aClosure.IsClosed   = aClosure.IsClosed && aForward + aReversed + anOther == 2;
-        aClosure.IsOriented = aClosure.IsOriented && aForward == 1 && aReversed == 1;
+        // An edge where the shell touches itself (four faces, two running
+        // it each way) closes it as two faces do: a solid's outer shell that
+        // touches itself is no sheet to part from its voids.
+        const bool isPaired = anOther == 0 && aForward == aReversed && aForward > 0;
+        aClosure.IsClosed   = aClosure.IsClosed && (aForward + aReversed + anOther == 2 || isPaired);
+        aClosure.IsOriented = aClosure.IsOriented && isPaired;
     }
     return aClosure;
 }
