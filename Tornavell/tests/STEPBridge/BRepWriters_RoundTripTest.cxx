@@ -189,6 +189,15 @@ const char* const THE_BRepWriters_ConeSeam = "Tornavell/tests/data/BRepWriters/c
 //! cone strayed from the rational map of its angle: read back from 3dm,
 //! 18.9186 mm2.
 const char* const THE_BRepWriters_TrimmedCone = "Tornavell/tests/data/BRepWriters/bug24983_111FACE_cone.brep";
+//! OCCT's data/brep/bug28377_problemface.brep (LGPL-2.1 with the OCCT
+//! exception): one plane face, a half ring 5e-5 mm wide between circles of
+//! radius 14 and 14.00005, +0.0022 mm2, its one loop an arc one way and five
+//! arcs and two short lines back. Healing judged the loop by a polygon
+//! through about as many points of each arc whatever its length, whose area
+//! came out -0.067, and turned it: read back by the converter from any of
+//! the files, the face was -0.0022 mm2. (The kernel's own STEP and IGES
+//! readers turn it too: those files come back through the converter.)
+const char* const THE_BRepWriters_Sliver = "Velto/tests/data/Algo/bug28377_problemface.brep";
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -234,6 +243,12 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_Wire, { "step" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "sat" }, 1e-9 },
     { THE_BRepWriters_FarKnots, { "x_t" }, 1e-9 },
+    { THE_BRepWriters_Sliver, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_Sliver, { "x_b" }, 1e-6 },
+    { THE_BRepWriters_Sliver, { "jt" }, 1e-6 },
+    { THE_BRepWriters_Sliver, { "sat" }, 1e-6 },
+    { THE_BRepWriters_Sliver, { "step", "brep" }, 1e-6 },
+    { THE_BRepWriters_Sliver, { "igs", "brep" }, 1e-6 },
     { THE_BRepWriters_InternalEdge, { "x_t" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
     { THE_BRepWriters_InternalEdge, { "x_b" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },
     { THE_BRepWriters_InternalEdge, { "jt" }, 1e-9, nullptr, nullptr, THE_BRepWriters_InternalWireLeftOut },

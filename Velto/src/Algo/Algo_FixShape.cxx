@@ -29,6 +29,7 @@
 #include <Message_Msg.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
@@ -36,6 +37,11 @@
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_IndexedMap.hxx>
 #include <Precision.hxx>
+#include <math.hxx>
+#include <math_Vector.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <ShapeAnalysis_Curve.hxx>
+#include <TColgp_SequenceOfPnt2d.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <ShapeAnalysis_Surface.hxx>
@@ -1222,6 +1228,178 @@ bool Algo_FixShapeIsFlatTriangle (const TopoDS_Face& theFace)
     return !aWires.More() && aNbEdges == 3;
 }
 
+//! The area that the wire of theData encloses in the parameters of theFace,
+//! about theCentre, summed edge by edge so that the order the edges are
+//! stored in does not matter (healing chains them before it judges the
+//! wire). With theIsExact, integrated along the pcurves (Gauss points on
+//! pieces of each span), theGaps receiving the lengths added up of the gaps
+//! between each edge's end and the nearest start of an edge, across which
+//! the area is not closed; else over the points the kernel samples each
+//! pcurve at: its judgement of the wire, once the edges are in order. False
+//! where a pcurve is missing or the wire has too many edges to match their
+//! ends.
+bool Algo_FixShapeLoopArea (const TopoDS_Face&                               theFace,
+                            const opencascade::handle<ShapeExtend_WireData>& theData,
+                            const gp_XY&                                     theCentre,
+                            bool                                             theIsExact,
+                            double&                                          theArea,
+                            double&                                          theGaps)
+{
+    constexpr int aMaxEdges = 1000;
+    constexpr int aNbGauss  = 10;
+    const int     aNbEdges  = theData->NbEdges();
+    if (aNbEdges < 1 || aNbEdges > aMaxEdges) {
+        return false;
+    }
+    math_Vector aPoints (1, aNbGauss), aWeights (1, aNbGauss);
+    math::GaussPoints (aNbGauss, aPoints);
+    math::GaussWeights (aNbGauss, aWeights);
+    theArea = 0.;
+    theGaps = 0.;
+    std::vector<gp_XY> aStarts, anEnds;
+    for (int i = 1; i <= aNbEdges; ++i) {
+        const TopoDS_Edge anEdge = theData->Edge (i);
+        double aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast);
+        if (aPCurve.IsNull() || !(aLast > aFirst)) {
+            return false;
+        }
+        const double aSense = anEdge.Orientation() == TopAbs_REVERSED ? -1. : 1.;
+        if (!theIsExact) {
+            TColgp_SequenceOfPnt2d aSamples;
+            ShapeAnalysis_Curve::GetSamplePoints (aPCurve, aFirst, aLast, aSamples);
+            for (int k = 1; k < aSamples.Length(); ++k) {
+                theArea += aSense * 0.5 * ((aSamples (k).XY() - theCentre) ^ (aSamples (k + 1).XY() - theCentre));
+            }
+            continue;
+        }
+        Geom2dAdaptor_Curve  aCurve (aPCurve, aFirst, aLast);
+        const int            aNbSpans = std::max (1, aCurve.NbIntervals (GeomAbs_C2));
+        TColStd_Array1OfReal aBreaks (1, aNbSpans + 1);
+        aCurve.Intervals (aBreaks, GeomAbs_C2);
+        // Fewer pieces on curves of many spans: a span of a spline is a
+        // polynomial that the Gauss points integrate all but exactly.
+        const int aNbPieces = std::max (1, 8 / aNbSpans);
+        for (int k = 1; k <= aNbSpans; ++k) {
+            const double aStep = (aBreaks (k + 1) - aBreaks (k)) / aNbPieces;
+            for (int m = 0; m < aNbPieces; ++m) {
+                const double aMiddle = aBreaks (k) + (m + 0.5) * aStep;
+                for (int g = 1; g <= aNbGauss; ++g) {
+                    gp_Pnt2d aPoint;
+                    gp_Vec2d aTangent;
+                    aCurve.D1 (aMiddle + 0.5 * aStep * aPoints (g), aPoint, aTangent);
+                    theArea += aSense * aWeights (g) * 0.25 * aStep * ((aPoint.XY() - theCentre) ^ aTangent.XY());
+                }
+            }
+        }
+        aStarts.push_back (aCurve.Value (aSense > 0. ? aFirst : aLast).XY());
+        anEnds.push_back (aCurve.Value (aSense > 0. ? aLast : aFirst).XY());
+    }
+    for (const gp_XY& anEnd : anEnds) {
+        double aGap = RealLast();
+        for (const gp_XY& aStart : aStarts) {
+            aGap = std::min (aGap, (aStart - anEnd).Modulus());
+        }
+        theGaps += aGap;
+    }
+    return true;
+}
+
+//! Whether theSurface is a plane whose parameters map onto it affinely: a
+//! plane, or a spline patch of one span of degree 1 on four corners that
+//! make a parallelogram (as a plane written as a spline comes back). Areas in
+//! its parameters are those on the surface times one factor.
+bool Algo_FixShapeIsAffinePlane (const opencascade::handle<Geom_Surface>& theSurface)
+{
+    if (theSurface.IsNull()) {
+        return false;
+    }
+    const GeomAdaptor_Surface anAdaptor (theSurface);
+    if (anAdaptor.GetType() == GeomAbs_Plane) {
+        return true;
+    }
+    if (anAdaptor.GetType() != GeomAbs_BSplineSurface) {
+        return false;
+    }
+    const opencascade::handle<Geom_BSplineSurface> aSpline = anAdaptor.BSpline();
+    if (aSpline.IsNull() || aSpline->UDegree() != 1 || aSpline->VDegree() != 1 || aSpline->NbUPoles() != 2
+        || aSpline->NbVPoles() != 2 || aSpline->IsURational() || aSpline->IsVRational()) {
+        return false;
+    }
+    const gp_XYZ aCorner = aSpline->Pole (1, 1).XYZ();
+    const gp_XYZ anU     = aSpline->Pole (2, 1).XYZ() - aCorner;
+    const gp_XYZ aV      = aSpline->Pole (1, 2).XYZ() - aCorner;
+    const gp_XYZ aSkew   = aSpline->Pole (2, 2).XYZ() - aCorner - anU - aV;
+    return aSkew.Modulus() <= Precision::Confusion() && (anU ^ aV).Modulus() > Precision::Confusion() * (anU.Modulus() + aV.Modulus());
+}
+
+//! Whether the kernel's repair of the orientation of wires would turn the
+//! one wire of theFace, a plane, the wrong way round. The kernel judges the
+//! wire by the area of a polygon through about as many points of each edge
+//! whatever the edge's length: on a sliver whose sides are long arcs close to
+//! each other, the bits that the chords cut off its long sides outweigh its
+//! area, and take the other sign (a half ring 5e-5 wide, of area +0.0022,
+//! was judged -0.067 and turned). Where that polygon encloses next to nothing
+//! against the wire's box (under a hundredth of it), the area of the wire
+//! itself is integrated along its pcurves (the plane's parameters measure it
+//! as it is), and the wire is kept where that area says it runs the right way
+//! by more than the gaps between its edges leave uncertain.
+bool Algo_FixShapeIsLoopMisjudged (const TopoDS_Face& theFace)
+{
+    TopLoc_Location                          aLocation;
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (!Algo_FixShapeIsAffinePlane (aSurface)) {
+        return false;
+    }
+    TopoDS_Iterator aChildren (theFace, false);
+    if (!aChildren.More() || aChildren.Value().ShapeType() != TopAbs_WIRE) {
+        return false;
+    }
+    const TopoDS_Shape aWire = aChildren.Value();
+    aChildren.Next();
+    if (aChildren.More()) {
+        return false;
+    }
+    try {
+        OCC_CATCH_SIGNALS
+        // The face the kernel judges the wire on.
+        TopoDS_Face aFace = TopoDS::Face (theFace.EmptyCopied());
+        aFace.Orientation (TopAbs_FORWARD);
+        BRep_Builder().Add (aFace, aWire);
+        double aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
+        BRepTools::UVBounds (aFace, TopoDS::Wire (aWire), aUMin, aUMax, aVMin, aVMax);
+        const double aBoxArea = (aUMax - aUMin) * (aVMax - aVMin);
+        if (!(aBoxArea > 0.)) {
+            return false;
+        }
+        const opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (TopoDS::Wire (aWire));
+        const gp_XY  aCentre (0.5 * (aUMin + aUMax), 0.5 * (aVMin + aVMax));
+        double       aSampled = 0., anExact = 0., aGaps = 0.;
+        if (!Algo_FixShapeLoopArea (aFace, aData, aCentre, false, aSampled, aGaps) || !(aSampled < 0.)
+            || !(-aSampled < 1e-2 * aBoxArea) || !Algo_FixShapeLoopArea (aFace, aData, aCentre, true, anExact, aGaps)) {
+            return false;
+        }
+        return anExact > aGaps * std::hypot (aUMax - aUMin, aVMax - aVMin) + 1e-9 * aBoxArea;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+//! Whether a face of theShape is one that Algo_FixShapeIsLoopMisjudged
+//! tells; theNbFaces receives the number of its distinct faces.
+bool Algo_FixShapeHasMisjudgedLoop (const TopoDS_Shape& theShape, int& theNbFaces)
+{
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    theNbFaces = aFaces.Extent();
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        if (Algo_FixShapeIsLoopMisjudged (TopoDS::Face (aFaces (i)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 //! The task of one face: fixes it, recording into the shared thread-safe
 //! context.
 struct NodeBody
@@ -1271,7 +1449,7 @@ struct NodeBody
             aFixer->SetPrecision (myPrecision);
             aFixer->SetMaxTolerance (myMaxTolerance);
             aFixer->FixLoopWiresMode() = 0;
-            if (myAreWiresOriented) {
+            if (myAreWiresOriented || Algo_FixShapeIsLoopMisjudged (theFace)) {
                 aFixer->FixOrientationMode() = 0;
             }
             Algo_FixShapeSetWireModes (aFixer->FixWireTool());
@@ -2402,7 +2580,16 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
         return aTool;
     }
     const bool isFaceConcurrent = isConcurrent && aSettings->BoolValue (Base_Settings::ShapeHealing_FaceConcurrency, true);
-    if (isFaceConcurrent || theBudget.HasLeft()) {
+    // The kernel fixes all the faces with one face tool: its repair of the
+    // orientation of wires can be left out only for all of them. A body with
+    // a face whose wire it would turn wrongly has its faces fixed one by one
+    // where it has several; on a body of one face, the tool is that face's.
+    int  aNbFaces        = 0;
+    bool hasMisjudgedLoop = false;
+    if (!theAreWiresOriented && !isFaceConcurrent && !theBudget.HasLeft()) {
+        hasMisjudgedLoop = Algo_FixShapeHasMisjudgedLoop (theShape, aNbFaces);
+    }
+    if (isFaceConcurrent || theBudget.HasLeft() || (hasMisjudgedLoop && aNbFaces > 1)) {
         opencascade::handle<ShapeBuild_ReShape> aReShape = new Algo_ThreadSafeReShape();
         // Recorded the way the kernel tool records into its own context.
         if (!aTool->Context().IsNull()) {
@@ -2442,6 +2629,12 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
         aSerial->ModeConsiderLocation() = aTool->Context()->ModeConsiderLocation();
     }
     aTool->SetContext (aSerial);
+    if (!theAreWiresOriented && aNbFaces == 0) {
+        hasMisjudgedLoop = Algo_FixShapeHasMisjudgedLoop (theShape, aNbFaces);
+    }
+    if (hasMisjudgedLoop && aNbFaces == 1) {
+        aTool->FixFaceTool()->FixOrientationMode() = 0;
+    }
     // The wire tool is the body's: its same-parameter step is left out on a
     // body of one face (the face of a trimmed surface), where no other face's
     // repair can change the edges before the step would measure them.

@@ -22,6 +22,9 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <GProp_GProps.hxx>
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -1373,6 +1376,125 @@ TEST (Algo_FixShapeTest, FewSharedFacesHealAsTheKernelHealsThem)
         EXPECT_EQ (aMeasures.Counts[0], aCase.Solids);
         EXPECT_NEAR (aMeasures.Volume, aCase.Volume, 1e-6);
     }
+}
+
+//! theFace on a spline of degree 1 over the box its loop spans, which maps
+//! its parameters to the points of its plane as the plane does (a plane as
+//! it comes back from a 3dm file).
+TopoDS_Shape OnSplinePlane (const TopoDS_Face& theFace)
+{
+    const TopoDS_Face aCopy = TopoDS::Face (BRepBuilderAPI_Copy (theFace).Shape());
+    double aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
+    BRepTools::UVBounds (aCopy, aUMin, aUMax, aVMin, aVMax);
+    const opencascade::handle<Geom_Surface> aPlane = BRep_Tool::Surface (aCopy);
+    TColgp_Array2OfPnt aPoles (1, 2, 1, 2);
+    aPoles (1, 1) = aPlane->Value (aUMin - 1., aVMin - 1.);
+    aPoles (2, 1) = aPlane->Value (aUMax + 1., aVMin - 1.);
+    aPoles (1, 2) = aPlane->Value (aUMin - 1., aVMax + 1.);
+    aPoles (2, 2) = aPlane->Value (aUMax + 1., aVMax + 1.);
+    TColStd_Array1OfReal    aUKnots (1, 2), aVKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    aUKnots (1) = aUMin - 1.;
+    aUKnots (2) = aUMax + 1.;
+    aVKnots (1) = aVMin - 1.;
+    aVKnots (2) = aVMax + 1.;
+    aMults.Init (2);
+    // The same pcurves, on the spline.
+    std::vector<std::pair<TopoDS_Edge, opencascade::handle<Geom2d_Curve>>> aPCurves;
+    for (TopExp_Explorer anExp (aCopy, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        double aFirst = 0., aLast = 0.;
+        aPCurves.emplace_back (TopoDS::Edge (anExp.Current()), BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), aCopy, aFirst, aLast));
+    }
+    BRep_Builder().UpdateFace (aCopy, new Geom_BSplineSurface (aPoles, aUKnots, aVKnots, aMults, aMults, 1, 1), TopLoc_Location(),
+                               BRep_Tool::Tolerance (aCopy));
+    for (const auto& aPCurve : aPCurves) {
+        BRep_Builder().UpdateEdge (aPCurve.first, aPCurve.second, aCopy, BRep_Tool::Tolerance (aPCurve.first));
+    }
+    return aCopy;
+}
+
+//! The signed areas of theShape's faces, each as the kernel measures it, in
+//! increasing order.
+std::vector<double> FaceAreas (const TopoDS_Shape& theShape)
+{
+    std::vector<double> anAreas;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (anExp.Current(), aProps);
+        anAreas.push_back (aProps.Mass());
+    }
+    std::sort (anAreas.begin(), anAreas.end());
+    return anAreas;
+}
+
+//! The cases of SliverLoopKeepsItsWay, healed in this process.
+void HealSlivers()
+{
+    const TopoDS_Shape aSource = VeltoTest::FixtureShape ("Algo/bug28377_problemface.brep");
+    ASSERT_FALSE (aSource.IsNull());
+    const TopoDS_Face aSliver = TopoDS::Face (TopExp_Explorer (aSource, TopAbs_FACE).Current());
+    const double      anArea  = 0.0021991187842900217; // the kernel's measure of the source
+    // A square whose loop runs the wrong way, which healing must turn round.
+    const TopoDS_Face aRight  = BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (100., 0., 0.), gp::DZ()), 0., 1., 0., 1.).Face();
+    TopoDS_Face       aSquare = TopoDS::Face (aRight.EmptyCopied());
+    BRep_Builder().Add (aSquare, TopoDS_Iterator (aRight).Value().Reversed());
+    const auto aPair = [] (const TopoDS_Shape& theFirst, const TopoDS_Shape& theSecond) {
+        TopoDS_Compound aCompound;
+        BRep_Builder().MakeCompound (aCompound);
+        BRep_Builder().Add (aCompound, theFirst);
+        BRep_Builder().Add (aCompound, theSecond);
+        return TopoDS_Shape (aCompound);
+    };
+    const auto aCopy = [] (const TopoDS_Shape& theShape) { return BRepBuilderAPI_Copy (theShape).Shape(); };
+    const struct
+    {
+        const char*         Name;
+        TopoDS_Shape        Shape;
+        std::vector<double> Areas;
+    } THE_CASES[] = {
+        { "the face alone", aCopy (aSliver), { anArea } },
+        { "on a spline, alone", OnSplinePlane (aSliver), { anArea } },
+        { "beside a square", aPair (aCopy (aSliver), aCopy (aSquare)), { anArea, 1. } },
+        { "on a spline, beside a square", aPair (OnSplinePlane (aSliver), aCopy (aSquare)), { anArea, 1. } },
+        { "the square alone", aCopy (aSquare), { 1. } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        const std::vector<double> anAreas = FaceAreas (FixShape (aCase.Shape, 1e-7));
+        ASSERT_EQ (anAreas.size(), aCase.Areas.size());
+        for (size_t i = 0; i < anAreas.size(); ++i) {
+            EXPECT_NEAR (anAreas[i], aCase.Areas[i], 1e-6 * aCase.Areas[i]);
+        }
+    }
+}
+
+// OCCT's data/brep/bug28377_problemface.brep (LGPL-2.1 with the OCCT
+// exception): one plane face, a half ring 5e-5 mm wide between circles of
+// radius 14 and 14.00005, +0.0022 mm2, its loop an arc one way and five arcs
+// and two short lines back. The kernel's repair judged the loop by a polygon
+// through about as many points of each arc whatever its length, of area
+// -0.067, and turned it. Healed alone (the kernel's face pass) and beside
+// another face (the kit's), on its plane and on a spline of the same plane,
+// and in a child whose face pass is the kernel's for every body: the face
+// keeps its loop, and a square whose loop runs the wrong way is still
+// turned round.
+TEST (Algo_FixShapeTest, SliverLoopKeepsItsWay)
+{
+    HealSlivers();
+    if (Base_TestChild::IsChild()) {
+        return;
+    }
+    int               aStatus = -1;
+    const std::string anOut =
+      Base_TestChild::Run ("Algo_FixShapeTest.SliverLoopKeepsItsWayChild", "VELTO_SHAPEHEALING_FACECONCURRENCY=0", &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (Algo_FixShapeTest, SliverLoopKeepsItsWayChild)
+{
+    VELTO_CHILD_ONLY();
+    HealSlivers();
 }
 
 } // namespace Algo_FixShapeTest
