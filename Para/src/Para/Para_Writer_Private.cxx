@@ -7,11 +7,13 @@
 #include <Base_ProgressScope.hxx>
 #include <ModelData_BRepFromPolyProvider.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_Transformation.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <ParaBase_EntityVisitorHelper.hxx>
 #include <ParaBase_Formatter.hxx>
@@ -34,8 +36,12 @@
 #include <Standard_Failure.hxx>
 #include <TColStd_HArray1OfTransient.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -79,9 +85,13 @@ private:
     const ModelData_Part& myPart;
 };
 
+//! For each part, the largest scale it is placed at in the model, through
+//! the transformations of the instances above it.
+typedef std::unordered_map<ModelData_Part, double, ModelData_BaseObjectHash> PartScales;
+
 //! The part's B-rep, or one built from its polygons when it has only those;
 //! the part itself is left as it is.
-ModelData_BRepRepresentation BRepOf (const ModelData_Part& thePart, const Para_WriterParameters& theParameters)
+ModelData_BRepRepresentation BRepOf (const ModelData_Part& thePart, const Para_WriterParameters& theParameters, const PartScales& theScales)
 {
     const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
     if (!aBRep.IsNull() || thePart.Impl() == nullptr) {
@@ -91,9 +101,59 @@ ModelData_BRepRepresentation BRepOf (const ModelData_Part& thePart, const Para_W
     if (aSource.IsNull() || aSource.TypeId() != ModelData_PolyRepresentation::GetTypeId()) {
         return aBRep;
     }
-    ModelData_BRepRepresentation aMade ((ModelData_BaseObject::initialized()));
-    aMade.AddProvider (std::make_shared<ModelData_BRepFromPolyProvider> (static_cast<const ModelData_PolyRepresentation&> (aSource)));
+    // The body is written in the part's coordinates and scaled by its
+    // placements: its triangles are judged at the largest size it is placed
+    // at, as a writer that places the mesh before it makes faces judges
+    // them (a mesh in inches lost faces of 4.6e-7 mm2 that every other
+    // writer keeps). Placed smaller, it keeps the faces it has in its own
+    // size.
+    const PartScales::const_iterator aScale = theScales.find (thePart);
+    ModelData_BRepRepresentation     aMade ((ModelData_BaseObject::initialized()));
+    aMade.AddProvider (std::make_shared<ModelData_BRepFromPolyProvider> (static_cast<const ModelData_PolyRepresentation&> (aSource),
+                                                                         aScale == theScales.end() ? 1. : std::max (aScale->second, 1.)));
     return aMade;
+}
+
+//! The scales of the parts of theModel, walked occurrence by occurrence
+//! where one of theParts has no B-rep but a representation to build one
+//! of; empty otherwise (a model of B-rep is not walked).
+PartScales ScalesOf (const ModelG_WriterHelper::NamedPartList& theParts, const ModelData_Model& theModel,
+                     const Para_WriterParameters& theParameters)
+{
+    PartScales aScales;
+    bool       hasMesh = false;
+    for (const ModelG_WriterHelper::NamedPart& aPart : theParts) {
+        hasMesh = hasMesh
+               || (aPart.first.BRepRepresentation().IsNull() && aPart.first.Impl() != nullptr
+                   && !aPart.first.Impl()->Representation (theParameters.Impl()->myRepresentationSelector).IsNull());
+    }
+    if (!hasMesh) {
+        return aScales;
+    }
+    class Walker : public ModelData_Model::VoidElementVisitor
+    {
+    public:
+        explicit Walker (PartScales& theScales) : myScales (theScales), myStack (1, 1.) {}
+        void operator() (const ModelData_Part& thePart) override
+        {
+            double& aScale = myScales.emplace (thePart, 0.).first->second;
+            aScale         = std::max (aScale, myStack.back());
+        }
+        bool VisitEnter (const ModelData_Instance& theInstance) override
+        {
+            const double aScale =
+                theInstance.HasTransformation() ? std::abs (static_cast<const gp_Trsf&> (theInstance.Transformation()).ScaleFactor()) : 1.;
+            myStack.push_back (myStack.back() * aScale);
+            return true;
+        }
+        void VisitLeave (const ModelData_Instance&) override { myStack.pop_back(); }
+
+    private:
+        PartScales&         myScales;
+        std::vector<double> myStack;
+    } aWalker (aScales);
+    theModel.Accept (aWalker);
+    return aScales;
 }
 
 //! Every node reachable from theNode loses its references: nodes the written
@@ -132,6 +192,7 @@ void ForEachBody (const opencascade::handle<Standard_Transient>& theNode, F theF
 }
 
 bool DoTransfer (const ModelG_WriterHelper::NamedPartList& theParts,
+                 const PartScales&                         theScales,
                  const VisitorApplier&                     theApplier,
                  std::shared_ptr<ParaBase_Model>&          theResult,
                  Base_ProgressStatus&                      theStatus,
@@ -159,7 +220,7 @@ bool DoTransfer (const ModelG_WriterHelper::NamedPartList& theParts,
         const ModelData_Part&                   aPart = theParts[i].first;
         opencascade::handle<Standard_Transient> aResult;
         try {
-            const ModelData_BRepRepresentation aBRep = BRepOf (aPart, theParameters);
+            const ModelData_BRepRepresentation aBRep = BRepOf (aPart, theParameters, theScales);
             if (!aBRep.IsNull()) {
                 ParaModelXDEWG_BRepRepresentationConverter::Convert (aBRep, theParts[i].second, aShared, theRWInfo, theStatus, aResult);
             }
@@ -295,7 +356,8 @@ bool Para_Writer_Private::Transfer (const ModelData_Model&                   the
     ModelG_WriterHelper::NamedPartList aParts;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
     const Para_Writer_PrivateLocal::SceneGraphVisitorApplier anApplier (theModel);
-    return Para_Writer_PrivateLocal::DoTransfer (aParts, anApplier, theResult, theStatus, theParameters, theRWInfo);
+    return Para_Writer_PrivateLocal::DoTransfer (aParts, Para_Writer_PrivateLocal::ScalesOf (aParts, theModel, theParameters), anApplier,
+                                                 theResult, theStatus, theParameters, theRWInfo);
 }
 
 bool Para_Writer_Private::Transfer (const ModelData_Model&              theModel,
@@ -317,7 +379,8 @@ bool Para_Writer_Private::Transfer (const ModelData_Part&               thePart,
     ModelG_WriterHelper::NamedPartList aParts;
     aParts.emplace_back (thePart, theName);
     const Para_Writer_PrivateLocal::PartVisitorApplier anApplier (thePart);
-    return Para_Writer_PrivateLocal::DoTransfer (aParts, anApplier, theResult, theStatus, theParameters, theRWInfo);
+    return Para_Writer_PrivateLocal::DoTransfer (aParts, Para_Writer_PrivateLocal::PartScales(), anApplier, theResult, theStatus,
+                                                 theParameters, theRWInfo);
 }
 
 bool Para_Writer_Private::WriteFile (const Base_UTF16String& thePath)

@@ -355,6 +355,58 @@ TEST (ParaWriter_Model, MeshOnlyPartLeavesTheModelAlone)
     EXPECT_TRUE (aPart.BRepRepresentation().IsNull());
 }
 
+// A mesh part is written once in its own coordinates, its placements apart:
+// its triangles are judged of no area at the largest size it is placed at,
+// as the writers that place it first judge them, or at its own size when
+// placed smaller. The mesh: a square of two triangles, a sliver on its
+// right side of twice its area 1e-8 (no area unless placed larger) and one
+// on its left of 1e-6 (a face unless placed smaller).
+TEST (ParaWriter_Model, MeshTrianglesJudgedAtThePlacedSize)
+{
+    const std::vector<v::ModelData_Point> aPoints = {{0., 0., 0.},   {1., 0., 0.},  {1., 1., 0.},
+                                                     {0., 1., 0.},   {1. + 1e-8, 0.5, 0.}, {-1e-6, 0.5, 0.}};
+    const int aTriangles[] = {0, 1, 2, 0, 2, 3, 1, 4, 2, 0, 3, 5};
+    v::ModelData_IndexedTriangleSet aSet ((v::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints.data(), aPoints.size(), aTriangles, 12);
+    const v::ModelData_Part aPart (v::ModelData_PolyRepresentation (aSet), v::Base_UTF16String ("mesh"));
+    struct Case
+    {
+        const char*         myName;
+        std::vector<double> myScales; //!< of the instances placing the part; none: the part is the root
+        int                 myFaces;
+    };
+    const Case aCases[] = {
+        {"unplaced", {}, 3},
+        {"placed at its size", {1.}, 3},
+        {"placed in inches", {25.4}, 4},
+        {"placed at its size and in inches", {1., 25.4}, 4},
+        {"placed smaller", {0.1}, 3},
+        {"placed in inches, mirrored", {-25.4}, 4},
+    };
+    for (const Case& aCase : aCases) {
+        v::ModelData_Model aModel;
+        if (aCase.myScales.empty()) {
+            aModel.AddRoot (aPart);
+        } else {
+            v::ModelData_Assembly anAssembly (v::Base_UTF16String ("asm"));
+            for (const double aScale : aCase.myScales) {
+                gp_Trsf aTrsf;
+                aTrsf.SetScale (gp_Pnt(), aScale);
+                anAssembly.AddInstance (aPart, v::ModelData_Transformation (aTrsf), v::Base_UTF16String ("placed"));
+            }
+            aModel.AddRoot (anAssembly);
+        }
+        VeltoTest::LogCapture                     aLog (v::Base_Logger::WARNING);
+        const std::shared_ptr<vi::ParaBase_Model> anXT = Transfer (aModel);
+        ASSERT_TRUE (anXT) << aCase.myName;
+        EXPECT_EQ (1, Count<vi::BODY> (*anXT)) << aCase.myName;
+        EXPECT_EQ (aCase.myFaces, Count<vi::FACE> (*anXT)) << aCase.myName;
+        // What is left out is told, as every writer tells it.
+        EXPECT_EQ (aCase.myFaces == 4 ? 0u : 1u, aLog.Count ("Mesh to B-rep: 1 triangle(s) of no area were left out")) << aCase.myName
+                                                                                                                 << aLog.All();
+    }
+}
+
 TEST (ParaWriter_Model, HeaderAndFormatFromThePath)
 {
     const std::shared_ptr<vi::ParaBase_Model> aModel = Transfer (ModelOf (ParaWriterModel_Box()));

@@ -151,15 +151,18 @@ struct ModelData_BRepFromPoly_Plan
     Bnd_Box                                                myBox;
 };
 
-//! True for welded corners (of points that exist) that make a face.
-bool ModelData_BRepFromPoly_IsFace (const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Corners& theCorners)
+//! True for welded corners (of points that exist) that make a face, its
+//! area judged at theScale times the set's size.
+bool ModelData_BRepFromPoly_IsFace (const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Corners& theCorners,
+                                    const double theScale)
 {
     if (theCorners[0] == theCorners[1] || theCorners[1] == theCorners[2] || theCorners[2] == theCorners[0]) {
         return false;
     }
     const gp_Pnt aP0 = theSet.Coordinate (theCorners[0]);
     const gp_Vec aNormal = gp_Vec (aP0, theSet.Coordinate (theCorners[1])).Crossed (gp_Vec (aP0, theSet.Coordinate (theCorners[2])));
-    return aNormal.SquareMagnitude() >= THE_BREPFROMPOLY_TOLERANCE * THE_BREPFROMPOLY_TOLERANCE;
+    const double aSquareScale = theScale * theScale;
+    return aNormal.SquareMagnitude() * aSquareScale * aSquareScale >= THE_BREPFROMPOLY_TOLERANCE * THE_BREPFROMPOLY_TOLERANCE;
 }
 
 //! True when the corners run from theFrom straight to theTo.
@@ -614,7 +617,9 @@ std::vector<std::vector<int> > ModelData_BRepFromPoly_Nest (const ModelData_Inde
 //! The plans of the shells of a triangle set's components, in the order of
 //! their first triangles; a closed shell faces outward. The triangles in
 //! none are told as left out of the faceted shells when theToTell is set.
-std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const ModelData_IndexedTriangleSet& theSet, const bool theToTell)
+//! A triangle's area is judged at theScale times the set's size.
+std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const ModelData_IndexedTriangleSet& theSet, const bool theToTell,
+                                                                      const double theScale)
 {
     const int aNbTriangles = theSet.NumberOfFaces();
     std::vector<ModelData_BRepFromPoly_Plan> aPlans;
@@ -641,7 +646,7 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
         for (int k = 0; k < 3; ++k) {
             aWeldedCorners[k] = aWeld[static_cast<size_t> (aCorners[k])];
         }
-        if (ModelData_BRepFromPoly_IsFace (theSet, aWeldedCorners)) {
+        if (ModelData_BRepFromPoly_IsFace (theSet, aWeldedCorners, theScale)) {
             isFace[t] = 1;
         } else {
             ++aNbNoArea;
@@ -717,9 +722,9 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
     return aPlans;
 }
 
-ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangleSet& theSet)
+ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangleSet& theSet, const double theScale)
 {
-    std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet, true);
+    std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet, true, theScale);
     if (aPlans.empty()) {
         return ModelData_Shape();
     }
@@ -816,7 +821,7 @@ ModelData_Shape ModelData_BRepFromPoly_Points (const ModelData_PolyVertexSet& th
 std::vector<ModelData_BRepFromPolyProvider::Piece> ModelData_BRepFromPolyProvider::Pieces (const ModelData_IndexedTriangleSet& theSet,
                                                                                            const bool theToTellLeftOut)
 {
-    const std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet, theToTellLeftOut);
+    const std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet, theToTellLeftOut, 1.);
     std::vector<Piece>                             aPieces;
     for (const std::vector<int>& aNested : ModelData_BRepFromPoly_Nest (theSet, aPlans)) {
         aPieces.emplace_back();
@@ -846,14 +851,14 @@ std::vector<int> ModelData_BRepFromPolyProvider::Weld (const ModelData_IndexedTr
     return aWeld;
 }
 
-ModelData_Shape ModelData_BRepFromPolyProvider::Convert (const ModelData_PolyVertexSet& theSet)
+ModelData_Shape ModelData_BRepFromPolyProvider::Convert (const ModelData_PolyVertexSet& theSet, const double theScale)
 {
     if (theSet.IsNull() || theSet.NumberOfVertices() <= 0) {
         return ModelData_Shape();
     }
     const int aType = theSet.TypeId();
     if (aType == ModelData_IndexedTriangleSet::GetTypeId()) {
-        return ModelData_BRepFromPoly_Triangles (static_cast<const ModelData_IndexedTriangleSet&> (theSet));
+        return ModelData_BRepFromPoly_Triangles (static_cast<const ModelData_IndexedTriangleSet&> (theSet), theScale);
     }
     if (aType == ModelData_PolyLineSet::GetTypeId()) {
         return ModelData_BRepFromPoly_Polylines (static_cast<const ModelData_PolyLineSet&> (theSet));
@@ -872,7 +877,7 @@ void ModelData_BRepFromPolyProvider::Feed (ModelData_BRepRepresentation& theRep)
     const ModelData_PolyShapeList& aSets = mySource.Get();
     for (size_t i = 0; i < aSets.Size(); ++i) {
         const ModelData_PolyVertexSet& aSet = aSets.Element (i);
-        const ModelData_Shape aConverted    = Convert (aSet);
+        const ModelData_Shape aConverted    = Convert (aSet, myScale);
         if (aConverted.IsNull()) {
             continue;
         }

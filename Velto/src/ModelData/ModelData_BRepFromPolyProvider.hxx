@@ -21,12 +21,21 @@ namespace internal {
 class VELTO_EXPORT ModelData_BRepFromPolyProvider : public ModelData_BRepRepresentation::Provider
 {
 public:
-    explicit ModelData_BRepFromPolyProvider (const ModelData_PolyRepresentation& theSource) : mySource (theSource) {}
+    //! theScale: the size the part is placed at in the model, for a writer
+    //! that writes the part in its own coordinates and its placements apart
+    //! (as Convert takes it).
+    explicit ModelData_BRepFromPolyProvider (const ModelData_PolyRepresentation& theSource, double theScale = 1.)
+        : mySource (theSource), myScale (theScale)
+    {
+    }
 
     void Feed (ModelData_BRepRepresentation& theRep) const override;
 
     //! The shape made from one polygonal set; null when nothing can be made.
-    static ModelData_Shape Convert (const ModelData_PolyVertexSet& theSet);
+    //! A triangle too small to make a face is judged at theScale times the
+    //! set's size: a mesh placed scaled (a part in inches in a model in mm)
+    //! keeps the faces that writers placing it first keep.
+    static ModelData_Shape Convert (const ModelData_PolyVertexSet& theSet, double theScale = 1.);
 
     //! The triangles of one shell with their corners (vertex indices) in the
     //! order its faces run them: one orientation over the shell, outward
@@ -62,6 +71,7 @@ public:
 
 private:
     ModelData_PolyRepresentation mySource;
+    double                       myScale;
 };
 
 } // namespace internal
