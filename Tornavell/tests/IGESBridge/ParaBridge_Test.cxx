@@ -1231,3 +1231,54 @@ TEST (ParaBridge_Test, FaceHealedLooserThanItsSizeIsTold)
     }
     EXPECT_NEAR (2545.78, aLargest, 0.01);
 }
+
+// conrod.jt (shared test data), meshes of parts in inches placed at a scale
+// of 25.4, through .x_t and .x_b and back (our reader to .brep, judged by
+// the kernel): the XT writer makes each part's faces in the part's inches
+// and left out as of no area 2 slivers of 4.6e-7 mm2 that the converter's
+// .brep keeps (8 faces of the four placements, their free edges, all
+// unsaid). Now the faces and free edges read back are those of the .brep of
+// the source, the area alike, and the console leaves out what it does.
+TEST (ParaBridge_Test, MeshPlacedScaledKeepsItsFaces)
+{
+    const QString aConrod = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
+    if (!QFileInfo::exists (aConrod)) {
+        GTEST_SKIP() << "no " << aConrod.toStdString();
+    }
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    // The kernel's reading of a .brep of the folder, and the converter's
+    // lines on the triangles it left out.
+    const auto aRead = [&aDir] (const QString& theName) {
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        EXPECT_TRUE (BRepTools::Read (aShape, (aDir.path() + QLatin1Char ('/') + theName).toLocal8Bit().constData(), aBuilder));
+        return aShape;
+    };
+    const auto aLeftOut = [] (const QString& theConsole) {
+        QStringList aLines = theConsole.split (QLatin1Char ('\n')).filter (QStringLiteral ("Mesh to B-rep:"));
+        aLines.sort();
+        return aLines.join (QLatin1Char ('\n')).toStdString();
+    };
+    const TornavellTest::Result aDirect = TornavellTest::Convert (aUser.Environment(), aDir.path(), aConrod, QStringLiteral ("source.brep"));
+    ASSERT_EQ (0, aDirect.myStatus) << aDirect.myOut.toStdString() << aDirect.myErr.toStdString();
+    const TopoDS_Shape aSource = aRead (QStringLiteral ("source.brep"));
+    const VeltoTest::ShapeMeasures aSourceMeasures = VeltoTest::Measure (aSource);
+    EXPECT_EQ (49102, aSourceMeasures.Faces);
+    for (const QString& anExtension : { QStringLiteral (".x_t"), QStringLiteral (".x_b") }) {
+        SCOPED_TRACE (anExtension.toStdString());
+        const TornavellTest::Result aWrite =
+            TornavellTest::Convert (aUser.Environment(), aDir.path(), aConrod, QStringLiteral ("conrod") + anExtension);
+        ASSERT_EQ (0, aWrite.myStatus) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+        EXPECT_EQ (aLeftOut (aDirect.myOut + aDirect.myErr), aLeftOut (aWrite.myOut + aWrite.myErr));
+        const TornavellTest::Result aBack = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                    aDir.path() + QStringLiteral ("/conrod") + anExtension, QStringLiteral ("back.brep"));
+        ASSERT_EQ (0, aBack.myStatus) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+        EXPECT_FALSE ((aBack.myOut + aBack.myErr).contains (QStringLiteral ("WARNING"))) << aBack.myErr.toStdString();
+        const TopoDS_Shape aShape = aRead (QStringLiteral ("back.brep"));
+        const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aShape);
+        EXPECT_EQ (aSourceMeasures.Faces, aMeasures.Faces);
+        EXPECT_EQ (ParaBridge_Test_FreeEdges (aSource), ParaBridge_Test_FreeEdges (aShape));
+        EXPECT_NEAR (aSourceMeasures.Area, aMeasures.Area, 1e-9 * aSourceMeasures.Area);
+    }
+}
