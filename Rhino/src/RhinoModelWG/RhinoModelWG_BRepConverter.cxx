@@ -853,7 +853,9 @@ void RhinoModelWG_BRepConverter_OneLine (std::vector<RhinoModelWG_BRepConverter_
     // readers once its neighbours have moved its ends: it lies on the line
     // of its neighbours where both run it and it is near it, else it is
     // taken the way readers take it, the way it spans less of the domain.
-    // One of next to no length readers take for none.
+    // It spans next to nothing along their line where it steps across
+    // between them (7e-4 between two trims at a u): it is taken the other
+    // way then. One of next to no length readers take for none.
     for (size_t i = 0; i < n && n > 2; ++i) {
         RhinoModelWG_BRepConverter_Trim&       t     = theLoop[i];
         const RhinoModelWG_BRepConverter_Trim& aPrev = theLoop[(i + n - 1) % n];
@@ -871,19 +873,22 @@ void RhinoModelWG_BRepConverter_OneLine (std::vector<RhinoModelWG_BRepConverter_
             a[1] = std::min (a[1], p.Y());
             b[1] = std::max (b[1], p.Y());
         }
-        if (!(b[0] - a[0] <= tu && b[1] - a[1] <= tv) || std::max (b[0] - a[0], b[1] - a[1]) <= 1e-9) {
+        if (!(b[0] - a[0] <= tu && b[1] - a[1] <= tv)) {
             continue;
         }
-        int aWay = (b[0] - a[0]) * (v2 - v1) <= (b[1] - a[1]) * (u2 - u1) ? 1 : 2;
+        auto aSpans = [&a, &b] (int theWay) { return (theWay == 1 ? b[1] - a[1] : b[0] - a[0]) > 1e-9; };
+        int  aWay   = (b[0] - a[0]) * (v2 - v1) <= (b[1] - a[1]) * (u2 - u1) ? 1 : 2;
         if (aSameWay (aPrev.Iso, aNext.Iso)) {
             const bool   isU  = RhinoModelWG_BRepConverter_IsUIso (aPrev.Iso);
             const double aTol = isU ? tu : tv;
             const double aMid = isU ? (a[0] + b[0]) / 2. : (a[1] + b[1]) / 2.;
-            if (std::abs (aValue (aPrev) - aValue (aNext)) <= aTol && std::abs (aMid - aValue (aPrev)) <= aTol) {
+            if (std::abs (aValue (aPrev) - aValue (aNext)) <= aTol && std::abs (aMid - aValue (aPrev)) <= aTol && aSpans (isU ? 1 : 2)) {
                 aWay = isU ? 1 : 2;
             }
         }
-        t.Iso = RhinoModelWG_BRepConverter_Iso (t.Curve, u1, u2, v1, v2, aWay);
+        if (aSpans (aWay)) {
+            t.Iso = RhinoModelWG_BRepConverter_Iso (t.Curve, u1, u2, v1, v2, aWay);
+        }
     }
     // A run begins where the trim before is not of it; a loop all of one
     // way (no closed loop) is left as it is.
