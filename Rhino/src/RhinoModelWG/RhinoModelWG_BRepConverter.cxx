@@ -577,8 +577,9 @@ bool RhinoModelWG_BRepConverter_IsVIso (int theIso)
 //! runs back and forth along its line (approximations do) becomes the
 //! straight segment between its ends, over the same parameters: readers do
 //! not take a curve that turns back as iso, and the points it covers on the
-//! surface are the same.
-int RhinoModelWG_BRepConverter_Iso (Handle (Geom2d_BSplineCurve) & theCurve, double u1, double u2, double v1, double v2)
+//! surface are the same. A curve within the tolerance both ways is none
+//! unless theWay (1 u constant, 2 v constant) says which it is taken for.
+int RhinoModelWG_BRepConverter_Iso (Handle (Geom2d_BSplineCurve) & theCurve, double u1, double u2, double v1, double v2, int theWay = 0)
 {
     // Wider than readers' own parameter tolerance (about 1.2e-7 of the
     // domain), so that no curve they take as iso is left unflagged.
@@ -591,16 +592,27 @@ int RhinoModelWG_BRepConverter_Iso (Handle (Geom2d_BSplineCurve) & theCurve, dou
         isU = isU && std::abs (p.X() - p0.X()) <= tu;
         isV = isV && std::abs (p.Y() - p0.Y()) <= tv;
     }
+    if (isU && isV && theWay != 0) {
+        isU = theWay == 1;
+        isV = !isU;
+    }
     if (isU == isV) {
         return 0;
     }
     int    anIso = 0;
     double aValue = 0.;
+    // A curve goes onto a side of the domain only as near as readers take
+    // it for one (twice their tolerance): one further in stays on its own
+    // line, or a hole 1e-4 inside the side of a face 180 wide (whose outer
+    // loop runs along the side) was put onto that loop, and read back the
+    // face lost the hole and what lay between.
+    const double su = std::min (tu, 2. * (1.2e-7 * (u2 - u1) + 2.4e-10 * (std::abs (u1) + std::abs (u2))));
+    const double sv = std::min (tv, 2. * (1.2e-7 * (v2 - v1) + 2.4e-10 * (std::abs (v1) + std::abs (v2))));
     if (isU) {
-        anIso  = std::abs (p0.X() - u1) <= tu ? 3 : std::abs (p0.X() - u2) <= tu ? 5 : 1;
+        anIso  = std::abs (p0.X() - u1) <= su ? 3 : std::abs (p0.X() - u2) <= su ? 5 : 1;
         aValue = anIso == 3 ? u1 : anIso == 5 ? u2 : p0.X();
     } else {
-        anIso  = std::abs (p0.Y() - v1) <= tv ? 4 : std::abs (p0.Y() - v2) <= tv ? 6 : 2;
+        anIso  = std::abs (p0.Y() - v1) <= sv ? 4 : std::abs (p0.Y() - v2) <= sv ? 6 : 2;
         aValue = anIso == 4 ? v1 : anIso == 6 ? v2 : p0.Y();
     }
     auto   aFree      = [isU] (const gp_Pnt2d& p) { return isU ? p.Y() : p.X(); };
@@ -818,6 +830,115 @@ struct RhinoModelWG_BRepConverter_Trim
     bool Rev3d  = false;
     int  Type   = 0;
 };
+
+//! Consecutive trims of a loop found iso the same way (both at a u, or both
+//! at a v) share their meeting point, which can keep only one line: where
+//! the kernel's edges step across by less than the iso tolerance (slivers
+//! of a boolean, 2e-4 of 620 apart), the next trim's start was moved off
+//! its line, and readers found the trim flagged iso that is not one. Such
+//! a run takes one line: a side of the domain where one of its trims lies
+//! on it, else the line of its longest trim.
+void RhinoModelWG_BRepConverter_OneLine (std::vector<RhinoModelWG_BRepConverter_Trim>& theLoop, double u1, double u2, double v1, double v2)
+{
+    const size_t n = theLoop.size();
+    auto aSameWay = [] (int a, int b) {
+        return (RhinoModelWG_BRepConverter_IsUIso (a) && RhinoModelWG_BRepConverter_IsUIso (b))
+            || (RhinoModelWG_BRepConverter_IsVIso (a) && RhinoModelWG_BRepConverter_IsVIso (b));
+    };
+    auto aValue = [] (const RhinoModelWG_BRepConverter_Trim& t) {
+        return RhinoModelWG_BRepConverter_IsUIso (t.Iso) ? t.Curve->Pole (1).X() : t.Curve->Pole (1).Y();
+    };
+    // A trim within the tolerance both ways (a sliver's step of 3e-9 or
+    // 6e-4 of a domain 668 wide), which Iso takes for none, is one to
+    // readers once its neighbours have moved its ends: it lies on the line
+    // of its neighbours where both run it and it is near it, else it is
+    // taken the way readers take it, the way it spans less of the domain.
+    // It spans next to nothing along their line where it steps across
+    // between them (7e-4 between two trims at a u): it is taken the other
+    // way then. One of next to no length readers take for none.
+    for (size_t i = 0; i < n && n > 2; ++i) {
+        RhinoModelWG_BRepConverter_Trim&       t     = theLoop[i];
+        const RhinoModelWG_BRepConverter_Trim& aPrev = theLoop[(i + n - 1) % n];
+        const RhinoModelWG_BRepConverter_Trim& aNext = theLoop[(i + 1) % n];
+        if (t.Iso != 0 || t.Type == 4) {
+            continue;
+        }
+        const double tu = 1e-6 * std::max (1., u2 - u1);
+        const double tv = 1e-6 * std::max (1., v2 - v1);
+        double       a[2] = { RealLast(), RealLast() }, b[2] = { RealFirst(), RealFirst() };
+        for (int k = 1; k <= t.Curve->NbPoles(); ++k) {
+            const gp_Pnt2d p = t.Curve->Pole (k);
+            a[0] = std::min (a[0], p.X());
+            b[0] = std::max (b[0], p.X());
+            a[1] = std::min (a[1], p.Y());
+            b[1] = std::max (b[1], p.Y());
+        }
+        if (!(b[0] - a[0] <= tu && b[1] - a[1] <= tv)) {
+            continue;
+        }
+        auto aSpans = [&a, &b] (int theWay) { return (theWay == 1 ? b[1] - a[1] : b[0] - a[0]) > 1e-9; };
+        int  aWay   = (b[0] - a[0]) * (v2 - v1) <= (b[1] - a[1]) * (u2 - u1) ? 1 : 2;
+        if (aSameWay (aPrev.Iso, aNext.Iso)) {
+            const bool   isU  = RhinoModelWG_BRepConverter_IsUIso (aPrev.Iso);
+            const double aTol = isU ? tu : tv;
+            const double aMid = isU ? (a[0] + b[0]) / 2. : (a[1] + b[1]) / 2.;
+            if (std::abs (aValue (aPrev) - aValue (aNext)) <= aTol && std::abs (aMid - aValue (aPrev)) <= aTol && aSpans (isU ? 1 : 2)) {
+                aWay = isU ? 1 : 2;
+            }
+        }
+        if (aSpans (aWay)) {
+            t.Iso = RhinoModelWG_BRepConverter_Iso (t.Curve, u1, u2, v1, v2, aWay);
+        }
+    }
+    // A run begins where the trim before is not of it; a loop all of one
+    // way (no closed loop) is left as it is.
+    size_t aStart = n;
+    for (size_t i = 0; i < n && aStart == n; ++i) {
+        if (!aSameWay (theLoop[(i + n - 1) % n].Iso, theLoop[i].Iso)) {
+            aStart = i;
+        }
+    }
+    if (n < 2 || aStart == n) {
+        return;
+    }
+    for (size_t k = 0; k < n;) {
+        const size_t aFirst = (aStart + k) % n;
+        const bool   isU    = RhinoModelWG_BRepConverter_IsUIso (theLoop[aFirst].Iso);
+        const double aTol   = 1e-6 * std::max (1., isU ? u2 - u1 : v2 - v1);
+        size_t       aLength = 1;
+        while (k + aLength < n) {
+            const RhinoModelWG_BRepConverter_Trim& aPrev = theLoop[(aStart + k + aLength - 1) % n];
+            const RhinoModelWG_BRepConverter_Trim& aNext = theLoop[(aStart + k + aLength) % n];
+            if (!aSameWay (aPrev.Iso, aNext.Iso) || std::abs (aValue (aPrev) - aValue (aNext)) > aTol) {
+                break;
+            }
+            ++aLength;
+        }
+        if (aLength > 1) {
+            int    aSide = 0;
+            double aLine = 0., aLongest = -1.;
+            for (size_t j = 0; j < aLength; ++j) {
+                const RhinoModelWG_BRepConverter_Trim& t = theLoop[(aFirst + j) % n];
+                const double aSpan = isU ? std::abs (t.Curve->EndPoint().Y() - t.Curve->StartPoint().Y())
+                                         : std::abs (t.Curve->EndPoint().X() - t.Curve->StartPoint().X());
+                if (aSide == 0 && (t.Iso >= 3 || aSpan > aLongest)) {
+                    aLine    = aValue (t);
+                    aLongest = aSpan;
+                    aSide    = t.Iso >= 3 ? t.Iso : 0;
+                }
+            }
+            for (size_t j = 0; j < aLength; ++j) {
+                RhinoModelWG_BRepConverter_Trim& t = theLoop[(aFirst + j) % n];
+                t.Iso = aSide != 0 ? aSide : (isU ? 1 : 2);
+                for (int i = 1; i <= t.Curve->NbPoles(); ++i) {
+                    const gp_Pnt2d p = t.Curve->Pole (i);
+                    t.Curve->SetPole (i, isU ? gp_Pnt2d (aLine, p.Y()) : gp_Pnt2d (p.X(), aLine));
+                }
+            }
+        }
+        k += aLength;
+    }
+}
 
 //! A loop that does not close in the face's parameters, its curves made to
 //! meet there where the kernel lets them meet only up to its surface's
@@ -1277,6 +1398,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
             t.Iso = RhinoModelWG_BRepConverter_Iso (t.Curve, u1, u2, v1, v2);
         }
+        RhinoModelWG_BRepConverter_OneLine (aLoop, u1, u2, v1, v2);
         aMeet();
         RhinoBase_Brep::Loop aRecord;
         aRecord.type = aFace.loops.empty() ? 1 : 2;

@@ -55,6 +55,7 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
@@ -77,6 +78,9 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Shape.hxx>
+
+#include <initializer_list>
+#include <utility>
 
 #include <QFile>
 #include <QProcessEnvironment>
@@ -2671,6 +2675,54 @@ TopoDS_Shape RhinoBridge_Test_FaceWithHoleOutOfOrder()
 }
 
 
+//! A closed polygon of theCorners (x, y) at height theZ.
+TopoDS_Wire RhinoBridge_Test_Polygon (std::initializer_list<std::pair<double, double>> theCorners, double theZ)
+{
+    BRepBuilderAPI_MakePolygon aPolygon;
+    for (const std::pair<double, double>& aCorner : theCorners) {
+        aPolygon.Add (gp_Pnt (aCorner.first, aCorner.second, theZ));
+    }
+    aPolygon.Close();
+    return aPolygon.Wire();
+}
+
+//! Plane faces cut from the walls of 557--wall--segfault.ifc and
+//! 796--wall--no-geometry.ifc (their corners as those faces' parameters
+//! lie): 0, a side that steps across by 1.3e-4 and 2.1e-4 of its 620 mm on
+//! the way (a sliver of a boolean); 1, a hole 1e-4 inside a side of a face
+//! 180 mm wide; 2, a notch whose bottom, 3.2e-4 wide, is the face's side.
+TopoDS_Shape RhinoBridge_Test_SliverFace (int theCase)
+{
+    if (theCase == 0) {
+        return BRepBuilderAPI_MakeFace (gp_Pln(), RhinoBridge_Test_Polygon ({ { 0., -400. },
+                                                                              { 619.98924, -400. },
+                                                                              { 619.98937, -330.0057 },
+                                                                              { 619.98958, -220.0057 },
+                                                                              { 619.98958, -220.0044 },
+                                                                              { 619.99097, -220.0044 },
+                                                                              { 619.99097, -80. },
+                                                                              { 0., -80. } },
+                                                                            0.))
+            .Face();
+    }
+    if (theCase == 2) {
+        return BRepBuilderAPI_MakeFace (gp_Pln(), RhinoBridge_Test_Polygon ({ { 0., 0. },
+                                                                              { 0., -3330. },
+                                                                              { 6009.63558, -3330. },
+                                                                              { 6009.63558, -3580. },
+                                                                              { 6009.6359, -3580. },
+                                                                              { 6009.6359, -3330. },
+                                                                              { 8850., -3330. },
+                                                                              { 8850., 0. } },
+                                                                            0.))
+            .Face();
+    }
+    BRepBuilderAPI_MakeFace aFace (gp_Pln(), RhinoBridge_Test_Polygon ({ { 0., 0. }, { 180., 0. }, { 180., 4440. }, { 0., 4440. } }, 0.));
+    aFace.Add (RhinoBridge_Test_Polygon ({ { 70., 440. }, { 70., 905. }, { 179.9999, 905. }, { 179.9999, 440. } }, 0.));
+    return aFace.Face();
+}
+
+
 //! theRelative in the public corpora.
 QString RhinoBridge_Test_Corpus (const QString& theRelative)
 {
@@ -2850,6 +2902,45 @@ TEST (RhinoBridge_Test, HoleListedOutOfOrderKeepsItsShapeIn3dm)
     }
 }
 
+// Faces of slivers a boolean left (557--wall--segfault.ifc and
+// 796--wall--no-geometry.ifc of IfcOpenShell/files, public test files
+// published for IfcOpenShell with no licence of their own, whose walls'
+// faces these fixtures are cut from): a side that steps across by less
+// than the iso tolerance was written with its consecutive iso trims met at
+// one point that moved the next off its line, and a step across that short
+// was left with no iso flag where readers take it for one: rhino3dm found
+// the B-rep invalid. A hole 1e-4 inside a side of its face was put onto
+// that side, onto the outer loop, and read back the face came with its
+// outer wire split and its hole open (the wall lost 0.7 % of its volume),
+// with nothing said on writing. Each trim keeps its line now and the hole
+// its place: rhino3dm finds each B-rep valid, and read back (to .brep,
+// judged by the kernel) each face keeps its edges and area.
+TEST (RhinoBridge_Test, SliverOfAFaceKeepsItsShapeIn3dm)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const char*         aNames[] = { "side in steps", "hole near a side", "notch on a side" };
+    for (int aCase = 0; aCase < 3; ++aCase) {
+        SCOPED_TRACE (aNames[aCase]);
+        const QString aSource = aDir.path() + QStringLiteral ("/sliver.brep");
+        ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_SliverFace (aCase), aSource.toLocal8Bit().constData()));
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip));
+        ASSERT_TRUE (aTrip.Source.IsValid);
+        EXPECT_EQ (aTrip.Breps, 1);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_FALSE (aTrip.Write.myErr.contains (QStringLiteral ("WARNING"))) << aTrip.Write.myErr.toStdString();
+        EXPECT_FALSE (aTrip.Read.myErr.contains (QStringLiteral ("WARNING"))) << aTrip.Read.myErr.toStdString();
+        TopTools_IndexedMapOfShape aSourceEdges, aBackEdges;
+        TopExp::MapShapes (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep")), TopAbs_EDGE, aSourceEdges);
+        TopExp::MapShapes (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), TopAbs_EDGE, aBackEdges);
+        EXPECT_EQ (aBackEdges.Extent(), aSourceEdges.Extent());
+        EXPECT_TRUE (aTrip.Back.IsValid);
+        EXPECT_EQ (aTrip.Back.Faces, aTrip.Source.Faces);
+        EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
+    }
+}
+
 // A solid whose outer shell touches itself along an edge (four faces on it)
 // and holds a void: the writers part a solid's closed shells from its
 // sheets, and took the outer shell, not closed by two faces on each edge,
@@ -2862,8 +2953,8 @@ TEST (RhinoBridge_Test, HoleListedOutOfOrderKeepsItsShapeIn3dm)
 // IfcOpenShell/files (public test files published for IfcOpenShell, with
 // no licence of their own; read in place from the public corpora where
 // they are there), whose wall keeps such a void where the reader's cut
-// failed (which it tells); its 3dm B-rep rhino3dm still finds invalid
-// (0.7 % of its volume), so it goes through the other writers here.
+// failed (which it tells); through 3dm it also keeps its volume and
+// rhino3dm finds its B-rep valid (see SliverOfAFaceKeepsItsShapeIn3dm).
 TEST (RhinoBridge_Test, VoidOfASolidTouchingItselfStaysAVoidThroughEachWriter)
 {
     QTemporaryDir       aDir;
@@ -2891,7 +2982,7 @@ TEST (RhinoBridge_Test, VoidOfASolidTouchingItselfStaysAVoidThroughEachWriter)
     };
     const Case aCases[] = {
         { aRing, "x_t x_b jt sat 3dm" },
-        { RhinoBridge_Test_Corpus (QStringLiteral ("ifcos/557--wall--segfault.ifc")), "x_t jt sat" },
+        { RhinoBridge_Test_Corpus (QStringLiteral ("ifcos/557--wall--segfault.ifc")), "x_t jt sat 3dm" },
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.mySource.toStdString());
@@ -2911,6 +3002,15 @@ TEST (RhinoBridge_Test, VoidOfASolidTouchingItselfStaysAVoidThroughEachWriter)
         ASSERT_EQ (aWhole.Shells, 2);
         for (const QString& aWriter : aWriters) {
             SCOPED_TRACE (aWriter.toStdString());
+            if (aWriter == QStringLiteral ("3dm")) {
+                const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (aDir.path() + QStringLiteral ("/out.3dm")).toStdString() });
+                ASSERT_EQ (anOracle.size(), 1u);
+                int anInvalid = 0;
+                for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+                    anInvalid += anObject.Type == 16 && !anObject.IsValid ? 1 : 0;
+                }
+                EXPECT_EQ (anInvalid, 0);
+            }
             const TornavellTest::Result aRead =
                 TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/out.") + aWriter, QStringLiteral ("back.brep"));
             ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
