@@ -18,7 +18,9 @@
 #include <Standard_Failure.hxx>
 #include <Standard_NullObject.hxx>
 #include <TopExp_Explorer.hxx>
+#include <NCollection_IndexedDataMap.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -32,6 +34,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -138,6 +141,166 @@ public:
             throw;
         }
         aKeep();
+    }
+};
+
+//! A shell's check that, in a solid, first tests the orientation of its
+//! faces along their edges as the kernel's does, from one table of where
+//! each edge lies on each face, and leaves the verdict to the kernel's own
+//! test wherever that finds anything but the faces running their edges
+//! opposite ways: the kernel's looks for each edge among all the edges of
+//! both its faces, and on a slab whose face holds the edges of all its
+//! holes that one test was the long pole of the whole analysis.
+class FaceShell : public BRepCheck_Shell
+{
+public:
+    explicit FaceShell (const TopoDS_Shell& theShell)
+        : BRepCheck_Shell (theShell)
+    {
+    }
+
+    void InContext (const TopoDS_Shape& theSolid) override
+    {
+        if (theSolid.ShapeType() != TopAbs_SOLID) {
+            BRepCheck_Shell::InContext (theSolid);
+            return;
+        }
+        opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> aList;
+        {
+            const Standard_Mutex::Sentry aLock (myMutex.get());
+            if (myMap.IsBound (theSolid)) {
+                return;
+            }
+            aList = *myMap.Bound (theSolid, new NCollection_Shared<BRepCheck_ListOfStatus>());
+        }
+        TopExp_Explorer anIt (theSolid, TopAbs_SHELL);
+        while (anIt.More() && !anIt.Current().IsSame (myShape)) {
+            anIt.Next();
+        }
+        if (!anIt.More()) {
+            BRepCheck::Add (*aList, BRepCheck_SubshapeNotInShape);
+            return;
+        }
+        const BRepCheck_Status aClosed = Closed();
+        if (aClosed != BRepCheck_NoError) {
+            BRepCheck::Add (*aList, aClosed);
+        } else if (!IsUnorientable()) {
+            BRepCheck::Add (*aList, IsOrientedAlong() ? BRepCheck_NoError : Orientation());
+        }
+        if (aList->IsEmpty()) {
+            aList->Append (BRepCheck_NoError);
+        }
+    }
+
+private:
+    //! True where the kernel's orientation test finds no fault: no face
+    //! twice, and along each edge met by two faces, the two run it opposite
+    //! ways (a seam, met twice by its face, both ways in the second); along
+    //! an edge of more faces, as many run it forward as reversed. False
+    //! wherever it might find one, for it to say what.
+    bool IsOrientedAlong() const
+    {
+        // The faces as the shell holds them, numbered in its order; edges
+        // that lie in an oriented face other than forward or reversed are
+        // left out, as the kernel leaves them.
+        std::vector<TopoDS_Shape> aFaces;
+        {
+            TopTools_MapOfShape aDone;
+            for (TopExp_Explorer aFace (myShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
+                if (!aDone.Add (aFace.Current())) {
+                    return false;
+                }
+                aFaces.push_back (aFace.Current());
+            }
+        }
+        const auto   isOriented = [] (const TopoDS_Shape& theShape) {
+            return theShape.Orientation() == TopAbs_FORWARD || theShape.Orientation() == TopAbs_REVERSED;
+        };
+        TopTools_MapOfShape anAvoided;
+        for (const TopoDS_Shape& aFace : aFaces) {
+            if (isOriented (aFace)) {
+                for (TopExp_Explorer anEdge (aFace, TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+                    if (!isOriented (anEdge.Current())) {
+                        anAvoided.Add (anEdge.Current());
+                    }
+                }
+            }
+        }
+        // Each edge's places: the face's number and the way the face runs
+        // it, in the order of the faces and, on each, of its edges.
+        typedef std::vector<std::pair<int, TopAbs_Orientation>> Places;
+        NCollection_IndexedDataMap<TopoDS_Shape, Places, TopTools_ShapeMapHasher> anEdges;
+        for (size_t f = 0; f < aFaces.size(); ++f) {
+            if (!isOriented (aFaces[f])) {
+                continue;
+            }
+            for (TopExp_Explorer anEdge (aFaces[f], TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+                if (anAvoided.Contains (anEdge.Current())) {
+                    continue;
+                }
+                Places* aPlaces = anEdges.ChangeSeek (anEdge.Current());
+                if (!aPlaces) {
+                    aPlaces = &anEdges.ChangeFromIndex (anEdges.Add (anEdge.Current(), Places()));
+                }
+                aPlaces->emplace_back (static_cast<int> (f), anEdge.Current().Orientation());
+            }
+        }
+        for (int i = 1; i <= anEdges.Extent(); ++i) {
+            if (BRep_Tool::Degenerated (TopoDS::Edge (anEdges.FindKey (i)))) {
+                continue;
+            }
+            const Places& aPlaces = anEdges.FindFromIndex (i);
+            // The way the face of aPlaces[k] runs the edge where the kernel
+            // reads it: at the face's first place, or, met again, its next.
+            const auto aWay = [&] (size_t k, bool isAgain, TopAbs_Orientation& theWay) {
+                size_t aFirst = 0;
+                while (aPlaces[aFirst].first != aPlaces[k].first) {
+                    ++aFirst;
+                }
+                size_t aPlace = aFirst;
+                if (isAgain) {
+                    do {
+                        ++aPlace;
+                    } while (aPlace < aPlaces.size() && aPlaces[aPlace].first != aPlaces[k].first);
+                    if (aPlace == aPlaces.size()) {
+                        return false;
+                    }
+                }
+                theWay = aPlaces[aPlace].second;
+                return true;
+            };
+            TopAbs_Orientation aWayOf0 = TopAbs_FORWARD, aWayOf1 = TopAbs_FORWARD;
+            if (aPlaces.size() <= 2) {
+                if (aPlaces.size() < 2 || aPlaces[0].first == aPlaces[1].first) {
+                    continue;
+                }
+                aWay (0, false, aWayOf0);
+                aWay (1, false, aWayOf1);
+                if (aWayOf0 == aWayOf1) {
+                    // The second face may run the edge twice, a seam of its
+                    // own: then the kernel reads it again there.
+                    if (!aWay (1, true, aWayOf1) || aWayOf1 == aWayOf0) {
+                        return false;
+                    }
+                }
+                continue;
+            }
+            int                aNbForward = 0, aNbReversed = 0;
+            std::vector<int>   aMet;
+            for (size_t k = 0; k < aPlaces.size(); ++k) {
+                const bool isAgain = std::find (aMet.begin(), aMet.end(), aPlaces[k].first) != aMet.end();
+                TopAbs_Orientation aWayOfK = TopAbs_FORWARD;
+                if (!aWay (k, isAgain, aWayOfK)) {
+                    return false;
+                }
+                (aWayOfK == TopAbs_FORWARD ? aNbForward : aNbReversed) += 1;
+                aMet.push_back (aPlaces[k].first);
+            }
+            if (aNbForward != aNbReversed) {
+                return false;
+            }
+        }
+        return true;
     }
 };
 
@@ -277,7 +440,7 @@ private:
             return aFace;
         }
         case TopAbs_SHELL:
-            return new BRepCheck_Shell (TopoDS::Shell (theShape));
+            return new FaceShell (TopoDS::Shell (theShape));
         case TopAbs_SOLID:
             return new BRepCheck_Solid (TopoDS::Solid (theShape));
         default:
@@ -310,6 +473,36 @@ private:
         }
     }
 
+    //! The distinct sub-shapes of theType of theContext in their order, and
+    //! for each whether its check in theContext passed. Side by side where
+    //! checked so, and the context has many: a slab's face holds the edges
+    //! of all its holes, hundreds, and one after another their checks were
+    //! the one long task of the whole analysis.
+    std::pair<std::vector<TopoDS_Shape>, std::vector<bool>> AllInContext (const TopoDS_Shape& theContext, TopAbs_ShapeEnum theType) const
+    {
+        std::vector<TopoDS_Shape> aShapes;
+        TopTools_MapOfShape       aDone;
+        for (TopExp_Explorer anIt (theContext, theType); anIt.More(); anIt.Next()) {
+            if (aDone.Add (anIt.Current())) {
+                aShapes.push_back (anIt.Current());
+            }
+        }
+        // Not std::vector<bool>: its elements share bytes, which threads may not write at once.
+        std::vector<char> isChecked (aShapes.size(), 0);
+        const auto        aRange = [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                isChecked[i] = InContext (aShapes[i], theContext) ? 1 : 0;
+            }
+        };
+        const size_t THE_GRAIN = 16;
+        if (myIsConcurrent && aShapes.size() > 2 * THE_GRAIN) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aShapes.size(), THE_GRAIN), aRange);
+        } else {
+            aRange (tbb::blocked_range<size_t> (0, aShapes.size()));
+        }
+        return { std::move (aShapes), std::vector<bool> (isChecked.begin(), isChecked.end()) };
+    }
+
     //! Whether theShape's statuses in theContext hold one of theStatuses
     //! (any status but BRepCheck_NoError where theStatuses is empty).
     bool HasStatusIn (const TopoDS_Shape& theShape, const TopoDS_Shape& theContext, std::initializer_list<BRepCheck_Status> theStatuses) const
@@ -339,9 +532,8 @@ private:
         };
         // Each distinct vertex of the edge or face checked on it.
         const auto aVerticesInContext = [&] {
-            TopTools_MapOfShape aDone;
-            for (TopExp_Explorer anIt (aShape, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
-                if (aDone.Add (anIt.Current()) && !InContext (anIt.Current(), aShape)) {
+            for (const bool isChecked : AllInContext (aShape, TopAbs_VERTEX).second) {
+                if (!isChecked) {
                     aFailed();
                 }
             }
@@ -363,16 +555,13 @@ private:
         }
         case TopAbs_FACE: {
             aVerticesInContext();
-            bool                isWired = true;
-            TopTools_MapOfShape aDone;
-            for (TopExp_Explorer anIt (aShape, TopAbs_EDGE); anIt.More(); anIt.Next()) {
-                if (!aDone.Add (anIt.Current())) {
-                    continue;
-                }
-                if (!InContext (anIt.Current(), aShape)) {
+            bool       isWired = true;
+            const auto anEdges = AllInContext (aShape, TopAbs_EDGE);
+            for (size_t k = 0; k < anEdges.first.size(); ++k) {
+                if (!anEdges.second[k]) {
                     aFailed();
                 } else if (isWired
-                           && HasStatusIn (anIt.Current(), aShape,
+                           && HasStatusIn (anEdges.first[k], aShape,
                                            { BRepCheck_NoCurveOnSurface, BRepCheck_InvalidCurveOnSurface, BRepCheck_InvalidRange,
                                              BRepCheck_InvalidCurveOnClosedSurface })) {
                     isWired = false;

@@ -9,6 +9,7 @@
 #include <IFCGTopo_Validity.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -19,14 +20,17 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -136,6 +140,35 @@ TEST (IFCGTopo_Validity, AnswersAsTheKernelOnSoundAndBrokenSolids)
     aBuilder.Add (aTwo, aHoled);
     aBuilder.Add (aTwo, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (20., 0., 0.), gp::DZ()), 2., 3.).Shape());
 
+    // Two boxes along one edge under a roof over both, one solid: that edge
+    // lies on four faces, two running it each way; with one of those faces
+    // turned, three one way.
+    const TopoDS_Shape anAlong = BRepAlgoAPI_Fuse (BRepAlgoAPI_Fuse (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(),
+                                                                     BRepPrimAPI_MakeBox (gp_Pnt (1., 1., 0.), 1., 1., 1.).Shape())
+                                                       .Shape(),
+                                                   BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 1.), 2., 2., 1.).Shape())
+                                     .Shape();
+    std::vector<TopoDS_Shape> anAlongTurned = L::FacesOf (anAlong);
+    const auto                isOnTheSharedLine = [] (const TopoDS_Shape& theVertex) {
+        const gp_Pnt aPoint = BRep_Tool::Pnt (TopoDS::Vertex (theVertex));
+        return std::abs (aPoint.X() - 1.) < 1e-9 && std::abs (aPoint.Y() - 1.) < 1e-9;
+    };
+    const auto aTurnedAt = std::find_if (anAlongTurned.begin(), anAlongTurned.end(), [&] (const TopoDS_Shape& theFace) {
+        for (TopExp_Explorer anEdge (theFace, TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+            TopoDS_Vertex aFirst, aLast;
+            TopExp::Vertices (TopoDS::Edge (anEdge.Current()), aFirst, aLast);
+            if (isOnTheSharedLine (aFirst) && isOnTheSharedLine (aLast)) {
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_NE (aTurnedAt, anAlongTurned.end());
+    aTurnedAt->Reverse();
+    // A box holding a face inside it, neither forward nor reversed.
+    std::vector<TopoDS_Shape> anInside = L::FacesOf (BRepPrimAPI_MakeBox (2., 1., 1.).Shape());
+    anInside.push_back (BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (1., 0., 0.), gp::DX()), 0., 1., 0., 1.).Face().Oriented (TopAbs_INTERNAL));
+
     struct Case
     {
         const char*  Name;
@@ -154,6 +187,9 @@ TEST (IFCGTopo_Validity, AnswersAsTheKernelOnSoundAndBrokenSolids)
         { "a face turned", IFCGTest::SolidOf (aTurned), false },
         { "a face twice", IFCGTest::SolidOf (aTwice), false },
         { "a face crossing itself", IFCGTest::SolidOf (aBowTie), false },
+        { "two boxes along an edge", IFCGTest::SolidOf (L::FacesOf (anAlong)), true },
+        { "two boxes along an edge, a face there turned", IFCGTest::SolidOf (anAlongTurned), false },
+        { "a box holding a face inside", IFCGTest::SolidOf (anInside), false },
     };
     for (const Case& aCase : aCases) {
         EXPECT_EQ (L::ExpectKernelAnswer (aCase.Shape, aCase.Name), aCase.IsValid) << aCase.Name;
