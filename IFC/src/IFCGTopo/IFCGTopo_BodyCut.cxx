@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -149,17 +150,31 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
             }
         }
     }
-    std::map<std::pair<int, int>, std::vector<L::EdgeOnFace>> aToolEdges;
+    // The edges of the tool by their corners, in that order: the points
+    // the cut adds are numbered in it. Each side's edges by their place.
+    std::vector<std::pair<int, int>> aToolEdges;
     for (const Convex::Side& aSide : theTool.Sides) {
         for (size_t k = 0; k < aSide.Ring.size(); ++k) {
             const int a = aSide.Ring[k], b = aSide.Ring[(k + 1) % aSide.Ring.size()];
-            aToolEdges.emplace (std::make_pair (std::min (a, b), std::max (a, b)), std::vector<L::EdgeOnFace> (aNbFaces));
+            aToolEdges.emplace_back (std::min (a, b), std::max (a, b));
+        }
+    }
+    std::sort (aToolEdges.begin(), aToolEdges.end());
+    aToolEdges.erase (std::unique (aToolEdges.begin(), aToolEdges.end()), aToolEdges.end());
+    const size_t                  aNbToolEdges = aToolEdges.size();
+    std::vector<std::vector<int>> aSideEdges (aNbSides);
+    for (size_t j = 0; j < aNbSides; ++j) {
+        const std::vector<int>& aRing = theTool.Sides[j].Ring;
+        for (size_t k = 0; k < aRing.size(); ++k) {
+            const int u = aRing[k], v = aRing[(k + 1) % aRing.size()];
+            const auto anEdge = std::lower_bound (aToolEdges.begin(), aToolEdges.end(), std::make_pair (std::min (u, v), std::max (u, v)));
+            aSideEdges[j].push_back (static_cast<int> (anEdge - aToolEdges.begin()));
         }
     }
     for (const auto& aBodyEdge : aBodyEdges) {
         const gp_XYZ a0 = aPoints.Positions[aBodyEdge.first.first].XYZ(), a1 = aPoints.Positions[aBodyEdge.first.second].XYZ();
         for (const auto& aToolEdge : aToolEdges) {
-            if (IFCGTopo_ClipGeometry::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first.first].XYZ(), theTool.Corners[aToolEdge.first.second].XYZ()) <= aGap) {
+            if (IFCGTopo_ClipGeometry::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first].XYZ(), theTool.Corners[aToolEdge.second].XYZ()) <= aGap) {
                 return Outcome::Declined;
             }
         }
@@ -228,51 +243,85 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
     // whether inside it. A corner of the tool on such a plane lies farther
     // than the fuzzy value from the face (nearer ones declined above): it
     // counts as behind the plane, which leaves every crossing it makes
-    // outside the face, as it is.
-    std::vector<std::vector<double>> aToolHeights (aNbFaces, std::vector<double> (theTool.Corners.size()));
+    // outside the face, as it is. Most planes of a wall of many openings
+    // pass clear of the tool: only the crossings are kept, face by face,
+    // then by edge, in the order the points they make are numbered.
+    const size_t               aNbToolCorners = theTool.Corners.size();
+    std::vector<L::EdgeOnFace> aFaceCrossings;
+    std::vector<int>           aFaceCrossingEdges;
+    std::vector<char>          isFaceCrossingIn;
+    std::vector<size_t>        aFaceStarts (aNbFaces + 1, 0), anEdgeStarts (aNbToolEdges + 1, 0);
+    std::vector<double>        aToolHeights (aNbToolCorners);
     for (size_t f = 0; f < aNbFaces; ++f) {
         const gp_Pln aPlane (aPoints.Positions[aFaces[f].Rings.front().front()], aFaces[f].Outward);
-        for (size_t c = 0; c < theTool.Corners.size(); ++c) {
-            aToolHeights[f][c] = IFCGTopo_ToolCorners::Height (aPlane, theTool.Corners[c]);
-            if (std::abs (aToolHeights[f][c]) <= IFCGTopo_PlanarClip::OnGap()) {
-                aToolHeights[f][c] = 0.;
+        bool         isAbove = false, isBelow = false;
+        for (size_t c = 0; c < aNbToolCorners; ++c) {
+            double& aHeight = aToolHeights[c];
+            aHeight = IFCGTopo_ToolCorners::Height (aPlane, theTool.Corners[c]);
+            if (std::abs (aHeight) <= IFCGTopo_PlanarClip::OnGap()) {
+                aHeight = 0.;
+            }
+            (aHeight > 0. ? isAbove : isBelow) = true;
+        }
+        if (isAbove && isBelow) {
+            for (size_t e = 0; e < aNbToolEdges; ++e) {
+                const int    u = aToolEdges[e].first, v = aToolEdges[e].second;
+                const double hu = aToolHeights[u], hv = aToolHeights[v];
+                if ((hu > 0.) == (hv > 0.)) {
+                    continue;
+                }
+                L::EdgeOnFace aCrossing;
+                aCrossing.Parameter = hu / (hu - hv);
+                aCrossing.Position = gp_Pnt (theTool.Corners[u].XYZ() + (theTool.Corners[v].XYZ() - theTool.Corners[u].XYZ()) * aCrossing.Parameter);
+                isFaceCrossingIn.push_back (aFaceBoxes[f].Holds (aCrossing.Position.XYZ())
+                                            && IFCGTopo_ClipGeometry::IsInFace (aFaces[f], aPoints, aCrossing.Position));
+                aFaceCrossings.push_back (aCrossing);
+                aFaceCrossingEdges.push_back (static_cast<int> (e));
+                ++anEdgeStarts[e + 1];
             }
         }
+        aFaceStarts[f + 1] = aFaceCrossings.size();
     }
-    for (auto& aToolEdge : aToolEdges) {
-        const int u = aToolEdge.first.first, v = aToolEdge.first.second;
-        for (size_t f = 0; f < aNbFaces; ++f) {
-            const double hu = aToolHeights[f][u], hv = aToolHeights[f][v];
-            L::EdgeOnFace& aCrossing = aToolEdge.second[f];
-            aCrossing.Parameter = -1.;
-            if ((hu > 0.) == (hv > 0.)) {
-                continue;
-            }
-            aCrossing.Parameter = hu / (hu - hv);
-            aCrossing.Position = gp_Pnt (theTool.Corners[u].XYZ() + (theTool.Corners[v].XYZ() - theTool.Corners[u].XYZ()) * aCrossing.Parameter);
-            if (aFaceBoxes[f].Holds (aCrossing.Position.XYZ()) && IFCGTopo_ClipGeometry::IsInFace (aFaces[f], aPoints, aCrossing.Position)) {
-                aCrossing.Index = anAddPoint (aCrossing.Position);
-                isTouched = true;
-            }
+    // The same crossings by edge, each edge's by face.
+    std::partial_sum (anEdgeStarts.begin(), anEdgeStarts.end(), anEdgeStarts.begin());
+    std::vector<L::EdgeOnFace> aCrossings (aFaceCrossings.size());
+    std::vector<size_t>        aFaceCrossingSlots (aFaceCrossings.size());
+    std::vector<char>          isCrossingIn (aFaceCrossings.size());
+    {
+        std::vector<size_t> aFill (anEdgeStarts.begin(), anEdgeStarts.end() - 1);
+        for (size_t i = 0; i < aFaceCrossings.size(); ++i) {
+            const size_t aSlot = aFill[aFaceCrossingEdges[i]]++;
+            aFaceCrossingSlots[i] = aSlot;
+            aCrossings[aSlot] = aFaceCrossings[i];
+            isCrossingIn[aSlot] = isFaceCrossingIn[i];
+        }
+    }
+    for (size_t i = 0; i < aCrossings.size(); ++i) {
+        if (isCrossingIn[i]) {
+            aCrossings[i].Index = anAddPoint (aCrossings[i].Position);
+            isTouched = true;
         }
     }
     // Which corners of the tool lie inside the body: one by a ray, the
     // others from it along the edges, each crossing of a face turning it.
-    std::vector<int> isInBody (theTool.Corners.size(), -1);
+    std::vector<int> isInBody (aNbToolCorners, -1);
     bool             isKnown = false;
     isInBody[0] = IFCGTopo_ClipGeometry::IsInSolid (aFaces, aPoints, theTool.Corners[0], isKnown) ? 1 : 0;
     if (!isKnown) {
         return Outcome::Declined;
     }
+    std::vector<int> aParities (aNbToolEdges, 0);
+    for (size_t e = 0; e < aNbToolEdges; ++e) {
+        for (size_t i = anEdgeStarts[e]; i < anEdgeStarts[e + 1]; ++i) {
+            aParities[e] ^= aCrossings[i].Index >= 0 ? 1 : 0;
+        }
+    }
     for (bool isGrown = true; isGrown;) {
         isGrown = false;
-        for (const auto& aToolEdge : aToolEdges) {
-            int aParity = 0;
-            for (const L::EdgeOnFace& aCrossing : aToolEdge.second) {
-                aParity ^= aCrossing.Index >= 0 ? 1 : 0;
-            }
-            int& u = isInBody[aToolEdge.first.first];
-            int& v = isInBody[aToolEdge.first.second];
+        for (size_t e = 0; e < aNbToolEdges; ++e) {
+            const int aParity = aParities[e];
+            int&      u = isInBody[aToolEdges[e].first];
+            int&      v = isInBody[aToolEdges[e].second];
             if (u >= 0 && v >= 0 && (u ^ v) != aParity) {
                 return Outcome::Declined;
             }
@@ -291,20 +340,72 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
     if (!isTouched) {
         return Outcome::Missed;
     }
-    // The boundary of each face of the result as steps from point to point.
-    std::vector<std::map<int, int>> aBodyNext (aNbFaces), aToolNext (aNbSides);
-    auto aLink = [] (std::map<int, int>& theNext, int a, int b) { return a != b && theNext.emplace (a, b).second; };
+    // The boundary of each face of the result as steps from point to point,
+    // one from each point: a step that is none, or a second one from a
+    // point, declines.
+    using Steps = std::vector<std::pair<int, int>>;
+    auto aLink = [] (Steps& theSteps, int a, int b) {
+        theSteps.emplace_back (a, b);
+        return a != b;
+    };
+    auto isOneFromEach = [] (Steps& theSteps) {
+        std::sort (theSteps.begin(), theSteps.end());
+        for (size_t i = 1; i < theSteps.size(); ++i) {
+            if (theSteps[i - 1].first == theSteps[i].first) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Steps>                    aToolNext (aNbSides);
     std::vector<IFCGTopo_ClipBody::Piece> aPieces;
-    bool                  hasBodyCut = false;
-    const L::EdgeThrough  aMissed;
+    aPieces.reserve (aNbFaces + aNbSides);
+    bool                 hasBodyCut = false;
+    const L::EdgeThrough aMissed;
+    // Per face, reused: the crossing on each edge of the tool (none: past
+    // the last), the stops on each side, the steps, and the face that last
+    // used each point.
+    std::vector<size_t>           aCrossingOf (aNbToolEdges, aCrossings.size());
+    std::vector<std::vector<int>> aStopsOnSide (aNbSides);
+    Steps                         aNext;
+    std::vector<size_t>           aUser (aPoints.Positions.size(), aNbFaces);
     for (size_t f = 0; f < aNbFaces; ++f) {
-        const IFCGTopo_ClipBody::Face&                   aFace = aFaces[f];
-        std::map<int, int>&              aNext = aBodyNext[f];
-        std::vector<std::vector<int>>    aStopsOnSide (aNbSides);
-        bool                             isChanged = false;
+        const IFCGTopo_ClipBody::Face& aFace = aFaces[f];
+        const size_t                   aFirstCrossing = aFaceStarts[f], anEndCrossing = aFaceStarts[f + 1];
+        // A face no edge of which the tool passes through, nor any edge of
+        // the tool inside it, stays as it is: its boundary only checked, as
+        // below (its steps one from each point, its corners on sides, the
+        // lines of the sides across it).
+        bool isHit = false;
+        if (aFaceBoxes[f].Meets (aToolBox)) {
+            for (const IFCGTopo_ClipBody::Ring& aRing : aFace.Rings) {
+                for (size_t k = 0; k < aRing.size() && !isHit; ++k) {
+                    const int  a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+                    const auto aFound = aBodyEdges.find (std::make_pair (std::min (a, b), std::max (a, b)));
+                    isHit = aFound != aBodyEdges.end() && aFound->second.IsHit;
+                }
+            }
+        }
+        for (size_t i = aFirstCrossing; i < anEndCrossing && !isHit; ++i) {
+            isHit = isFaceCrossingIn[i] != 0;
+        }
+        if (isHit) {
+            aNext.clear();
+            for (std::vector<int>& aStops : aStopsOnSide) {
+                aStops.clear();
+            }
+        }
+        bool isChanged = false;
         for (const IFCGTopo_ClipBody::Ring& aRing : aFace.Rings) {
             for (size_t k = 0; k < aRing.size(); ++k) {
-                const int             a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+                const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+                if (!isHit) {
+                    if (a == b || aUser[a] == f) {
+                        return Outcome::Declined;
+                    }
+                    aUser[a] = f;
+                    continue;
+                }
                 const auto            aFound = aBodyEdges.find (std::make_pair (std::min (a, b), std::max (a, b)));
                 const L::EdgeThrough& aThrough = aFound != aBodyEdges.end() ? aFound->second : aMissed;
                 if (!aThrough.IsHit) {
@@ -341,37 +442,50 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
                 if (anOnSide[c] < 0) {
                     continue;
                 }
-                const std::vector<int>& aStops = aStopsOnSide[anOnSide[c]];
-                const auto              aCount = std::count (aStops.begin(), aStops.end(), c);
-                const int               p = aRing[(k + n - 1) % n], e = aRing[(k + 1) % n];
-                const gp_XYZ            pc = aPoints.Positions[c].XYZ() - aPoints.Positions[p].XYZ();
-                const gp_XYZ            ce = aPoints.Positions[e].XYZ() - aPoints.Positions[c].XYZ();
-                const bool              isConvex = pc.Crossed (ce).Dot (aFace.Outward.XYZ()) > 0.;
+                const auto   aCount = isHit ? std::count (aStopsOnSide[anOnSide[c]].begin(), aStopsOnSide[anOnSide[c]].end(), c) : 0;
+                const int    p = aRing[(k + n - 1) % n], e = aRing[(k + 1) % n];
+                const gp_XYZ pc = aPoints.Positions[c].XYZ() - aPoints.Positions[p].XYZ();
+                const gp_XYZ ce = aPoints.Positions[e].XYZ() - aPoints.Positions[c].XYZ();
+                const bool   isConvex = pc.Crossed (ce).Dot (aFace.Outward.XYZ()) > 0.;
                 if (aCount != 1
                     && (aCount != 0 || !isConvex || aHeights[anOnSide[c]][p] <= 0. || aHeights[anOnSide[c]][e] <= 0.)) {
                     return Outcome::Declined;
                 }
             }
         }
+        if (!isHit && aFirstCrossing == anEndCrossing) {
+            aPieces.push_back (IFCGTopo_ClipBody::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
+            continue;
+        }
         // The line of each side across the face's plane, within the tool,
         // its parts inside the face: the face's boundary runs along it one
         // way, the side's the other.
+        for (size_t i = aFirstCrossing; i < anEndCrossing; ++i) {
+            aCrossingOf[aFaceCrossingEdges[i]] = aFaceCrossingSlots[i];
+        }
         for (size_t j = 0; j < aNbSides; ++j) {
-            const Convex::Side&                aSide = theTool.Sides[j];
-            std::vector<const L::EdgeOnFace*> anEnds;
-            for (size_t k = 0; k < aSide.Ring.size(); ++k) {
-                const int u = aSide.Ring[k], v = aSide.Ring[(k + 1) % aSide.Ring.size()];
-                const L::EdgeOnFace& aCrossing = aToolEdges.at (std::make_pair (std::min (u, v), std::max (u, v)))[f];
-                if (aCrossing.Parameter >= 0.) {
-                    anEnds.push_back (&aCrossing);
+            const Convex::Side& aSide = theTool.Sides[j];
+            const L::EdgeOnFace* anEnds[2] = { nullptr, nullptr };
+            size_t               aNbEnds = 0;
+            for (const int e : aSideEdges[j]) {
+                if (aCrossingOf[e] < aCrossings.size()) {
+                    if (aNbEnds < 2) {
+                        anEnds[aNbEnds] = &aCrossings[aCrossingOf[e]];
+                    }
+                    ++aNbEnds;
                 }
             }
-            if (anEnds.empty() && aStopsOnSide[j].empty()) {
+            if (aNbEnds == 0 && (!isHit || aStopsOnSide[j].empty())) {
                 continue;
             }
             const gp_XYZ aLine = aSide.Plane.Axis().Direction().XYZ().Crossed (aFace.Outward.XYZ());
-            if (anEnds.size() != 2 || aLine.Modulus() < 1e-6) {
+            if (aNbEnds != 2 || aLine.Modulus() < 1e-6) {
                 return Outcome::Declined;
+            }
+            // Without a point of the face on it, the line leaves the face
+            // as it is.
+            if (!isHit) {
+                continue;
             }
             if (anEnds[0]->Position.XYZ().Dot (aLine) > anEnds[1]->Position.XYZ().Dot (aLine)) {
                 std::swap (anEnds[0], anEnds[1]);
@@ -405,6 +519,12 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
                 aPrevious = aStop;
             }
         }
+        for (size_t i = aFirstCrossing; i < anEndCrossing; ++i) {
+            aCrossingOf[aFaceCrossingEdges[i]] = aCrossings.size();
+        }
+        if (isHit && !isOneFromEach (aNext)) {
+            return Outcome::Declined;
+        }
         if (!isChanged) {
             aPieces.push_back (IFCGTopo_ClipBody::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
             continue;
@@ -419,14 +539,16 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
         return Outcome::Declined;
     }
     // The sides of the tool inside the body, turned to face into the tool.
+    std::vector<std::pair<double, int>> aStops;
     for (size_t j = 0; j < aNbSides; ++j) {
         const Convex::Side& aSide = theTool.Sides[j];
         const size_t        n = aSide.Ring.size();
         for (size_t k = 0; k < n; ++k) {
             const int u = aSide.Ring[(k + 1) % n], v = aSide.Ring[k];
-            const std::vector<L::EdgeOnFace>&   aCrossings = aToolEdges.at (std::make_pair (std::min (u, v), std::max (u, v)));
-            std::vector<std::pair<double, int>> aStops;
-            for (const L::EdgeOnFace& aCrossing : aCrossings) {
+            const int e = aSideEdges[j][k];
+            aStops.clear();
+            for (size_t i = anEdgeStarts[e]; i < anEdgeStarts[e + 1]; ++i) {
+                const L::EdgeOnFace& aCrossing = aCrossings[i];
                 if (aCrossing.Index >= 0) {
                     aStops.emplace_back (u < v ? aCrossing.Parameter : 1. - aCrossing.Parameter, aCrossing.Index);
                 }
@@ -442,6 +564,9 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
                 isIn = !isIn;
                 aPrevious = aStop.second;
             }
+        }
+        if (!isOneFromEach (aToolNext[j])) {
+            return Outcome::Declined;
         }
         if (!aToolNext[j].empty()
             && !IFCGTopo_ClipGeometry::MakeCaps (aToolNext[j], aPoints, new Geom_Plane (aSide.Plane), aSide.Plane.Axis().Direction().Reversed(), aPieces)) {

@@ -24,17 +24,20 @@ double IFCGTopo_ClipGeometry::Area (const Ring& theRing, const Points& thePoints
     return aSum.Dot (theNormal.XYZ());
 }
 
-bool IFCGTopo_ClipGeometry::IsInside (const Ring& theRing, const Points& thePoints, const gp_Dir& theNormal, const gp_Pnt& thePoint)
-                       {
-    const gp_Ax3 aFrame (thePoint, theNormal);
-    const gp_XYZ anX = aFrame.XDirection().XYZ(), anY = aFrame.YDirection().XYZ();
-    bool         isInside = false;
+namespace IFCGTopo_ClipGeometryLocal {
+
+//! Whether thePoint lies inside theRing, both seen in the plane of
+//! theX and theY.
+bool IsInside (const IFCGTopo_ClipBody::Ring& theRing, const IFCGTopo_ClipBody::Points& thePoints, const gp_XYZ& theX, const gp_XYZ& theY,
+               const gp_Pnt& thePoint)
+{
+    bool isInside = false;
     for (size_t i = 0; i < theRing.size(); ++i) {
         const gp_XYZ a = thePoints.Positions[theRing[i]].XYZ() - thePoint.XYZ();
         const gp_XYZ b = thePoints.Positions[theRing[(i + 1) % theRing.size()]].XYZ() - thePoint.XYZ();
-        const double ay = a.Dot (anY), by = b.Dot (anY);
+        const double ay = a.Dot (theY), by = b.Dot (theY);
         if ((ay > 0.) != (by > 0.)) {
-            const double ax = a.Dot (anX), bx = b.Dot (anX);
+            const double ax = a.Dot (theX), bx = b.Dot (theX);
             if (ax + (bx - ax) * (-ay) / (by - ay) > 0.) {
                 isInside = !isInside;
             }
@@ -43,40 +46,68 @@ bool IFCGTopo_ClipGeometry::IsInside (const Ring& theRing, const Points& thePoin
     return isInside;
 }
 
+//! The index of thePoint among the steps theSteps (sorted by the point
+//! they leave, one from each), theSteps.size() for none.
+size_t StepFrom (const std::vector<std::pair<int, int>>& theSteps, int thePoint)
+{
+    const auto aFound = std::lower_bound (theSteps.begin(), theSteps.end(), thePoint,
+                                          [] (const std::pair<int, int>& theStep, int theKey) { return theStep.first < theKey; });
+    return aFound != theSteps.end() && aFound->first == thePoint ? static_cast<size_t> (aFound - theSteps.begin()) : theSteps.size();
+}
+
+} // namespace IFCGTopo_ClipGeometryLocal
+
+bool IFCGTopo_ClipGeometry::IsInside (const Ring& theRing, const Points& thePoints, const gp_Dir& theNormal, const gp_Pnt& thePoint)
+                       {
+    const gp_Ax3 aFrame (thePoint, theNormal);
+    return IFCGTopo_ClipGeometryLocal::IsInside (theRing, thePoints, aFrame.XDirection().XYZ(), aFrame.YDirection().XYZ(), thePoint);
+}
+
 bool IFCGTopo_ClipGeometry::MakeCaps (const std::map<int, int>& theCapNext, const Points& thePoints, const opencascade::handle<Geom_Plane>& thePlane,
                                       const gp_Dir& theOutward, std::vector<Piece>& thePieces)
                        {
+    return MakeCaps (std::vector<std::pair<int, int>> (theCapNext.begin(), theCapNext.end()), thePoints, thePlane, theOutward, thePieces);
+}
+
+bool IFCGTopo_ClipGeometry::MakeCaps (const std::vector<std::pair<int, int>>& theCapNext, const Points& thePoints,
+                                      const opencascade::handle<Geom_Plane>& thePlane, const gp_Dir& theOutward, std::vector<Piece>& thePieces)
+                       {
+    namespace L = IFCGTopo_ClipGeometryLocal;
     // Where the body touches the plane along an edge from the kept side,
     // both its faces bound the cap there, each way: no cap there.
-    std::map<int, int> aCapNext;
+    std::vector<std::pair<int, int>> aCapNext;
+    aCapNext.reserve (theCapNext.size());
     for (const auto& aStep : theCapNext) {
-        const auto aBack = theCapNext.find (aStep.second);
-        if (aBack == theCapNext.end() || aBack->second != aStep.first) {
-            aCapNext.insert (aStep);
+        const size_t aBack = L::StepFrom (theCapNext, aStep.second);
+        if (aBack == theCapNext.size() || theCapNext[aBack].second != aStep.first) {
+            aCapNext.push_back (aStep);
         }
     }
     if (aCapNext.empty()) {
         return false;
     }
-    std::map<int, bool> isUsed;
+    const size_t        aNbSteps = aCapNext.size();
+    std::vector<char>   isUsed (aNbSteps, 0);
     std::vector<Ring>   anOuters, aHoles;
     std::vector<double> anAreas;
-    for (const auto& aStart : aCapNext) {
-        if (isUsed[aStart.first]) {
+    for (size_t aStart = 0; aStart < aNbSteps; ++aStart) {
+        if (isUsed[aStart]) {
             continue;
         }
-        Ring aLoop;
-        int  aCurrent = aStart.first;
+        // From each point of the loop to the next: a point no step leaves
+        // ends the loop there.
+        Ring   aLoop;
+        size_t aCurrent = aStart;
         while (!isUsed[aCurrent]) {
-            isUsed[aCurrent] = true;
-            aLoop.push_back (aCurrent);
-            const auto aNext = aCapNext.find (aCurrent);
-            if (aNext == aCapNext.end() || aLoop.size() > aCapNext.size()) {
+            isUsed[aCurrent] = 1;
+            aLoop.push_back (aCapNext[aCurrent].first);
+            const size_t aNext = L::StepFrom (aCapNext, aCapNext[aCurrent].second);
+            if (aNext == aNbSteps || aLoop.size() > aNbSteps) {
                 return false;
             }
-            aCurrent = aNext->second;
+            aCurrent = aNext;
         }
-        if (aCurrent != aStart.first || aLoop.size() < 3) {
+        if (aCurrent != aStart || aLoop.size() < 3) {
             return false;
         }
         const double anArea = Area (aLoop, thePoints, theOutward);
@@ -144,9 +175,12 @@ double IFCGTopo_ClipGeometry::SegmentDistance (const gp_XYZ& a0, const gp_XYZ& a
 
 bool IFCGTopo_ClipGeometry::IsInFace (const Face& theFace, const Points& thePoints, const gp_Pnt& thePoint)
                        {
-    bool isIn = false;
+    // One frame for all its rings: the same point seen along the same normal.
+    const gp_Ax3 aFrame (thePoint, theFace.Outward);
+    const gp_XYZ anX = aFrame.XDirection().XYZ(), anY = aFrame.YDirection().XYZ();
+    bool         isIn = false;
     for (const Ring& aRing : theFace.Rings) {
-        if (IsInside (aRing, thePoints, theFace.Outward, thePoint)) {
+        if (IFCGTopo_ClipGeometryLocal::IsInside (aRing, thePoints, anX, anY, thePoint)) {
             isIn = !isIn;
         }
     }

@@ -13,6 +13,7 @@
 #include <gp_XYZ.hxx>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -40,6 +41,11 @@ public:
     //! theOutward) each with the holes in it.
     static bool MakeCaps (const std::map<int, int>& theCapNext, const Points& thePoints, const opencascade::handle<Geom_Plane>& thePlane,
                           const gp_Dir& theOutward, std::vector<Piece>& thePieces);
+
+    //! The same of theCapNext as steps sorted by the point they leave, one
+    //! from each point.
+    static bool MakeCaps (const std::vector<std::pair<int, int>>& theCapNext, const Points& thePoints,
+                          const opencascade::handle<Geom_Plane>& thePlane, const gp_Dir& theOutward, std::vector<Piece>& thePieces);
 
     //! Whether thePoint lies inside thePolygon, in a plane.
     static bool IsInside (const std::vector<gp_XY>& thePolygon, const gp_XY& thePoint);

@@ -65,10 +65,16 @@ bool IsOnOrNearFace (const IFCGTopo_PlanarClip::Convex& theTool, const IFCGTopo_
     if (theFace.Outward.Dot (theSide.Plane.Axis().Direction()) <= 0.) {
         return false;
     }
+    // A corner farther than the gap on either side leaves the face neither
+    // on the side nor near it: most faces of a wall of many openings are
+    // told so by their first corner.
     double aLowest = Precision::Infinite(), aHighest = -Precision::Infinite();
     for (const IFCGTopo_ClipBody::Ring& aRing : theFace.Rings) {
         for (const int c : aRing) {
             const double aHeight = IFCGTopo_ToolCorners::Height (theSide.Plane, thePoints.Positions[c]);
+            if (aHeight < -aGap || aHeight > THE_SKIN_GAP) {
+                return false;
+            }
             aLowest = std::min (aLowest, aHeight);
             aHighest = std::max (aHighest, aHeight);
         }
