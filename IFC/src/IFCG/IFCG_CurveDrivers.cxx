@@ -372,6 +372,16 @@ void IFCG_Driver<IFCSchema_IfcTrimmedCurve>::Paste (const boost::intrusive_ptr<I
     }
     if (!theEntity->SenseAgreement) {
         std::swap (p1, p2);
+        // A curve that is not periodic cannot be run against its direction
+        // from a lower Trim1 to a higher Trim2: writers that say so (a
+        // profile's line back to its start, trimmed 0 to its length) mean
+        // the stretch between the trims, taken backwards. With the trims in
+        // this order the kernel took it forwards, and the profile's loop
+        // broke at that segment.
+        const bool isPeriodic = aCurve2d ? aCurve2d->Curve()->IsPeriodic() : aCurve3d->Curve()->IsPeriodic();
+        if (!isPeriodic && p1 > p2) {
+            std::swap (p1, p2);
+        }
     }
     if (aCurve2d) {
         theResult = new BaseGGeom_PCurve (new Geom2d_TrimmedCurve (aCurve2d->Curve(), p1, p2, theEntity->SenseAgreement, true));

@@ -1215,7 +1215,11 @@ TEST (IFCBridge_Test, OpeningsTurnedInwardOrOfAClosedShellCutTheirHole)
 // five faces written with "Done."); a slab as a faceted brep whose every
 // loop turns the wrong way (its faces facing in), less its middle by a
 // bounded half space, the two ends left as web-ifc meshes them (the
-// inside-out solid once lost nothing to the clip, 4.5 m3 written).
+// inside-out solid once lost nothing to the clip, 4.5 m3 written); a slab
+// whose profile closes with a line back to its start trimmed from 0 to its
+// length against the line's sense, as buildingSMART's sample of curve
+// parameters writes its partial ellipse (the line once ran forwards, the
+// loop broke and the slab was left out with "Profile has no curves").
 TEST (IFCBridge_Test, OutlinesTurnedOrLeftOpenBoundTheSolidsTheyMean)
 {
     const struct
@@ -1230,6 +1234,14 @@ TEST (IFCBridge_Test, OutlinesTurnedOrLeftOpenBoundTheSolidsTheyMean)
           "#83=IFCCARTESIANPOINT((300.,0.));\n#84=IFCCARTESIANPOINT((300.,200.));\n#85=IFCCARTESIANPOINT((0.,200.));\n"
           "#82=IFCPOLYLINE((#25,#83,#84,#85));\n",
           { 1e6, 300. * 200. * 100. } },
+        { "line back trimmed against its sense", "#51,#80",
+          "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n#81=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#82);\n"
+          "#83=IFCCARTESIANPOINT((400.,0.));\n#84=IFCCARTESIANPOINT((400.,300.));\n#85=IFCPOLYLINE((#25,#83,#84));\n"
+          "#86=IFCDIRECTION((0.8,0.6));\n#87=IFCVECTOR(#86,1.);\n#88=IFCLINE(#25,#87);\n"
+          "#89=IFCTRIMMEDCURVE(#88,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(500.)),.F.,.PARAMETER.);\n"
+          "#90=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#85);\n#91=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#89);\n"
+          "#82=IFCCOMPOSITECURVE((#90,#91),.F.);\n",
+          { 1e6, 400. * 300. / 2. * 100. } },
         { "shell inside out", "#150",
           "#101=IFCCARTESIANPOINT((0.,0.,0.));\n#102=IFCCARTESIANPOINT((6000.,0.,0.));\n#103=IFCCARTESIANPOINT((6000.,3000.,0.));\n"
           "#104=IFCCARTESIANPOINT((0.,3000.,0.));\n#105=IFCCARTESIANPOINT((0.,0.,250.));\n#106=IFCCARTESIANPOINT((6000.,0.,250.));\n"
