@@ -192,9 +192,7 @@ void TornavellGui_Application::FillGeneralSettings()
     }
     const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
     aPage->setProperty ("multiCores", Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true));
-    if ((aSettings->viewerMouseButton & (Qt::LeftButton | Qt::MiddleButton)) == 0) {
-        aSettings->viewerMouseButton = Qt::MiddleButton;
-    }
+    aSettings->viewerMouseButton = aSettings->ViewerMouseButton();
     aPage->setProperty ("viewerMouserControl", aSettings->viewerMouseButton);
     aPage->setProperty ("ghostHidden", aSettings->ghostHidden);
     aPage->setProperty ("highlightEnabled", aSettings->highlightEnabled);
@@ -230,7 +228,7 @@ void TornavellGui_Application::OnGeneralOptionUpdated()
         UZQuickOcc_View3d* aView = TornavellGui_Application_View (this);
         aSettings->viewerMouseButton = aPage->property ("viewerMouserControl").toInt();
         if (aView) {
-            aView->setControlMouseButton (aSettings->viewerMouseButton);
+            aView->setControlMouseButton (aSettings->ViewerMouseButton());
         }
         TornavellGui_Document* aDocument = ActiveGuiDocument();
         const int aUnits = aPage->property ("lengthUnits").toInt();

@@ -345,7 +345,7 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
         AddConnection (connect (myView, &UZQuickOcc_View3d::selectionChanged, this, &TornavellGui_Document::onView3dSelectionChanged));
         const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
         myView->ChangeGhostHideModeEnabled (aSettings->ghostHidden);
-        myView->setControlMouseButton (aSettings->viewerMouseButton);
+        myView->setControlMouseButton (aSettings->ViewerMouseButton());
         myView->SetGlobalSelectionMode (0, false);
     }
     AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::stateChangedByUI, this,

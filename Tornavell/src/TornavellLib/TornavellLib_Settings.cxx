@@ -120,6 +120,11 @@ QString TornavellLib_Settings::MesherGroup()
     return QUuid (QStringLiteral ("0df7c632-9f1d-4b23-a51f-5d008368248c")).toString();
 }
 
+int TornavellLib_Settings::ViewerMouseButton() const
+{
+    return viewerMouseButton == Qt::LeftButton ? Qt::LeftButton : Qt::MiddleButton;
+}
+
 int TornavellLib_Settings::SettingsFileVersion (const std::shared_ptr<QSettings>& theFile)
 {
     if (!theFile) {

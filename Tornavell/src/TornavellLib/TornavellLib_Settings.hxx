@@ -67,6 +67,13 @@ public:
     //! The Visualization mesher's settings group.
     static QString MesherGroup();
 
+    //! The mouse button that turns, pans and zooms the 3D view: the stored
+    //! one when it is the left or the middle (the two the Settings page
+    //! offers), else the middle, the default, which the Settings page then
+    //! shows. A damaged file may store any number, and the view given
+    //! another button would answer to no drag at all.
+    int ViewerMouseButton() const;
+
 public:
     bool                           poly2BRepPopupShow;
     bool                           ghostHidden;

@@ -3,8 +3,9 @@
 // diameter measured on a face of the shared STEP assembly (the kernel
 // measures the same part), the tree's look of a hidden part, the highlight
 // of a part under the pointer, perspective after the view cube's top view,
-// a second document's first direction, and the context menu beside the
-// Properties panel with Manipulate and Escape.
+// a second document's first direction, the context menu beside the
+// Properties panel with Manipulate and Escape, and the middle button's drags
+// that turn, pan and zoom the view.
 
 #include <TornavellGuiTest.hxx>
 #include <TornavellGuiTest_Window.hxx>
@@ -29,12 +30,15 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QWheelEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -637,18 +642,24 @@ TEST_F (TornavellGuiGL_DesktopViewTest, ContextMenuOverThePanelAndEscapeLeavesMa
 
 namespace {
 
-//! The bounds of what a view's picture shows of the model: the pixels
-//! darker than the light background in some channel, clear of the view's
-//! own controls (the tool buttons, the view cube, the corner below).
+//! Whether a pixel of a view's picture shows the model: darker than the
+//! light background in some channel, clear of the view's own controls (the
+//! tool buttons, the view cube, the corner below).
+bool DVT_IsModelAt (const QImage& theView, int theX, int theY)
+{
+    const int    aW = theView.width(), aH = theView.height();
+    const QColor aColour (theView.pixel (theX, theY));
+    const bool   isControl = (theX < aW / 4 && theY < aH / 8) || (theX > aW - aW / 8 && theY < aH / 6) || (theX < aW * 3 / 10 && theY > aH * 7 / 10);
+    return !isControl && std::min ({ aColour.red(), aColour.green(), aColour.blue() }) < 211;
+}
+
+//! The bounds of what a view's picture shows of the model.
 QRect DVT_ModelBounds (const QImage& theView)
 {
-    const int aW = theView.width(), aH = theView.height();
-    QRect     aBounds;
-    for (int aY = 0; aY < aH; ++aY) {
-        for (int aX = 0; aX < aW; ++aX) {
-            const QColor aColour (theView.pixel (aX, aY));
-            const bool   isControl = (aX < aW / 4 && aY < aH / 8) || (aX > aW - aW / 8 && aY < aH / 6) || (aX < aW * 3 / 10 && aY > aH * 7 / 10);
-            if (!isControl && std::min ({ aColour.red(), aColour.green(), aColour.blue() }) < 211) {
+    QRect aBounds;
+    for (int aY = 0; aY < theView.height(); ++aY) {
+        for (int aX = 0; aX < theView.width(); ++aX) {
+            if (DVT_IsModelAt (theView, aX, aY)) {
                 aBounds |= QRect (aX, aY, 1, 1);
             }
         }
@@ -739,4 +750,118 @@ TEST_F (TornavellGuiGL_DesktopViewTest, FocusOnVisibleFramesTheModel)
             << " of " << aFocused.width() << "x" << aFocused.height() << ")";
         ASSERT_TRUE (aProgram.Quit());
     }
+}
+
+namespace {
+
+//! The share of the model's pixels in either picture that are not the
+//! model in the other once the second is moved back by theShift: none when
+//! the model only moved by it, many when it turned.
+double DVT_OutlineChange (const QImage& theBefore, const QImage& theAfter, const QPoint& theShift)
+{
+    int anEither = 0, anOnlyOne = 0;
+    for (int aY = 0; aY < theBefore.height(); ++aY) {
+        for (int aX = 0; aX < theBefore.width(); ++aX) {
+            const QPoint aMoved (aX + theShift.x(), aY + theShift.y());
+            const bool   isBefore = DVT_IsModelAt (theBefore, aX, aY);
+            const bool   isAfter  = theAfter.rect().contains (aMoved) && DVT_IsModelAt (theAfter, aMoved.x(), aMoved.y());
+            anEither += isBefore || isAfter ? 1 : 0;
+            anOnlyOne += isBefore != isAfter ? 1 : 0;
+        }
+    }
+    return anEither > 0 ? double (anOnlyOne) / anEither : 0.;
+}
+
+//! A drag in the view as the X server reports one to the program: the
+//! press, moves with the button held that each carry the keys held, the
+//! release, all through the path the platform's pointer input takes into
+//! the window (QTest's moves would say no key is held). theMidway is called
+//! while the button is still down.
+void DVT_Drag (TornavellGuiTest::Program& theProgram, Qt::MouseButton theButton, Qt::KeyboardModifiers theKeys, const QPoint& theFrom,
+               const QPoint& theBy, const std::function<void()>& theMidway)
+{
+    QWindow*     aWindow = theProgram.Window();
+    const QPoint aStart  = TornavellGuiTest::Program::Rect (theProgram.Item (QStringLiteral ("view3d"))).topLeft() + theFrom;
+    auto         aSend   = [&] (const QPoint& thePoint, Qt::MouseButtons theHeld, Qt::MouseButton theChanged, QEvent::Type theType) {
+        qt_handleMouseEvent (aWindow, thePoint, aWindow->mapToGlobal (thePoint), theHeld, theChanged, theType, theKeys, ++QTest::lastMouseTimestamp);
+        QTest::qWait (15);
+    };
+    QTest::mouseMove (aWindow, aStart);
+    aSend (aStart, theButton, theButton, QEvent::MouseButtonPress);
+    const int aSteps = 20;
+    for (int aStep = 1; aStep <= aSteps; ++aStep) {
+        aSend (aStart + theBy * aStep / aSteps, theButton, Qt::NoButton, QEvent::MouseMove);
+    }
+    theProgram.WaitDrawn();
+    theMidway();
+    aSend (aStart + theBy, Qt::NoButton, theButton, QEvent::MouseButtonRelease);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+} // namespace
+
+// Drags with the middle button, the one the program turns the view with
+// until the person picks the left in Settings, over the model, the program
+// as a person first finds it: without a key the view turns (the model's outline is no
+// longer the old one moved), with Control it pans (the same outline, moved
+// with the pointer), with Shift it zooms (the outline grows or shrinks as
+// a whole); each shows its cursor while the button is down.
+TEST_F (TornavellGuiGL_DesktopViewTest, MiddleDragTurnsPansAndZoomsTheView)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    QImage aFrame;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    // Two notches of the wheel out: room around the model for it to move in.
+    const QPoint aViewAt = TornavellGuiTest::Program::Rect (myProgram.Item (QStringLiteral ("view3d"))).topLeft();
+    const QPoint aCentre = aViewAt + DVT_ModelBounds (aFrame).center();
+    for (int aTurn = 0; aTurn < 2; ++aTurn) {
+        QWheelEvent aWheel (aCentre, myProgram.Window()->mapToGlobal (aCentre), QPoint(), QPoint (0, -120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent (myProgram.Window(), &aWheel);
+        myProgram.WaitDrawn();
+    }
+    ASSERT_TRUE (DVT_WaitMoved (myProgram, aFrame)) << "the wheel moves the view";
+    QQuickItem* aView = myProgram.Item (QStringLiteral ("view3d"));
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+
+    struct Case
+    {
+        const char*           myName;
+        Qt::KeyboardModifiers myKeys;
+        QPoint                myBy;
+        Qt::CursorShape       myCursor; // the rotate and zoom cursors are pictures
+    };
+    for (const Case& aCase : { Case { "turn", Qt::NoModifier, QPoint (300, 60), Qt::BitmapCursor },
+                               Case { "pan", Qt::ControlModifier, QPoint (60, 30), Qt::ClosedHandCursor },
+                               Case { "zoom", Qt::ShiftModifier, QPoint (0, -60), Qt::BitmapCursor } }) {
+        SCOPED_TRACE (aCase.myName);
+        const QRect     aBefore = DVT_ModelBounds (aFrame);
+        const QPoint    aBy     = aCase.myBy;
+        Qt::CursorShape aDragging = Qt::ArrowCursor;
+        const QImage    aStart    = aFrame;
+        DVT_Drag (myProgram, Qt::MiddleButton, aCase.myKeys, aBefore.center(), aBy, [&]() { aDragging = aView->cursor().shape(); });
+        const bool isMoved = DVT_WaitMoved (myProgram, aFrame);
+        aFrame.save (aFolder + QStringLiteral ("/DesktopView_drag_%1.png").arg (QLatin1String (aCase.myName)));
+        EXPECT_EQ (aDragging, aCase.myCursor) << "the cursor while the button is down";
+        EXPECT_EQ (aView->cursor().shape(), Qt::ArrowCursor) << "the cursor after the release";
+        ASSERT_TRUE (isMoved) << "the drag leaves the view as it was";
+        const QRect   anAfter = DVT_ModelBounds (aFrame);
+        const QPoint  aShift  = anAfter.center() - aBefore.center();
+        const double  aChange = DVT_OutlineChange (aStart, aFrame, aShift);
+        const double  aWider  = double (anAfter.width()) / aBefore.width();
+        const double  aTaller = double (anAfter.height()) / aBefore.height();
+        std::ostringstream aSeen;
+        aSeen << "bounds " << aBefore.width() << "x" << aBefore.height() << "+" << aBefore.x() << "+" << aBefore.y() << " to " << anAfter.width()
+              << "x" << anAfter.height() << "+" << anAfter.x() << "+" << anAfter.y() << ", outline change " << aChange;
+        std::cout << aCase.myName << ": " << aSeen.str() << std::endl;
+        if (aCase.myKeys == Qt::NoModifier) {
+            EXPECT_GT (aChange, 0.1) << "the view turns: " << aSeen.str();
+        } else if (aCase.myKeys == Qt::ControlModifier) {
+            EXPECT_LT (aChange, 0.05) << "the model only moves: " << aSeen.str();
+            EXPECT_LE ((aShift - aBy).manhattanLength(), 8) << "it moves with the pointer: " << aSeen.str();
+        } else {
+            EXPECT_TRUE ((aWider > 1.08 && aTaller > 1.08) || (aWider < 0.92 && aTaller < 0.92)) << "the model grows or shrinks: " << aSeen.str();
+        }
+    }
+    ASSERT_TRUE (myProgram.Quit());
 }

@@ -129,6 +129,25 @@ TEST (TornavellLib_SettingsTest, PublicItemsOfEachGeneration)
     EXPECT_EQ (TornavellLib_Settings::SettingsFileVersion (TornavellLib_SettingsTest_File (aDir, { { "common/settings version", 205 } })), 205);
 }
 
+// The button the view is given: the left or the middle as stored (the two
+// the Settings page offers), the middle, the default the page then shows,
+// for anything else a damaged file holds, with which no drag would move the
+// view.
+TEST (TornavellLib_SettingsTest, ViewerMouseButtonIsTheLeftOrTheMiddle)
+{
+    struct Case
+    {
+        int myStored;
+        int myGiven;
+    };
+    for (const Case& aCase : { Case { Qt::LeftButton, Qt::LeftButton }, Case { Qt::MiddleButton, Qt::MiddleButton }, Case { 0, Qt::MiddleButton },
+                               Case { Qt::RightButton, Qt::MiddleButton }, Case { Qt::LeftButton | Qt::MiddleButton, Qt::MiddleButton } }) {
+        TornavellLib_Settings aSettings;
+        aSettings.viewerMouseButton = aCase.myStored;
+        EXPECT_EQ (aSettings.ViewerMouseButton(), aCase.myGiven) << "stored " << aCase.myStored;
+    }
+}
+
 TEST (TornavellLib_SettingsTest, A205FileAsTheUserHasIt)
 {
     // Written as an older program wrote it: the mesher then lived under
