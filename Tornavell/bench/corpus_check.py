@@ -1232,6 +1232,13 @@ def main():
     args = parser.parse_args()
     if args.resort:
         return resort(args)
+    # Every conversion runs in a work folder of its own: a path given
+    # relative to here would name nothing there, and each file would come
+    # out refused.
+    args.build, args.peer = os.path.abspath(args.build), os.path.abspath(args.peer)
+    args.paths = [os.path.abspath(p) for p in args.paths]
+    if not os.access(os.path.join(args.build, "bin/tornavellconv"), os.X_OK):
+        sys.exit("corpus_check.py: no converter at %s" % os.path.join(args.build, "bin/tornavellconv"))
     runner = Runner(args)
     os.makedirs(args.out, exist_ok=True)
     label = args.label or "run"

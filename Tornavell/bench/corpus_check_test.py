@@ -246,5 +246,50 @@ class Labels(unittest.TestCase):
         self.assertEqual((got["layers"], got["instances"], got["instance_colours"]), (["Walls"], ["Box"], ["#FF0000"]))
 
 
+class Paths(unittest.TestCase):
+    """Paths given relative to where the check is started: each conversion
+    runs in a work folder of its own, where they would name nothing."""
+
+    def run_main(self, work, argv):
+        import contextlib
+        import io
+        here = os.getcwd()
+        saved = sys.argv
+        os.chdir(work)
+        try:
+            sys.argv = ["corpus_check.py"] + argv
+            with contextlib.redirect_stdout(io.StringIO()):
+                cc.main()
+        finally:
+            sys.argv = saved
+            os.chdir(here)
+
+    def test_relative_build_peer_and_corpus(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as work:
+            log = os.path.join(work, "calls")
+            os.makedirs(os.path.join(work, "build", "bin"))
+            os.makedirs(os.path.join(work, "corpus"))
+            open(os.path.join(work, "corpus", "a.brep"), "w").close()
+            for tool in (os.path.join(work, "build", "bin", "tornavellconv"), os.path.join(work, "peer")):
+                with open(tool, "w") as f:
+                    f.write("#!/bin/sh\necho \"$(basename $0) $*\" >> %s\nexit 1\n" % log)
+                os.chmod(tool, 0o755)
+            self.run_main(work, ["--build", "build", "--peer", "peer", "--out", "out", "-j", "1", "corpus"])
+            with open(log) as f:
+                calls = f.read().splitlines()
+            source = os.path.join(work, "corpus", "a.brep")
+            self.assertIn("peer --item-names " + source, calls)
+            self.assertTrue(any(c.startswith("tornavellconv -i " + source + " -e ") for c in calls), calls)
+
+    def test_missing_converter_stops_the_check(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as work:
+            with self.assertRaises(SystemExit) as stop:
+                self.run_main(work, ["--build", "nowhere", "--out", "out", work])
+            self.assertIn("no converter at " + os.path.join(work, "nowhere", "bin", "tornavellconv"), str(stop.exception.code))
+            self.assertFalse(os.path.exists(os.path.join(work, "out")))
+
+
 if __name__ == "__main__":
     unittest.main()
