@@ -276,9 +276,13 @@ void ACISModelXDEG_KeepWrittenBoundaries (const TopoDS_Shape& theShape, double t
         if (aDeviation > BRep_Tool::Tolerance (anEdge)) {
             aBuilder.UpdateEdge (anEdge, aDeviation);
         }
+        // With the kernel's own margin over a measured gap: healing moves
+        // a curve's end by a rounding, and a vertex exactly as wide as the
+        // gap then fell short of it (by 1e-12 on a 5.4e-6 gap) and was
+        // found invalid.
         for (int j = 0; j < 2; ++j) {
             if (!aVertices[j].IsNull()) {
-                aBuilder.UpdateVertex (aVertices[j], std::max (aDeviation, aGaps[j]));
+                aBuilder.UpdateVertex (aVertices[j], 1.000001 * std::max (aDeviation, aGaps[j]));
             }
         }
     }

@@ -135,11 +135,8 @@ QByteArray ACISBridge_Test_SabPrism (const QString& theDir)
 //! a BRep file (the converter's, for another format) and of the file read
 //! back, theConsole the second run's. Each run must end with status 0 or,
 //! where isLossAllowed, with a loss told.
-void ACISBridge_Test_ThroughSat (const char* theFixture, bool isLossAllowed, TopoDS_Shape theShapes[2], std::string& theConsole)
+void ACISBridge_Test_ThroughSat (const QString& aSource, bool isLossAllowed, TopoDS_Shape theShapes[2], std::string& theConsole)
 {
-    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                           + QStringLiteral ("/data/ACISBridge/") + QLatin1String (theFixture);
     const bool          isBRep  = aSource.endsWith (QStringLiteral (".brep"));
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -164,6 +161,14 @@ void ACISBridge_Test_ThroughSat (const char* theFixture, bool isLossAllowed, Top
     BRep_Builder aBuilder;
     ASSERT_TRUE (BRepTools::Read (theShapes[0], aBRep.toLocal8Bit().constData(), aBuilder));
     ASSERT_TRUE (BRepTools::Read (theShapes[1], aBack.toLocal8Bit().constData(), aBuilder));
+}
+
+void ACISBridge_Test_ThroughSat (const char* theFixture, bool isLossAllowed, TopoDS_Shape theShapes[2], std::string& theConsole)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    ACISBridge_Test_ThroughSat ((aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                                    + QStringLiteral ("/data/ACISBridge/") + QLatin1String (theFixture),
+                                isLossAllowed, theShapes, theConsole);
 }
 
 } // namespace
@@ -327,6 +332,36 @@ TEST (ACISBridge_Test, SmallFacesOfALargeSurfaceAreKept)
     EXPECT_EQ (aBackMeasures.Faces, 2);
     EXPECT_NEAR (aBackMeasures.Area, aSourceMeasures.Area, 1e-5 * aSourceMeasures.Area);
     EXPECT_TRUE (aBackMeasures.IsValid);
+}
+
+// A vertex as wide as the gap between it and its edge's end: the SAT file
+// carries no tolerances, the reader widens each vertex to the gap it
+// measures, and healing then moved an arc's end by a rounding, so the vertex
+// fell short of it by 1e-12 and the solid read back invalid. The file is
+// buildingSMART's IFC 4.3 sample of curve parameters in degrees (in
+// xBimTeam/XbimEssentials' tests, read in place from the public corpora):
+// a column on a partial ellipse closed by a line trimmed against its sense.
+TEST (ACISBridge_Test, VertexAsWideAsItsGapStaysValidAfterHealing)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString    aSource  = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                           + QStringLiteral ("/xbim/Tests__TestFiles__IFC4x3_ADD2__curve-parameters-in-degrees.ifc");
+    if (!QFile::exists (aSource)) {
+        GTEST_SKIP() << "no " << aSource.toStdString();
+    }
+    TopoDS_Shape aShapes[2];
+    std::string  aConsole;
+    ACISBridge_Test_ThroughSat (aSource, false, aShapes, aConsole);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const VeltoTest::ShapeMeasures aSourceMeasures = VeltoTest::Measure (aShapes[0], 1e-9);
+    const VeltoTest::ShapeMeasures aBackMeasures   = VeltoTest::Measure (aShapes[1], 1e-9);
+    ASSERT_EQ (aSourceMeasures.Solids, 3);
+    ASSERT_TRUE (aSourceMeasures.IsValid);
+    EXPECT_EQ (aBackMeasures.Solids, 3);
+    EXPECT_NEAR (aBackMeasures.Volume, aSourceMeasures.Volume, 1e-9 * aSourceMeasures.Volume);
+    EXPECT_TRUE (aBackMeasures.IsValid) << aConsole;
 }
 
 // A face on an extrusion of an ellipse whose parameter curves, B-splines as
