@@ -1431,10 +1431,20 @@ bool HasNearFaces (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theT
 //! body's (HasNearFaces): where it parts no piece from the body, and joins
 //! no corner (IsJoinedByTheFuzzyValue). The exact cuts of two beams left
 //! the hair a solid of its own (0.14 and 25 mm3), and the one of a wall
-//! widened a corner to 1.6; the cut is then made as before.
+//! widened a corner to 1.6; the cut is then made as before. So where it
+//! holds more than the body, which no cut does: of a wall whose window
+//! the cut before had taken, the exact cut of an opening through it and
+//! a hair past both faces took nothing and added 808 mm3, valid and
+//! without a warning.
 bool IsExactTaken (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theExact)
 {
-    return NbSolids (theExact) <= NbSolids (theBody) && !IsJoinedByTheFuzzyValue (theBody, theTools, theExact);
+    if (NbSolids (theExact) > NbSolids (theBody) || IsJoinedByTheFuzzyValue (theBody, theTools, theExact)) {
+        return false;
+    }
+    GProp_GProps aBody, anExact;
+    BRepGProp::VolumeProperties (theBody, aBody);
+    BRepGProp::VolumeProperties (theExact, anExact);
+    return anExact.Mass() <= aBody.Mass() + 1e-9 * std::abs (aBody.Mass());
 }
 
 template <typename Operation>

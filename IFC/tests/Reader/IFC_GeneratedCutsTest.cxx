@@ -2133,11 +2133,13 @@ TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
 // as not cut. Seed 87209: a slab less a box turned with an edge in its side
 // face, then less a faceted recess; the kernel's second cut left the box's
 // void a solid of its own beside the slab unvoided, and the box was counted
-// twice over (+27 dm3).
+// twice over (+27 dm3). Seed 85753: a clipped wall whose window was cut,
+// then an opening through it a hair past both faces: the exact cut, asked
+// first for the hair, took nothing and added a skin (+4.36 dm3 in all).
 TEST (IFC_GeneratedCuts, FixedSeeds)
 {
     IFCGC::ExpectRight ({ 3562u, 3836u });
-    IFCGC::ExpectRight ({ 118u, 250u, 87209u }, IFCGC::MakeCut);
+    IFCGC::ExpectRight ({ 118u, 250u, 85753u, 87209u }, IFCGC::MakeCut);
 }
 
 // A slab less an arc-profile tool swept across it as the slab is, made as
