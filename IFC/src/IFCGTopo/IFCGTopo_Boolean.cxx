@@ -935,6 +935,83 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
     return aFates;
 }
 
+//! theShape with each solid of a lone shell bounding a negative volume,
+//! a void the kernel did not put in the solid around it, put there: a slab
+//! with a pocket whose edge lies in the slab's side face, cut again by a
+//! recess elsewhere, came out as the slab unvoided and the pocket's shell
+//! a solid of its own, each valid and without a warning; turned outward
+//! later, the pocket was counted twice over. A void no solid holds stays.
+TopoDS_Shape WithVoidsPlaced (const TopoDS_Shape& theShape)
+{
+    // A void needs another solid to be put in: a result of one solid, as
+    // most are, is not measured.
+    if (NbSolids (theShape) < 2) {
+        return theShape;
+    }
+    std::vector<TopoDS_Shape> aSolids, aVoids;
+    for (TopExp_Explorer anIt (theShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+        int aNbShells = 0;
+        for (TopoDS_Iterator aShells (anIt.Current()); aShells.More(); aShells.Next()) {
+            ++aNbShells;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (anIt.Current(), aProps);
+        (aNbShells == 1 && aProps.Mass() < 0. ? aVoids : aSolids).push_back (anIt.Current());
+    }
+    if (aVoids.empty() || aSolids.empty() || TopExp_Explorer (theShape, TopAbs_FACE, TopAbs_SOLID).More()) {
+        return theShape;
+    }
+    // Held where no centre of a face of the void is out of the solid and
+    // one is in it: the void's faces lie inside the solid but where they
+    // touch its boundary.
+    const auto isHeld = [] (const TopoDS_Shape& theSolid, const TopoDS_Shape& theVoid) {
+        BRepClass3d_SolidClassifier aClassifier (theSolid);
+        bool                        isIn = false;
+        for (TopExp_Explorer aFaces (theVoid, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::SurfaceProperties (aFaces.Current(), aProps);
+            aClassifier.Perform (aProps.CentreOfMass(), Precision::Confusion());
+            if (aClassifier.State() == TopAbs_OUT) {
+                return false;
+            }
+            isIn = isIn || aClassifier.State() == TopAbs_IN;
+        }
+        return isIn;
+    };
+    BRep_Builder              aBuilder;
+    std::vector<TopoDS_Shape> aKept;
+    bool                      isChanged = false;
+    for (const TopoDS_Shape& aVoid : aVoids) {
+        auto aHolder = std::find_if (aSolids.begin(), aSolids.end(), [&] (const TopoDS_Shape& theSolid) { return isHeld (theSolid, aVoid); });
+        if (aHolder == aSolids.end()) {
+            aKept.push_back (aVoid);
+            continue;
+        }
+        TopoDS_Solid aSolid;
+        aBuilder.MakeSolid (aSolid);
+        for (TopoDS_Iterator aShells (*aHolder); aShells.More(); aShells.Next()) {
+            aBuilder.Add (aSolid, aShells.Value());
+        }
+        for (TopoDS_Iterator aShells (aVoid); aShells.More(); aShells.Next()) {
+            aBuilder.Add (aSolid, aShells.Value());
+        }
+        *aHolder = aSolid;
+        isChanged = true;
+    }
+    if (!isChanged) {
+        return theShape;
+    }
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    for (const TopoDS_Shape& aSolid : aSolids) {
+        aBuilder.Add (aCompound, aSolid);
+    }
+    for (const TopoDS_Shape& aVoid : aKept) {
+        aBuilder.Add (aCompound, aVoid);
+    }
+    return aCompound;
+}
+
 //! Why a cut that warned did not take what theTools hold of theBody, where
 //! it took nothing although a tool reaches into it, or theFates tell that
 //! it kept a corner a tool holds; null where nothing shows it.
@@ -1005,7 +1082,7 @@ bool PerformBOP (const TopoDS_Shape& theA,
         theReason = aStream.str();
         return false;
     }
-    theShape = WithoutTraces (anOperation.Shape());
+    theShape = WithVoidsPlaced (WithoutTraces (anOperation.Shape()));
     theHasWarnings = aFiller.HasWarnings() || anOperation.HasWarnings();
     return true;
 }
@@ -1354,10 +1431,20 @@ bool HasNearFaces (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theT
 //! body's (HasNearFaces): where it parts no piece from the body, and joins
 //! no corner (IsJoinedByTheFuzzyValue). The exact cuts of two beams left
 //! the hair a solid of its own (0.14 and 25 mm3), and the one of a wall
-//! widened a corner to 1.6; the cut is then made as before.
+//! widened a corner to 1.6; the cut is then made as before. So where it
+//! holds more than the body, which no cut does: of a wall whose window
+//! the cut before had taken, the exact cut of an opening through it and
+//! a hair past both faces took nothing and added 808 mm3, valid and
+//! without a warning.
 bool IsExactTaken (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theExact)
 {
-    return NbSolids (theExact) <= NbSolids (theBody) && !IsJoinedByTheFuzzyValue (theBody, theTools, theExact);
+    if (NbSolids (theExact) > NbSolids (theBody) || IsJoinedByTheFuzzyValue (theBody, theTools, theExact)) {
+        return false;
+    }
+    GProp_GProps aBody, anExact;
+    BRepGProp::VolumeProperties (theBody, aBody);
+    BRepGProp::VolumeProperties (theExact, anExact);
+    return anExact.Mass() <= aBody.Mass() + 1e-9 * std::abs (aBody.Mass());
 }
 
 template <typename Operation>
@@ -1704,7 +1791,7 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     if (!aCut->IsDone() || aCut->HasErrors()) {
         return false;
     }
-    const TopoDS_Shape aShape = WithoutTraces (aCut->Shape());
+    const TopoDS_Shape aShape = WithVoidsPlaced (WithoutTraces (aCut->Shape()));
     TopTools_ListOfShape anOperands (theTools);
     anOperands.Append (theA);
     // Refused as a whole, the openings are cut in smaller groups, down to

@@ -2130,11 +2130,16 @@ TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
 // Seeds 118 and 250, of all the draws: a slab and a wall written as faceted
 // breps wound inward, read without the healing, were left inside out and
 // uncut by their openings (-5.37 m3 for 4.36, -1.61 for 1.57), told only
-// as not cut.
+// as not cut. Seed 87209: a slab less a box turned with an edge in its side
+// face, then less a faceted recess; the kernel's second cut left the box's
+// void a solid of its own beside the slab unvoided, and the box was counted
+// twice over (+27 dm3). Seed 85753: a clipped wall whose window was cut,
+// then an opening through it a hair past both faces: the exact cut, asked
+// first for the hair, took nothing and added a skin (+4.36 dm3 in all).
 TEST (IFC_GeneratedCuts, FixedSeeds)
 {
     IFCGC::ExpectRight ({ 3562u, 3836u });
-    IFCGC::ExpectRight ({ 118u, 250u }, IFCGC::MakeCut);
+    IFCGC::ExpectRight ({ 118u, 250u, 85753u, 87209u }, IFCGC::MakeCut);
 }
 
 // A slab less an arc-profile tool swept across it as the slab is, made as
