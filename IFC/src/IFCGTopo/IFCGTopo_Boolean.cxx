@@ -856,13 +856,16 @@ struct CornerFates
 //! warned or took next to nothing), TakesAFreeCorner only where every tool
 //! is a finite solid.
 CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult,
-                            bool theIsHeldAsked, Measures& theMeasures)
+                            bool theIsHeldAsked, bool theIsWarned, Measures& theMeasures)
 {
     CornerFates aFates;
     const int   aNbResultSolids = NbSolids (theResult);
     // A tool that is no finite solid holds no corner, and leaves none free
-    // that could be told from a lost piece.
-    bool isFreeAsked = aNbResultSolids < NbSolids (theBody);
+    // that could be told from a lost piece. A cut that warned may lose a
+    // piece where the tools part the body too, the count of solids then
+    // the body's: an exact cut of a wall's part by openings, one a hair
+    // short of its face, dropped the piece the openings cut loose (13 dm3).
+    bool isFreeAsked = aNbResultSolids < NbSolids (theBody) || theIsWarned;
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && isFreeAsked; anIt.Next()) {
         isFreeAsked = IsFiniteSolid (anIt.Value());
     }
@@ -1103,7 +1106,7 @@ const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape&
     const bool  isHeldAsked = theHasWarnings || theIsSeveral || TookNextToNothing (theBody, theResult, theMeasures);
     const bool  isTookNothing = theHasWarnings && TookNothing (theBody, theTools, theResult, theMeasures);
     const bool  isPieceAsked = isHeldAsked || NbSolids (theResult) > NbSolids (theBody);
-    CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked, theMeasures);
+    CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked, theHasWarnings, theMeasures);
     aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isPieceAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools, theMeasures));
     if (const char* aMissed = isPieceAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
         return aMissed;

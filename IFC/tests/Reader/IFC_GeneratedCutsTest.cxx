@@ -2136,10 +2136,15 @@ TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
 // twice over (+27 dm3). Seed 85753: a clipped wall whose window was cut,
 // then an opening through it a hair past both faces: the exact cut, asked
 // first for the hair, took nothing and added a skin (+4.36 dm3 in all).
+// Seed 57902: a wall's part clipped and less two faceted breps, then less
+// openings, two a hair off its face: the exact cut of three of them at
+// once dropped, with a warning only, the piece the openings before had cut
+// loose at its top (-13.4 dm3), while the tools parted another, so the
+// count of solids stayed the body's.
 TEST (IFC_GeneratedCuts, FixedSeeds)
 {
     IFCGC::ExpectRight ({ 3562u, 3836u });
-    IFCGC::ExpectRight ({ 118u, 250u, 85753u, 87209u }, IFCGC::MakeCut);
+    IFCGC::ExpectRight ({ 118u, 250u, 57902u, 85753u, 87209u }, IFCGC::MakeCut);
 }
 
 // A slab less an arc-profile tool swept across it as the slab is, made as
