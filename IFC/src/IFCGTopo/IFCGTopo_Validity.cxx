@@ -41,15 +41,53 @@ namespace velto {
 namespace internal {
 namespace IFCGTopo_ValidityLocal {
 
+//! The kernel's check of one kind of shape, which the classes below make
+//! faster in one kind of context: each asks here whether a context was
+//! checked, and keeps its findings where the kernel's own would be kept.
+template <typename Check>
+class Contextual : public Check
+{
+public:
+    using Check::Check;
+
+protected:
+    //! The list of theContext's findings, bound empty on first sight; null
+    //! where it was bound before (checked, or being checked on another
+    //! thread).
+    opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> Bind (const TopoDS_Shape& theContext)
+    {
+        const Standard_Mutex::Sentry aLock (this->myMutex.get());
+        if (this->myMap.IsBound (theContext)) {
+            return opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>>();
+        }
+        return *this->myMap.Bound (theContext, new NCollection_Shared<BRepCheck_ListOfStatus>());
+    }
+
+    //! Whether theContext was bound.
+    bool IsBound (const TopoDS_Shape& theContext)
+    {
+        const Standard_Mutex::Sentry aLock (this->myMutex.get());
+        return this->myMap.IsBound (theContext);
+    }
+
+    //! theList as the kernel leaves a list without findings.
+    static void Close (NCollection_Shared<BRepCheck_ListOfStatus>& theList)
+    {
+        if (theList.IsEmpty()) {
+            theList.Append (BRepCheck_NoError);
+        }
+    }
+};
+
 //! A vertex's check that, on a face, tests its point on the face's surface
 //! as the kernel's does, without first looking for it among the face's
 //! vertices: it is asked only of the face's own. Of any other context, the
 //! kernel's.
-class FaceVertex : public BRepCheck_Vertex
+class FaceVertex : public Contextual<BRepCheck_Vertex>
 {
 public:
     explicit FaceVertex (const TopoDS_Vertex& theVertex)
-        : BRepCheck_Vertex (theVertex)
+        : Contextual (theVertex)
     {
     }
 
@@ -59,13 +97,9 @@ public:
             BRepCheck_Vertex::InContext (theFace);
             return;
         }
-        opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> aList;
-        {
-            const Standard_Mutex::Sentry aLock (myMutex.get());
-            if (myMap.IsBound (theFace)) {
-                return;
-            }
-            aList = *myMap.Bound (theFace, new NCollection_Shared<BRepCheck_ListOfStatus>());
+        const opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> aList = Bind (theFace);
+        if (aList.IsNull()) {
+            return;
         }
         const BRep_TVertex*         aVertex = static_cast<const BRep_TVertex*> (myShape.TShape().get());
         const BRep_TFace*           aFace = static_cast<const BRep_TFace*> (theFace.TShape().get());
@@ -84,9 +118,7 @@ public:
                 }
             }
         }
-        if (aList->IsEmpty()) {
-            aList->Append (BRepCheck_NoError);
-        }
+        Close (*aList);
     }
 };
 
@@ -95,11 +127,11 @@ public:
 //! what it finds as found on the face: the kernel's looks for the edge
 //! among all the face's edges first, and reads of the face no more than
 //! its surface and place.
-class FaceEdge : public BRepCheck_Edge
+class FaceEdge : public Contextual<BRepCheck_Edge>
 {
 public:
     explicit FaceEdge (const TopoDS_Edge& theEdge)
-        : BRepCheck_Edge (theEdge)
+        : Contextual (theEdge)
     {
     }
 
@@ -109,11 +141,8 @@ public:
             BRepCheck_Edge::InContext (theFace);
             return;
         }
-        {
-            const Standard_Mutex::Sentry aLock (myMutex.get());
-            if (myMap.IsBound (theFace)) {
-                return;
-            }
+        if (IsBound (theFace)) {
+            return;
         }
         // The face's place and its surface's in one, on a face left where
         // it is: the edge then lies in it as it lies in the face.
@@ -151,11 +180,11 @@ public:
 //! opposite ways: the kernel's looks for each edge among all the edges of
 //! both its faces, and on a slab whose face holds the edges of all its
 //! holes that one test was the long pole of the whole analysis.
-class FaceShell : public BRepCheck_Shell
+class FaceShell : public Contextual<BRepCheck_Shell>
 {
 public:
     explicit FaceShell (const TopoDS_Shell& theShell)
-        : BRepCheck_Shell (theShell)
+        : Contextual (theShell)
     {
     }
 
@@ -165,13 +194,9 @@ public:
             BRepCheck_Shell::InContext (theSolid);
             return;
         }
-        opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> aList;
-        {
-            const Standard_Mutex::Sentry aLock (myMutex.get());
-            if (myMap.IsBound (theSolid)) {
-                return;
-            }
-            aList = *myMap.Bound (theSolid, new NCollection_Shared<BRepCheck_ListOfStatus>());
+        const opencascade::handle<NCollection_Shared<BRepCheck_ListOfStatus>> aList = Bind (theSolid);
+        if (aList.IsNull()) {
+            return;
         }
         TopExp_Explorer anIt (theSolid, TopAbs_SHELL);
         while (anIt.More() && !anIt.Current().IsSame (myShape)) {
@@ -187,9 +212,7 @@ public:
         } else if (!IsUnorientable()) {
             BRepCheck::Add (*aList, IsOrientedAlong() ? BRepCheck_NoError : Orientation());
         }
-        if (aList->IsEmpty()) {
-            aList->Append (BRepCheck_NoError);
-        }
+        Close (*aList);
     }
 
 private:
