@@ -1395,3 +1395,81 @@ TEST (MeshBridge_Test, ObjVertexColoursNotReadAreTold)
         TornavellTest::Convert (aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), QStringLiteral ("box.stl"));
     EXPECT_FALSE ((aPlain.myOut + aPlain.myErr).contains (QStringLiteral ("colours"))) << (aPlain.myOut + aPlain.myErr).toStdString();
 }
+
+namespace {
+
+//! A file of the public corpora (VELTO_CORPORA_DIR, else /work/corpora), read
+//! in place; the cases on it are skipped where it is not there.
+QString MeshBridge_Test_Corpus (const QString& theRelative)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    return (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora)) + QLatin1Char ('/') + theRelative;
+}
+
+//! The triangles of an STL file as OCCT reads them; -1 where it reads none.
+int MeshBridge_Test_StlTriangles (const QString& thePath)
+{
+    if (!QFile::exists (thePath)) {
+        return -1;
+    }
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (thePath.toLocal8Bit().constData());
+    return aMesh.IsNull() ? -1 : aMesh->NbTriangles();
+}
+
+} // namespace
+
+// Text that does not start with "solid" is neither ASCII nor binary STL:
+// read as binary, Online3DViewer's single_triangle_with_comments.stl (MIT,
+// kovacsv/Online3DViewer, read in place; "# comment" lines before and
+// inside its solid) was refused with facets of letters "beyond any model's
+// size" and a facet count of 543,973,741, and words after an ASCII solid
+// made the run end with losses. Now the refusal says the file is text that
+// does not start so, with its first line, and text after the last solid is
+// a WARNING: the solid before it is kept whole (2 triangles, as OCCT reads
+// the written STL). A binary solid whose header is text (Online3DViewer's
+// stl_binary.stl, "SketchUp STL ...") is read as before.
+TEST (MeshBridge_Test, StlTextThatIsNotStlIsTold)
+{
+    const QByteArray anAscii = "solid two\nfacet normal 0 0 1\n outer loop\n  vertex 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\n"
+                               "facet normal 0 0 1\n outer loop\n  vertex 1 0 0\n  vertex 1 1 0\n  vertex 0 1 0\n endloop\nendfacet\nendsolid two\n";
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aTrailing = aDir.path() + QStringLiteral ("/trailing.stl");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aTrailing, anAscii + "# made by hand, for the test of text after the last solid\n"));
+    const struct
+    {
+        const char* myWhat;
+        QString     myInput;
+        int         myStatus;
+        QString     myMessage;
+        int         myTriangles;
+    } THE_CASES[] = {
+        { "comments before the solid", MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/single_triangle_with_comments.stl")), 1,
+          QStringLiteral ("  ERROR: STL: no facet was read: the file is text that does not start with \"solid\" (its first line: \"# comment\"): "
+                          "it is neither ASCII STL, which starts with \"solid\", nor binary STL\n"),
+          -1 },
+        { "text after the solid", aTrailing, 0,
+          QStringLiteral ("  WARNING: STL: the text after solid 1 (from byte %1, its first line \"# made by hand, for the test of text after the "
+                          "last solid\") does not start with \"solid\" and is not read; the solids before it are kept\n")
+              .arg (anAscii.size()),
+          2 },
+        { "binary, its header text", MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/stl_binary.stl")), 0,
+          QStringLiteral ("  WARNING: STL writer: 12 facets of no area or naming points that do not exist are left out\n"), 716 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        if (!QFile::exists (aCase.myInput)) {
+            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            continue;
+        }
+        QFile::remove (aDir.path() + QStringLiteral ("/out.stl"));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out.stl"));
+        const QString     aText    = aRun.myOut + aRun.myErr;
+        const std::string aConsole = aText.toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aConsole;
+        EXPECT_EQ (aText.count (aCase.myMessage), 1) << aConsole;
+        EXPECT_EQ (aText.count (QStringLiteral ("ERROR")), aCase.myStatus == 0 ? 0 : 2) << aConsole;
+        EXPECT_FALSE (aText.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
+        EXPECT_EQ (MeshBridge_Test_StlTriangles (aDir.path() + QStringLiteral ("/out.stl")), aCase.myTriangles) << aConsole;
+    }
+}
