@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -251,6 +252,16 @@ bool OBJBase_Parser_HasColour (const std::string& theText)
     return false;
 }
 
+//! Elements of OBJ geometry that the reader does not read: each is counted
+//! and told, since its geometry is lost.
+struct OBJBase_Parser_NotRead
+{
+    const char* myWords[3];
+    const char* myWhat;
+    size_t      myCount;
+    size_t      myFirstLine;
+};
+
 bool OBJBase_Parser_IsInside (const boost::filesystem::path& thePath, const boost::filesystem::path& theFolder)
 {
     auto anIt = thePath.begin();
@@ -405,6 +416,13 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
 
     auto aCurrent = std::make_shared<OBJBase_Object>();
     aCurrent->SetMaterial (aMaterial, FindMaterial (aMaterial));
+
+    OBJBase_Parser_NotRead aNotRead[] = {
+        { { "l", nullptr, nullptr }, "line", 0, 0 },
+        { { "p", nullptr, nullptr }, "point", 0, 0 },
+        { { "curv", "curv2", "surf" }, "free-form curve or surface", 0, 0 },
+    };
+    myNotRead.clear();
 
     std::string aWord, anArguments;
     bool        isCancelled = false;
@@ -563,8 +581,24 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                 }
                 myPoints.push_back (aPoint);
             }
+        } else {
+            for (OBJBase_Parser_NotRead& aKind : aNotRead) {
+                if (std::any_of (std::begin (aKind.myWords), std::end (aKind.myWords),
+                                 [&aWord] (const char* theWord) { return theWord && aWord == theWord; })
+                    && aKind.myCount++ == 0) {
+                    aKind.myFirstLine = myLineNumber;
+                }
+            }
         }
         ++aStatementNb;
+    }
+    for (const OBJBase_Parser_NotRead& aKind : aNotRead) {
+        if (aKind.myCount > 0) {
+            myNotRead += (myNotRead.empty() ? "" : ", ") + std::to_string (aKind.myCount) + " " + aKind.myWhat + " statement(s) ('"
+                       + aKind.myWords[0] + (aKind.myWords[1] ? std::string ("', '") + aKind.myWords[1] : std::string())
+                       + (aKind.myWords[2] ? std::string ("', '") + aKind.myWords[2] : std::string()) + "', the first on line "
+                       + std::to_string (aKind.myFirstLine) + ")";
+        }
     }
     if (!aCurrent->IsNull() && aCurrent->Name().empty()) {
         VELTO_LOG_TRACE ("Accumulate object data: " << anAccumulated);
@@ -612,6 +646,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                 myModel.AddRoot (aParts[i]);
             }
         }
+    }
+    if (!myNotRead.empty() && !myModel.IsEmpty()) {
+        // Their geometry is lost: the run ends with losses. A file of such
+        // elements alone is refused by the reader, which names them.
+        VELTO_LOG_ERROR ("OBJ: the file's " << myNotRead << " are left out: the reader reads faces alone");
     }
     if (aCutLine > 0) {
         VELTO_LOG_ERROR ("OBJ: the file ends inside the statement on line " << aCutLine

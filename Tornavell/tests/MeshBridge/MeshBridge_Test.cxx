@@ -1418,6 +1418,65 @@ int MeshBridge_Test_StlTriangles (const QString& thePath)
 
 } // namespace
 
+// OBJ lines ("l"), points ("p") and free-form curves and surfaces are not
+// read: a file of faces and lines ended "Done." with its lines lost, and one
+// of lines alone was refused as holding "no face, line or point". Now the
+// run names each kind, its count and first line: with faces, an ERROR and
+// the run ends with losses; alone, the refusal says what the file holds.
+// Online3DViewer's test files (MIT, kovacsv/Online3DViewer), read in place,
+// and a file of points and a curve made here; the STL, as OCCT reads it,
+// holds the faces. A file of faces alone gets no such word.
+TEST (MeshBridge_Test, ObjElementsNotReadAreTold)
+{
+    const QString aLines = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/lines.obj"));
+    const QString aMixed = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/lines_triangles_colors.obj"));
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aMade = aDir.path() + QStringLiteral ("/points.obj");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aMade, "v 0 0 0\nv 1 0 0\nv 0 1 0\np 1 2 3\np 2\nf 1 2 3\ncstype bspline\ndeg 1\n"
+                                                   "curv 0 1 1 2\nparm u 0 0 1 1\nend\n"));
+    const struct
+    {
+        const char* myWhat;
+        QString     myInput;
+        int         myStatus;
+        QString     myError;
+        int         myTriangles;
+    } THE_CASES[] = {
+        { "faces and lines", aMixed, 3,
+          QStringLiteral ("OBJ: the file's 6 line statement(s) ('l', the first on line 12) are left out: the reader reads faces alone"), 6 },
+        { "lines alone", aLines, 1,
+          QStringLiteral ("OBJ: the file holds no face that could be read; its 3 line statement(s) ('l', the first on line 9) are not read: "
+                          "the reader reads faces alone"),
+          -1 },
+        { "a face, points and a curve", aMade, 3,
+          QStringLiteral ("OBJ: the file's 2 point statement(s) ('p', the first on line 4), 1 free-form curve or surface statement(s) "
+                          "('curv', 'curv2', 'surf', the first on line 9) are left out: the reader reads faces alone"),
+          1 },
+        { "faces alone", TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), 0, QString(), 12 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        if (!QFile::exists (aCase.myInput)) {
+            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            continue;
+        }
+        QFile::remove (aDir.path() + QStringLiteral ("/out.stl"));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out.stl"));
+        const QString     aText    = aRun.myOut + aRun.myErr;
+        const std::string aConsole = aText.toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aConsole;
+        if (aCase.myError.isEmpty()) {
+            EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aConsole;
+            EXPECT_FALSE (aText.contains (QStringLiteral ("statement(s) ("))) << aConsole;
+        } else {
+            EXPECT_EQ (aText.count (QStringLiteral ("  ERROR: ") + aCase.myError + QLatin1Char ('\n')), 1) << aConsole;
+        }
+        EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aConsole;
+        EXPECT_EQ (MeshBridge_Test_StlTriangles (aDir.path() + QStringLiteral ("/out.stl")), aCase.myTriangles) << aConsole;
+    }
+}
+
 // Text that does not start with "solid" is neither ASCII nor binary STL:
 // read as binary, Online3DViewer's single_triangle_with_comments.stl (MIT,
 // kovacsv/Online3DViewer, read in place; "# comment" lines before and
