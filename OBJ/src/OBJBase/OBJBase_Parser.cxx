@@ -237,19 +237,38 @@ bool OBJBase_Parser_Number (const std::string& theWord, double& theValue)
 }
 
 //! Whether a vertex statement's arguments carry a colour after the point:
-//! six words or more ("x y z r g b"); a fourth alone is a weight.
+//! six words or more ("x y z r g b"); a fourth alone is a weight. A word
+//! that starts with "#" begins a comment, as after a face's entries.
 bool OBJBase_Parser_HasColour (const std::string& theText)
 {
     int  aNbWords = 0;
     bool isInWord = false;
     for (const char aChar : theText) {
         const bool isSpace = OBJBase_Parser_IsSpace (aChar);
+        if (!isSpace && !isInWord && aChar == '#') {
+            return false;
+        }
         if (!isSpace && !isInWord && ++aNbWords == 6) {
             return true;
         }
         isInWord = !isSpace;
     }
     return false;
+}
+
+//! The names a statement's text may give before a comment that follows it
+//! on its line ("usemtl Red # the roof"): the text before each "#" that
+//! follows white space, without white space at its ends, the longest first
+//! (a name may hold " #" itself: "Paint #2").
+std::vector<std::string> OBJBase_Parser_BeforeComment (const std::string& theName)
+{
+    std::vector<std::string> aNames;
+    for (size_t i = theName.size(); i-- > 1;) {
+        if (theName[i] == '#' && OBJBase_Parser_IsSpace (theName[i - 1])) {
+            aNames.push_back (OBJBase_Parser_MaterialName (theName.substr (0, i)));
+        }
+    }
+    return aNames;
 }
 
 //! Elements of OBJ geometry that the reader does not read: each is counted
@@ -485,8 +504,20 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         } else if (aFirst == 'm' && aWord.size() > 1 && aWord[1] == 't') {
             ParseMtllibData (anArguments);
         } else if (aFirst == 'u') {
-            aMaterial                               = OBJBase_Parser_MaterialName (anArguments);
-            const ModelData_Appearance anAppearance = FindMaterial (aMaterial);
+            aMaterial                         = OBJBase_Parser_MaterialName (anArguments);
+            ModelData_Appearance anAppearance = FindMaterial (aMaterial);
+            if (anAppearance.IsNull()) {
+                // A comment after the name ("usemtl Red # the roof"): the
+                // name before it, where no material is named by the whole.
+                for (const std::string& aName : OBJBase_Parser_BeforeComment (aMaterial)) {
+                    const ModelData_Appearance aNamed = aName.empty() ? ModelData_Appearance() : FindMaterial (aName);
+                    if (!aNamed.IsNull()) {
+                        aMaterial    = aName;
+                        anAppearance = aNamed;
+                        break;
+                    }
+                }
+            }
             aCurrent->SetMaterial (aMaterial, anAppearance);
             if (!anAppearance.IsNull()) {
                 myModel.Impl()->AppearanceRepository().Insert (anAppearance);
@@ -804,10 +835,17 @@ void OBJBase_Parser::ParseMtllibData (const std::string& theArguments)
         }
     };
     std::string aName;
+    bool        hasNamed = false;
     for (const char c : theArguments) {
         if (c == ' ' && aName.size() > 4 && aName.compare (aName.size() - 4, 4, ".mtl") == 0) {
             aLoad (aName);
             aName.clear();
+            hasNamed = true;
+        } else if (c == '#' && hasNamed && OBJBase_Parser_MaterialName (aName).empty()) {
+            // A comment after the libraries ("mtllib a.mtl # the colours")
+            // names no library.
+            aName.clear();
+            break;
         } else {
             aName.push_back (c);
         }

@@ -1477,6 +1477,56 @@ TEST (MeshBridge_Test, ObjElementsNotReadAreTold)
     }
 }
 
+// A comment after a statement's arguments ("usemtl Red # the roof"), as
+// Online3DViewer's cube_with_materials_comments.obj (MIT, kovacsv/
+// Online3DViewer, read in place) has on its mtllib, usemtl and vertex
+// lines: the faces of such a usemtl took no material, with no word, the
+// comment after the library was told as a library not found, and the words
+// of a comment after a vertex as colours not read. Now the name before the
+// comment names the material where the whole line names none (a name that
+// holds " #" itself, "Paint #2", is still taken whole), a comment names no
+// library and no colour. The colours OCCT reads from the written STEP are
+// those of the same cube without comments; no WARNING.
+TEST (MeshBridge_Test, ObjCommentsAfterStatementsAreComments)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/made.obj"),
+                                            "mtllib made.mtl # the paints\no box\nv 0 0 0 # the origin, in a comment of words\n"
+                                            "v 1 0 0\nv 0 1 0\nv 0 0 1\nusemtl Red # the roof\nf 1 2 3\nusemtl Paint #2\nf 1 2 4\n"
+                                            "usemtl Paint #1 # the wall\nf 1 3 4\n"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/made.mtl"),
+                                            "newmtl Red\nKd 1 0 0\nnewmtl Paint #1\nKd 0 1 0\nnewmtl Paint #2\nKd 0 0 1\n"));
+    const QString aComments = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/cube_with_materials_comments.obj"));
+    const QString aPlain    = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/cube_with_materials.obj"));
+    const struct
+    {
+        const char*           myWhat;
+        QString               myInput;
+        std::set<std::string> myColours;
+    } THE_CASES[] = {
+        { "made here", aDir.path() + QStringLiteral ("/made.obj"), { "255,0,0", "0,255,0", "0,0,255" } },
+        { "the cube without comments", aPlain, { "204,0,0", "0,204,0", "0,0,204", "204,204,204" } },
+        { "the cube with comments", aComments, { "204,0,0", "0,204,0", "0,0,204", "204,204,204" } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        if (!QFile::exists (aCase.myInput)) {
+            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
+        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out.step"));
+        const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("WARNING"))) << aConsole;
+        std::set<std::string> aColours;
+        ASSERT_TRUE (TornavellTest::StepColours (aStep.toStdString(), aColours)) << aConsole;
+        EXPECT_EQ (aColours, aCase.myColours) << aConsole;
+        QFile::remove (aStep);
+    }
+}
+
 // Text that does not start with "solid" is neither ASCII nor binary STL:
 // read as binary, Online3DViewer's single_triangle_with_comments.stl (MIT,
 // kovacsv/Online3DViewer, read in place; "# comment" lines before and
