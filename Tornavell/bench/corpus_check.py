@@ -364,15 +364,16 @@ import json, math, sys
 import ezdxf
 from ezdxf import bbox
 doc = ezdxf.readfile(sys.argv[1])
-faces, area = 0, 0.0
+faces, degenerate, area = 0, 0, 0.0
 def tri(a, b, c):
     u = [b[k] - a[k] for k in range(3)]; v = [c[k] - a[k] for k in range(3)]
     n = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
     return 0.5 * math.sqrt(sum(x * x for x in n))
 def polygon(p):
-    global faces, area
+    global faces, degenerate, area
     for i in range(1, len(p) - 1):
-        area += tri(p[0], p[i], p[i + 1]); faces += 1
+        t = tri(p[0], p[i], p[i + 1])
+        area += t; faces += 1; degenerate += t == 0.0
 msp = doc.modelspace()
 for e in msp.query("3DFACE"):
     p = [tuple(e.dxf.get(k)) for k in ("vtx0", "vtx1", "vtx2", "vtx3")]
@@ -385,7 +386,7 @@ for e in msp.query("POLYLINE"):
 for e in msp.query("MESH"):
     for f in e.faces: polygon([tuple(e.vertices[i]) for i in f])
 ext = bbox.extents(msp)
-print(json.dumps({"read": faces > 0, "triangles": faces, "area": area,
+print(json.dumps({"read": faces > 0, "triangles": faces, "degenerate": degenerate, "area": area,
                   "box": list(ext.extmin) + list(ext.extmax) if ext.has_data else []}))
 """
 

@@ -32,7 +32,14 @@ bool OBJ_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         const bool isParsed = aParser.Parse (myProgressStatus, myParameters);
         myModel             = aParser.Model();
         if (isParsed && myModel.IsEmpty() && !myProgressStatus.WasCanceled()) {
-            VELTO_LOG_ERROR ("OBJ: " << EmptyReason (thePath));
+            if (!aParser.NotRead().empty()) {
+                // Lines or points alone: say what the file holds, not that
+                // it holds nothing.
+                VELTO_LOG_ERROR ("OBJ: the file holds no face that could be read; its " << aParser.NotRead()
+                                                                                       << " are not read: the reader reads faces alone");
+            } else {
+                VELTO_LOG_ERROR ("OBJ: " << EmptyReason (thePath));
+            }
             return false;
         }
         return isParsed;

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -236,13 +237,17 @@ bool OBJBase_Parser_Number (const std::string& theWord, double& theValue)
 }
 
 //! Whether a vertex statement's arguments carry a colour after the point:
-//! six words or more ("x y z r g b"); a fourth alone is a weight.
+//! six words or more ("x y z r g b"); a fourth alone is a weight. A word
+//! that starts with "#" begins a comment, as after a face's entries.
 bool OBJBase_Parser_HasColour (const std::string& theText)
 {
     int  aNbWords = 0;
     bool isInWord = false;
     for (const char aChar : theText) {
         const bool isSpace = OBJBase_Parser_IsSpace (aChar);
+        if (!isSpace && !isInWord && aChar == '#') {
+            return false;
+        }
         if (!isSpace && !isInWord && ++aNbWords == 6) {
             return true;
         }
@@ -250,6 +255,31 @@ bool OBJBase_Parser_HasColour (const std::string& theText)
     }
     return false;
 }
+
+//! The names a statement's text may give before a comment that follows it
+//! on its line ("usemtl Red # the roof"): the text before each "#" that
+//! follows white space, without white space at its ends, the longest first
+//! (a name may hold " #" itself: "Paint #2").
+std::vector<std::string> OBJBase_Parser_BeforeComment (const std::string& theName)
+{
+    std::vector<std::string> aNames;
+    for (size_t i = theName.size(); i-- > 1;) {
+        if (theName[i] == '#' && OBJBase_Parser_IsSpace (theName[i - 1])) {
+            aNames.push_back (OBJBase_Parser_MaterialName (theName.substr (0, i)));
+        }
+    }
+    return aNames;
+}
+
+//! Elements of OBJ geometry that the reader does not read: each is counted
+//! and told, since its geometry is lost.
+struct OBJBase_Parser_NotRead
+{
+    const char* myWords[3];
+    const char* myWhat;
+    size_t      myCount;
+    size_t      myFirstLine;
+};
 
 bool OBJBase_Parser_IsInside (const boost::filesystem::path& thePath, const boost::filesystem::path& theFolder)
 {
@@ -406,6 +436,13 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     auto aCurrent = std::make_shared<OBJBase_Object>();
     aCurrent->SetMaterial (aMaterial, FindMaterial (aMaterial));
 
+    OBJBase_Parser_NotRead aNotRead[] = {
+        { { "l", nullptr, nullptr }, "line", 0, 0 },
+        { { "p", nullptr, nullptr }, "point", 0, 0 },
+        { { "curv", "curv2", "surf" }, "free-form curve or surface", 0, 0 },
+    };
+    myNotRead.clear();
+
     std::string aWord, anArguments;
     bool        isCancelled = false;
     while (ReadStatement (aWord, anArguments)) {
@@ -467,8 +504,20 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         } else if (aFirst == 'm' && aWord.size() > 1 && aWord[1] == 't') {
             ParseMtllibData (anArguments);
         } else if (aFirst == 'u') {
-            aMaterial                               = OBJBase_Parser_MaterialName (anArguments);
-            const ModelData_Appearance anAppearance = FindMaterial (aMaterial);
+            aMaterial                         = OBJBase_Parser_MaterialName (anArguments);
+            ModelData_Appearance anAppearance = FindMaterial (aMaterial);
+            if (anAppearance.IsNull()) {
+                // A comment after the name ("usemtl Red # the roof"): the
+                // name before it, where no material is named by the whole.
+                for (const std::string& aName : OBJBase_Parser_BeforeComment (aMaterial)) {
+                    const ModelData_Appearance aNamed = aName.empty() ? ModelData_Appearance() : FindMaterial (aName);
+                    if (!aNamed.IsNull()) {
+                        aMaterial    = aName;
+                        anAppearance = aNamed;
+                        break;
+                    }
+                }
+            }
             aCurrent->SetMaterial (aMaterial, anAppearance);
             if (!anAppearance.IsNull()) {
                 myModel.Impl()->AppearanceRepository().Insert (anAppearance);
@@ -563,8 +612,24 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                 }
                 myPoints.push_back (aPoint);
             }
+        } else {
+            for (OBJBase_Parser_NotRead& aKind : aNotRead) {
+                if (std::any_of (std::begin (aKind.myWords), std::end (aKind.myWords),
+                                 [&aWord] (const char* theWord) { return theWord && aWord == theWord; })
+                    && aKind.myCount++ == 0) {
+                    aKind.myFirstLine = myLineNumber;
+                }
+            }
         }
         ++aStatementNb;
+    }
+    for (const OBJBase_Parser_NotRead& aKind : aNotRead) {
+        if (aKind.myCount > 0) {
+            myNotRead += (myNotRead.empty() ? "" : ", ") + std::to_string (aKind.myCount) + " " + aKind.myWhat + " statement(s) ('"
+                       + aKind.myWords[0] + (aKind.myWords[1] ? std::string ("', '") + aKind.myWords[1] : std::string())
+                       + (aKind.myWords[2] ? std::string ("', '") + aKind.myWords[2] : std::string()) + "', the first on line "
+                       + std::to_string (aKind.myFirstLine) + ")";
+        }
     }
     if (!aCurrent->IsNull() && aCurrent->Name().empty()) {
         VELTO_LOG_TRACE ("Accumulate object data: " << anAccumulated);
@@ -612,6 +677,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                 myModel.AddRoot (aParts[i]);
             }
         }
+    }
+    if (!myNotRead.empty() && !myModel.IsEmpty()) {
+        // Their geometry is lost: the run ends with losses. A file of such
+        // elements alone is refused by the reader, which names them.
+        VELTO_LOG_ERROR ("OBJ: the file's " << myNotRead << " are left out: the reader reads faces alone");
     }
     if (aCutLine > 0) {
         VELTO_LOG_ERROR ("OBJ: the file ends inside the statement on line " << aCutLine
@@ -765,10 +835,17 @@ void OBJBase_Parser::ParseMtllibData (const std::string& theArguments)
         }
     };
     std::string aName;
+    bool        hasNamed = false;
     for (const char c : theArguments) {
         if (c == ' ' && aName.size() > 4 && aName.compare (aName.size() - 4, 4, ".mtl") == 0) {
             aLoad (aName);
             aName.clear();
+            hasNamed = true;
+        } else if (c == '#' && hasNamed && OBJBase_Parser_MaterialName (aName).empty()) {
+            // A comment after the libraries ("mtllib a.mtl # the colours")
+            // names no library.
+            aName.clear();
+            break;
         } else {
             aName.push_back (c);
         }

@@ -73,6 +73,12 @@ public:
     //! The line of the statement read last (from 1; 0 before the first).
     size_t LineNumber() const { return myLineNumber; }
 
+    //! The elements of the file that are not read, as a text for the user
+    //! (lines, points, free-form curves and surfaces: "3 line statement(s)
+    //! ('l', the first on line 9)"); empty when there are none. Parse tells
+    //! them itself when it read faces too.
+    const std::string& NotRead() const { return myNotRead; }
+
     //! Materials by name as read from the libraries.
     const std::unordered_map<std::string, ModelData_Appearance>& Materials() const { return myMaterials; }
 
@@ -97,6 +103,7 @@ private:
     std::set<Base_UTF16String>                            myLoadedLibraries;
     ModelData_FileTextureRepository                       myTextures;
     std::string                                           myLine;
+    std::string                                           myNotRead;
     size_t                                                myNbNonFinite;
     size_t                                                myNbBeyond; //!< faces left out for a vertex beyond any model's size
     size_t                                                myLineNumber;

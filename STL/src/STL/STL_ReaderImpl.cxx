@@ -38,6 +38,45 @@ void STL_ReaderImpl_SkipToNextSolid (std::istream& theStream)
     theStream.seekg (isSolid ? aSolid : aPos);
 }
 
+//! Whether the bytes at the stream's place are text that no binary solid
+//! can be: a binary solid's header is often text, but its facet count (a
+//! count below 2^24 has a zero byte) and its first facet's attribute are
+//! not, and the count must fit the file. theLine gets the first line of the
+//! text, for the message. The stream is left where it was.
+bool STL_ReaderImpl_IsText (std::istream& theStream, std::string& theLine)
+{
+    const size_t                 aLeft = STLBase_Parser::RemainingBytes (theStream);
+    const std::istream::pos_type aPos  = theStream.tellg();
+    char                         aHead[84 + 50];
+    theStream.read (aHead, sizeof (aHead));
+    const size_t aSize = static_cast<size_t> (theStream.gcount());
+    theStream.clear();
+    theStream.seekg (aPos);
+    if (aSize == 0) {
+        return false;
+    }
+    for (size_t i = 0; i < aSize; ++i) {
+        const unsigned char c = static_cast<unsigned char> (aHead[i]);
+        if ((c < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') || c == 127) {
+            return false;
+        }
+    }
+    if (aSize >= 84) {
+        uint32_t aCount = 0;
+        std::memcpy (&aCount, aHead + 80, 4);
+        Base_EndianConverter::LittleEndianParser().Convert (aCount);
+        if (84 + 50 * static_cast<uint64_t> (aCount) <= aLeft) {
+            return false;
+        }
+    }
+    size_t anEnd = 0;
+    while (anEnd < aSize && anEnd < 60 && aHead[anEnd] != '\n' && aHead[anEnd] != '\r') {
+        ++anEnd;
+    }
+    theLine.assign (aHead, anEnd);
+    return true;
+}
+
 } // namespace
 
 STL_ReaderImpl::STL_ReaderImpl()
@@ -130,6 +169,23 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         }
         theStream.clear();
         theStream.seekg (aPos);
+
+        // Text that does not start with "solid" (a comment line before it,
+        // words after the last solid) is neither ASCII nor binary STL: read
+        // as binary, it gave facets of letters, and messages of them.
+        std::string aText;
+        if (isBinary && STL_ReaderImpl_IsText (theStream, aText)) {
+            if (myModel.IsEmpty()) {
+                aFailure = (aSolid == 0 ? std::string ("the file is text that") : "the text after solid " + std::to_string (aSolid))
+                         + " does not start with \"solid\" (its first line: \"" + aText
+                         + "\"): it is neither ASCII STL, which starts with \"solid\", nor binary STL";
+            } else {
+                VELTO_LOG_WARNING ("STL: the text after solid " << aSolid << " (from byte " << static_cast<long long> (aPos)
+                                                                << ", its first line \"" << aText.c_str()
+                                                                << "\") does not start with \"solid\" and is not read; the solids before it are kept");
+            }
+            break;
+        }
 
         std::unique_ptr<STLBase_Parser> aParser;
         if (isBinary) {

@@ -1395,3 +1395,190 @@ TEST (MeshBridge_Test, ObjVertexColoursNotReadAreTold)
         TornavellTest::Convert (aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), QStringLiteral ("box.stl"));
     EXPECT_FALSE ((aPlain.myOut + aPlain.myErr).contains (QStringLiteral ("colours"))) << (aPlain.myOut + aPlain.myErr).toStdString();
 }
+
+namespace {
+
+//! A file of the public corpora (VELTO_CORPORA_DIR, else /work/corpora), read
+//! in place; the cases on it are skipped where it is not there.
+QString MeshBridge_Test_Corpus (const QString& theRelative)
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    return (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora)) + QLatin1Char ('/') + theRelative;
+}
+
+//! The triangles of an STL file as OCCT reads them; -1 where it reads none.
+int MeshBridge_Test_StlTriangles (const QString& thePath)
+{
+    if (!QFile::exists (thePath)) {
+        return -1;
+    }
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (thePath.toLocal8Bit().constData());
+    return aMesh.IsNull() ? -1 : aMesh->NbTriangles();
+}
+
+} // namespace
+
+// OBJ lines ("l"), points ("p") and free-form curves and surfaces are not
+// read: a file of faces and lines ended "Done." with its lines lost, and one
+// of lines alone was refused as holding "no face, line or point". Now the
+// run names each kind, its count and first line: with faces, an ERROR and
+// the run ends with losses; alone, the refusal says what the file holds.
+// Online3DViewer's test files (MIT, kovacsv/Online3DViewer), read in place,
+// and a file of points and a curve made here; the STL, as OCCT reads it,
+// holds the faces. A file of faces alone gets no such word.
+TEST (MeshBridge_Test, ObjElementsNotReadAreTold)
+{
+    const QString aLines = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/lines.obj"));
+    const QString aMixed = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/lines_triangles_colors.obj"));
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aMade = aDir.path() + QStringLiteral ("/points.obj");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aMade, "v 0 0 0\nv 1 0 0\nv 0 1 0\np 1 2 3\np 2\nf 1 2 3\ncstype bspline\ndeg 1\n"
+                                                   "curv 0 1 1 2\nparm u 0 0 1 1\nend\n"));
+    const struct
+    {
+        const char* myWhat;
+        QString     myInput;
+        int         myStatus;
+        QString     myError;
+        int         myTriangles;
+    } THE_CASES[] = {
+        { "faces and lines", aMixed, 3,
+          QStringLiteral ("OBJ: the file's 6 line statement(s) ('l', the first on line 12) are left out: the reader reads faces alone"), 6 },
+        { "lines alone", aLines, 1,
+          QStringLiteral ("OBJ: the file holds no face that could be read; its 3 line statement(s) ('l', the first on line 9) are not read: "
+                          "the reader reads faces alone"),
+          -1 },
+        { "a face, points and a curve", aMade, 3,
+          QStringLiteral ("OBJ: the file's 2 point statement(s) ('p', the first on line 4), 1 free-form curve or surface statement(s) "
+                          "('curv', 'curv2', 'surf', the first on line 9) are left out: the reader reads faces alone"),
+          1 },
+        { "faces alone", TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), 0, QString(), 12 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        if (!QFile::exists (aCase.myInput)) {
+            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            continue;
+        }
+        QFile::remove (aDir.path() + QStringLiteral ("/out.stl"));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out.stl"));
+        const QString     aText    = aRun.myOut + aRun.myErr;
+        const std::string aConsole = aText.toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aConsole;
+        if (aCase.myError.isEmpty()) {
+            EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aConsole;
+            EXPECT_FALSE (aText.contains (QStringLiteral ("statement(s) ("))) << aConsole;
+        } else {
+            EXPECT_EQ (aText.count (QStringLiteral ("  ERROR: ") + aCase.myError + QLatin1Char ('\n')), 1) << aConsole;
+        }
+        EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aConsole;
+        EXPECT_EQ (MeshBridge_Test_StlTriangles (aDir.path() + QStringLiteral ("/out.stl")), aCase.myTriangles) << aConsole;
+    }
+}
+
+// A comment after a statement's arguments ("usemtl Red # the roof"), as
+// Online3DViewer's cube_with_materials_comments.obj (MIT, kovacsv/
+// Online3DViewer, read in place) has on its mtllib, usemtl and vertex
+// lines: the faces of such a usemtl took no material, with no word, the
+// comment after the library was told as a library not found, and the words
+// of a comment after a vertex as colours not read. Now the name before the
+// comment names the material where the whole line names none (a name that
+// holds " #" itself, "Paint #2", is still taken whole), a comment names no
+// library and no colour. The colours OCCT reads from the written STEP are
+// those of the same cube without comments; no WARNING.
+TEST (MeshBridge_Test, ObjCommentsAfterStatementsAreComments)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/made.obj"),
+                                            "mtllib made.mtl # the paints\no box\nv 0 0 0 # the origin, in a comment of words\n"
+                                            "v 1 0 0\nv 0 1 0\nv 0 0 1\nusemtl Red # the roof\nf 1 2 3\nusemtl Paint #2\nf 1 2 4\n"
+                                            "usemtl Paint #1 # the wall\nf 1 3 4\n"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/made.mtl"),
+                                            "newmtl Red\nKd 1 0 0\nnewmtl Paint #1\nKd 0 1 0\nnewmtl Paint #2\nKd 0 0 1\n"));
+    const QString aComments = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/cube_with_materials_comments.obj"));
+    const QString aPlain    = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/cube_with_materials.obj"));
+    const struct
+    {
+        const char*           myWhat;
+        QString               myInput;
+        std::set<std::string> myColours;
+    } THE_CASES[] = {
+        { "made here", aDir.path() + QStringLiteral ("/made.obj"), { "255,0,0", "0,255,0", "0,0,255" } },
+        { "the cube without comments", aPlain, { "204,0,0", "0,204,0", "0,0,204", "204,204,204" } },
+        { "the cube with comments", aComments, { "204,0,0", "0,204,0", "0,0,204", "204,204,204" } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        if (!QFile::exists (aCase.myInput)) {
+            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
+        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out.step"));
+        const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("WARNING"))) << aConsole;
+        std::set<std::string> aColours;
+        ASSERT_TRUE (TornavellTest::StepColours (aStep.toStdString(), aColours)) << aConsole;
+        EXPECT_EQ (aColours, aCase.myColours) << aConsole;
+        QFile::remove (aStep);
+    }
+}
+
+// Text that does not start with "solid" is neither ASCII nor binary STL:
+// read as binary, Online3DViewer's single_triangle_with_comments.stl (MIT,
+// kovacsv/Online3DViewer, read in place; "# comment" lines before and
+// inside its solid) was refused with facets of letters "beyond any model's
+// size" and a facet count of 543,973,741, and words after an ASCII solid
+// made the run end with losses. Now the refusal says the file is text that
+// does not start so, with its first line, and text after the last solid is
+// a WARNING: the solid before it is kept whole (2 triangles, as OCCT reads
+// the written STL). A binary solid whose header is text (Online3DViewer's
+// stl_binary.stl, "SketchUp STL ...") is read as before.
+TEST (MeshBridge_Test, StlTextThatIsNotStlIsTold)
+{
+    const QByteArray anAscii = "solid two\nfacet normal 0 0 1\n outer loop\n  vertex 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\n"
+                               "facet normal 0 0 1\n outer loop\n  vertex 1 0 0\n  vertex 1 1 0\n  vertex 0 1 0\n endloop\nendfacet\nendsolid two\n";
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aTrailing = aDir.path() + QStringLiteral ("/trailing.stl");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aTrailing, anAscii + "# made by hand, for the test of text after the last solid\n"));
+    const struct
+    {
+        const char* myWhat;
+        QString     myInput;
+        int         myStatus;
+        QString     myMessage;
+        int         myTriangles;
+    } THE_CASES[] = {
+        { "comments before the solid", MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/single_triangle_with_comments.stl")), 1,
+          QStringLiteral ("  ERROR: STL: no facet was read: the file is text that does not start with \"solid\" (its first line: \"# comment\"): "
+                          "it is neither ASCII STL, which starts with \"solid\", nor binary STL\n"),
+          -1 },
+        { "text after the solid", aTrailing, 0,
+          QStringLiteral ("  WARNING: STL: the text after solid 1 (from byte %1, its first line \"# made by hand, for the test of text after the "
+                          "last solid\") does not start with \"solid\" and is not read; the solids before it are kept\n")
+              .arg (anAscii.size()),
+          2 },
+        { "binary, its header text", MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/stl_binary.stl")), 0,
+          QStringLiteral ("  WARNING: STL writer: 12 facets of no area or naming points that do not exist are left out\n"), 716 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        if (!QFile::exists (aCase.myInput)) {
+            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            continue;
+        }
+        QFile::remove (aDir.path() + QStringLiteral ("/out.stl"));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out.stl"));
+        const QString     aText    = aRun.myOut + aRun.myErr;
+        const std::string aConsole = aText.toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aConsole;
+        EXPECT_EQ (aText.count (aCase.myMessage), 1) << aConsole;
+        EXPECT_EQ (aText.count (QStringLiteral ("ERROR")), aCase.myStatus == 0 ? 0 : 2) << aConsole;
+        EXPECT_FALSE (aText.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
+        EXPECT_EQ (MeshBridge_Test_StlTriangles (aDir.path() + QStringLiteral ("/out.stl")), aCase.myTriangles) << aConsole;
+    }
+}
