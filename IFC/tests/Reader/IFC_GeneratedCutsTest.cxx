@@ -1938,8 +1938,12 @@ TEST (IFC_GeneratedCuts, MappedItemsNearlyParallelClipsAndNearTurnsHoldTheExactV
     // through the top after it was refused (52354, told); a ring of
     // 6.283185 whose opening across all its width through the slit took
     // nothing (170); and a ring a hair short of a full turn, right, whose
-    // exact cut the kernel left without volume (52355).
-    IFCGC::ExpectRight ({ 7u, 170u, 172u, 51307u, 51775u, 52354u, 52355u, 52378u }, aMake);
+    // exact cut the kernel left without volume (52355). Slabs whose clip a
+    // few microradians off the top, over it by less than the fuzzy value at
+    // one end, joined the two corners of that end's top edge into one as
+    // wide as half the slab, the openings through that end after it left
+    // uncut, without a word (64066) or told (68011, 72460, 74515, 78040).
+    IFCGC::ExpectRight ({ 7u, 170u, 172u, 51307u, 51775u, 52354u, 52355u, 52378u, 64066u, 68011u, 72460u, 74515u, 78040u }, aMake);
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose
