@@ -7,7 +7,10 @@
 // IFC_GENERATED_CUTS=<count> sets how many cases (a small number by
 // default), IFC_GENERATED_CUTS_FIRST=<seed> the first seed, and
 // IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing or told case,
-// and of each the kernel's exact cut leaves unjudged (unjudged-*.ifc).
+// of each the kernel's exact cut leaves unjudged (unjudged-*.ifc) and of
+// each a test that is not strict passes as within a thousandth of the
+// exact volume alone (fuzzy-*.ifc), the last two printed with their
+// volumes.
 
 #include <IFCTestRead.hxx>
 
@@ -1824,8 +1827,12 @@ void ReadGenerated (const std::string& theVariable, size_t theDefault, const cha
         EXPECT_FALSE (isFailed) << "seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome);
         if ((isFailed || Judge (anOutcome) == Verdict::Told) && aDump && *aDump) {
             std::ofstream (std::string (aDump) + "/" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
+        } else if (Judge (anOutcome) == Verdict::Fuzzy && !anOutcome.IsInFuzzyBand() && aDump && *aDump) {
+            std::cout << "fuzzy seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome) << "\n";
+            std::ofstream (std::string (aDump) + "/fuzzy-" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
         } else if (!anOutcome.IsSound && aDump && *aDump) {
             // Not judged: the kernel failed on the exact cut.
+            std::cout << "unjudged seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome) << "\n";
             std::ofstream (std::string (aDump) + "/unjudged-" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
         }
     }
