@@ -1310,9 +1310,17 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
     // the opening left uncut (308,688,000 mm3, told). The finer cut takes
     // the wedge, and the opening is cut.
     const bool isJoinedToNothing = HoldsTheVolume (theBody, theResult, 1e-9, theMeasures) && !HoldsTheVolume (theBody, aFiner, 1e-9, theMeasures);
+    // A cut at the fuzzy value that widened a corner past any join of that
+    // value is the kernel's failure, as a finer one's is: of a plane a few
+    // microradians off a slab's top, crossing it and at most 0.0032 over
+    // it at the slab's end, it put the two corners of that end's top edge
+    // into one corner 2,128 mm wide, the body valid and its volume within
+    // the fuzzy band, and the cut of an opening through that end after it
+    // took 809 mm3 of the 164,063,250 the opening holds, valid and without
+    // a word. The finer cut, which does not widen so, is taken then.
     GProp_GProps aToolFaces;
     BRepGProp::SurfaceProperties (theTool, aToolFaces);
-    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner) || isJoinedToNothing
+    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner) || isJoinedToNothing || IsWidenedPastTheFuzzyValue (theResult, anOperands)
                 || std::abs (theMeasures.Volume (theResult) - theMeasures.Volume (aFiner)) > THE_FUZZY_VALUE * aToolFaces.Mass()
              ? aFiner
              : theResult;

@@ -7,7 +7,10 @@
 // IFC_GENERATED_CUTS=<count> sets how many cases (a small number by
 // default), IFC_GENERATED_CUTS_FIRST=<seed> the first seed, and
 // IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing or told case,
-// and of each the kernel's exact cut leaves unjudged (unjudged-*.ifc).
+// of each the kernel's exact cut leaves unjudged (unjudged-*.ifc) and of
+// each a test that is not strict passes as within a thousandth of the
+// exact volume alone (fuzzy-*.ifc), the last two printed with their
+// volumes.
 
 #include <IFCTestRead.hxx>
 
@@ -1824,8 +1827,12 @@ void ReadGenerated (const std::string& theVariable, size_t theDefault, const cha
         EXPECT_FALSE (isFailed) << "seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome);
         if ((isFailed || Judge (anOutcome) == Verdict::Told) && aDump && *aDump) {
             std::ofstream (std::string (aDump) + "/" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
+        } else if (Judge (anOutcome) == Verdict::Fuzzy && !anOutcome.IsInFuzzyBand() && aDump && *aDump) {
+            std::cout << "fuzzy seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome) << "\n";
+            std::ofstream (std::string (aDump) + "/fuzzy-" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
         } else if (!anOutcome.IsSound && aDump && *aDump) {
             // Not judged: the kernel failed on the exact cut.
+            std::cout << "unjudged seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome) << "\n";
             std::ofstream (std::string (aDump) + "/unjudged-" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
         }
     }
@@ -1938,8 +1945,12 @@ TEST (IFC_GeneratedCuts, MappedItemsNearlyParallelClipsAndNearTurnsHoldTheExactV
     // through the top after it was refused (52354, told); a ring of
     // 6.283185 whose opening across all its width through the slit took
     // nothing (170); and a ring a hair short of a full turn, right, whose
-    // exact cut the kernel left without volume (52355).
-    IFCGC::ExpectRight ({ 7u, 170u, 172u, 51307u, 51775u, 52354u, 52355u, 52378u }, aMake);
+    // exact cut the kernel left without volume (52355). Slabs whose clip a
+    // few microradians off the top, over it by less than the fuzzy value at
+    // one end, joined the two corners of that end's top edge into one as
+    // wide as half the slab, the openings through that end after it left
+    // uncut, without a word (64066) or told (68011, 72460, 74515, 78040).
+    IFCGC::ExpectRight ({ 7u, 170u, 172u, 51307u, 51775u, 52354u, 52355u, 52378u, 64066u, 68011u, 72460u, 74515u, 78040u }, aMake);
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose

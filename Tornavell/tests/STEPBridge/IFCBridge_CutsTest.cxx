@@ -200,6 +200,45 @@ const char* const THE_DOWNWARD_SMALL_ANGLE_CLIP = R"IFC(
 #50=IFCRELCONTAINEDINSPATIALSTRUCTURE('1799G00000000000000011',#5,$,$,(#49),#24);
 )IFC";
 
+//! A slab of generated seed 64066, 7,665 x 4,255 x 195, clipped by a plane
+//! tilted 2.44e-6 rad, its normal down, crossing its top at 6,357.9 along
+//! it and 0.0032 over it at its far end, and voided by the one of its
+//! openings through that end (#145).
+const char* const THE_CLIPPED_END_OPENED = R"IFC(
+#99=IFCDIRECTION((0.,0.,1.));
+#100=IFCCARTESIANPOINT((8225.,-1405.,1865.));
+#101=IFCDIRECTION((0.,0.,1.));
+#102=IFCDIRECTION((-0.43521501249348,-0.90032654792598,0.));
+#103=IFCAXIS2PLACEMENT3D(#100,#101,#102);
+#104=IFCLOCALPLACEMENT(#23,#103);
+#105=IFCCARTESIANPOINT((3832.5,0.));
+#106=IFCAXIS2PLACEMENT2D(#105,$);
+#107=IFCRECTANGLEPROFILEDEF(.AREA.,$,#106,7665.,4255.);
+#108=IFCEXTRUDEDAREASOLID(#107,#10,#99,195.);
+#109=IFCCARTESIANPOINT((6430.,0.,195.00017586427492));
+#110=IFCDIRECTION((0.00000243916391,0.,-0.99999999999703));
+#111=IFCDIRECTION((-0.99999999999703,0.,-0.00000243916391));
+#112=IFCAXIS2PLACEMENT3D(#109,#110,#111);
+#113=IFCPLANE(#112);
+#114=IFCHALFSPACESOLID(#113,.T.);
+#115=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#108,#114);
+#116=IFCSHAPEREPRESENTATION(#11,'Body','Clipping',(#115));
+#117=IFCPRODUCTDEFINITIONSHAPE($,$,(#116));
+#118=IFCSLAB('4066G00000000000000001',#5,'E',$,$,#104,#117,$,.FLOOR.);
+#136=IFCCARTESIANPOINT((0.,0.));
+#137=IFCAXIS2PLACEMENT2D(#136,$);
+#138=IFCRECTANGLEPROFILEDEF(.AREA.,$,#137,710.,1185.);
+#139=IFCEXTRUDEDAREASOLID(#138,#10,#99,265.);
+#140=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#139));
+#141=IFCPRODUCTDEFINITIONSHAPE($,$,(#140));
+#142=IFCCARTESIANPOINT((7310.,-417.5,-55.));
+#143=IFCAXIS2PLACEMENT3D(#142,$,$);
+#144=IFCLOCALPLACEMENT(#104,#143);
+#145=IFCOPENINGELEMENT('4066G00000000000000002',#5,'O',$,$,#144,#141,$);
+#146=IFCRELVOIDSELEMENT('4066G00000000000000003',#5,$,$,#118,#145);
+#173=IFCRELCONTAINEDINSPATIALSTRUCTURE('4066G00000000000000004',#5,$,$,(#118,#145),#24);
+)IFC";
+
 //! A wall of 5,490 x 240 x 2,935, clipped by a plane 7.6 um over its top
 //! at 4,980 along it, tilted 3.79e-6 rad, its normal down, and voided by
 //! four openings: an L through it and its top (#179), two recesses (#134
@@ -637,7 +676,12 @@ TEST (IFCBridge_CutsTest, MappedItemsUnderOneOpeningAreCutWhereTheyLie)
 // the two cross, and the cut of the L through the top after it was
 // refused, the L left uncut, with an ERROR: OCCT reads the wall less the
 // wedge and the openings, as OCCT's exact cuts of the same operands give
-// it.
+// it. Tilted 2.44e-6 rad, its normal down, at most 0.0032 over a slab's
+// top at one end, the cut at the fuzzy value joined the two corners of
+// that end's top edge into one 2,128 mm wide, and the opening through the
+// end after it was left uncut without a word (6,359,604,178 mm3 through
+// BRep, 5,090,040,783 through STEP): OCCT reads the slab less the wedge
+// (its integral by hand) and the opening.
 TEST (IFCBridge_CutsTest, HalfSpaceAFewMicroradiansOffAFaceTakesItsWedge)
 {
     const struct
@@ -649,6 +693,7 @@ TEST (IFCBridge_CutsTest, HalfSpaceAFewMicroradiansOffAFaceTakesItsWedge)
         { "upward", IFCBCT::THE_SMALL_ANGLE_CLIP, 1743920032. },
         { "downward", IFCBCT::THE_DOWNWARD_SMALL_ANGLE_CLIP, 3558693849.97 },
         { "downward, under openings", IFCBCT::THE_CLIPPED_TOP_OPENED, 3340085627.12 },
+        { "downward, over the top at the end an opening passes", IFCBCT::THE_CLIPPED_END_OPENED, 6195569107.64 },
     };
     for (const auto& aCase : THE_CASES) {
         for (const QString& anOutput : { QStringLiteral ("out.step"), QStringLiteral ("out.brep") }) {
