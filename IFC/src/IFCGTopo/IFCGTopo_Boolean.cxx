@@ -1103,7 +1103,8 @@ bool PerformBOP (const TopoDS_Shape& theA,
 const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, bool theHasWarnings,
                         Measures& theMeasures, bool theIsSeveral = false)
 {
-    const bool  isHeldAsked = theHasWarnings || theIsSeveral || TookNextToNothing (theBody, theResult, theMeasures);
+    const bool  isNextToNothing = TookNextToNothing (theBody, theResult, theMeasures);
+    const bool  isHeldAsked = theHasWarnings || theIsSeveral || isNextToNothing;
     const bool  isTookNothing = theHasWarnings && TookNothing (theBody, theTools, theResult, theMeasures);
     const bool  isPieceAsked = isHeldAsked || NbSolids (theResult) > NbSolids (theBody);
     CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked, theHasWarnings, theMeasures);
@@ -1114,7 +1115,13 @@ const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape&
     if (aFates.TakesAFreeCorner) {
         return "the cut took a part of the body that the tool does not hold";
     }
-    return theIsSeveral ? MissedOrOvercut (theBody, theTools, theResult, theMeasures) : nullptr;
+    // A tool whose ends lie a hair past the body's faces may hold no corner
+    // of the body clear of its own faces: a cut of it that took next to
+    // nothing is asked for the points of its reach too. Of a slab's opening
+    // a hair past both faces, beside a blind one a hair short of them, the
+    // exact cut and the one with a tenth of the fuzzy value took 961 mm3
+    // of the 83 dm3 it holds, valid and without a warning.
+    return theIsSeveral || isNextToNothing ? MissedOrOvercut (theBody, theTools, theResult, theMeasures) : nullptr;
 }
 
 //! Why theShape, the operation on theA and theB, is refused: a cut that
@@ -1263,6 +1270,32 @@ bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& t
     return IsJoinedByTheFuzzyValue (theBody, aTools, theResult);
 }
 
+//! Whether a face of theResult, a cut of theBody, lies where the body holds
+//! no material, farther than THE_FREE_DISTANCE from it: the middle of a
+//! plane face (where it lies in the face) outside the body. A cut adds no
+//! face but on the body's own or inside it.
+bool HasAFaceInAVoid (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult, Measures& theMeasures)
+{
+    PointClassifier& aInBody = theMeasures.Classifier (theBody);
+    for (TopExp_Explorer aFaces (theResult, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+        if (BRepAdaptor_Surface (aFace, false).GetType() != GeomAbs_Plane) {
+            continue;
+        }
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (aFace, aProps);
+        if (!(aProps.Mass() > 0.)) {
+            continue;
+        }
+        const gp_Pnt aMiddle = aProps.CentreOfMass();
+        if (BRepClass_FaceClassifier (aFace, aMiddle, BRep_Tool::Tolerance (aFace)).State() == TopAbs_IN
+            && aInBody.State (aMiddle, THE_FUZZY_VALUE) == TopAbs_OUT && aInBody.IsFartherThan (aMiddle, THE_FREE_DISTANCE)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 //! theResult, the cut of theBody by theTool with the fuzzy value, or that
 //! cut made with a tenth of it (exact, where that one fails or widens a
 //! corner past THE_MAX_WIDENING) where that one joins nothing so, or the
@@ -1298,8 +1331,15 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
         return TryBOP<BRepAlgoAPI_Cut> (theBody, theTool, theFuzzyValue, aFiner, aReason, theMeasures)
             && !IsWidenedPastTheFuzzyValue (aFiner, anOperands);
     };
+    // Where no finer cut answers, the cut at the fuzzy value is taken
+    // unless it left faces of the tool in a void of the body: of a slab's
+    // opening a hair past both faces, beside a blind one a hair short of
+    // them and through a notch, the finer cuts took next to nothing, and
+    // the one at the fuzzy value kept the tool's faces inside the blind
+    // opening and the notch, taking the whole tool's volume (19 dm3 more
+    // than it holds of the slab), valid and without a warning. Null then.
     if (!isAnswer (0.1 * THE_FUZZY_VALUE) && !isAnswer (0.)) {
-        return theResult;
+        return HasAFaceInAVoid (theBody, theResult, theMeasures) ? TopoDS_Shape() : theResult;
     }
     // A cut at the fuzzy value that took nothing where the finer one takes
     // a hair joined the tool's face to the body's, and the corners it
@@ -1479,11 +1519,16 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
             return false;
         }
     }
-    if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason, aMeasures)) {
+    TopoDS_Shape aFuzzy;
+    if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, aFuzzy, aReason, aMeasures)) {
         if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
-            theResult = FinerWhereJoinedAmiss (theA, theB, theResult, aMeasures);
+            aFuzzy = FinerWhereJoinedAmiss (theA, theB, aFuzzy, aMeasures);
         }
-        return true;
+        if (!aFuzzy.IsNull()) {
+            theResult = aFuzzy;
+            return true;
+        }
+        aReason = "the cut left faces of the tool where the body holds no material";
     }
     // A broken cut is no failure of the kernel: the run is interrupted.
     if (IsBroken()) {

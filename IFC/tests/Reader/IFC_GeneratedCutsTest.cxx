@@ -2151,11 +2151,37 @@ TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
 // openings, two a hair off its face: the exact cut of three of them at
 // once dropped, with a warning only, the piece the openings before had cut
 // loose at its top (-13.4 dm3), while the tools parted another, so the
-// count of solids stayed the body's.
+// count of solids stayed the body's. Seed 102399: a wall clipped, less a
+// box and openings, two of them overlapping a hair from its faces: the
+// kernel's cut of one of those, after the others were cut, took next to
+// nothing of the 7.25 dm3 it holds, valid and without a warning.
 TEST (IFC_GeneratedCuts, FixedSeeds)
 {
     IFCGC::ExpectRight ({ 3562u, 3836u });
-    IFCGC::ExpectRight ({ 118u, 250u, 57902u, 85753u, 87209u }, IFCGC::MakeCut);
+    IFCGC::ExpectRight ({ 118u, 250u, 57902u, 85753u, 87209u, 102399u }, IFCGC::MakeCut);
+}
+
+// A slab less two faceted boxes, one a notch through its side, and less
+// openings: a blind one a hair short of both faces, and one beside it a
+// hair past both, reaching into the notch (seed 101394). After the others
+// were cut, the kernel's cuts of the second, exact and with a tenth of
+// the fuzzy value, took next to nothing of the 83 dm3 it holds, and the
+// one at the fuzzy value kept its faces inside the notch and the blind
+// opening, taking 19 dm3 more than it holds; each valid and without a
+// warning. None is taken: the opening is told, not silently wrong.
+TEST (IFC_GeneratedCuts, CutThatLeavesFacesInAVoidIsTold)
+{
+    const IFCGC::Element anElement = IFCGC::MakeCut (101394u);
+    for (const bool isConcurrent : { false, true }) {
+        VeltoTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+        const IFCGC::Outcome  anOutcome = IFCGC::Check (anElement, isConcurrent);
+        ASSERT_TRUE (anOutcome.IsRead);
+        ASSERT_TRUE (anOutcome.IsSound);
+        if (anOutcome.IsFailed() && !anOutcome.IsInFuzzyBand()) {
+            EXPECT_GE (anErrors.Count ("IFC: BOP failed: the cut left faces of the tool where the body holds no material"), 1u)
+                << (isConcurrent ? "several threads: " : "one thread: ") << IFCGC::Describe (anOutcome) << "\n" << anErrors.All();
+        }
+    }
 }
 
 // A slab less an arc-profile tool swept across it as the slab is, made as
