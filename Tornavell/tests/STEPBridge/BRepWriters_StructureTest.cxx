@@ -10,7 +10,13 @@
 #include <Rhino/tests/common/RhinoOracle.hxx>
 #include <TornavellTest.hxx>
 
+#include <BOPAlgo_Builder.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepGProp.hxx>
@@ -515,3 +521,81 @@ TEST_P (BRepWriters_SurfaceModelTest, ClosedShellStaysAShell)
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, BRepWriters_SurfaceModelTest, testing::Values ("sat", "3dm"));
+
+// A solid of two boxes that meet along an edge (the cut of two openings
+// that meet corner to corner leaves such a body): one shell whose shared
+// edge bounds four faces, two running it each way. With the faces that run
+// it forward first, the STEP writer took the shell for open and wrote a
+// surface model, silently: OCCT read no solid; faces in another order gave
+// solids. A manifold solid of STEP holds no edge of four faces: in either
+// order, OCCT reads the file as the two boxes' solids, of both volumes.
+TEST (BRepWriters_StructureTest, SolidWhosePartsMeetAlongAnEdgeStaysASolid)
+{
+    BOPAlgo_Builder aFuse;
+    aFuse.AddArgument (BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), 10., 10., 10.).Solid());
+    aFuse.AddArgument (BRepPrimAPI_MakeBox (gp_Pnt (10., 10., 0.), 10., 10., 10.).Solid());
+    aFuse.Perform();
+    ASSERT_FALSE (aFuse.HasErrors());
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (aFuse.Shape(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    TopoDS_Shape aShared;
+    for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
+        if (anEdgeFaces (i).Extent() == 4) {
+            aShared = anEdgeFaces.FindKey (i);
+        }
+    }
+    ASSERT_FALSE (aShared.IsNull());
+    // The faces of the shared edge: those that run it forward, then those
+    // that run it reversed, or the two ways taken in turn.
+    std::vector<TopoDS_Shape> aForward, aReversed, anOthers;
+    for (TopExp_Explorer aFaces (aFuse.Shape(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        TopAbs_Orientation aWay = TopAbs_EXTERNAL;
+        for (TopExp_Explorer anEdges (aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            if (anEdges.Current().IsSame (aShared)) {
+                aWay = anEdges.Current().Orientation();
+            }
+        }
+        (aWay == TopAbs_FORWARD ? aForward : aWay == TopAbs_REVERSED ? aReversed : anOthers).push_back (aFaces.Current());
+    }
+    ASSERT_EQ (aForward.size(), 2u);
+    ASSERT_EQ (aReversed.size(), 2u);
+    const std::vector<TopoDS_Shape> anOrders[] = { { aForward[0], aForward[1], aReversed[0], aReversed[1] },
+                                                   { aForward[0], aReversed[0], aForward[1], aReversed[1] } };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const std::vector<TopoDS_Shape>& anOrder : anOrders) {
+        SCOPED_TRACE (&anOrder == &anOrders[0] ? "forward first" : "in turn");
+        BRep_Builder aBuilder;
+        TopoDS_Shell aShell;
+        aBuilder.MakeShell (aShell);
+        for (const std::vector<TopoDS_Shape>* aFaces : { &anOrder, static_cast<const std::vector<TopoDS_Shape>*> (&anOthers) }) {
+            for (const TopoDS_Shape& aFace : *aFaces) {
+                aBuilder.Add (aShell, aFace);
+            }
+        }
+        aShell.Closed (true);
+        TopoDS_Solid aSolid;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, aShell);
+        const QString aSource = aDir.path() + QStringLiteral ("/two.brep"), aStep = aDir.path() + QStringLiteral ("/two.stp");
+        ASSERT_TRUE (BRepTools::Write (aSolid, aSource.toLocal8Bit().constData()));
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep },
+                                                                  aUser.Environment(), aDir.path());
+        const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << anOut;
+        EXPECT_EQ (anOut.find ("ERROR"), std::string::npos) << anOut;
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        int          aNbSolids = 0;
+        GProp_GProps aVolume;
+        for (TopExp_Explorer aSolids (aReader.OneShape(), TopAbs_SOLID); aSolids.More(); aSolids.Next(), ++aNbSolids) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+            aVolume.Add (aProps);
+        }
+        EXPECT_EQ (aNbSolids, 2) << anOut;
+        EXPECT_NEAR (aVolume.Mass(), 2000., 1e-9 * 2000.) << anOut;
+    }
+}

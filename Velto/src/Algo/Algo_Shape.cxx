@@ -93,30 +93,31 @@ bool Algo_Shape::IsClosed (const TopoDS_Shape& theShape)
     if (theShape.IsNull()) {
         return true;
     }
-    typedef std::unordered_set<TopoDS_Shape, OrientedShapeMapHash, OrientedShapeMapEqual,
-                               NCollection_StdAllocator<TopoDS_Shape> > EdgeSet;
+    typedef std::unordered_map<TopoDS_Shape, int, UnorientedShapeMapHash, UnorientedShapeMapEqual,
+                               NCollection_StdAllocator<std::pair<const TopoDS_Shape, int> > > EdgeBalance;
     const opencascade::handle<NCollection_IncAllocator> anAllocator = new NCollection_IncAllocator (24600);
-    EdgeSet anOpen (0, OrientedShapeMapHash(), OrientedShapeMapEqual(), NCollection_StdAllocator<TopoDS_Shape> (anAllocator));
-    anOpen.max_load_factor (1.f);
-    // Each use waits for its partner of opposite orientation; a shell is
-    // closed when every use found one.
+    EdgeBalance aBalance (0, UnorientedShapeMapHash(), UnorientedShapeMapEqual(),
+                          NCollection_StdAllocator<std::pair<const TopoDS_Shape, int> > (anAllocator));
+    aBalance.max_load_factor (1.f);
+    // Each edge counts its uses forward up and reversed down, whatever
+    // order the faces come in: an edge where two parts of a body meet,
+    // bounding four faces, is as closed as one of two, which a walk
+    // pairing each use with the next of the other way told open or closed
+    // by the order of the four.
     for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         const TopoDS_Shape& anEdge = anExp.Current();
-        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdge))) {
+        const TopAbs_Orientation anOrientation = anEdge.Orientation();
+        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdge)) || (anOrientation != TopAbs_FORWARD && anOrientation != TopAbs_REVERSED)) {
             continue;
         }
-        if (!anOpen.insert (anEdge).second) {
-            return false; // used twice in one direction
-        }
-        TopoDS_Shape aReversed = anEdge;
-        aReversed.Orientation (TopAbs::Reverse (anEdge.Orientation()));
-        const auto aPartner = anOpen.find (aReversed);
-        if (aPartner != anOpen.end()) {
-            anOpen.erase (aPartner);
-            anOpen.erase (anEdge);
+        aBalance[anEdge] += anOrientation == TopAbs_FORWARD ? 1 : -1;
+    }
+    for (const auto& anEdge : aBalance) {
+        if (anEdge.second != 0) {
+            return false;
         }
     }
-    return anOpen.empty();
+    return true;
 }
 
 bool Algo_Shape::ContainsTriangulation (const TopoDS_Shape& theShape, unsigned int theLimit)

@@ -39,9 +39,10 @@ public:
     //! write the shared face's triangulation and the shared edge's polygons.
     static bool ShareMeshedSubshapes (const std::vector<TopoDS_Shape>& theShapes);
 
-    //! True when every non-degenerated edge use is matched by exactly one
-    //! use of the same edge with the opposite orientation, and no edge is
-    //! used twice in one orientation (a closed shell or solid). A shape
+    //! True when every non-degenerated edge is used as often forward as
+    //! reversed (a closed shell or solid; an edge where two parts of a body
+    //! meet bounds four faces, two running it each way), whatever the order
+    //! of its uses; internal and external edges count as closed. A shape
     //! without edges counts as closed.
     static bool IsClosed (const TopoDS_Shape& theShape);
 

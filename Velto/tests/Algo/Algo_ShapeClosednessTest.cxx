@@ -1,5 +1,5 @@
-// Whether a shell or solid is closed: every edge use matched by one use of
-// the opposite orientation.
+// Whether a shell or solid is closed: every edge used as often forward as
+// reversed.
 
 #include <Algo_Shape.hxx>
 
@@ -39,23 +39,26 @@ TEST (Algo_ShapeClosednessTest, BoxesSpheresAndOpenShells)
     EXPECT_FALSE (Algo_Shape::IsClosed (anOpen));
 }
 
-TEST (Algo_ShapeClosednessTest, SameDirectionTwiceIsOpenAtOnce)
+// An edge's uses, forward (F) and reversed (R), in the order they come:
+// closed where as many run it each way, whatever the order (an edge where
+// two parts of a body meet bounds four faces).
+TEST (Algo_ShapeClosednessTest, EdgeUsedAsOftenEachWayIsClosedInAnyOrder)
 {
     const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.)).Edge();
-    BRep_Builder aBuilder;
-    TopoDS_Wire  aWire;
-    aBuilder.MakeWire (aWire);
-    aBuilder.Add (aWire, anEdge);
-    aBuilder.Add (aWire, anEdge);
-    aBuilder.Add (aWire, anEdge.Reversed());
-    aBuilder.Add (aWire, anEdge.Reversed());
-    EXPECT_FALSE (Algo_Shape::IsClosed (aWire));
-
-    TopoDS_Wire aBalanced;
-    aBuilder.MakeWire (aBalanced);
-    aBuilder.Add (aBalanced, anEdge);
-    aBuilder.Add (aBalanced, anEdge.Reversed());
-    EXPECT_TRUE (Algo_Shape::IsClosed (aBalanced));
+    const struct
+    {
+        const char* myUses;
+        bool        myIsClosed;
+    } aCases[] = { { "FR", true }, { "FF", false }, { "F", false }, { "FFRR", true }, { "FRFR", true }, { "RFFR", true }, { "FFR", false } };
+    for (const auto& aCase : aCases) {
+        BRep_Builder aBuilder;
+        TopoDS_Wire  aWire;
+        aBuilder.MakeWire (aWire);
+        for (const char* aUse = aCase.myUses; *aUse; ++aUse) {
+            aBuilder.Add (aWire, *aUse == 'F' ? anEdge : TopoDS::Edge (anEdge.Reversed()));
+        }
+        EXPECT_EQ (Algo_Shape::IsClosed (aWire), aCase.myIsClosed) << aCase.myUses;
+    }
 }
 
 TEST (Algo_ShapeClosednessTest, InternalEdgesAndEmptyShapes)
