@@ -1,6 +1,7 @@
 #include <IFCGTopo_Boolean.hxx>
 
 #include <IFCGTopo_Helper.hxx>
+#include <IFCGTopo_LocalCut.hxx>
 #include <IFCGTopo_Polyhedron.hxx>
 #include <IFCGTopo_Validity.hxx>
 
@@ -1829,7 +1830,16 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     // time): beside the cut, on another thread, that costs no time after it.
     // Measured alike, in the same order, the answers are the same.
     std::optional<bool> isTraced;
-    const auto          aBuild = [&] { aCut->Build (aBreak->Start()); };
+    // Of a body of many holes cut by a few tools, the part the tools reach;
+    // the whole body where that does not apply, each answer tested alike.
+    TopoDS_Shape aLocalCut;
+    bool         hasLocalWarnings = false;
+    const auto   aBuild = [&] {
+        aLocalCut = IFCGTopo_LocalCut::Perform (anArguments.First(), aTools, theFuzzyValue, aBreak->Start(), hasLocalWarnings);
+        if (aLocalCut.IsNull() && !IsBroken()) {
+            aCut->Build (aBreak->Start());
+        }
+    };
     if (theIsConcurrent && tbb::this_task_arena::max_concurrency() > 1) {
         Beside (
             [&] {
@@ -1844,10 +1854,11 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     } else {
         aBuild();
     }
-    if (!aCut->IsDone() || aCut->HasErrors()) {
+    const bool isLocal = !aLocalCut.IsNull();
+    if (!isLocal && (!aCut->IsDone() || aCut->HasErrors())) {
         return false;
     }
-    const TopoDS_Shape aShape = WithVoidsPlaced (WithoutTraces (aCut->Shape()));
+    const TopoDS_Shape aShape = WithVoidsPlaced (WithoutTraces (isLocal ? aLocalCut : aCut->Shape()));
     TopTools_ListOfShape anOperands (theTools);
     anOperands.Append (theA);
     // Refused as a whole, the openings are cut in smaller groups, down to
@@ -1861,7 +1872,7 @@ bool CutAtOnce (const TopoDS_Shape&         theA,
     if (!HasOnlyOrientedSubShapes (aShape) || IsWidenedPastItsOperands (aShape, anOperands)) {
         return false;
     }
-    const bool hasWarnings = aCut->HasWarnings();
+    const bool hasWarnings = isLocal ? hasLocalWarnings : aCut->HasWarnings();
     const auto isUntraced = [&] { return !hasWarnings || !(isTraced ? *isTraced : !WithTraces (theA).IsNull()); };
     // The join, a walk of the corners, is told before the costlier tests:
     // a cut it refuses costs none of them but the traces', which come
