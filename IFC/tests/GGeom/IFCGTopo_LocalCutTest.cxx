@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -169,4 +172,83 @@ TEST (IFCGTopo_LocalCut, GivesTheWholeBodysCutOrDeclines)
         // The cut took what the tools hold of the slab, and no more.
         EXPECT_LT (aGot.Volume, ILCT::FiguresOf (aBody).Volume);
     }
+}
+
+// Random slabs of upright holes, cut by one to four openings (upright or
+// leaning, through or blind, across holes or clear of them) at a random
+// fuzzy value: wherever the local cut applies, it gives the kernel's cut of
+// the whole body. IFC_LOCAL_CUTS=<count> sets how many slabs (a few by
+// default) and IFC_LOCAL_CUTS_FIRST=<seed> the first seed.
+TEST (IFCGTopo_LocalCut, AgreesWithTheWholeBodysCutOnRandomSlabs)
+{
+    const char*    aCountText = std::getenv ("IFC_LOCAL_CUTS");
+    const char*    aFirstText = std::getenv ("IFC_LOCAL_CUTS_FIRST");
+    const unsigned aCount = aCountText ? static_cast<unsigned> (std::strtoul (aCountText, nullptr, 10)) : 16u;
+    const unsigned aFirst = aFirstText ? static_cast<unsigned> (std::strtoul (aFirstText, nullptr, 10)) : 1u;
+    const double   aFuzzyValues[] = { 0., 0.001, 0.01 };
+    unsigned       aNbLocal = 0, aNbDeclined = 0, aNbUnjudged = 0;
+    for (unsigned aSeed = aFirst; aSeed < aFirst + aCount; ++aSeed) {
+        SCOPED_TRACE ("seed " + std::to_string (aSeed));
+        std::mt19937 aRandom (aSeed);
+        const auto   aUniform = [&] (double a, double b) { return std::uniform_real_distribution<double> (a, b) (aRandom); };
+        const double L = aUniform (2000., 8000.), W = aUniform (1000., 4000.), H = aUniform (100., 400.);
+        TopTools_ListOfShape anArguments, aHoles;
+        anArguments.Append (BRepPrimAPI_MakeBox (L, W, H).Shape());
+        const int aNbHoles = 3 + static_cast<int> (aRandom() % 10);
+        for (int i = 0; i < aNbHoles; ++i) {
+            const double x = aUniform (100., L - 500.), y = aUniform (100., W - 500.);
+            aHoles.Append (ILCT::Opening (x, y, x + aUniform (50., 400.), y + aUniform (50., 400.)));
+        }
+        BRepAlgoAPI_Cut aHoled;
+        aHoled.SetArguments (anArguments);
+        aHoled.SetTools (aHoles);
+        aHoled.Build();
+        const TopoDS_Shape aBody = aHoled.Shape();
+        if (!aHoled.IsDone() || aHoled.HasErrors() || ILCT::FiguresOf (aBody).Solids != 1) {
+            ++aNbUnjudged;
+            continue;
+        }
+        TopTools_ListOfShape aTools;
+        const int            aNbTools = 1 + static_cast<int> (aRandom() % 4);
+        for (int i = 0; i < aNbTools; ++i) {
+            const double x = aUniform (0., L - 400.), y = aUniform (0., W - 400.);
+            const gp_Vec aLean = aRandom() % 2 ? gp_Vec (0., 0., 1.) : gp_Vec (aUniform (-0.8, 0.8), aUniform (-0.8, 0.8), 1.);
+            TopoDS_Shape aTool = ILCT::Opening (x, y, x + aUniform (30., 400.), y + aUniform (30., 400.), aLean);
+            if (aRandom() % 4 == 0) {
+                // Blind: from above down to a random depth.
+                aTool = BRepPrimAPI_MakeBox (gp_Pnt (x, y, aUniform (0.2, 0.8) * H), gp_Pnt (x + aUniform (30., 400.), y + aUniform (30., 400.), H + 100.))
+                            .Shape();
+            }
+            aTools.Append (aTool);
+        }
+        const double aFuzzyValue = aFuzzyValues[aRandom() % 3];
+        bool         hasWarnings = false;
+        const TopoDS_Shape aLocal = vi::IFCGTopo_LocalCut::Perform (aBody, aTools, aFuzzyValue, Message_ProgressRange(), hasWarnings);
+        if (aLocal.IsNull()) {
+            ++aNbDeclined;
+            continue;
+        }
+        TopTools_ListOfShape aBodies;
+        aBodies.Append (aBody);
+        BRepAlgoAPI_Cut aWhole;
+        aWhole.SetArguments (aBodies);
+        aWhole.SetTools (aTools);
+        aWhole.SetFuzzyValue (aFuzzyValue);
+        aWhole.SetNonDestructive (true);
+        aWhole.Build();
+        const ILCT::Figures anExpected = ILCT::FiguresOf (aWhole.Shape());
+        if (aWhole.HasErrors() || !anExpected.IsValid) {
+            ++aNbUnjudged;
+            continue;
+        }
+        ++aNbLocal;
+        const ILCT::Figures aGot = ILCT::FiguresOf (aLocal);
+        EXPECT_TRUE (aGot.IsValid);
+        EXPECT_EQ (aGot.Solids, anExpected.Solids);
+        EXPECT_EQ (aGot.Faces, anExpected.Faces);
+        EXPECT_NEAR (aGot.Volume, anExpected.Volume, 1e-9 * anExpected.Volume);
+        EXPECT_NEAR (aGot.Area, anExpected.Area, 1e-9 * anExpected.Area);
+    }
+    std::cout << aCount << " slabs: " << aNbLocal << " cut locally and judged, " << aNbDeclined << " declined, " << aNbUnjudged
+              << " not judged (the kernel's cut failed)" << std::endl;
 }

@@ -1268,8 +1268,9 @@ namespace IFCBridge_CutsTestLocal {
 //! from the public corpora; skipped where absent) through tornavellconv to
 //! .brep on all cores and on one: the same bytes, which OCCT reads as one
 //! valid solid of theVolume (the kernel's exact cut of the same operands,
-//! to a billionth) and theNbFaces faces, its widest corner under 0.001.
-void ExpectTheExactCut (const char* theName, double theVolume, int theNbFaces)
+//! to a billionth) and theNbFaces faces, its widest corner under
+//! theWidestCorner.
+void ExpectTheExactCut (const char* theName, double theVolume, int theNbFaces, double theWidestCorner = 0.001)
 {
     const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
     const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
@@ -1300,7 +1301,7 @@ void ExpectTheExactCut (const char* theName, double theVolume, int theNbFaces)
             ++aNbFaces;
         }
         EXPECT_EQ (aNbFaces, theNbFaces);
-        EXPECT_LT (BRep_Tool::MaxTolerance (aShape, TopAbs_VERTEX), 0.001);
+        EXPECT_LT (BRep_Tool::MaxTolerance (aShape, TopAbs_VERTEX), theWidestCorner);
         aWritten[isOneCore ? 1 : 0] = TornavellTest::ReadBytes (anOutput);
     }
     EXPECT_TRUE (aWritten[0] == aWritten[1]);
@@ -1317,6 +1318,19 @@ void ExpectTheExactCut (const char* theName, double theVolume, int theNbFaces)
 TEST (IFCBridge_CutsTest, EdgesPassingAHairOffAreCutAtTheFinerFuzzyValue)
 {
     IFCBCT::ExpectTheExactCut ("339--wall--missing-subtractions--augmented.ifc", 111342108526., 326);
+}
+
+// IfcOpenShell's slab 396: of its 34 openings, the planar cut takes 29 and
+// leaves to the kernel five tilted slots, each across an upright one, whose
+// cut of the whole slab, 721 faces and two of them holding 24 holes each,
+// was a third of the conversion's time. They are cut on the faces they
+// reach, each large face without the holes clear of them, which go back
+// after: the kernel's cut of the whole slab at the finer fuzzy value (its
+// volume to a billionth, its 946 faces, its widest corner 0.0028 at the
+// slots' crossings), the same bytes on one core and all.
+TEST (IFCBridge_CutsTest, FewOpeningsOfASlabOfManyAreCutWhereTheyReach)
+{
+    IFCBCT::ExpectTheExactCut ("396--slab--segfault--augmented.ifc", 116428542323.418, 946, 0.003);
 }
 
 // Openings with a face a hair off one of the body's, which the kernel cut
