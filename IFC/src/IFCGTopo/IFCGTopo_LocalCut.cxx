@@ -2,6 +2,7 @@
 
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_PaveFiller.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepTools.hxx>
@@ -20,6 +21,7 @@
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp_Pln.hxx>
 
 #include <algorithm>
 #include <vector>
@@ -147,6 +149,40 @@ struct NearFace
     std::vector<TopoDS_Shape> myHoles;
 };
 
+//! Whether a face of theTools lies on the plane of one of theFaces within
+//! theMargin, their boxes meeting: the kernel cuts such a face and the
+//! body's as one, which the pieces' sides cannot tell apart, and an opening
+//! flush with a body's face is common; found before the kernel's work, not
+//! after it.
+bool HasAFaceOnAFace (const std::vector<TopoDS_Shape>& theTools, const std::vector<NearFace>& theFaces, double theMargin)
+{
+    std::vector<std::pair<gp_Pln, Bnd_Box>> aPlanes;
+    for (const NearFace& aFace : theFaces) {
+        const BRepAdaptor_Surface aSurface (aFace.myReduced, false);
+        if (aSurface.GetType() == GeomAbs_Plane) {
+            aPlanes.emplace_back (aSurface.Plane(), BoxOf (aFace.myReduced, theMargin));
+        }
+    }
+    for (const TopoDS_Shape& aTool : theTools) {
+        for (TopExp_Explorer aFaces (aTool, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            const Bnd_Box aBox = BoxOf (aFaces.Current(), theMargin);
+            for (const std::pair<gp_Pln, Bnd_Box>& aPlane : aPlanes) {
+                if (aPlane.second.IsOut (aBox)) {
+                    continue;
+                }
+                bool isOn = true;
+                for (TopExp_Explorer aCorners (aFaces.Current(), TopAbs_VERTEX); isOn && aCorners.More(); aCorners.Next()) {
+                    isOn = aPlane.first.Distance (BRep_Tool::Pnt (TopoDS::Vertex (aCorners.Current()))) <= theMargin;
+                }
+                if (isOn) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TopoDS_Shape IFCGTopo_LocalCut::Perform (const TopoDS_Shape&          theBody,
@@ -254,7 +290,7 @@ TopoDS_Shape IFCGTopo_LocalCut::Perform (const TopoDS_Shape&          theBody,
         aBuilder.Add (aNearFaces, aPart.myReduced);
         aNear.push_back (aPart);
     }
-    if (!isReduced) {
+    if (!isReduced || HasAFaceOnAFace (aTools, aNear, aMargin)) {
         return TopoDS_Shape();
     }
 
