@@ -518,6 +518,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                     }
                 }
             }
+            if (!anAppearance.IsNull() && myMaterials.count (aMaterial) == 0) {
+                // Named by the text before the comment on its newmtl line:
+                // that is its name, the comment is not.
+                anAppearance.Material().SetName (Base_UTF16String (aMaterial.c_str()));
+            }
             aCurrent->SetMaterial (aMaterial, anAppearance);
             if (!anAppearance.IsNull()) {
                 myModel.Impl()->AppearanceRepository().Insert (anAppearance);
@@ -731,10 +736,12 @@ ModelData_Appearance OBJBase_Parser::FindMaterial (const std::string& theName) c
     if (theName.empty()) {
         return ModelData_Appearance();
     }
-    const auto anIt = myMaterials.find (theName);
-    if (anIt != myMaterials.end()) {
-        VELTO_LOG_DEBUG ("Get material: '" << theName.c_str() << "' material.");
-        return anIt->second;
+    for (const auto* aTable : { &myMaterials, &myCommentedNames }) {
+        const auto anIt = aTable->find (theName);
+        if (anIt != aTable->end()) {
+            VELTO_LOG_DEBUG ("Get material: '" << theName.c_str() << "' material.");
+            return anIt->second;
+        }
     }
     VELTO_LOG_DEBUG ("Cannot find: " << theName.c_str() << " material.");
     return ModelData_Appearance();
@@ -919,6 +926,14 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
                 const auto anIt = myMaterials.emplace (aName, ModelData_Appearance (aNew));
                 anAppearance    = anIt.first->second;
                 aMaterial       = anIt.second ? aNew : anAppearance.Material();
+                // A comment after the name ("newmtl Red # the roof"): the
+                // faces of "usemtl Red" find it by the name before it (one
+                // with " #" in it, "Paint #2", is still found whole).
+                for (const std::string& aBefore : OBJBase_Parser_BeforeComment (aName)) {
+                    if (!aBefore.empty()) {
+                        myCommentedNames.emplace (aBefore, anAppearance);
+                    }
+                }
             } else if (aSecond == 's') {
                 isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aNumber);
                 if (!aMaterial.IsNull() && IsFinite ({ aNumber })) {
@@ -995,9 +1010,19 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
             if (isReflection && aType.compare (0, 4, "cube") == 0) {
                 break;
             }
-            const std::string aName = aCursor < anArguments.size() ? anArguments.substr (aCursor) : std::string();
-            Base_UTF16String  aPath;
-            const bool isFound = !aName.empty() && ResolveFile (myBaseDirectory, aName, 3, { "textures", "Textures" }, aPath);
+            std::string      aName = aCursor < anArguments.size() ? anArguments.substr (aCursor) : std::string();
+            Base_UTF16String aPath;
+            bool isFound = !aName.empty() && ResolveFile (myBaseDirectory, aName, 3, { "textures", "Textures" }, aPath);
+            // A comment after the name ("map_Kd wood.png # grain"): the
+            // file is the one the text before it names, where the whole text
+            // names none.
+            for (const std::string& aBefore : isFound ? std::vector<std::string>() : OBJBase_Parser_BeforeComment (aName)) {
+                if (!aBefore.empty() && ResolveFile (myBaseDirectory, aBefore, 3, { "textures", "Textures" }, aPath)) {
+                    aName   = aBefore;
+                    isFound = true;
+                    break;
+                }
+            }
             if (!isFound) {
                 VELTO_LOG_DEBUG ("Cannot find a \"" << aName.c_str() << "\" texture in \"" << myBaseDirectory << "\" directory");
                 VELTO_LOG_DEBUG ((isReflection ? "Skip missing external reflection texture [" : "Skip missing external texture [")
