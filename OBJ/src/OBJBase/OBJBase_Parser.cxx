@@ -236,6 +236,17 @@ bool OBJBase_Parser_Number (const std::string& theWord, double& theValue)
     return true;
 }
 
+//! A word that is a number as a whole, in the C locale: a texture option's
+//! value, where the word after the values may be a file name that starts
+//! with digits ("2d.png").
+bool OBJBase_Parser_IsNumber (const std::string& theWord, double& theValue)
+{
+    const char* anEnd      = nullptr;
+    bool        isTooLarge = false;
+    theValue               = OBJBase_Parser_Real (theWord.c_str(), anEnd, isTooLarge);
+    return !theWord.empty() && anEnd == theWord.c_str() + theWord.size();
+}
+
 //! Whether a vertex statement's arguments carry a colour after the point:
 //! six words or more ("x y z r g b"); a fourth alone is a weight. A word
 //! that starts with "#" begins a comment, as after a face's entries.
@@ -879,6 +890,8 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
     bool                     isFirst = true;
     bool                     isGood  = true;
     size_t                   aLineNumber = 0;
+    size_t                   aNbUnknownOptions = 0;
+    std::string              anUnknownOptionFirst;
     while (isGood && std::getline (aStream, aLine)) {
         ++aLineNumber;
         if (isFirst) {
@@ -983,24 +996,68 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
                 }
                 ++aCursor;
                 const std::string anOption = OBJBase_Parser_Word (anArguments, aCursor);
+                // An option's values are taken while they are what it takes:
+                // the word after them is the file name, whatever their count.
+                double     aValues[3] = { 0., 0., 0. };
+                const auto aNumbers   = [&] (int theMost) {
+                    int aCount = 0;
+                    for (size_t aNext = aCursor; aCount < theMost; ++aCount) {
+                        if (!OBJBase_Parser_IsNumber (OBJBase_Parser_Word (anArguments, aNext), aValues[aCount])) {
+                            break;
+                        }
+                        aCursor = aNext;
+                    }
+                    return aCount;
+                };
+                // A word of theWords, in any case ("ON" is taken, as it was).
+                const auto aWordOf = [&] (std::initializer_list<const char*> theWords) {
+                    size_t            aNext = aCursor;
+                    const std::string aText = OBJBase_Parser_Word (anArguments, aNext);
+                    for (const char* aChoice : theWords) {
+                        if (aText.size() == std::strlen (aChoice)
+                            && std::equal (aText.begin(), aText.end(), aChoice, [] (char a, char b) {
+                                   return std::tolower (static_cast<unsigned char> (a)) == b;
+                               })) {
+                            aCursor = aNext;
+                            return aText;
+                        }
+                    }
+                    return std::string();
+                };
                 if (anOption == "type") {
                     aType = OBJBase_Parser_Word (anArguments, aCursor);
                 } else if (anOption == "clamp") {
-                    if (OBJBase_Parser_Word (anArguments, aCursor) == "on") {
+                    if (aWordOf ({ "on", "off" }) == "on") {
                         aParameters.SetWrapMode (ModelData_TextureWrapMode::Clamp, ModelData_TextureWrapMode::Clamp);
                     }
                 } else if (anOption == "o" || anOption == "s") {
-                    double aU = 0., aV = 0.;
-                    isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aU)
-                          && OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aV);
-                    if (anOption == "o") {
-                        aParameters.SetTranslation (aU, aV);
+                    // "u [v [w]]"; v is 0 for an offset, 1 for a scale when
+                    // the file leaves it out, and w is of no 2D texture.
+                    const bool isOffset = anOption == "o";
+                    aValues[1]          = isOffset ? 0. : 1.;
+                    isGood              = aNumbers (3) > 0;
+                    if (isOffset) {
+                        aParameters.SetTranslation (aValues[0], aValues[1]);
                     } else {
-                        aParameters.SetScale (aU, aV);
+                        aParameters.SetScale (aValues[0], aValues[1]);
                     }
-                } else if (anOption == "bm" || anOption == "blendu" || anOption == "blendv" || anOption == "texres"
-                           || anOption == "imfchan") {
-                    OBJBase_Parser_Word (anArguments, aCursor);
+                } else if (anOption == "t") {
+                    aNumbers (3);
+                } else if (anOption == "mm") {
+                    aNumbers (2);
+                } else if (anOption == "bm" || anOption == "boost" || anOption == "texres") {
+                    aNumbers (1);
+                } else if (anOption == "blendu" || anOption == "blendv" || anOption == "cc") {
+                    aWordOf ({ "on", "off" });
+                } else if (anOption == "imfchan") {
+                    aWordOf ({ "r", "g", "b", "m", "l", "z" });
+                } else {
+                    // Its values are not known: the numbers after it are
+                    // passed over, the file name after them is kept.
+                    if (aNbUnknownOptions++ == 0) {
+                        anUnknownOptionFirst = "\"-" + anOption + "\" on line " + std::to_string (aLineNumber);
+                    }
+                    aNumbers (3);
                 }
             }
             if (!isGood) {
@@ -1060,6 +1117,11 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
     if (!isGood) {
         VELTO_LOG_WARNING ("OBJ: material library " << thePath << ", line " << aLineNumber << ": \"" << aWord
                                                      << "\" expects a number there; the rest of the library is not read");
+    }
+    if (aNbUnknownOptions > 0) {
+        VELTO_LOG_WARNING ("OBJ: material library " << thePath << ": " << aNbUnknownOptions
+                                                     << " texture option(s) the reader does not know, the first " << anUnknownOptionFirst
+                                                     << "; each is passed over with the numbers after it, its texture kept");
     }
     VELTO_LOG_DEBUG ("Loaded " << myMaterials.size() - aSize << " material(s).");
     return true;
