@@ -282,14 +282,15 @@ std::vector<std::string> OBJBase_Parser_BeforeComment (const std::string& theNam
     return aNames;
 }
 
-//! Elements of OBJ geometry that the reader does not read: each is counted
-//! and told, since its geometry is lost.
+//! Statements of OBJ that the reader does not read: each kind is counted
+//! and told, as a loss where its geometry is lost.
 struct OBJBase_Parser_NotRead
 {
     const char* myWords[3];
     const char* myWhat;
     size_t      myCount;
     size_t      myFirstLine;
+    bool        myIsLoss;
 };
 
 bool OBJBase_Parser_IsInside (const boost::filesystem::path& thePath, const boost::filesystem::path& theFolder)
@@ -448,10 +449,14 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     aCurrent->SetMaterial (aMaterial, FindMaterial (aMaterial));
 
     OBJBase_Parser_NotRead aNotRead[] = {
-        { { "l", nullptr, nullptr }, "line", 0, 0 },
-        { { "p", nullptr, nullptr }, "point", 0, 0 },
-        { { "curv", "curv2", "surf" }, "free-form curve or surface", 0, 0 },
+        { { "l", nullptr, nullptr }, "line", 0, 0, true },
+        { { "p", nullptr, nullptr }, "point", 0, 0, true },
+        { { "curv", "curv2", "surf" }, "free-form curve or surface", 0, 0, true },
+        // Texture maps chosen outside the materials (an old way of texturing
+        // that later writers left): no geometry is lost, nor any material.
+        { { "usemap", "maplib", nullptr }, "texture map", 0, 0, false },
     };
+    std::string aNotReadKept;
     myNotRead.clear();
 
     std::string aWord, anArguments;
@@ -462,6 +467,8 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             break;
         }
         const char aFirst = aWord[0];
+        // "usemap" names a texture map, not a material.
+        const bool isUseMaterial = aFirst == 'u' && aWord != "usemap";
         bool       isNew  = false;
         if (aFirst == 'g' || aFirst == 'o') {
             isNew      = isGrouping;
@@ -469,7 +476,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         } else if (!isGrouping) {
             if (aFirst == 'f' && !isFacesSeen) {
                 isFacesSeen = true;
-            } else if (isFacesSeen && (aWord == "v" || aFirst == 'm' || aFirst == 'u')) {
+            } else if (isFacesSeen && (aWord == "v" || aFirst == 'm' || isUseMaterial)) {
                 isFacesSeen = false;
                 isNew       = true;
             }
@@ -514,7 +521,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             }
         } else if (aFirst == 'm' && aWord.size() > 1 && aWord[1] == 't') {
             ParseMtllibData (anArguments);
-        } else if (aFirst == 'u') {
+        } else if (isUseMaterial) {
             aMaterial                         = OBJBase_Parser_MaterialName (anArguments);
             ModelData_Appearance anAppearance = FindMaterial (aMaterial);
             if (anAppearance.IsNull()) {
@@ -641,10 +648,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     }
     for (const OBJBase_Parser_NotRead& aKind : aNotRead) {
         if (aKind.myCount > 0) {
-            myNotRead += (myNotRead.empty() ? "" : ", ") + std::to_string (aKind.myCount) + " " + aKind.myWhat + " statement(s) ('"
-                       + aKind.myWords[0] + (aKind.myWords[1] ? std::string ("', '") + aKind.myWords[1] : std::string())
-                       + (aKind.myWords[2] ? std::string ("', '") + aKind.myWords[2] : std::string()) + "', the first on line "
-                       + std::to_string (aKind.myFirstLine) + ")";
+            std::string& aText = aKind.myIsLoss ? myNotRead : aNotReadKept;
+            aText += (aText.empty() ? "" : ", ") + std::to_string (aKind.myCount) + " " + aKind.myWhat + " statement(s) ('"
+                   + aKind.myWords[0] + (aKind.myWords[1] ? std::string ("', '") + aKind.myWords[1] : std::string())
+                   + (aKind.myWords[2] ? std::string ("', '") + aKind.myWords[2] : std::string()) + "', the first on line "
+                   + std::to_string (aKind.myFirstLine) + ")";
         }
     }
     if (!aCurrent->IsNull() && aCurrent->Name().empty()) {
@@ -693,6 +701,9 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                 myModel.AddRoot (aParts[i]);
             }
         }
+    }
+    if (!aNotReadKept.empty() && !myModel.IsEmpty()) {
+        VELTO_LOG_WARNING ("OBJ: the file's " << aNotReadKept << " are not read: textures are read from the materials alone");
     }
     if (!myNotRead.empty() && !myModel.IsEmpty()) {
         // Their geometry is lost: the run ends with losses. A file of such
