@@ -1418,42 +1418,69 @@ int MeshBridge_Test_StlTriangles (const QString& thePath)
 
 } // namespace
 
-// OBJ lines ("l"), points ("p") and free-form curves and surfaces are not
-// read: a file of faces and lines ended "Done." with its lines lost, and one
-// of lines alone was refused as holding "no face, line or point". Now the
-// run names each kind, its count and first line: with faces, an ERROR and
-// the run ends with losses; alone, the refusal says what the file holds.
-// Online3DViewer's test files (MIT, kovacsv/Online3DViewer), read in place,
-// and a file of points and a curve made here; the STL, as OCCT reads it,
-// holds the faces. A file of faces alone gets no such word.
-TEST (MeshBridge_Test, ObjElementsNotReadAreTold)
+// Text mesh files the readers cannot read whole are told, not read as
+// something else. OBJ lines ("l"), points ("p") and free-form curves and
+// surfaces are not read: a file of faces and lines ended "Done." with its
+// lines lost, and one of lines alone was refused as holding "no face, line
+// or point"; now the run names each kind, its count and first line: with
+// faces, an ERROR and the run ends with losses; alone, the refusal says
+// what the file holds. Text that does not start with "solid" is neither
+// ASCII nor binary STL: read as binary, single_triangle_with_comments.stl
+// ("# comment" lines before and inside its solid) was refused with facets
+// of letters "beyond any model's size" and a facet count of 543,973,741,
+// and words after an ASCII solid made the run end with losses; now the
+// refusal says the file is text that does not start so, with its first
+// line, and text after the last solid is a WARNING: the solid before it is
+// kept whole. Online3DViewer's test files (MIT, kovacsv/Online3DViewer),
+// read in place, and files made here; the STL, as OCCT reads it, holds
+// what was read. A file of OBJ faces alone gets no such word, nor a binary
+// STL whose header is text (stl_binary.stl, "SketchUp STL ...").
+TEST (MeshBridge_Test, TextMeshFilesNotReadWholeAreTold)
 {
-    const QString aLines = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/lines.obj"));
-    const QString aMixed = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/lines_triangles_colors.obj"));
+    const QByteArray anAscii = "solid two\nfacet normal 0 0 1\n outer loop\n  vertex 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\n"
+                               "facet normal 0 0 1\n outer loop\n  vertex 1 0 0\n  vertex 1 1 0\n  vertex 0 1 0\n endloop\nendfacet\nendsolid two\n";
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aMade = aDir.path() + QStringLiteral ("/points.obj");
-    ASSERT_TRUE (TornavellTest::WriteBytes (aMade, "v 0 0 0\nv 1 0 0\nv 0 1 0\np 1 2 3\np 2\nf 1 2 3\ncstype bspline\ndeg 1\n"
-                                                   "curv 0 1 1 2\nparm u 0 0 1 1\nend\n"));
+    const QString       aPoints   = aDir.path() + QStringLiteral ("/points.obj");
+    const QString       aTrailing = aDir.path() + QStringLiteral ("/trailing.stl");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aPoints, "v 0 0 0\nv 1 0 0\nv 0 1 0\np 1 2 3\np 2\nf 1 2 3\ncstype bspline\ndeg 1\n"
+                                                     "curv 0 1 1 2\nparm u 0 0 1 1\nend\n"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aTrailing, anAscii + "# made by hand, for the test of text after the last solid\n"));
+    const QString anObj = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/"));
+    const QString aStl  = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/"));
     const struct
     {
         const char* myWhat;
         QString     myInput;
         int         myStatus;
-        QString     myError;
+        QString     myMessage; //!< a whole line of the console; none: no ERROR
+        QString     myNever;   //!< text the console never holds
         int         myTriangles;
     } THE_CASES[] = {
-        { "faces and lines", aMixed, 3,
-          QStringLiteral ("OBJ: the file's 6 line statement(s) ('l', the first on line 12) are left out: the reader reads faces alone"), 6 },
-        { "lines alone", aLines, 1,
-          QStringLiteral ("OBJ: the file holds no face that could be read; its 3 line statement(s) ('l', the first on line 9) are not read: "
-                          "the reader reads faces alone"),
-          -1 },
-        { "a face, points and a curve", aMade, 3,
-          QStringLiteral ("OBJ: the file's 2 point statement(s) ('p', the first on line 4), 1 free-form curve or surface statement(s) "
-                          "('curv', 'curv2', 'surf', the first on line 9) are left out: the reader reads faces alone"),
-          1 },
-        { "faces alone", TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), 0, QString(), 12 },
+        { "OBJ faces and lines", anObj + QStringLiteral ("lines_triangles_colors.obj"), 3,
+          QStringLiteral ("  ERROR: OBJ: the file's 6 line statement(s) ('l', the first on line 12) are left out: the reader reads faces alone\n"),
+          QString(), 6 },
+        { "OBJ lines alone", anObj + QStringLiteral ("lines.obj"), 1,
+          QStringLiteral ("  ERROR: OBJ: the file holds no face that could be read; its 3 line statement(s) ('l', the first on line 9) are not "
+                          "read: the reader reads faces alone\n"),
+          QString(), -1 },
+        { "OBJ face, points and a curve", aPoints, 3,
+          QStringLiteral ("  ERROR: OBJ: the file's 2 point statement(s) ('p', the first on line 4), 1 free-form curve or surface statement(s) "
+                          "('curv', 'curv2', 'surf', the first on line 9) are left out: the reader reads faces alone\n"),
+          QString(), 1 },
+        { "OBJ faces alone", TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), 0, QString(), QStringLiteral ("statement(s) ("), 12 },
+        { "STL comments before the solid", aStl + QStringLiteral ("single_triangle_with_comments.stl"), 1,
+          QStringLiteral ("  ERROR: STL: no facet was read: the file is text that does not start with \"solid\" (its first line: \"# comment\"): "
+                          "it is neither ASCII STL, which starts with \"solid\", nor binary STL\n"),
+          QStringLiteral ("beyond any model's size"), -1 },
+        { "STL text after the solid", aTrailing, 0,
+          QStringLiteral ("  WARNING: STL: the text after solid 1 (from byte %1, its first line \"# made by hand, for the test of text after the "
+                          "last solid\") does not start with \"solid\" and is not read; the solids before it are kept\n")
+              .arg (anAscii.size()),
+          QStringLiteral ("beyond any model's size"), 2 },
+        { "STL binary, its header text", aStl + QStringLiteral ("stl_binary.stl"), 0,
+          QStringLiteral ("  WARNING: STL writer: 12 facets of no area or naming points that do not exist are left out\n"),
+          QStringLiteral ("beyond any model's size"), 716 },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
@@ -1466,11 +1493,14 @@ TEST (MeshBridge_Test, ObjElementsNotReadAreTold)
         const QString     aText    = aRun.myOut + aRun.myErr;
         const std::string aConsole = aText.toStdString();
         EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aConsole;
-        if (aCase.myError.isEmpty()) {
-            EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aConsole;
-            EXPECT_FALSE (aText.contains (QStringLiteral ("statement(s) ("))) << aConsole;
-        } else {
-            EXPECT_EQ (aText.count (QStringLiteral ("  ERROR: ") + aCase.myError + QLatin1Char ('\n')), 1) << aConsole;
+        if (!aCase.myMessage.isEmpty()) {
+            EXPECT_EQ (aText.count (aCase.myMessage), 1) << aConsole;
+        }
+        // The reader's ERROR alone where the run ends with losses; with the
+        // converter's own where it fails.
+        EXPECT_EQ (aText.count (QStringLiteral ("ERROR")), aCase.myStatus == 0 ? 0 : aCase.myStatus == 3 ? 1 : 2) << aConsole;
+        if (!aCase.myNever.isEmpty()) {
+            EXPECT_FALSE (aText.contains (aCase.myNever)) << aConsole;
         }
         EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aConsole;
         EXPECT_EQ (MeshBridge_Test_StlTriangles (aDir.path() + QStringLiteral ("/out.stl")), aCase.myTriangles) << aConsole;
@@ -1524,61 +1554,5 @@ TEST (MeshBridge_Test, ObjCommentsAfterStatementsAreComments)
         ASSERT_TRUE (TornavellTest::StepColours (aStep.toStdString(), aColours)) << aConsole;
         EXPECT_EQ (aColours, aCase.myColours) << aConsole;
         QFile::remove (aStep);
-    }
-}
-
-// Text that does not start with "solid" is neither ASCII nor binary STL:
-// read as binary, Online3DViewer's single_triangle_with_comments.stl (MIT,
-// kovacsv/Online3DViewer, read in place; "# comment" lines before and
-// inside its solid) was refused with facets of letters "beyond any model's
-// size" and a facet count of 543,973,741, and words after an ASCII solid
-// made the run end with losses. Now the refusal says the file is text that
-// does not start so, with its first line, and text after the last solid is
-// a WARNING: the solid before it is kept whole (2 triangles, as OCCT reads
-// the written STL). A binary solid whose header is text (Online3DViewer's
-// stl_binary.stl, "SketchUp STL ...") is read as before.
-TEST (MeshBridge_Test, StlTextThatIsNotStlIsTold)
-{
-    const QByteArray anAscii = "solid two\nfacet normal 0 0 1\n outer loop\n  vertex 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\n"
-                               "facet normal 0 0 1\n outer loop\n  vertex 1 0 0\n  vertex 1 1 0\n  vertex 0 1 0\n endloop\nendfacet\nendsolid two\n";
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QString       aTrailing = aDir.path() + QStringLiteral ("/trailing.stl");
-    ASSERT_TRUE (TornavellTest::WriteBytes (aTrailing, anAscii + "# made by hand, for the test of text after the last solid\n"));
-    const struct
-    {
-        const char* myWhat;
-        QString     myInput;
-        int         myStatus;
-        QString     myMessage;
-        int         myTriangles;
-    } THE_CASES[] = {
-        { "comments before the solid", MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/single_triangle_with_comments.stl")), 1,
-          QStringLiteral ("  ERROR: STL: no facet was read: the file is text that does not start with \"solid\" (its first line: \"# comment\"): "
-                          "it is neither ASCII STL, which starts with \"solid\", nor binary STL\n"),
-          -1 },
-        { "text after the solid", aTrailing, 0,
-          QStringLiteral ("  WARNING: STL: the text after solid 1 (from byte %1, its first line \"# made by hand, for the test of text after the "
-                          "last solid\") does not start with \"solid\" and is not read; the solids before it are kept\n")
-              .arg (anAscii.size()),
-          2 },
-        { "binary, its header text", MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/stl_binary.stl")), 0,
-          QStringLiteral ("  WARNING: STL writer: 12 facets of no area or naming points that do not exist are left out\n"), 716 },
-    };
-    for (const auto& aCase : THE_CASES) {
-        SCOPED_TRACE (aCase.myWhat);
-        if (!QFile::exists (aCase.myInput)) {
-            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
-            continue;
-        }
-        QFile::remove (aDir.path() + QStringLiteral ("/out.stl"));
-        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out.stl"));
-        const QString     aText    = aRun.myOut + aRun.myErr;
-        const std::string aConsole = aText.toStdString();
-        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aConsole;
-        EXPECT_EQ (aText.count (aCase.myMessage), 1) << aConsole;
-        EXPECT_EQ (aText.count (QStringLiteral ("ERROR")), aCase.myStatus == 0 ? 0 : 2) << aConsole;
-        EXPECT_FALSE (aText.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
-        EXPECT_EQ (MeshBridge_Test_StlTriangles (aDir.path() + QStringLiteral ("/out.stl")), aCase.myTriangles) << aConsole;
     }
 }
