@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,8 +62,13 @@
 #include <RWObj.hxx>
 #include <RWStl.hxx>
 
+#include <assimp/Importer.hpp>
+#include <assimp/material.h>
+#include <assimp/scene.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -70,6 +76,8 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 
 
@@ -1554,5 +1562,123 @@ TEST (MeshBridge_Test, ObjCommentsAfterStatementsAreComments)
         ASSERT_TRUE (TornavellTest::StepColours (aStep.toStdString(), aColours)) << aConsole;
         EXPECT_EQ (aColours, aCase.myColours) << aConsole;
         QFile::remove (aStep);
+    }
+}
+
+namespace {
+
+//! Each mesh of a file as assimp reads it: its material's name, and its
+//! diffuse texture's file after a blank where it has one; sorted. Empty
+//! where assimp reads nothing.
+std::vector<std::string> MeshBridge_Test_AssimpLooks (const QString& thePath)
+{
+    std::vector<std::string> aLooks;
+    Assimp::Importer         anImporter;
+    const aiScene*           aScene = anImporter.ReadFile (thePath.toLocal8Bit().constData(), 0);
+    if (!aScene) {
+        return aLooks;
+    }
+    for (unsigned i = 0; i < aScene->mNumMeshes; ++i) {
+        const aiMaterial* aMaterial = aScene->mMaterials[aScene->mMeshes[i]->mMaterialIndex];
+        aiString          aName, aTexture;
+        aMaterial->Get (AI_MATKEY_NAME, aName);
+        std::string aLook = aName.C_Str();
+        if (aMaterial->GetTexture (aiTextureType_DIFFUSE, 0, &aTexture) == aiReturn_SUCCESS) {
+            aLook += std::string (" ") + aTexture.C_Str();
+        }
+        aLooks.push_back (aLook);
+    }
+    std::sort (aLooks.begin(), aLooks.end());
+    return aLooks;
+}
+
+} // namespace
+
+// What a material library's statement holds beyond its name and values:
+// "newmtl Red # the roof" made a material of that whole name, which the
+// faces of "usemtl Red" did not find; "map_Kd wood.png # grain" looked for
+// a file of the whole text; "-o 0.5 0.25 0" (three values, as
+// Online3DViewer's texture_parameters.mtl has: MIT, kovacsv/Online3DViewer,
+// read in place) took the third and the file name for the name, and
+// "-o 0.5" (one) stopped the reading of the library; an option of values
+// the reader passed over or did not know could take the file name for its
+// value; and "usemap" (a texture map, not a material) was read as usemtl,
+// the faces after it losing their material. Each lost the look without a
+// word. Now assimp reads from the written OBJ the material and its
+// texture; an option not known is told and passed over with its numbers,
+// usemap and maplib are told as not read, and nothing else is said.
+TEST (MeshBridge_Test, ObjMaterialNamesTexturesAndOptionsAreRead)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_WRITE_TEXTURES"), QStringLiteral ("1"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/wood.png"), "the file is found, not opened"));
+    const QByteArray aTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nvt 0 0\nvt 1 0\nvt 0 1\n";
+    const QByteArray aUseRed   = "mtllib a.mtl\n" + aTriangle + "usemtl Red\nf 1/1 2/2 3/3\n";
+    const QString    aCorpus   = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/texture_parameters.obj"));
+    // A texture is written by the path it was read from.
+    const std::string aRedWood = "Red " + aDir.path().toStdString() + "/wood.png";
+    const std::string aPicture = QFileInfo (aCorpus).absolutePath().toStdString() + "/texture.png";
+    const struct
+    {
+        const char*              myWhat;
+        QByteArray               myObj; //!< none: the file of the corpus
+        QByteArray               myMtl;
+        QString                  myWarning; //!< the whole line; none: no WARNING
+        std::vector<std::string> myLooks;
+        QString                  myWritten; //!< a line of the written library, where it matters
+    } THE_CASES[] = {
+        { "a comment after newmtl", aUseRed, "newmtl Red # the roof\nKd 1 0 0\nmap_Kd wood.png\n", QString(), { aRedWood }, QString() },
+        { "a comment after the texture", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd wood.png # grain\n", QString(), { aRedWood }, QString() },
+        { "an offset of three values", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd -o 0.5 0.25 0 wood.png\n", QString(), { aRedWood },
+          QStringLiteral ("map_Kd -o 0.500000 0.250000 0.000000 %1/wood.png\n").arg (aDir.path()) },
+        { "an offset of one value", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd -o 0.5 wood.png\n", QString(), { aRedWood },
+          QStringLiteral ("map_Kd -o 0.500000 0.000000 0.000000 %1/wood.png\n").arg (aDir.path()) },
+        { "options passed over", aUseRed,
+          "newmtl Red\nKd 1 0 0\nmap_Kd -mm 0 1 -boost 2 -cc on -t 0.1 0.1 0 -imfchan l -blendu OFF -texres 512 -bm 1 -clamp on "
+          "wood.png\n",
+          QString(), { aRedWood }, QString() },
+        { "options not known", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd -halo 2 1 wood.png\nmap_Ks -glow wood.png\n",
+          QStringLiteral ("  WARNING: OBJ: material library %1/a.mtl: 2 texture option(s) the reader does not know, the first \"-halo\" on "
+                          "line 3; each is passed over with the numbers after it, its texture kept\n")
+              .arg (aDir.path()),
+          { aRedWood }, QString() },
+        { "usemap", "mtllib a.mtl\nmaplib wood.map\n" + aTriangle + "usemtl Red\nusemap wood\nf 1/1 2/2 3/3\nusemap off\nf 1/1 2/2 4/3\n",
+          "newmtl Red\nKd 1 0 0\nmap_Kd wood.png\n",
+          QStringLiteral ("  WARNING: OBJ: the file's 3 texture map statement(s) ('usemap', 'maplib', the first on line 2) are not read: "
+                          "textures are read from the materials alone\n"),
+          { aRedWood }, QString() },
+        { "the corpus's offsets and scales", QByteArray(), QByteArray(), QString(),
+          { "No Parameters " + aPicture, "Offset " + aPicture, "Offset and scale " + aPicture, "Scale " + aPicture },
+          QStringLiteral ("map_Kd -o 0.100000 0.200000 0.000000 -s 2.000000 3.000000 1.000000 %1\n").arg (QString::fromStdString (aPicture)) },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QString anInput = aCorpus;
+        if (!aCase.myObj.isEmpty()) {
+            anInput = aDir.path() + QStringLiteral ("/a.obj");
+            ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCase.myObj));
+            ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/a.mtl"), aCase.myMtl));
+        } else if (!QFile::exists (anInput)) {
+            std::cout << "no " << anInput.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const QString               anOutput = aDir.path() + QStringLiteral ("/out.obj");
+        const TornavellTest::Result aRun     = TornavellTest::Convert (anEnv, aDir.path(), anInput, QStringLiteral ("out.obj"));
+        const QString               aText    = aRun.myOut + aRun.myErr;
+        const std::string           aConsole = aText.toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_EQ (aText.count (QStringLiteral ("WARNING")), aCase.myWarning.isEmpty() ? 0 : 1) << aConsole;
+        if (!aCase.myWarning.isEmpty()) {
+            EXPECT_EQ (aText.count (aCase.myWarning), 1) << aConsole;
+        }
+        EXPECT_EQ (MeshBridge_Test_AssimpLooks (anOutput), aCase.myLooks) << aConsole;
+        if (!aCase.myWritten.isEmpty()) {
+            QFile aLibrary (aDir.path() + QStringLiteral ("/out.mtl"));
+            ASSERT_TRUE (aLibrary.open (QIODevice::ReadOnly));
+            EXPECT_EQ (QString::fromUtf8 (aLibrary.readAll()).count (aCase.myWritten), 1) << aConsole;
+        }
+        QFile::remove (anOutput);
     }
 }
