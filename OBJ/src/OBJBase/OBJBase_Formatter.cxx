@@ -492,13 +492,15 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
                 if (aParameters.WrapModeU() == ModelData_TextureWrapMode::Clamp) {
                     aStream << "-clamp on ";
                 }
+                // With their third value (w), which readers such as assimp
+                // take for granted: given two, they take the file name for it.
                 const double aU = aParameters.TranslationU(), aV = aParameters.TranslationV();
                 if (aU * aU + aV * aV > 1.e-18) {
-                    aStream << "-o " << aFinite (aU) << ' ' << aFinite (aV) << ' ';
+                    aStream << "-o " << aFinite (aU) << ' ' << aFinite (aV) << ' ' << 0. << ' ';
                 }
                 const double aSU = aParameters.ScaleU(), aSV = aParameters.ScaleV();
                 if ((aSU - 1.) * (aSU - 1.) + (aSV - 1.) * (aSV - 1.) > 1.e-18) {
-                    aStream << "-s " << aFinite (aSU) << ' ' << aFinite (aSV) << ' ';
+                    aStream << "-s " << aFinite (aSU) << ' ' << aFinite (aSV) << ' ' << 1. << ' ';
                 }
             }
             aStream << static_cast<const ModelData_FileTexture&> (aTexture).FilePath().ToUTF8().Data() << '\n';

@@ -236,6 +236,17 @@ bool OBJBase_Parser_Number (const std::string& theWord, double& theValue)
     return true;
 }
 
+//! A word that is a number as a whole, in the C locale: a texture option's
+//! value, where the word after the values may be a file name that starts
+//! with digits ("2d.png").
+bool OBJBase_Parser_IsNumber (const std::string& theWord, double& theValue)
+{
+    const char* anEnd      = nullptr;
+    bool        isTooLarge = false;
+    theValue               = OBJBase_Parser_Real (theWord.c_str(), anEnd, isTooLarge);
+    return !theWord.empty() && anEnd == theWord.c_str() + theWord.size();
+}
+
 //! Whether a vertex statement's arguments carry a colour after the point:
 //! six words or more ("x y z r g b"); a fourth alone is a weight. A word
 //! that starts with "#" begins a comment, as after a face's entries.
@@ -271,14 +282,15 @@ std::vector<std::string> OBJBase_Parser_BeforeComment (const std::string& theNam
     return aNames;
 }
 
-//! Elements of OBJ geometry that the reader does not read: each is counted
-//! and told, since its geometry is lost.
+//! Statements of OBJ that the reader does not read: each kind is counted
+//! and told, as a loss where its geometry is lost.
 struct OBJBase_Parser_NotRead
 {
     const char* myWords[3];
     const char* myWhat;
     size_t      myCount;
     size_t      myFirstLine;
+    bool        myIsLoss;
 };
 
 bool OBJBase_Parser_IsInside (const boost::filesystem::path& thePath, const boost::filesystem::path& theFolder)
@@ -437,10 +449,14 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     aCurrent->SetMaterial (aMaterial, FindMaterial (aMaterial));
 
     OBJBase_Parser_NotRead aNotRead[] = {
-        { { "l", nullptr, nullptr }, "line", 0, 0 },
-        { { "p", nullptr, nullptr }, "point", 0, 0 },
-        { { "curv", "curv2", "surf" }, "free-form curve or surface", 0, 0 },
+        { { "l", nullptr, nullptr }, "line", 0, 0, true },
+        { { "p", nullptr, nullptr }, "point", 0, 0, true },
+        { { "curv", "curv2", "surf" }, "free-form curve or surface", 0, 0, true },
+        // Texture maps chosen outside the materials (an old way of texturing
+        // that later writers left): no geometry is lost, nor any material.
+        { { "usemap", "maplib", nullptr }, "texture map", 0, 0, false },
     };
+    std::string aNotReadKept;
     myNotRead.clear();
 
     std::string aWord, anArguments;
@@ -451,6 +467,8 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             break;
         }
         const char aFirst = aWord[0];
+        // "usemap" names a texture map, not a material.
+        const bool isUseMaterial = aFirst == 'u' && aWord != "usemap";
         bool       isNew  = false;
         if (aFirst == 'g' || aFirst == 'o') {
             isNew      = isGrouping;
@@ -458,7 +476,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         } else if (!isGrouping) {
             if (aFirst == 'f' && !isFacesSeen) {
                 isFacesSeen = true;
-            } else if (isFacesSeen && (aWord == "v" || aFirst == 'm' || aFirst == 'u')) {
+            } else if (isFacesSeen && (aWord == "v" || aFirst == 'm' || isUseMaterial)) {
                 isFacesSeen = false;
                 isNew       = true;
             }
@@ -503,7 +521,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             }
         } else if (aFirst == 'm' && aWord.size() > 1 && aWord[1] == 't') {
             ParseMtllibData (anArguments);
-        } else if (aFirst == 'u') {
+        } else if (isUseMaterial) {
             aMaterial                         = OBJBase_Parser_MaterialName (anArguments);
             ModelData_Appearance anAppearance = FindMaterial (aMaterial);
             if (anAppearance.IsNull()) {
@@ -517,6 +535,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                         break;
                     }
                 }
+            }
+            if (!anAppearance.IsNull() && myMaterials.count (aMaterial) == 0) {
+                // Named by the text before the comment on its newmtl line:
+                // that is its name, the comment is not.
+                anAppearance.Material().SetName (Base_UTF16String (aMaterial.c_str()));
             }
             aCurrent->SetMaterial (aMaterial, anAppearance);
             if (!anAppearance.IsNull()) {
@@ -625,10 +648,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     }
     for (const OBJBase_Parser_NotRead& aKind : aNotRead) {
         if (aKind.myCount > 0) {
-            myNotRead += (myNotRead.empty() ? "" : ", ") + std::to_string (aKind.myCount) + " " + aKind.myWhat + " statement(s) ('"
-                       + aKind.myWords[0] + (aKind.myWords[1] ? std::string ("', '") + aKind.myWords[1] : std::string())
-                       + (aKind.myWords[2] ? std::string ("', '") + aKind.myWords[2] : std::string()) + "', the first on line "
-                       + std::to_string (aKind.myFirstLine) + ")";
+            std::string& aText = aKind.myIsLoss ? myNotRead : aNotReadKept;
+            aText += (aText.empty() ? "" : ", ") + std::to_string (aKind.myCount) + " " + aKind.myWhat + " statement(s) ('"
+                   + aKind.myWords[0] + (aKind.myWords[1] ? std::string ("', '") + aKind.myWords[1] : std::string())
+                   + (aKind.myWords[2] ? std::string ("', '") + aKind.myWords[2] : std::string()) + "', the first on line "
+                   + std::to_string (aKind.myFirstLine) + ")";
         }
     }
     if (!aCurrent->IsNull() && aCurrent->Name().empty()) {
@@ -677,6 +701,9 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                 myModel.AddRoot (aParts[i]);
             }
         }
+    }
+    if (!aNotReadKept.empty() && !myModel.IsEmpty()) {
+        VELTO_LOG_WARNING ("OBJ: the file's " << aNotReadKept << " are not read: textures are read from the materials alone");
     }
     if (!myNotRead.empty() && !myModel.IsEmpty()) {
         // Their geometry is lost: the run ends with losses. A file of such
@@ -731,10 +758,12 @@ ModelData_Appearance OBJBase_Parser::FindMaterial (const std::string& theName) c
     if (theName.empty()) {
         return ModelData_Appearance();
     }
-    const auto anIt = myMaterials.find (theName);
-    if (anIt != myMaterials.end()) {
-        VELTO_LOG_DEBUG ("Get material: '" << theName.c_str() << "' material.");
-        return anIt->second;
+    for (const auto* aTable : { &myMaterials, &myCommentedNames }) {
+        const auto anIt = aTable->find (theName);
+        if (anIt != aTable->end()) {
+            VELTO_LOG_DEBUG ("Get material: '" << theName.c_str() << "' material.");
+            return anIt->second;
+        }
     }
     VELTO_LOG_DEBUG ("Cannot find: " << theName.c_str() << " material.");
     return ModelData_Appearance();
@@ -872,6 +901,8 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
     bool                     isFirst = true;
     bool                     isGood  = true;
     size_t                   aLineNumber = 0;
+    size_t                   aNbUnknownOptions = 0;
+    std::string              anUnknownOptionFirst;
     while (isGood && std::getline (aStream, aLine)) {
         ++aLineNumber;
         if (isFirst) {
@@ -919,6 +950,14 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
                 const auto anIt = myMaterials.emplace (aName, ModelData_Appearance (aNew));
                 anAppearance    = anIt.first->second;
                 aMaterial       = anIt.second ? aNew : anAppearance.Material();
+                // A comment after the name ("newmtl Red # the roof"): the
+                // faces of "usemtl Red" find it by the name before it (one
+                // with " #" in it, "Paint #2", is still found whole).
+                for (const std::string& aBefore : OBJBase_Parser_BeforeComment (aName)) {
+                    if (!aBefore.empty()) {
+                        myCommentedNames.emplace (aBefore, anAppearance);
+                    }
+                }
             } else if (aSecond == 's') {
                 isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aNumber);
                 if (!aMaterial.IsNull() && IsFinite ({ aNumber })) {
@@ -968,24 +1007,68 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
                 }
                 ++aCursor;
                 const std::string anOption = OBJBase_Parser_Word (anArguments, aCursor);
+                // An option's values are taken while they are what it takes:
+                // the word after them is the file name, whatever their count.
+                double     aValues[3] = { 0., 0., 0. };
+                const auto aNumbers   = [&] (int theMost) {
+                    int aCount = 0;
+                    for (size_t aNext = aCursor; aCount < theMost; ++aCount) {
+                        if (!OBJBase_Parser_IsNumber (OBJBase_Parser_Word (anArguments, aNext), aValues[aCount])) {
+                            break;
+                        }
+                        aCursor = aNext;
+                    }
+                    return aCount;
+                };
+                // A word of theWords, in any case ("ON" is taken, as it was).
+                const auto aWordOf = [&] (std::initializer_list<const char*> theWords) {
+                    size_t            aNext = aCursor;
+                    const std::string aText = OBJBase_Parser_Word (anArguments, aNext);
+                    for (const char* aChoice : theWords) {
+                        if (aText.size() == std::strlen (aChoice)
+                            && std::equal (aText.begin(), aText.end(), aChoice, [] (char a, char b) {
+                                   return std::tolower (static_cast<unsigned char> (a)) == b;
+                               })) {
+                            aCursor = aNext;
+                            return aText;
+                        }
+                    }
+                    return std::string();
+                };
                 if (anOption == "type") {
                     aType = OBJBase_Parser_Word (anArguments, aCursor);
                 } else if (anOption == "clamp") {
-                    if (OBJBase_Parser_Word (anArguments, aCursor) == "on") {
+                    if (aWordOf ({ "on", "off" }) == "on") {
                         aParameters.SetWrapMode (ModelData_TextureWrapMode::Clamp, ModelData_TextureWrapMode::Clamp);
                     }
                 } else if (anOption == "o" || anOption == "s") {
-                    double aU = 0., aV = 0.;
-                    isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aU)
-                          && OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aV);
-                    if (anOption == "o") {
-                        aParameters.SetTranslation (aU, aV);
+                    // "u [v [w]]"; v is 0 for an offset, 1 for a scale when
+                    // the file leaves it out, and w is of no 2D texture.
+                    const bool isOffset = anOption == "o";
+                    aValues[1]          = isOffset ? 0. : 1.;
+                    isGood              = aNumbers (3) > 0;
+                    if (isOffset) {
+                        aParameters.SetTranslation (aValues[0], aValues[1]);
                     } else {
-                        aParameters.SetScale (aU, aV);
+                        aParameters.SetScale (aValues[0], aValues[1]);
                     }
-                } else if (anOption == "bm" || anOption == "blendu" || anOption == "blendv" || anOption == "texres"
-                           || anOption == "imfchan") {
-                    OBJBase_Parser_Word (anArguments, aCursor);
+                } else if (anOption == "t") {
+                    aNumbers (3);
+                } else if (anOption == "mm") {
+                    aNumbers (2);
+                } else if (anOption == "bm" || anOption == "boost" || anOption == "texres") {
+                    aNumbers (1);
+                } else if (anOption == "blendu" || anOption == "blendv" || anOption == "cc") {
+                    aWordOf ({ "on", "off" });
+                } else if (anOption == "imfchan") {
+                    aWordOf ({ "r", "g", "b", "m", "l", "z" });
+                } else {
+                    // Its values are not known: the numbers after it are
+                    // passed over, the file name after them is kept.
+                    if (aNbUnknownOptions++ == 0) {
+                        anUnknownOptionFirst = "\"-" + anOption + "\" on line " + std::to_string (aLineNumber);
+                    }
+                    aNumbers (3);
                 }
             }
             if (!isGood) {
@@ -995,9 +1078,19 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
             if (isReflection && aType.compare (0, 4, "cube") == 0) {
                 break;
             }
-            const std::string aName = aCursor < anArguments.size() ? anArguments.substr (aCursor) : std::string();
-            Base_UTF16String  aPath;
-            const bool isFound = !aName.empty() && ResolveFile (myBaseDirectory, aName, 3, { "textures", "Textures" }, aPath);
+            std::string      aName = aCursor < anArguments.size() ? anArguments.substr (aCursor) : std::string();
+            Base_UTF16String aPath;
+            bool isFound = !aName.empty() && ResolveFile (myBaseDirectory, aName, 3, { "textures", "Textures" }, aPath);
+            // A comment after the name ("map_Kd wood.png # grain"): the
+            // file is the one the text before it names, where the whole text
+            // names none.
+            for (const std::string& aBefore : isFound ? std::vector<std::string>() : OBJBase_Parser_BeforeComment (aName)) {
+                if (!aBefore.empty() && ResolveFile (myBaseDirectory, aBefore, 3, { "textures", "Textures" }, aPath)) {
+                    aName   = aBefore;
+                    isFound = true;
+                    break;
+                }
+            }
             if (!isFound) {
                 VELTO_LOG_DEBUG ("Cannot find a \"" << aName.c_str() << "\" texture in \"" << myBaseDirectory << "\" directory");
                 VELTO_LOG_DEBUG ((isReflection ? "Skip missing external reflection texture [" : "Skip missing external texture [")
@@ -1035,6 +1128,11 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
     if (!isGood) {
         VELTO_LOG_WARNING ("OBJ: material library " << thePath << ", line " << aLineNumber << ": \"" << aWord
                                                      << "\" expects a number there; the rest of the library is not read");
+    }
+    if (aNbUnknownOptions > 0) {
+        VELTO_LOG_WARNING ("OBJ: material library " << thePath << ": " << aNbUnknownOptions
+                                                     << " texture option(s) the reader does not know, the first " << anUnknownOptionFirst
+                                                     << "; each is passed over with the numbers after it, its texture kept");
     }
     VELTO_LOG_DEBUG ("Loaded " << myMaterials.size() - aSize << " material(s).");
     return true;

@@ -96,6 +96,10 @@ private:
     std::istream&                                         myStream;
     ModelData_Model                                       myModel;
     std::unordered_map<std::string, ModelData_Appearance> myMaterials;
+    //! The materials by the names before a comment on their newmtl line
+    //! ("newmtl Red # the roof" is also "Red"), looked up where no material
+    //! has the whole name.
+    std::unordered_map<std::string, ModelData_Appearance> myCommentedNames;
     OBJBase_Object::PointList                             myPoints;
     OBJBase_Object::NormalList                            myNormals;
     OBJBase_Object::TexCoordList                          myTexCoords;

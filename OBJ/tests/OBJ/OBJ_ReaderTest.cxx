@@ -486,10 +486,13 @@ TEST (OBJ_ReaderTest, MaterialsAndGroups)
     }());
     EXPECT_EQ (aB.Appearance().Material().Name().ToUTF8().Data(), std::string ("my red"));
     EXPECT_TRUE (aSets[2].first.Appearance().IsNull()) << "a single set's appearance moves to the part";
-    // "2 wood.jpg" does not exist; "Bump" is not "bump"; refl adds a reflection texture.
+    // "-s 2 2 2": the third value is the scale's too, not the file name's;
+    // "Bump" is not "bump"; refl adds a reflection texture.
     const auto aMyRedTextures = Textures (aB.Appearance());
-    ASSERT_EQ (aMyRedTextures.size(), 1u);
-    EXPECT_EQ (static_cast<int> (aMyRedTextures[0].Type()), 7);
+    ASSERT_EQ (aMyRedTextures.size(), 2u);
+    EXPECT_EQ (static_cast<int> (aMyRedTextures[0].Type()), 1);
+    EXPECT_DOUBLE_EQ (aMyRedTextures[0].Parameters().ScaleV(), 2.);
+    EXPECT_EQ (static_cast<int> (aMyRedTextures[1].Type()), 7);
     EXPECT_TRUE (aSets[3].second.IsNull());
     for (const Material& aMaterial : UsedMaterials (aRead.myModel)) {
         EXPECT_NE (aMaterial.myName, "lost");

@@ -278,7 +278,7 @@ TEST (OBJ_WriterTest, NormalsAndTextures)
     const std::string aTextured = MeshTest::FileText (aPath);
     EXPECT_EQ (Count (aTextured, "vt "), 3u);
     EXPECT_EQ (Count (aTextured, "f 1/1/1 2/2/1 3/3/1\n"), 1u);
-    EXPECT_EQ (Count (MeshTest::FileText (VeltoTest::TempDir() + "/t.mtl"), "map_Kd -clamp on -s 2.000000 2.000000 tex/wood.png\n"), 1u);
+    EXPECT_EQ (Count (MeshTest::FileText (VeltoTest::TempDir() + "/t.mtl"), "map_Kd -clamp on -s 2.000000 2.000000 1.000000 tex/wood.png\n"), 1u);
 
     ASSERT_TRUE (Write (aModel, aPath, [] (OBJ_Writer& theWriter) { theWriter.Parameters().WriteNormals() = false; }));
     EXPECT_EQ (Count (MeshTest::FileText (aPath), "f 1 2 3\n"), 1u);

@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,8 +62,13 @@
 #include <RWObj.hxx>
 #include <RWStl.hxx>
 
+#include <assimp/Importer.hpp>
+#include <assimp/material.h>
+#include <assimp/scene.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -70,6 +76,8 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 
 
@@ -1418,42 +1426,69 @@ int MeshBridge_Test_StlTriangles (const QString& thePath)
 
 } // namespace
 
-// OBJ lines ("l"), points ("p") and free-form curves and surfaces are not
-// read: a file of faces and lines ended "Done." with its lines lost, and one
-// of lines alone was refused as holding "no face, line or point". Now the
-// run names each kind, its count and first line: with faces, an ERROR and
-// the run ends with losses; alone, the refusal says what the file holds.
-// Online3DViewer's test files (MIT, kovacsv/Online3DViewer), read in place,
-// and a file of points and a curve made here; the STL, as OCCT reads it,
-// holds the faces. A file of faces alone gets no such word.
-TEST (MeshBridge_Test, ObjElementsNotReadAreTold)
+// Text mesh files the readers cannot read whole are told, not read as
+// something else. OBJ lines ("l"), points ("p") and free-form curves and
+// surfaces are not read: a file of faces and lines ended "Done." with its
+// lines lost, and one of lines alone was refused as holding "no face, line
+// or point"; now the run names each kind, its count and first line: with
+// faces, an ERROR and the run ends with losses; alone, the refusal says
+// what the file holds. Text that does not start with "solid" is neither
+// ASCII nor binary STL: read as binary, single_triangle_with_comments.stl
+// ("# comment" lines before and inside its solid) was refused with facets
+// of letters "beyond any model's size" and a facet count of 543,973,741,
+// and words after an ASCII solid made the run end with losses; now the
+// refusal says the file is text that does not start so, with its first
+// line, and text after the last solid is a WARNING: the solid before it is
+// kept whole. Online3DViewer's test files (MIT, kovacsv/Online3DViewer),
+// read in place, and files made here; the STL, as OCCT reads it, holds
+// what was read. A file of OBJ faces alone gets no such word, nor a binary
+// STL whose header is text (stl_binary.stl, "SketchUp STL ...").
+TEST (MeshBridge_Test, TextMeshFilesNotReadWholeAreTold)
 {
-    const QString aLines = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/lines.obj"));
-    const QString aMixed = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/lines_triangles_colors.obj"));
+    const QByteArray anAscii = "solid two\nfacet normal 0 0 1\n outer loop\n  vertex 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\n"
+                               "facet normal 0 0 1\n outer loop\n  vertex 1 0 0\n  vertex 1 1 0\n  vertex 0 1 0\n endloop\nendfacet\nendsolid two\n";
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aMade = aDir.path() + QStringLiteral ("/points.obj");
-    ASSERT_TRUE (TornavellTest::WriteBytes (aMade, "v 0 0 0\nv 1 0 0\nv 0 1 0\np 1 2 3\np 2\nf 1 2 3\ncstype bspline\ndeg 1\n"
-                                                   "curv 0 1 1 2\nparm u 0 0 1 1\nend\n"));
+    const QString       aPoints   = aDir.path() + QStringLiteral ("/points.obj");
+    const QString       aTrailing = aDir.path() + QStringLiteral ("/trailing.stl");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aPoints, "v 0 0 0\nv 1 0 0\nv 0 1 0\np 1 2 3\np 2\nf 1 2 3\ncstype bspline\ndeg 1\n"
+                                                     "curv 0 1 1 2\nparm u 0 0 1 1\nend\n"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aTrailing, anAscii + "# made by hand, for the test of text after the last solid\n"));
+    const QString anObj = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/"));
+    const QString aStl  = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/"));
     const struct
     {
         const char* myWhat;
         QString     myInput;
         int         myStatus;
-        QString     myError;
+        QString     myMessage; //!< a whole line of the console; none: no ERROR
+        QString     myNever;   //!< text the console never holds
         int         myTriangles;
     } THE_CASES[] = {
-        { "faces and lines", aMixed, 3,
-          QStringLiteral ("OBJ: the file's 6 line statement(s) ('l', the first on line 12) are left out: the reader reads faces alone"), 6 },
-        { "lines alone", aLines, 1,
-          QStringLiteral ("OBJ: the file holds no face that could be read; its 3 line statement(s) ('l', the first on line 9) are not read: "
-                          "the reader reads faces alone"),
-          -1 },
-        { "a face, points and a curve", aMade, 3,
-          QStringLiteral ("OBJ: the file's 2 point statement(s) ('p', the first on line 4), 1 free-form curve or surface statement(s) "
-                          "('curv', 'curv2', 'surf', the first on line 9) are left out: the reader reads faces alone"),
-          1 },
-        { "faces alone", TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), 0, QString(), 12 },
+        { "OBJ faces and lines", anObj + QStringLiteral ("lines_triangles_colors.obj"), 3,
+          QStringLiteral ("  ERROR: OBJ: the file's 6 line statement(s) ('l', the first on line 12) are left out: the reader reads faces alone\n"),
+          QString(), 6 },
+        { "OBJ lines alone", anObj + QStringLiteral ("lines.obj"), 1,
+          QStringLiteral ("  ERROR: OBJ: the file holds no face that could be read; its 3 line statement(s) ('l', the first on line 9) are not "
+                          "read: the reader reads faces alone\n"),
+          QString(), -1 },
+        { "OBJ face, points and a curve", aPoints, 3,
+          QStringLiteral ("  ERROR: OBJ: the file's 2 point statement(s) ('p', the first on line 4), 1 free-form curve or surface statement(s) "
+                          "('curv', 'curv2', 'surf', the first on line 9) are left out: the reader reads faces alone\n"),
+          QString(), 1 },
+        { "OBJ faces alone", TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), 0, QString(), QStringLiteral ("statement(s) ("), 12 },
+        { "STL comments before the solid", aStl + QStringLiteral ("single_triangle_with_comments.stl"), 1,
+          QStringLiteral ("  ERROR: STL: no facet was read: the file is text that does not start with \"solid\" (its first line: \"# comment\"): "
+                          "it is neither ASCII STL, which starts with \"solid\", nor binary STL\n"),
+          QStringLiteral ("beyond any model's size"), -1 },
+        { "STL text after the solid", aTrailing, 0,
+          QStringLiteral ("  WARNING: STL: the text after solid 1 (from byte %1, its first line \"# made by hand, for the test of text after the "
+                          "last solid\") does not start with \"solid\" and is not read; the solids before it are kept\n")
+              .arg (anAscii.size()),
+          QStringLiteral ("beyond any model's size"), 2 },
+        { "STL binary, its header text", aStl + QStringLiteral ("stl_binary.stl"), 0,
+          QStringLiteral ("  WARNING: STL writer: 12 facets of no area or naming points that do not exist are left out\n"),
+          QStringLiteral ("beyond any model's size"), 716 },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
@@ -1466,11 +1501,14 @@ TEST (MeshBridge_Test, ObjElementsNotReadAreTold)
         const QString     aText    = aRun.myOut + aRun.myErr;
         const std::string aConsole = aText.toStdString();
         EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aConsole;
-        if (aCase.myError.isEmpty()) {
-            EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aConsole;
-            EXPECT_FALSE (aText.contains (QStringLiteral ("statement(s) ("))) << aConsole;
-        } else {
-            EXPECT_EQ (aText.count (QStringLiteral ("  ERROR: ") + aCase.myError + QLatin1Char ('\n')), 1) << aConsole;
+        if (!aCase.myMessage.isEmpty()) {
+            EXPECT_EQ (aText.count (aCase.myMessage), 1) << aConsole;
+        }
+        // The reader's ERROR alone where the run ends with losses; with the
+        // converter's own where it fails.
+        EXPECT_EQ (aText.count (QStringLiteral ("ERROR")), aCase.myStatus == 0 ? 0 : aCase.myStatus == 3 ? 1 : 2) << aConsole;
+        if (!aCase.myNever.isEmpty()) {
+            EXPECT_FALSE (aText.contains (aCase.myNever)) << aConsole;
         }
         EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aConsole;
         EXPECT_EQ (MeshBridge_Test_StlTriangles (aDir.path() + QStringLiteral ("/out.stl")), aCase.myTriangles) << aConsole;
@@ -1527,58 +1565,120 @@ TEST (MeshBridge_Test, ObjCommentsAfterStatementsAreComments)
     }
 }
 
-// Text that does not start with "solid" is neither ASCII nor binary STL:
-// read as binary, Online3DViewer's single_triangle_with_comments.stl (MIT,
-// kovacsv/Online3DViewer, read in place; "# comment" lines before and
-// inside its solid) was refused with facets of letters "beyond any model's
-// size" and a facet count of 543,973,741, and words after an ASCII solid
-// made the run end with losses. Now the refusal says the file is text that
-// does not start so, with its first line, and text after the last solid is
-// a WARNING: the solid before it is kept whole (2 triangles, as OCCT reads
-// the written STL). A binary solid whose header is text (Online3DViewer's
-// stl_binary.stl, "SketchUp STL ...") is read as before.
-TEST (MeshBridge_Test, StlTextThatIsNotStlIsTold)
+namespace {
+
+//! Each mesh of a file as assimp reads it: its material's name, and its
+//! diffuse texture's file after a blank where it has one; sorted. Empty
+//! where assimp reads nothing.
+std::vector<std::string> MeshBridge_Test_AssimpLooks (const QString& thePath)
 {
-    const QByteArray anAscii = "solid two\nfacet normal 0 0 1\n outer loop\n  vertex 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\n"
-                               "facet normal 0 0 1\n outer loop\n  vertex 1 0 0\n  vertex 1 1 0\n  vertex 0 1 0\n endloop\nendfacet\nendsolid two\n";
+    std::vector<std::string> aLooks;
+    Assimp::Importer         anImporter;
+    const aiScene*           aScene = anImporter.ReadFile (thePath.toLocal8Bit().constData(), 0);
+    if (!aScene) {
+        return aLooks;
+    }
+    for (unsigned i = 0; i < aScene->mNumMeshes; ++i) {
+        const aiMaterial* aMaterial = aScene->mMaterials[aScene->mMeshes[i]->mMaterialIndex];
+        aiString          aName, aTexture;
+        aMaterial->Get (AI_MATKEY_NAME, aName);
+        std::string aLook = aName.C_Str();
+        if (aMaterial->GetTexture (aiTextureType_DIFFUSE, 0, &aTexture) == aiReturn_SUCCESS) {
+            aLook += std::string (" ") + aTexture.C_Str();
+        }
+        aLooks.push_back (aLook);
+    }
+    std::sort (aLooks.begin(), aLooks.end());
+    return aLooks;
+}
+
+} // namespace
+
+// What a material library's statement holds beyond its name and values:
+// "newmtl Red # the roof" made a material of that whole name, which the
+// faces of "usemtl Red" did not find; "map_Kd wood.png # grain" looked for
+// a file of the whole text; "-o 0.5 0.25 0" (three values, as
+// Online3DViewer's texture_parameters.mtl has: MIT, kovacsv/Online3DViewer,
+// read in place) took the third and the file name for the name, and
+// "-o 0.5" (one) stopped the reading of the library; an option of values
+// the reader passed over or did not know could take the file name for its
+// value; and "usemap" (a texture map, not a material) was read as usemtl,
+// the faces after it losing their material. Each lost the look without a
+// word. Now assimp reads from the written OBJ the material and its
+// texture; an option not known is told and passed over with its numbers,
+// usemap and maplib are told as not read, and nothing else is said.
+TEST (MeshBridge_Test, ObjMaterialNamesTexturesAndOptionsAreRead)
+{
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aTrailing = aDir.path() + QStringLiteral ("/trailing.stl");
-    ASSERT_TRUE (TornavellTest::WriteBytes (aTrailing, anAscii + "# made by hand, for the test of text after the last solid\n"));
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_WRITE_TEXTURES"), QStringLiteral ("1"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/wood.png"), "the file is found, not opened"));
+    const QByteArray aTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nvt 0 0\nvt 1 0\nvt 0 1\n";
+    const QByteArray aUseRed   = "mtllib a.mtl\n" + aTriangle + "usemtl Red\nf 1/1 2/2 3/3\n";
+    const QString    aCorpus   = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/texture_parameters.obj"));
+    // A texture is written by the path it was read from.
+    const std::string aRedWood = "Red " + aDir.path().toStdString() + "/wood.png";
+    const std::string aPicture = QFileInfo (aCorpus).absolutePath().toStdString() + "/texture.png";
     const struct
     {
-        const char* myWhat;
-        QString     myInput;
-        int         myStatus;
-        QString     myMessage;
-        int         myTriangles;
+        const char*              myWhat;
+        QByteArray               myObj; //!< none: the file of the corpus
+        QByteArray               myMtl;
+        QString                  myWarning; //!< the whole line; none: no WARNING
+        std::vector<std::string> myLooks;
+        QString                  myWritten; //!< a line of the written library, where it matters
     } THE_CASES[] = {
-        { "comments before the solid", MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/single_triangle_with_comments.stl")), 1,
-          QStringLiteral ("  ERROR: STL: no facet was read: the file is text that does not start with \"solid\" (its first line: \"# comment\"): "
-                          "it is neither ASCII STL, which starts with \"solid\", nor binary STL\n"),
-          -1 },
-        { "text after the solid", aTrailing, 0,
-          QStringLiteral ("  WARNING: STL: the text after solid 1 (from byte %1, its first line \"# made by hand, for the test of text after the "
-                          "last solid\") does not start with \"solid\" and is not read; the solids before it are kept\n")
-              .arg (anAscii.size()),
-          2 },
-        { "binary, its header text", MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/stl_binary.stl")), 0,
-          QStringLiteral ("  WARNING: STL writer: 12 facets of no area or naming points that do not exist are left out\n"), 716 },
+        { "a comment after newmtl", aUseRed, "newmtl Red # the roof\nKd 1 0 0\nmap_Kd wood.png\n", QString(), { aRedWood }, QString() },
+        { "a comment after the texture", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd wood.png # grain\n", QString(), { aRedWood }, QString() },
+        { "an offset of three values", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd -o 0.5 0.25 0 wood.png\n", QString(), { aRedWood },
+          QStringLiteral ("map_Kd -o 0.500000 0.250000 0.000000 %1/wood.png\n").arg (aDir.path()) },
+        { "an offset of one value", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd -o 0.5 wood.png\n", QString(), { aRedWood },
+          QStringLiteral ("map_Kd -o 0.500000 0.000000 0.000000 %1/wood.png\n").arg (aDir.path()) },
+        { "options passed over", aUseRed,
+          "newmtl Red\nKd 1 0 0\nmap_Kd -mm 0 1 -boost 2 -cc on -t 0.1 0.1 0 -imfchan l -blendu OFF -texres 512 -bm 1 -clamp on "
+          "wood.png\n",
+          QString(), { aRedWood }, QString() },
+        { "options not known", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd -halo 2 1 wood.png\nmap_Ks -glow wood.png\n",
+          QStringLiteral ("  WARNING: OBJ: material library %1/a.mtl: 2 texture option(s) the reader does not know, the first \"-halo\" on "
+                          "line 3; each is passed over with the numbers after it, its texture kept\n")
+              .arg (aDir.path()),
+          { aRedWood }, QString() },
+        { "usemap", "mtllib a.mtl\nmaplib wood.map\n" + aTriangle + "usemtl Red\nusemap wood\nf 1/1 2/2 3/3\nusemap off\nf 1/1 2/2 4/3\n",
+          "newmtl Red\nKd 1 0 0\nmap_Kd wood.png\n",
+          QStringLiteral ("  WARNING: OBJ: the file's 3 texture map statement(s) ('usemap', 'maplib', the first on line 2) are not read: "
+                          "textures are read from the materials alone\n"),
+          { aRedWood }, QString() },
+        { "the corpus's offsets and scales", QByteArray(), QByteArray(), QString(),
+          { "No Parameters " + aPicture, "Offset " + aPicture, "Offset and scale " + aPicture, "Scale " + aPicture },
+          QStringLiteral ("map_Kd -o 0.100000 0.200000 0.000000 -s 2.000000 3.000000 1.000000 %1\n").arg (QString::fromStdString (aPicture)) },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
-        if (!QFile::exists (aCase.myInput)) {
-            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+        QString anInput = aCorpus;
+        if (!aCase.myObj.isEmpty()) {
+            anInput = aDir.path() + QStringLiteral ("/a.obj");
+            ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCase.myObj));
+            ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/a.mtl"), aCase.myMtl));
+        } else if (!QFile::exists (anInput)) {
+            std::cout << "no " << anInput.toStdString() << ": case skipped\n";
             continue;
         }
-        QFile::remove (aDir.path() + QStringLiteral ("/out.stl"));
-        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aCase.myInput, QStringLiteral ("out.stl"));
-        const QString     aText    = aRun.myOut + aRun.myErr;
-        const std::string aConsole = aText.toStdString();
-        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aConsole;
-        EXPECT_EQ (aText.count (aCase.myMessage), 1) << aConsole;
-        EXPECT_EQ (aText.count (QStringLiteral ("ERROR")), aCase.myStatus == 0 ? 0 : 2) << aConsole;
-        EXPECT_FALSE (aText.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
-        EXPECT_EQ (MeshBridge_Test_StlTriangles (aDir.path() + QStringLiteral ("/out.stl")), aCase.myTriangles) << aConsole;
+        const QString               anOutput = aDir.path() + QStringLiteral ("/out.obj");
+        const TornavellTest::Result aRun     = TornavellTest::Convert (anEnv, aDir.path(), anInput, QStringLiteral ("out.obj"));
+        const QString               aText    = aRun.myOut + aRun.myErr;
+        const std::string           aConsole = aText.toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_EQ (aText.count (QStringLiteral ("WARNING")), aCase.myWarning.isEmpty() ? 0 : 1) << aConsole;
+        if (!aCase.myWarning.isEmpty()) {
+            EXPECT_EQ (aText.count (aCase.myWarning), 1) << aConsole;
+        }
+        EXPECT_EQ (MeshBridge_Test_AssimpLooks (anOutput), aCase.myLooks) << aConsole;
+        if (!aCase.myWritten.isEmpty()) {
+            QFile aLibrary (aDir.path() + QStringLiteral ("/out.mtl"));
+            ASSERT_TRUE (aLibrary.open (QIODevice::ReadOnly));
+            EXPECT_EQ (QString::fromUtf8 (aLibrary.readAll()).count (aCase.myWritten), 1) << aConsole;
+        }
+        QFile::remove (anOutput);
     }
 }
