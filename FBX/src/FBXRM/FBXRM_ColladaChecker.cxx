@@ -336,6 +336,9 @@ private:
     //! Byte ranges of the text and what the importer gets instead, in order.
     std::vector<std::pair<std::pair<size_t, size_t>, std::string> > myEdits;
     size_t                                   myCommaElements = 0;
+    std::string                              myGeometry;            //!< the name, else the id, of the <geometry> open
+    size_t                                   myOtherGeometries = 0; //!< <spline> and <brep> geometries
+    std::string                              myFirstOther;          //!< the name of the first
 };
 
 bool Scanner::Run (std::string& theMended, std::string& theError)
@@ -418,6 +421,11 @@ bool Scanner::Run (std::string& theMended, std::string& theError)
         }
         theMended.append (myText.substr (aDone));
     }
+    if (myOtherGeometries != 0) {
+        VELTO_LOG_ERROR ("Collada: " << myOtherGeometries << " <spline> or <brep> geometry(s) are left out"
+                                     << (myFirstOther.empty() ? std::string() : ", the first \"" + Shown (myFirstOther) + "\"")
+                                     << ": the reader reads <mesh> geometry alone");
+    }
     if (myCommaElements != 0) {
         VELTO_LOG_WARNING ("Collada: " << myCommaElements
                                        << " element(s) write numbers with decimal commas, which are read as decimal points");
@@ -487,6 +495,19 @@ bool Scanner::startTag (size_t& thePos)
     bool     hasCount = false;
     if (!readCount (aFrame, "count", aCount, hasCount)) {
         return false;
+    }
+    if (aName == "geometry") {
+        const Attribute* aGeometryName = attribute ("name");
+        if (!aGeometryName) {
+            aGeometryName = attribute ("id");
+        }
+        myGeometry = aGeometryName ? decoded (aGeometryName->myValue) : std::string();
+    } else if ((aName == "spline" || aName == "brep") && !myFrames.empty() && myFrames.back().myName == "geometry") {
+        // The importer reads <mesh> geometry alone: curves and B-reps would
+        // go without a word.
+        if (myOtherGeometries++ == 0) {
+            myFirstOther = myGeometry;
+        }
     }
     switch (aFrame.myKind) {
         case IntArray:
