@@ -563,11 +563,23 @@ bool Scanner::startTag (size_t& thePos)
             break;
         case Node: {
             NodeData aNode;
-            if (const Attribute* anId = attribute ("id")) {
+            const Attribute* anId = attribute ("id");
+            if (anId) {
                 aNode.myId = decoded (anId->myValue);
             }
             if (const Attribute* aName = attribute ("name")) {
                 aNode.myName = decoded (aName->myValue);
+            } else if (anId && !anId->myValue.empty()) {
+                // The importer, asked for names, makes one up for a node
+                // without any ("$ColladaAutoName$_0"): its id is the name
+                // the file gives it. The id is copied as written, but for a
+                // double quote, which a single-quoted id may hold.
+                std::string aQuoted;
+                for (const char aChar : anId->myValue) {
+                    aQuoted += aChar == '"' ? std::string ("&quot;") : std::string (1, aChar);
+                }
+                const size_t anAfter = anId->myOffset + anId->myValue.size() + 1;
+                myEdits.push_back ({ { anAfter, anAfter }, " name=\"" + aQuoted + "\"" });
             }
             aNode.myParent      = myOpenNodes.empty() ? -1 : myOpenNodes.back();
             aNode.myIsInLibrary = myLibraryDepth > 0;

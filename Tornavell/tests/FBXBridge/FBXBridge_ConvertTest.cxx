@@ -1216,4 +1216,73 @@ TEST_F (FBXBridge_ConvertTest, GeometryOtherThanMeshesIsToldAsLeftOut)
     }
 }
 
+//! The names of the nodes of a file as assimp reads it.
+std::set<std::string> FBXBridge_ConvertTest_NodeNames (const QString& thePath)
+{
+    std::set<std::string> aNames;
+    Assimp::Importer      anImporter;
+    const aiScene*        aScene = anImporter.ReadFile (thePath.toStdString(), 0);
+    std::vector<const aiNode*> aStack;
+    if (aScene && aScene->mRootNode) {
+        aStack.push_back (aScene->mRootNode);
+    }
+    while (!aStack.empty()) {
+        const aiNode* aNode = aStack.back();
+        aStack.pop_back();
+        aNames.insert (aNode->mName.C_Str());
+        aStack.insert (aStack.end(), aNode->mChildren, aNode->mChildren + aNode->mNumChildren);
+    }
+    return aNames;
+}
+
+// A Collada node with an id and no name came out named "$ColladaAutoName$_0"
+// (the importer, asked for the names users give, makes one up): three.js's
+// polygons_concave.dae among others. Its id is its name now, entities
+// decoded and quotes kept; a node's own name stays its name. Judged by assimp reading the
+// FBX written.
+TEST_F (FBXBridge_ConvertTest, ColladaNodeWithoutANameIsNamedByItsId)
+{
+    const QString aGeometry = FBXBridge_ConvertTest_Geometry (THE_FBXBridge_ConvertTest_Triangle, 9);
+    const struct
+    {
+        const char* myName;
+        QString     mySource;
+        std::string myNode;
+        std::string myNotNode;
+    } THE_CASES[] = {
+        { "id alone", Write (QStringLiteral ("id.dae"), FBXBridge_ConvertTest_Collada (aGeometry, THE_FBXBridge_ConvertTest_Placed)), "n", "" },
+        { "id with an entity",
+          Write (QStringLiteral ("entity.dae"), FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"a&amp;b\"><instance_geometry url=\"#tri\"/></node>"))),
+          "a&b", "a&amp;b" },
+        { "id in single quotes, with a double quote",
+          Write (QStringLiteral ("quote.dae"), FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id='say\"hi'><instance_geometry url=\"#tri\"/></node>"))),
+          "say\"hi", "" },
+        { "id and name",
+          Write (QStringLiteral ("named.dae"), FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"n\" name=\"Named\"><instance_geometry url=\"#tri\"/></node>"))),
+          "Named", "n" },
+        { "three.js polygons_concave.dae", FBXBridge_ConvertTest_Corpora() + QStringLiteral ("/threejs/current/examples/models/collada/test/polygons_concave.dae"),
+          "ConcaveNode", "" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        if (!QFileInfo::exists (aCase.mySource)) {
+            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const QString anOut   = Path (QStringLiteral ("out.fbx"));
+        const auto    aResult = Convert (aCase.mySource, anOut);
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_FALSE (Console (aResult).contains (QStringLiteral ("ERROR"))) << Text (aResult);
+        const std::set<std::string> aNames = FBXBridge_ConvertTest_NodeNames (anOut);
+        EXPECT_EQ (aNames.count (aCase.myNode), 1u) << Text (aResult);
+        if (!aCase.myNotNode.empty()) {
+            EXPECT_EQ (aNames.count (aCase.myNotNode), 0u);
+        }
+        for (const std::string& aName : aNames) {
+            EXPECT_EQ (aName.find ("$ColladaAutoName$"), std::string::npos) << aName;
+        }
+        EXPECT_EQ (FBXAssimp::Read (anOut.toStdString()).myTriangles, FBXAssimp::Read (aCase.mySource.toStdString()).myTriangles);
+    }
+}
+
 } // namespace
