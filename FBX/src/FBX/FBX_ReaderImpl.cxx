@@ -59,21 +59,33 @@ void FBX_ReaderImpl_CheckMaterials (FBXBase_Model& theScene)
     }
 }
 
-//! The model holds no lights nor cameras: a scene's are told once per
-//! kind, with their number and the name of the first, the nodes that
-//! place them staying as empty nodes.
+//! The model holds no lights nor cameras, and the reader reads meshes and
+//! lines alone: a scene's others are told once per kind, with their number
+//! and the name of the first, the nodes that place them staying as empty
+//! nodes. Lights and cameras change no shape; NURBS curves, surfaces and
+//! patches are geometry the user sees, so their loss is an error.
 void FBX_ReaderImpl_TellUnread (const FBXBase_Model& theScene)
 {
     const struct
     {
         const char* myKind;
         bool (*myIsOfKind) (FBXBase_NodeAttribute::AttributeType);
+        bool myIsGeometry;
     } THE_KINDS[] = {
-        { "light", [] (FBXBase_NodeAttribute::AttributeType theType) { return theType == FBXBase_NodeAttribute::eLight; } },
+        { "light", [] (FBXBase_NodeAttribute::AttributeType theType) { return theType == FBXBase_NodeAttribute::eLight; }, false },
         { "camera",
           [] (FBXBase_NodeAttribute::AttributeType theType) {
               return theType == FBXBase_NodeAttribute::eCamera || theType == FBXBase_NodeAttribute::eCameraStereo;
-          } },
+          },
+          false },
+        { "NURBS curve", [] (FBXBase_NodeAttribute::AttributeType theType) { return theType == FBXBase_NodeAttribute::eNurbsCurve; }, true },
+        { "NURBS surface",
+          [] (FBXBase_NodeAttribute::AttributeType theType) {
+              return theType == FBXBase_NodeAttribute::eNurbs || theType == FBXBase_NodeAttribute::eNurbsSurface
+                     || theType == FBXBase_NodeAttribute::eTrimNurbsSurface;
+          },
+          true },
+        { "patch", [] (FBXBase_NodeAttribute::AttributeType theType) { return theType == FBXBase_NodeAttribute::ePatch; }, true },
     };
     for (const auto& aKind : THE_KINDS) {
         size_t      aNb = 0;
@@ -87,9 +99,12 @@ void FBX_ReaderImpl_TellUnread (const FBXBase_Model& theScene)
                 }
             }
         }
-        if (aNb > 0) {
-            VELTO_LOG_WARNING ("FBX: " << aNb << " " << aKind.myKind << "(s) of the scene are not read"
-                                       << (aFirst.empty() ? std::string() : ", the first \"" + aFirst + "\""));
+        const std::string aFirstText = aFirst.empty() ? std::string() : ", the first \"" + aFirst + "\"";
+        if (aNb > 0 && aKind.myIsGeometry) {
+            VELTO_LOG_ERROR ("FBX: " << aNb << " " << aKind.myKind << "(s) of the scene are left out" << aFirstText
+                                     << ": the reader reads meshes and lines");
+        } else if (aNb > 0) {
+            VELTO_LOG_WARNING ("FBX: " << aNb << " " << aKind.myKind << "(s) of the scene are not read" << aFirstText);
         }
     }
 }

@@ -336,6 +336,9 @@ private:
     //! Byte ranges of the text and what the importer gets instead, in order.
     std::vector<std::pair<std::pair<size_t, size_t>, std::string> > myEdits;
     size_t                                   myCommaElements = 0;
+    std::string                              myGeometry;            //!< the name, else the id, of the <geometry> open
+    size_t                                   myOtherGeometries = 0; //!< <spline> and <brep> geometries
+    std::string                              myFirstOther;          //!< the name of the first
 };
 
 bool Scanner::Run (std::string& theMended, std::string& theError)
@@ -418,6 +421,11 @@ bool Scanner::Run (std::string& theMended, std::string& theError)
         }
         theMended.append (myText.substr (aDone));
     }
+    if (myOtherGeometries != 0) {
+        VELTO_LOG_ERROR ("Collada: " << myOtherGeometries << " <spline> or <brep> geometry(s) are left out"
+                                     << (myFirstOther.empty() ? std::string() : ", the first \"" + Shown (myFirstOther) + "\"")
+                                     << ": the reader reads <mesh> geometry alone");
+    }
     if (myCommaElements != 0) {
         VELTO_LOG_WARNING ("Collada: " << myCommaElements
                                        << " element(s) write numbers with decimal commas, which are read as decimal points");
@@ -488,6 +496,19 @@ bool Scanner::startTag (size_t& thePos)
     if (!readCount (aFrame, "count", aCount, hasCount)) {
         return false;
     }
+    if (aName == "geometry") {
+        const Attribute* aGeometryName = attribute ("name");
+        if (!aGeometryName) {
+            aGeometryName = attribute ("id");
+        }
+        myGeometry = aGeometryName ? decoded (aGeometryName->myValue) : std::string();
+    } else if ((aName == "spline" || aName == "brep") && !myFrames.empty() && myFrames.back().myName == "geometry") {
+        // The importer reads <mesh> geometry alone: curves and B-reps would
+        // go without a word.
+        if (myOtherGeometries++ == 0) {
+            myFirstOther = myGeometry;
+        }
+    }
     switch (aFrame.myKind) {
         case IntArray:
         case RealArray:
@@ -542,11 +563,23 @@ bool Scanner::startTag (size_t& thePos)
             break;
         case Node: {
             NodeData aNode;
-            if (const Attribute* anId = attribute ("id")) {
+            const Attribute* anId = attribute ("id");
+            if (anId) {
                 aNode.myId = decoded (anId->myValue);
             }
             if (const Attribute* aName = attribute ("name")) {
                 aNode.myName = decoded (aName->myValue);
+            } else if (anId && !anId->myValue.empty()) {
+                // The importer, asked for names, makes one up for a node
+                // without any ("$ColladaAutoName$_0"): its id is the name
+                // the file gives it. The id is copied as written, but for a
+                // double quote, which a single-quoted id may hold.
+                std::string aQuoted;
+                for (const char aChar : anId->myValue) {
+                    aQuoted += aChar == '"' ? std::string ("&quot;") : std::string (1, aChar);
+                }
+                const size_t anAfter = anId->myOffset + anId->myValue.size() + 1;
+                myEdits.push_back ({ { anAfter, anAfter }, " name=\"" + aQuoted + "\"" });
             }
             aNode.myParent      = myOpenNodes.empty() ? -1 : myOpenNodes.back();
             aNode.myIsInLibrary = myLibraryDepth > 0;

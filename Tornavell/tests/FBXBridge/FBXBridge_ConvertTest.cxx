@@ -1124,4 +1124,165 @@ TEST_F (FBXBridge_ConvertTest, CraftedInputsEndWithinTheirBounds)
     }
 }
 
+
+//! The folder of the public corpora: VELTO_CORPORA_DIR, else /work/corpora.
+QString FBXBridge_ConvertTest_Corpora()
+{
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    return aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora);
+}
+
+// The readers read meshes and lines: FBX NURBS curves, surfaces and patches,
+// and Collada <spline> and <brep> geometry, went with "Done." and no word,
+// the curves of three.js's nurbs.fbx as "the model holds no shape this
+// format can write", the two NURBS teeth of its xsi_man.fbx not at all. Each
+// kind is an ERROR with its number and the first's name, and the rest is
+// written: the STL holds as many triangles as assimp reads from the source,
+// which reads none of them either. The FBX fixtures are cut to the records
+// nurbs.fbx and xsi_man.fbx use; the two files (three.js example models,
+// MIT) are read in place where the corpora are.
+TEST_F (FBXBridge_ConvertTest, GeometryOtherThanMeshesIsToldAsLeftOut)
+{
+    const QString aMeshGeometry = FBXBridge_ConvertTest_Geometry (THE_FBXBridge_ConvertTest_Triangle, 9);
+    const QString aMeshes       = aMeshGeometry.left (aMeshGeometry.size() - int (std::strlen ("</library_geometries>")));
+    const QString aCurveNode    = QStringLiteral ("<node id=\"c\"><instance_geometry url=\"#curve\"/></node>");
+    const QString aTriangle = FBXBridge_ConvertTest_FbxTriangle (10, QStringLiteral ("tri"), QStringLiteral ("0,0,0,1.5,0,0,0,2.25,0"))
+                            + QStringLiteral ("\tModel: 11, \"Model::triangle\", \"Mesh\" {\n\t}\n");
+    const QString aPlaced = QStringLiteral ("\tC: \"OO\",10,11\n\tC: \"OO\",11,0\n");
+    const QString aCurve  = QStringLiteral ("\tGeometry: 20, \"Geometry::arc\", \"NurbsCurve\" {\n\t\tType: \"NurbsCurve\"\n\t\tOrder: 3\n"
+                                            "\t\tDimension: 3\n\t\tForm: \"Open\"\n\t\tRational: 1\n\t\tPoints: *12 {\n\t\t\ta: 10,20,0,1,10,20,10,1,0,20,10,1\n"
+                                            "\t\t}\n\t\tKnotVector: *6 {\n\t\t\ta: 0,0,0,1,1,1\n\t\t}\n\t}\n"
+                                            "\tModel: 21, \"Model::arc\", \"NurbsCurve\" {\n\t}\n");
+    const QString aSurface = QStringLiteral ("\tGeometry: 30, \"Geometry::teeth\", \"Nurb\" {\n\t\tType: \"Nurb\"\n\t\tNurbVersion: 100\n\t}\n"
+                                             "\tModel: 31, \"Model::teeth\", \"Nurb\" {\n\t}\n");
+    const QString aModels = FBXBridge_ConvertTest_Corpora() + QStringLiteral ("/threejs/examples/models/fbx/");
+    const struct
+    {
+        const char* myName;
+        QString     mySource;
+        int         myStatus;
+        QString     myError; //!< empty: no ERROR at all
+    } THE_CASES[] = {
+        { "a mesh alone", Write (QStringLiteral ("plain.fbx"), FBXBridge_ConvertTest_Fbx (aTriangle, aPlaced)), 0, QString() },
+        { "a NURBS curve beside a mesh",
+          Write (QStringLiteral ("curve.fbx"), FBXBridge_ConvertTest_Fbx (aTriangle + aCurve, aPlaced + QStringLiteral ("\tC: \"OO\",20,21\n\tC: \"OO\",21,0\n"))), 3,
+          QStringLiteral ("ERROR: FBX: 1 NURBS curve(s) of the scene are left out, the first \"arc\": the reader reads meshes and lines") },
+        { "a NURBS surface beside a mesh",
+          Write (QStringLiteral ("surface.fbx"), FBXBridge_ConvertTest_Fbx (aTriangle + aSurface, aPlaced + QStringLiteral ("\tC: \"OO\",30,31\n\tC: \"OO\",31,0\n"))), 3,
+          QStringLiteral ("ERROR: FBX: 1 NURBS surface(s) of the scene are left out, the first \"teeth\": the reader reads meshes and lines") },
+        { "a Collada <spline> beside a mesh",
+          Write (QStringLiteral ("spline.dae"),
+                 FBXBridge_ConvertTest_Collada (aMeshes
+                                                    + QStringLiteral ("<geometry id=\"curve\" name=\"arc\"><spline closed=\"false\"><source id=\"cp\">"
+                                                                      "<float_array id=\"cpa\" count=\"9\">0 0 0 1 1 0 2 0 0</float_array><technique_common>"
+                                                                      "<accessor source=\"#cpa\" count=\"3\" stride=\"3\"><param name=\"X\" type=\"float\"/>"
+                                                                      "<param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/></accessor>"
+                                                                      "</technique_common></source><control_vertices><input semantic=\"POSITION\" "
+                                                                      "source=\"#cp\"/></control_vertices></spline></geometry></library_geometries>"),
+                                                THE_FBXBridge_ConvertTest_Placed + aCurveNode)),
+          3, QStringLiteral ("ERROR: Collada: 1 <spline> or <brep> geometry(s) are left out, the first \"arc\": the reader reads <mesh> geometry alone") },
+        { "a Collada <brep> beside a mesh",
+          Write (QStringLiteral ("brep.dae"),
+                 FBXBridge_ConvertTest_Collada (aMeshes + QStringLiteral ("<geometry id=\"curve\"><brep><curves/></brep></geometry></library_geometries>"),
+                                                THE_FBXBridge_ConvertTest_Placed + aCurveNode)),
+          3, QStringLiteral ("ERROR: Collada: 1 <spline> or <brep> geometry(s) are left out, the first \"curve\": the reader reads <mesh> geometry alone") },
+        { "three.js nurbs.fbx", aModels + QStringLiteral ("nurbs.fbx"), 1,
+          QStringLiteral ("ERROR: FBX: 5 NURBS curve(s) of the scene are left out: the reader reads meshes and lines") },
+        { "three.js xsi_man.fbx", aModels + QStringLiteral ("xsi_man.fbx"), 3,
+          QStringLiteral ("ERROR: FBX: 2 NURBS surface(s) of the scene are left out, the first \"_ncl1_74\": the reader reads meshes and lines") },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        if (!QFileInfo::exists (aCase.mySource)) {
+            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const QString anOut = Path (QStringLiteral ("out.stl"));
+        QFile::remove (anOut);
+        const auto aResult = Convert (aCase.mySource, anOut);
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << Text (aResult);
+        if (aCase.myError.isEmpty()) {
+            EXPECT_FALSE (Console (aResult).contains (QStringLiteral ("ERROR"))) << Text (aResult);
+        } else {
+            EXPECT_TRUE (Console (aResult).contains (aCase.myError)) << Text (aResult);
+        }
+        const size_t aTheirs = FBXAssimp::Read (aCase.mySource.toStdString()).myTriangles;
+        if (aTheirs == 0) {
+            EXPECT_TRUE (Console (aResult).contains (QStringLiteral ("the model holds no shape this format can write"))) << Text (aResult);
+            EXPECT_FALSE (QFileInfo::exists (anOut));
+        } else {
+            EXPECT_EQ (FBXAssimp::Read (anOut.toStdString()).myTriangles, aTheirs) << Text (aResult);
+        }
+    }
+}
+
+//! The names of the nodes of a file as assimp reads it.
+std::set<std::string> FBXBridge_ConvertTest_NodeNames (const QString& thePath)
+{
+    std::set<std::string> aNames;
+    Assimp::Importer      anImporter;
+    const aiScene*        aScene = anImporter.ReadFile (thePath.toStdString(), 0);
+    std::vector<const aiNode*> aStack;
+    if (aScene && aScene->mRootNode) {
+        aStack.push_back (aScene->mRootNode);
+    }
+    while (!aStack.empty()) {
+        const aiNode* aNode = aStack.back();
+        aStack.pop_back();
+        aNames.insert (aNode->mName.C_Str());
+        aStack.insert (aStack.end(), aNode->mChildren, aNode->mChildren + aNode->mNumChildren);
+    }
+    return aNames;
+}
+
+// A Collada node with an id and no name came out named "$ColladaAutoName$_0"
+// (the importer, asked for the names users give, makes one up): three.js's
+// polygons_concave.dae among others. Its id is its name now, entities
+// decoded and quotes kept; a node's own name stays its name. Judged by assimp reading the
+// FBX written.
+TEST_F (FBXBridge_ConvertTest, ColladaNodeWithoutANameIsNamedByItsId)
+{
+    const QString aGeometry = FBXBridge_ConvertTest_Geometry (THE_FBXBridge_ConvertTest_Triangle, 9);
+    const struct
+    {
+        const char* myName;
+        QString     mySource;
+        std::string myNode;
+        std::string myNotNode;
+    } THE_CASES[] = {
+        { "id alone", Write (QStringLiteral ("id.dae"), FBXBridge_ConvertTest_Collada (aGeometry, THE_FBXBridge_ConvertTest_Placed)), "n", "" },
+        { "id with an entity",
+          Write (QStringLiteral ("entity.dae"), FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"a&amp;b\"><instance_geometry url=\"#tri\"/></node>"))),
+          "a&b", "a&amp;b" },
+        { "id in single quotes, with a double quote",
+          Write (QStringLiteral ("quote.dae"), FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id='say\"hi'><instance_geometry url=\"#tri\"/></node>"))),
+          "say\"hi", "" },
+        { "id and name",
+          Write (QStringLiteral ("named.dae"), FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"n\" name=\"Named\"><instance_geometry url=\"#tri\"/></node>"))),
+          "Named", "n" },
+        { "three.js polygons_concave.dae", FBXBridge_ConvertTest_Corpora() + QStringLiteral ("/threejs/current/examples/models/collada/test/polygons_concave.dae"),
+          "ConcaveNode", "" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        if (!QFileInfo::exists (aCase.mySource)) {
+            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        const QString anOut   = Path (QStringLiteral ("out.fbx"));
+        const auto    aResult = Convert (aCase.mySource, anOut);
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_FALSE (Console (aResult).contains (QStringLiteral ("ERROR"))) << Text (aResult);
+        const std::set<std::string> aNames = FBXBridge_ConvertTest_NodeNames (anOut);
+        EXPECT_EQ (aNames.count (aCase.myNode), 1u) << Text (aResult);
+        if (!aCase.myNotNode.empty()) {
+            EXPECT_EQ (aNames.count (aCase.myNotNode), 0u);
+        }
+        for (const std::string& aName : aNames) {
+            EXPECT_EQ (aName.find ("$ColladaAutoName$"), std::string::npos) << aName;
+        }
+        EXPECT_EQ (FBXAssimp::Read (anOut.toStdString()).myTriangles, FBXAssimp::Read (aCase.mySource.toStdString()).myTriangles);
+    }
+}
+
 } // namespace

@@ -26,11 +26,13 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <set>
 #include <string>
 
@@ -884,6 +886,75 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
             EXPECT_NEAR (anInfo.myMin[0], aCase.myMinX, 1e-3) << aText;
         } else {
             EXPECT_LT (anInfo.myMin[0], 19000.) << aText; // the damaged part is there, left of the box after it
+        }
+    }
+}
+
+// NULL, the value of a node field that holds no node, was taken for a node
+// type the language does not have: three.js's house.wrl (its exporter
+// writes "texture NULL", "color NULL" and the like, 160 of them) went with
+// "88 node(s) of a type the language does not have ... (the first: "NULL")"
+// and status 3. Each file now converts with status 0 and no ERROR, to the
+// OBJ that assimp reads as it reads the OBJ of the same file without its
+// NULL fields (faces, materials, box). The fixture holds the fields house.wrl
+// sets to NULL, and a Shape's appearance and geometry; house.wrl (three.js
+// example models, MIT) is read in place where the corpora are.
+TEST (VRMLBridge_Test, ConverterReadsNullNodeValues)
+{
+    const std::string aFixture = "#VRML V2.0 utf8\n"
+                                 "Shape {\n"
+                                 "  appearance Appearance { material Material { diffuseColor 1 .5 .3 } texture NULL textureTransform NULL }\n"
+                                 "  geometry IndexedFaceSet {\n"
+                                 "    color NULL\n"
+                                 "    coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] }\n"
+                                 "    normal NULL\n"
+                                 "    texCoord NULL\n"
+                                 "    coordIndex [ 0 1 2 3 -1 ]\n"
+                                 "  }\n"
+                                 "}\n"
+                                 "Transform { translation 2 0 0 children Shape { appearance NULL geometry Box { } } }\n"
+                                 "Shape { geometry NULL }\n";
+    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
+    const QString    aHouse   = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
+                           + QStringLiteral ("/threejs/examples/models/vrml/house.wrl");
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aFixtureFile = aDir.filePath (QStringLiteral ("nulls.wrl"));
+    MeshTest::WriteText (aFixtureFile.toStdString(), aFixture);
+    for (const QString& aSource : { aFixtureFile, aHouse }) {
+        SCOPED_TRACE (aSource.toStdString());
+        if (!QFileInfo::exists (aSource)) {
+            std::cout << "no " << aSource.toStdString() << ": case skipped\n";
+            continue;
+        }
+        QFile aFile (aSource);
+        ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+        // A field set to NULL holds what it holds when not given.
+        const QString aWithout = aDir.filePath (QStringLiteral ("without.wrl"));
+        MeshTest::WriteText (aWithout.toStdString(),
+                             QString::fromUtf8 (aFile.readAll()).remove (QRegularExpression (QStringLiteral ("\\b[A-Za-z]+ NULL\\b"))).toStdString());
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("nulls.obj"));
+        const std::string           aText   = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("NULL"))) << aText;
+        const TornavellTest::Result aPlain = TornavellTest::Convert (aUser.Environment(), aDir.path(), aWithout, QStringLiteral ("without.obj"));
+        ASSERT_EQ (aPlain.myStatus, 0) << aPlain.myOut.toStdString() << aPlain.myErr.toStdString();
+        MeshTest::AssimpInfo anInfo, aPlainInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("nulls.obj")).toStdString(), anInfo)) << aText;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("without.obj")).toStdString(), aPlainInfo));
+        EXPECT_EQ (anInfo.myFaces, aPlainInfo.myFaces);
+        EXPECT_EQ (anInfo.myMaterials, aPlainInfo.myMaterials);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_DOUBLE_EQ (anInfo.myMin[k], aPlainInfo.myMin[k]);
+            EXPECT_DOUBLE_EQ (anInfo.myMax[k], aPlainInfo.myMax[k]);
+        }
+        if (aSource == aFixtureFile) {
+            // The square's two triangles and the box's twelve, the box of 2 m centred 2 m to the right.
+            EXPECT_EQ (anInfo.myFaces, 14u);
+            EXPECT_NEAR (anInfo.myMax[0], 3000., 1e-3);
+        } else {
+            EXPECT_EQ (anInfo.myFaces, 3572u);
         }
     }
 }

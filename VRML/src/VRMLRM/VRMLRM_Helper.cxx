@@ -85,6 +85,11 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
     if (theView.empty() || theSignature.Keyword() == "USE") {
         return;
     }
+    // NULL is the value of a node field that holds no node (exporters write
+    // "texture NULL" for the default), not a node type.
+    if (theSignature.TypeName() == "NULL" && theSignature.Keyword().empty() && theSignature.Name().empty()) {
+        return;
+    }
     if (theSignature.TypeName() == "PROTO") {
         theContext.AddProtoDriver (theSignature.Name(), VRMLRM_ProtoDriver::MakeProtoDriver (theSignature.Name(), theView));
         return;
