@@ -818,6 +818,87 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
     return anEdges;
 }
 
+//! The poles of a trim brought near its curve where they stand outside the
+//! domain [u1, u2] x [v1, v2] by less than theSlack, before the caller moves
+//! them onto it: the poles of a curve that runs inside the domain along one
+//! of its sides can stand past that side (the kernel's conversion bounds a
+//! cone's surface at the face's curves; Ventilator.stp's curves had poles
+//! 4e-3 of the range past it), and moving them moved the curve (0.016 mm,
+//! six faces 4e-4 smaller). A knot at such a pole's own parameter (its
+//! Greville abscissa) leaves the curve as it is and brings the poles about
+//! it nearer. A curve that itself runs outside the domain (within the
+//! kernel's tolerances) is left to the caller as it is.
+void RhinoModelWG_BRepConverter_NearPoles (Handle (Geom2d_BSplineCurve) & theCurve, double u1, double u2, double v1, double v2,
+                                           double theSlack)
+{
+    const int aDegree = theCurve->Degree();
+    if (aDegree < 2 || theCurve->IsPeriodic()) {
+        return;
+    }
+    auto anOutside = [=] (const gp_Pnt2d& p) {
+        return p.Distance (gp_Pnt2d (std::min (u2, std::max (u1, p.X())), std::min (v2, std::max (v1, p.Y()))));
+    };
+    // Poles moved by less than this move the curve by less than the
+    // kernel's parameter noise.
+    const double aTarget = 1e-9 * std::max (u2 - u1, v2 - v1);
+    Bnd_Box2d    aBox;
+    BndLib_Add2dCurve::AddOptimal (theCurve, theCurve->FirstParameter(), theCurve->LastParameter(), 0., aBox);
+    double x1 = 0., y1 = 0., x2 = 0., y2 = 0.;
+    if (aBox.IsVoid()) {
+        return;
+    }
+    aBox.Get (x1, y1, x2, y2);
+    if (x1 < u1 - aTarget || x2 > u2 + aTarget || y1 < v1 - aTarget || y2 > v2 + aTarget) {
+        return;
+    }
+    auto aWorst = [&]() {
+        double aMax = 0.;
+        for (int i = 2; i < theCurve->NbPoles(); ++i) {
+            const double d = anOutside (theCurve->Pole (i));
+            if (d < theSlack) {
+                aMax = std::max (aMax, d);
+            }
+        }
+        return aMax;
+    };
+    double aBefore = aWorst();
+    for (int aRound = 0; aRound < 30 && aBefore > aTarget; ++aRound) {
+        const Handle (Geom2d_BSplineCurve) aKept = Handle (Geom2d_BSplineCurve)::DownCast (theCurve->Copy());
+        TColStd_Array1OfReal aFlat (1, theCurve->NbPoles() + aDegree + 1);
+        theCurve->KnotSequence (aFlat);
+        std::vector<double> aNew;
+        for (int i = 2; i < theCurve->NbPoles(); ++i) {
+            const double d = anOutside (theCurve->Pole (i));
+            if (d > aTarget && d < theSlack) {
+                double g = 0.;
+                for (int k = i + 1; k <= i + aDegree; ++k) {
+                    g += aFlat (k);
+                }
+                aNew.push_back (g / aDegree);
+            }
+        }
+        for (const double g : aNew) {
+            // A knot already there (a pole between knots of full
+            // multiplicity) takes none.
+            int i1 = 0, i2 = 0;
+            theCurve->LocateU (g, Precision::PConfusion(), i1, i2);
+            if (i1 == i2) {
+                continue;
+            }
+            theCurve->InsertKnot (g, 1, Precision::PConfusion());
+        }
+        // A round that does not bring the poles to be moved nearer (a pole
+        // beyond the slack, which stays, has new ones between it and the
+        // curve) is undone, and the last stands.
+        const double anAfter = aWorst();
+        if (!(anAfter < 0.75 * aBefore)) {
+            theCurve = aKept;
+            break;
+        }
+        aBefore = anAfter;
+    }
+}
+
 //! One trim while its B-rep is built.
 struct RhinoModelWG_BRepConverter_Trim
 {
@@ -1386,6 +1467,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         // overshoot it within its tolerances, readers of the file do not.
         const double aSlack = aGap;
         for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            RhinoModelWG_BRepConverter_NearPoles (t.Curve, u1, u2, v1, v2, aSlack);
             for (int i = 1; i <= t.Curve->NbPoles(); ++i) {
                 const gp_Pnt2d p = t.Curve->Pole (i);
                 const gp_Pnt2d q (std::min (u2, std::max (u1, p.X())), std::min (v2, std::max (v1, p.Y())));

@@ -70,6 +70,7 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRep_Tool.hxx>
 #include <TopoDS.hxx>
@@ -2939,6 +2940,50 @@ TEST (RhinoBridge_Test, SliverOfAFaceKeepsItsShapeIn3dm)
         EXPECT_EQ (aTrip.Back.Faces, aTrip.Source.Faces);
         EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
     }
+}
+
+// A face of a cone 0.23 of a turn wide, one of a fan's blades, cut as our
+// converter reads it from assets/models/Ventilator.stp of
+// github:tpaviot/pythonocc-demos (licence LGPL-3.0): the kernel's
+// conversion to NURBS bounds the surface at the face's curves, and the
+// poles of a curve along its side stand 4e-3 of the range past that side.
+// The 3dm writer moved those poles onto the side: the trim ran 0.016 mm off
+// its edge (whose tolerance was raised to match) and read back the face was
+// 4.3e-4 smaller, with nothing said (six such faces in the file). The trim
+// keeps its curve now: rhino3dm finds the B-rep valid, and read back (to
+// .brep, judged by the kernel) the curves on the face lie on their edges as
+// near as in the source, and the face keeps its area.
+TEST (RhinoBridge_Test, TrimAlongASideOfItsSurfaceKeepsItsCurveIn3dm)
+{
+    QTemporaryDir         aDir;
+    TornavellTest::User   aUser;
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QStringLiteral ("ventilator_cone_face.brep")), aDir.path(),
+                                                  aUser, aTrip));
+    EXPECT_EQ (aTrip.Breps, 1);
+    EXPECT_EQ (aTrip.Invalid, 0);
+    EXPECT_FALSE (aTrip.Write.myOut.contains (QStringLiteral ("ERROR"))) << aTrip.Write.myOut.toStdString();
+    EXPECT_FALSE (aTrip.Read.myErr.contains (QStringLiteral ("WARNING"))) << aTrip.Read.myErr.toStdString();
+    // The farthest an edge's curve on a face lies from its 3D curve.
+    const auto aFarthest = [] (const TopoDS_Shape& theShape) {
+        double aMax = 0.;
+        for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+            for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+                double aDeviation = 0.;
+                ShapeAnalysis_Edge().CheckSameParameter (TopoDS::Edge (anEdges.Current()), aFace, aDeviation);
+                aMax = std::max (aMax, aDeviation);
+            }
+        }
+        return aMax;
+    };
+    const TopoDS_Shape aSource = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep"));
+    const TopoDS_Shape aBack   = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep"));
+    ASSERT_FALSE (aBack.IsNull());
+    EXPECT_LT (aFarthest (aBack), aFarthest (aSource) + 1e-4);
+    EXPECT_TRUE (aTrip.Back.IsValid);
+    EXPECT_EQ (aTrip.Back.Faces, 1);
+    EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
 }
 
 // A solid whose outer shell touches itself along an edge (four faces on it)
