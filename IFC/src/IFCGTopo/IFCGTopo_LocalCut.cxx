@@ -266,12 +266,15 @@ TopoDS_Shape IFCGTopo_LocalCut::Perform (const TopoDS_Shape&          theBody,
         NearFace           aPart;
         const TopoDS_Face  aForward = TopoDS::Face (aFace.Oriented (TopAbs_FORWARD));
         const TopoDS_Wire  anOuter = BRepTools::OuterWire (aForward);
+        // Holes of planes alone: on a curved face, two loops of a band
+        // around a cylinder are no outer loop and hole.
+        const bool         isPlane = BRepAdaptor_Surface (aForward, false).GetType() == GeomAbs_Plane;
         std::vector<TopoDS_Shape> aKept;
         for (TopoDS_Iterator aWires (aForward); aWires.More(); aWires.Next()) {
             if (aWires.Value().ShapeType() != TopAbs_WIRE) {
                 return TopoDS_Shape();
             }
-            (aWires.Value().IsSame (anOuter) || isNear (aWires.Value()) ? aKept : aPart.myHoles).push_back (aWires.Value());
+            (!isPlane || aWires.Value().IsSame (anOuter) || isNear (aWires.Value()) ? aKept : aPart.myHoles).push_back (aWires.Value());
         }
         aPart.myFace = aFace;
         aPart.myReduced = aFace;
