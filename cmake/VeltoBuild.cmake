@@ -17,6 +17,20 @@ if(NOT VELTO_TESTDATA_DIR)
   endforeach()
 endif()
 
+# The public corpora some tests read in place (each file the original, byte
+# for byte) lie beside the shared test files; VELTO_CORPORA_DIR, at configure
+# time, names another folder.
+set(VELTO_CORPORA_DIR "$ENV{VELTO_CORPORA_DIR}" CACHE PATH "Folder of the public corpora the tests read in place")
+if(NOT VELTO_CORPORA_DIR AND VELTO_TESTDATA_DIR)
+  get_filename_component(_velto_shared ${VELTO_TESTDATA_DIR} DIRECTORY)
+  if(EXISTS ${_velto_shared}/corpora/README.md)
+    set(VELTO_CORPORA_DIR ${_velto_shared}/corpora CACHE PATH "Folder of the public corpora the tests read in place" FORCE)
+  endif()
+endif()
+# The test programs find both folders here when CTest has not passed them
+# (as when it asks a program for its list of tests).
+file(WRITE ${CMAKE_BINARY_DIR}/tests/velto-shared-dirs.txt "${VELTO_TESTDATA_DIR}\n${VELTO_CORPORA_DIR}\n")
+
 # Writes the unity batches of the sources of one or more folders, taken in
 # the order given: a library's small packages share batches, since most of a
 # small batch's time is spent on the kernel's headers. Batches include the
@@ -240,8 +254,8 @@ function(velto_add_tests lib)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS "${lib}")
-    set(_env "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR}" "VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp"
-             "VELTO_TESTS_DIR=${ARG_DIR}" "VELTO_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    set(_env "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR}" "VELTO_CORPORA_DIR=${VELTO_CORPORA_DIR}"
+             "VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp" "VELTO_TESTS_DIR=${ARG_DIR}" "VELTO_BUILD_DIR=${CMAKE_BINARY_DIR}")
     if(VELTO_TSAN_TBB_LIBDIR)
       # The kernel's libraries name Debian's libtbb without a run path of
       # their own: only the loader's path keeps a second, uninstrumented TBB

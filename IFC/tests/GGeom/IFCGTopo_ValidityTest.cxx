@@ -1,8 +1,7 @@
 // The full check of a cut's result against the kernel's own
 // (BRepCheck_Analyzer with its geometric controls): the same answer on a
-// table of sound and broken solids, and on a sample of OCCT's BRep files
-// (OCCT's data/brep, LGPL-2.1, read in place from the public corpora),
-// each on one thread and side by side.
+// table of sound and broken solids, and on OCCT's BRep files, each on one
+// thread and side by side.
 
 #include <IFCGTest.hxx>
 
@@ -196,29 +195,43 @@ TEST (IFCGTopo_Validity, AnswersAsTheKernelOnSoundAndBrokenSolids)
     }
 }
 
-// Every 4th of OCCT's BRep files under 200 kB, in the order of their
-// names: the ones the kernel's check refuses as well as the ones it takes.
+// Twelve of OCCT's BRep files (data/brep of Open-Cascade-SAS/OCCT at
+// 284acce0, LGPL-2.1 with the OCCT exception; kept whole in the tests' data
+// folder), half of them refused by the kernel's check: faces without a
+// shell, free vertices, bad orientations, a solid of negative volume. The
+// same question over a whole folder of BRep files (every 4th under 200 kB,
+// in the order of their names), as the corpus check asks it of OCCT's
+// data/brep: IFCGTOPO_VALIDITY_BREP_DIR names the folder.
 TEST (IFCGTopo_Validity, AnswersAsTheKernelOnOcctFiles)
 {
     namespace L = IFCGTopo_ValidityTestLocal;
-    const char*                        aCorpora = std::getenv ("VELTO_CORPORA_DIR");
-    const std::filesystem::path        aFolder = std::filesystem::path (aCorpora && *aCorpora ? aCorpora : "/work/corpora") / "occt" / "brep";
     std::vector<std::filesystem::path> aFiles;
-    std::error_code                    anError;
-    for (const auto& anEntry : std::filesystem::directory_iterator (aFolder, anError)) {
-        if (anEntry.path().extension() == ".brep" && anEntry.file_size (anError) < 200000) {
-            aFiles.push_back (anEntry.path());
+    size_t                             aStep = 1;
+    if (const char* aFolder = std::getenv ("IFCGTOPO_VALIDITY_BREP_DIR"); aFolder && *aFolder) {
+        std::error_code anError;
+        for (const auto& anEntry : std::filesystem::directory_iterator (aFolder, anError)) {
+            if (anEntry.path().extension() == ".brep" && anEntry.file_size (anError) < 200000) {
+                aFiles.push_back (anEntry.path());
+            }
         }
-    }
-    if (aFiles.empty()) {
-        GTEST_SKIP() << "no " << aFolder.string();
+        ASSERT_FALSE (aFiles.empty()) << "no BRep file in " << aFolder;
+        aStep = 4;
+    } else {
+        const char* aTests = std::getenv ("VELTO_TESTS_DIR");
+        for (const char* aName : { "bug25967_face-no-sh-fwd.brep", "bug32737_free_verts.brep", "OCC535.brep", "pro12675b.brep",
+                                   "bug27170_f.brep", "bug28745_case1_cut.brep", "bug30354_vol_neg.brep", "OCC298.brep",
+                                   "buc60776d.brep", "bug23853_cylinder.brep", "bug32424.brep", "bug22793_Void.brep" }) {
+            aFiles.push_back (std::filesystem::path (aTests ? aTests : "IFC/tests") / "data" / "occt_brep" / aName);
+        }
     }
     std::sort (aFiles.begin(), aFiles.end());
     int aNbValid = 0, aNbInvalid = 0;
-    for (size_t i = 0; i < aFiles.size(); i += 4) {
+    for (size_t i = 0; i < aFiles.size(); i += aStep) {
         TopoDS_Shape aShape;
         BRep_Builder aBuilder;
         if (!BRepTools::Read (aShape, aFiles[i].string().c_str(), aBuilder) || aShape.IsNull()) {
+            // Some of OCCT's files are empty on purpose; each fixture reads.
+            EXPECT_GT (aStep, 1u) << "cannot read " << aFiles[i].string();
             continue;
         }
         (L::ExpectKernelAnswer (aShape, aFiles[i].filename().string()) ? aNbValid : aNbInvalid) += 1;

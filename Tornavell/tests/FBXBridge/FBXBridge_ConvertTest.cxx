@@ -1125,13 +1125,6 @@ TEST_F (FBXBridge_ConvertTest, CraftedInputsEndWithinTheirBounds)
 }
 
 
-//! The folder of the public corpora: VELTO_CORPORA_DIR, else /work/corpora.
-QString FBXBridge_ConvertTest_Corpora()
-{
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    return aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora);
-}
-
 // The readers read meshes and lines: FBX NURBS curves, surfaces and patches,
 // and Collada <spline> and <brep> geometry, went with "Done." and no word,
 // the curves of three.js's nurbs.fbx as "the model holds no shape this
@@ -1140,7 +1133,7 @@ QString FBXBridge_ConvertTest_Corpora()
 // written: the STL holds as many triangles as assimp reads from the source,
 // which reads none of them either. The FBX fixtures are cut to the records
 // nurbs.fbx and xsi_man.fbx use; the two files (three.js example models,
-// MIT) are read in place where the corpora are.
+// MIT) are read in place from the public corpora.
 TEST_F (FBXBridge_ConvertTest, GeometryOtherThanMeshesIsToldAsLeftOut)
 {
     const QString aMeshGeometry = FBXBridge_ConvertTest_Geometry (THE_FBXBridge_ConvertTest_Triangle, 9);
@@ -1155,7 +1148,7 @@ TEST_F (FBXBridge_ConvertTest, GeometryOtherThanMeshesIsToldAsLeftOut)
                                             "\tModel: 21, \"Model::arc\", \"NurbsCurve\" {\n\t}\n");
     const QString aSurface = QStringLiteral ("\tGeometry: 30, \"Geometry::teeth\", \"Nurb\" {\n\t\tType: \"Nurb\"\n\t\tNurbVersion: 100\n\t}\n"
                                              "\tModel: 31, \"Model::teeth\", \"Nurb\" {\n\t}\n");
-    const QString aModels = FBXBridge_ConvertTest_Corpora() + QStringLiteral ("/threejs/examples/models/fbx/");
+    const QString aModels = TornavellTest::CorpusPath (QStringLiteral ("threejs/examples/models/fbx/"));
     const struct
     {
         const char* myName;
@@ -1194,7 +1187,7 @@ TEST_F (FBXBridge_ConvertTest, GeometryOtherThanMeshesIsToldAsLeftOut)
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
         if (!QFileInfo::exists (aCase.mySource)) {
-            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aCase.mySource.toStdString();
             continue;
         }
         const QString anOut = Path (QStringLiteral ("out.stl"));
@@ -1237,7 +1230,8 @@ std::set<std::string> FBXBridge_ConvertTest_NodeNames (const QString& thePath)
 
 // A Collada node with an id and no name came out named "$ColladaAutoName$_0"
 // (the importer, asked for the names users give, makes one up): three.js's
-// polygons_concave.dae among others. Its id is its name now, entities
+// polygons_concave.dae among others (examples/models/collada/test/ of
+// mrdoob/three.js, MIT; kept whole in the tests' data folder). Its id is its name now, entities
 // decoded and quotes kept; a node's own name stays its name. Judged by assimp reading the
 // FBX written.
 TEST_F (FBXBridge_ConvertTest, ColladaNodeWithoutANameIsNamedByItsId)
@@ -1260,13 +1254,13 @@ TEST_F (FBXBridge_ConvertTest, ColladaNodeWithoutANameIsNamedByItsId)
         { "id and name",
           Write (QStringLiteral ("named.dae"), FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"n\" name=\"Named\"><instance_geometry url=\"#tri\"/></node>"))),
           "Named", "n" },
-        { "three.js polygons_concave.dae", FBXBridge_ConvertTest_Corpora() + QStringLiteral ("/threejs/current/examples/models/collada/test/polygons_concave.dae"),
+        { "three.js polygons_concave.dae", QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/data/FBXBridge/polygons_concave.dae"),
           "ConcaveNode", "" },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
         if (!QFileInfo::exists (aCase.mySource)) {
-            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aCase.mySource.toStdString();
             continue;
         }
         const QString anOut   = Path (QStringLiteral ("out.fbx"));

@@ -343,12 +343,8 @@ TEST (ACISBridge_Test, SmallFacesOfALargeSurfaceAreKept)
 // a column on a partial ellipse closed by a line trimmed against its sense.
 TEST (ACISBridge_Test, VertexAsWideAsItsGapStaysValidAfterHealing)
 {
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    aSource  = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                           + QStringLiteral ("/xbim/Tests__TestFiles__IFC4x3_ADD2__curve-parameters-in-degrees.ifc");
-    if (!QFile::exists (aSource)) {
-        GTEST_SKIP() << "no " << aSource.toStdString();
-    }
+    const QString aSource = TornavellTest::CorpusPath (QStringLiteral ("xbim/Tests__TestFiles__IFC4x3_ADD2__curve-parameters-in-degrees.ifc"));
+    ASSERT_TRUE (QFileInfo::exists (aSource)) << "no " << aSource.toStdString();
     TopoDS_Shape aShapes[2];
     std::string  aConsole;
     ACISBridge_Test_ThroughSat (aSource, false, aShapes, aConsole);

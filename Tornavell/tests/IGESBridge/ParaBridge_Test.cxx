@@ -942,7 +942,7 @@ std::string ParaBridge_Test_CrossingFaceSets()
 // faces bound as many free edges as the source does (as STEP keeps them):
 // none of the crossing edges is left free. The crafted sets, and web-ifc's
 // duplex (ThatOpen/engine_web-ifc tests/ifcfiles, MPL-2.0, read in place
-// from the public corpora where they are there), whose furniture is
+// from the public corpora), whose furniture is
 // modelled so.
 TEST (ParaBridge_Test, FaceSetsCrossingOnAnEdgeStayJoined)
 {
@@ -954,16 +954,14 @@ TEST (ParaBridge_Test, FaceSetsCrossingOnAnEdgeStayJoined)
         ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
         aFile.write (QByteArray::fromStdString (ParaBridge_Test_CrossingFaceSets()));
     }
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    aDuplex  = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                           + QStringLiteral ("/webifc/public/duplex.ifc");
+    const QString aDuplex = TornavellTest::CorpusPath (QStringLiteral ("webifc/public/duplex.ifc"));
     // The faces, and the free edges of the source (as the kernel counts them
     // in the source read to .brep, and in its STEP read back).
     const struct { QString myInput; int myFaces, myFreeEdges; } THE_CASES[] = { { aCrafted, 6, 16 }, { aDuplex, 12124, 2644 } };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myInput.toStdString());
         if (!QFileInfo::exists (aCase.myInput)) {
-            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aCase.myInput.toStdString();
             continue;
         }
         for (const QString& anExtension : { QStringLiteral (".x_t"), QStringLiteral (".jt") }) {

@@ -1042,9 +1042,7 @@ TEST (MeshBridge_Test, StlNamesOfLettersBeyondAsciiAreRead)
         aBinary.append (reinterpret_cast<const char*> (aValues), sizeof (aValues));
         aBinary.append (2, '\0');
     }
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    aBlock   = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                           + QStringLiteral ("/trimesh/angle_block.STL");
+    const QString aBlock = TornavellTest::CorpusPath (QStringLiteral ("trimesh/angle_block.STL"));
     const struct
     {
         const char* myWhat;
@@ -1061,7 +1059,7 @@ TEST (MeshBridge_Test, StlNamesOfLettersBeyondAsciiAreRead)
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
         if (aCase.myBytes.isEmpty()) {
-            std::cout << "no " << aBlock.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aBlock.toStdString();
             continue;
         }
         const QString anInput = aDir.path() + QStringLiteral ("/in.stl");
@@ -1406,13 +1404,6 @@ TEST (MeshBridge_Test, ObjVertexColoursNotReadAreTold)
 
 namespace {
 
-//! A file of the public corpora (VELTO_CORPORA_DIR, else /work/corpora), read
-//! in place; the cases on it are skipped where it is not there.
-QString MeshBridge_Test_Corpus (const QString& theRelative)
-{
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    return (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora)) + QLatin1Char ('/') + theRelative;
-}
 
 //! The triangles of an STL file as OCCT reads them; -1 where it reads none.
 int MeshBridge_Test_StlTriangles (const QString& thePath)
@@ -1454,8 +1445,8 @@ TEST (MeshBridge_Test, TextMeshFilesNotReadWholeAreTold)
     ASSERT_TRUE (TornavellTest::WriteBytes (aPoints, "v 0 0 0\nv 1 0 0\nv 0 1 0\np 1 2 3\np 2\nf 1 2 3\ncstype bspline\ndeg 1\n"
                                                      "curv 0 1 1 2\nparm u 0 0 1 1\nend\n"));
     ASSERT_TRUE (TornavellTest::WriteBytes (aTrailing, anAscii + "# made by hand, for the test of text after the last solid\n"));
-    const QString anObj = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/"));
-    const QString aStl  = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/stl/"));
+    const QString anObj = TornavellTest::CorpusPath (QStringLiteral ("o3dv/test/testfiles/obj/"));
+    const QString aStl  = TornavellTest::CorpusPath (QStringLiteral ("o3dv/test/testfiles/stl/"));
     const struct
     {
         const char* myWhat;
@@ -1493,7 +1484,7 @@ TEST (MeshBridge_Test, TextMeshFilesNotReadWholeAreTold)
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
         if (!QFile::exists (aCase.myInput)) {
-            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aCase.myInput.toStdString();
             continue;
         }
         QFile::remove (aDir.path() + QStringLiteral ("/out.stl"));
@@ -1535,8 +1526,8 @@ TEST (MeshBridge_Test, ObjCommentsAfterStatementsAreComments)
                                             "usemtl Paint #1 # the wall\nf 1 3 4\n"));
     ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/made.mtl"),
                                             "newmtl Red\nKd 1 0 0\nnewmtl Paint #1\nKd 0 1 0\nnewmtl Paint #2\nKd 0 0 1\n"));
-    const QString aComments = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/cube_with_materials_comments.obj"));
-    const QString aPlain    = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/cube_with_materials.obj"));
+    const QString aComments = TornavellTest::CorpusPath (QStringLiteral ("o3dv/test/testfiles/obj/cube_with_materials_comments.obj"));
+    const QString aPlain    = TornavellTest::CorpusPath (QStringLiteral ("o3dv/test/testfiles/obj/cube_with_materials.obj"));
     const struct
     {
         const char*           myWhat;
@@ -1550,7 +1541,7 @@ TEST (MeshBridge_Test, ObjCommentsAfterStatementsAreComments)
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
         if (!QFile::exists (aCase.myInput)) {
-            std::cout << "no " << aCase.myInput.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aCase.myInput.toStdString();
             continue;
         }
         const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
@@ -1616,7 +1607,7 @@ TEST (MeshBridge_Test, ObjMaterialNamesTexturesAndOptionsAreRead)
     ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/wood.png"), "the file is found, not opened"));
     const QByteArray aTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nvt 0 0\nvt 1 0\nvt 0 1\n";
     const QByteArray aUseRed   = "mtllib a.mtl\n" + aTriangle + "usemtl Red\nf 1/1 2/2 3/3\n";
-    const QString    aCorpus   = MeshBridge_Test_Corpus (QStringLiteral ("o3dv/test/testfiles/obj/texture_parameters.obj"));
+    const QString    aCorpus   = TornavellTest::CorpusPath (QStringLiteral ("o3dv/test/testfiles/obj/texture_parameters.obj"));
     // A texture is written by the path it was read from.
     const std::string aRedWood = "Red " + aDir.path().toStdString() + "/wood.png";
     const std::string aPicture = QFileInfo (aCorpus).absolutePath().toStdString() + "/texture.png";
@@ -1661,7 +1652,7 @@ TEST (MeshBridge_Test, ObjMaterialNamesTexturesAndOptionsAreRead)
             ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCase.myObj));
             ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/a.mtl"), aCase.myMtl));
         } else if (!QFile::exists (anInput)) {
-            std::cout << "no " << anInput.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << anInput.toStdString();
             continue;
         }
         const QString               anOutput = aDir.path() + QStringLiteral ("/out.obj");

@@ -2544,15 +2544,13 @@ TopoDS_Shape RhinoBridge_Test_CubeWithInnerFace (bool theIsOnTheEdge)
 // .brep, judged by the kernel) the solid keeps the source's volume, and
 // every face its area. An inner face clear of the shell is written apart
 // alike, with nothing to tell. The real case: OCC25132-Partition_1.brep of
-// the OCCT test data (LGPL-2.1, read in place from the public corpora where
-// they are there).
+// the OCCT test data (data/brep of Open-Cascade-SAS/OCCT at 284acce0,
+// LGPL-2.1 with the OCCT exception; kept whole in the tests' data folder).
 TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThroughEachWriter)
 {
     QTemporaryDir       aDir;
     TornavellTest::User aUser;
-    const QByteArray    aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString       aPartition = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                               + QStringLiteral ("/occt/brep/OCC25132-Partition_1.brep");
+    const QString       aPartition = RhinoBridge_Test_Fixture (QStringLiteral ("OCC25132-Partition_1.brep"));
     struct Writer
     {
         const char* myExtension;
@@ -2583,7 +2581,7 @@ TEST (RhinoBridge_Test, SolidWithAnInnerFaceStaysASolidThroughEachWriter)
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.myName);
         if (!QFileInfo::exists (aCase.mySource)) {
-            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aCase.mySource.toStdString();
             continue;
         }
         const TopoDS_Shape             aSource = RhinoBridge_Test_Source (aCase.mySource);
@@ -2724,12 +2722,6 @@ TopoDS_Shape RhinoBridge_Test_SliverFace (int theCase)
 }
 
 
-//! theRelative in the public corpora.
-QString RhinoBridge_Test_Corpus (const QString& theRelative)
-{
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    return (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora)) + QLatin1Char ('/') + theRelative;
-}
 
 //! A source through 3dm and back, as a user converts it: one run writes
 //! source.brep and out.3dm, another reads out.3dm to back.brep.
@@ -2808,7 +2800,7 @@ TEST (RhinoBridge_Test, SolidTouchingItselfAlongAnEdgeStaysASolidIn3dm)
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.myName);
         if (!QFileInfo::exists (aCase.mySource)) {
-            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aCase.mySource.toStdString();
             continue;
         }
         RhinoBridge_Test_Trip aTrip;
@@ -2851,7 +2843,7 @@ TEST (RhinoBridge_Test, ScaledBlockReferenceIsReadBack)
         SCOPED_TRACE (aFile);
         const QString aSource = TornavellTest::DataPath (QString::fromLatin1 (aFile));
         if (!QFileInfo::exists (aSource)) {
-            std::cout << "no " << aSource.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aSource.toStdString();
             continue;
         }
         RhinoBridge_Test_Trip aTrip;
@@ -2876,17 +2868,17 @@ TEST (RhinoBridge_Test, ScaledBlockReferenceIsReadBack)
 // kernel), faces, area and volume are the source's. The real case:
 // 396--slab--segfault--augmented.ifc of IfcOpenShell/files (public test
 // files published for IfcOpenShell, with no licence of their own; read in
-// place from the public corpora where they are there).
+// place from the public corpora).
 TEST (RhinoBridge_Test, HoleListedOutOfOrderKeepsItsShapeIn3dm)
 {
     QTemporaryDir       aDir;
     TornavellTest::User aUser;
     const QString       aHole = aDir.path() + QStringLiteral ("/hole.brep");
     ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_FaceWithHoleOutOfOrder(), aHole.toLocal8Bit().constData()));
-    for (const QString& aSource : { aHole, RhinoBridge_Test_Corpus (QStringLiteral ("ifcos/396--slab--segfault--augmented.ifc")) }) {
+    for (const QString& aSource : { aHole, TornavellTest::CorpusPath (QStringLiteral ("ifcos/396--slab--segfault--augmented.ifc")) }) {
         SCOPED_TRACE (aSource.toStdString());
         if (!QFileInfo::exists (aSource)) {
-            std::cout << "no " << aSource.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aSource.toStdString();
             continue;
         }
         RhinoBridge_Test_Trip aTrip;
@@ -2996,8 +2988,7 @@ TEST (RhinoBridge_Test, TrimAlongASideOfItsSurfaceKeepsItsCurveIn3dm)
 // closes a shell now: read back (to .brep, judged by the kernel) the solid
 // keeps the source's volume. The real case: 557--wall--segfault.ifc of
 // IfcOpenShell/files (public test files published for IfcOpenShell, with
-// no licence of their own; read in place from the public corpora where
-// they are there), whose wall keeps such a void where the reader's cut
+// no licence of their own; read in place from the public corpora), whose wall keeps such a void where the reader's cut
 // failed (which it tells); through 3dm it also keeps its volume and
 // rhino3dm finds its B-rep valid (see SliverOfAFaceKeepsItsShapeIn3dm).
 TEST (RhinoBridge_Test, VoidOfASolidTouchingItselfStaysAVoidThroughEachWriter)
@@ -3027,12 +3018,12 @@ TEST (RhinoBridge_Test, VoidOfASolidTouchingItselfStaysAVoidThroughEachWriter)
     };
     const Case aCases[] = {
         { aRing, "x_t x_b jt sat 3dm" },
-        { RhinoBridge_Test_Corpus (QStringLiteral ("ifcos/557--wall--segfault.ifc")), "x_t jt sat 3dm" },
+        { TornavellTest::CorpusPath (QStringLiteral ("ifcos/557--wall--segfault.ifc")), "x_t jt sat 3dm" },
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.mySource.toStdString());
         if (!QFileInfo::exists (aCase.mySource)) {
-            std::cout << "no " << aCase.mySource.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aCase.mySource.toStdString();
             continue;
         }
         QStringList anArgs = { QStringLiteral ("-i"), aCase.mySource, QStringLiteral ("-e"), QStringLiteral ("source.brep") };

@@ -1272,12 +1272,8 @@ namespace IFCBridge_CutsTestLocal {
 //! theWidestCorner.
 void ExpectTheExactCut (const char* theName, double theVolume, int theNbFaces, double theWidestCorner = 0.001)
 {
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                         + QStringLiteral ("/ifcos/") + QString::fromLatin1 (theName);
-    if (!QFileInfo::exists (anIfc)) {
-        GTEST_SKIP() << "no " << anIfc.toStdString();
-    }
+    const QString anIfc = TornavellTest::CorpusPath (QStringLiteral ("ifcos/") + QString::fromLatin1 (theName));
+    ASSERT_TRUE (QFileInfo::exists (anIfc)) << "no " << anIfc.toStdString();
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     QByteArray          aWritten[2];
@@ -1372,12 +1368,8 @@ TEST (IFCBridge_CutsTest, OpeningEndsAHairFromAFaceAreCutExactly)
 // slab, 3,932 by 250, are whole. On one core and on all, the same bytes.
 TEST (IFCBridge_CutsTest, SkinAHairInsideABoxsSideIsKeptByItsCut)
 {
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                         + QStringLiteral ("/ifcos/702--slab--segfault--augmented.ifc");
-    if (!QFileInfo::exists (anIfc)) {
-        GTEST_SKIP() << "no " << anIfc.toStdString();
-    }
+    const QString anIfc = TornavellTest::CorpusPath (QStringLiteral ("ifcos/702--slab--segfault--augmented.ifc"));
+    ASSERT_TRUE (QFileInfo::exists (anIfc)) << "no " << anIfc.toStdString();
     const std::string   aText = TornavellTest::ReadText (anIfc).toStdString();
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -1479,12 +1471,8 @@ class IFCBridge_CutsOneFileTest : public testing::TestWithParam<IFCBridge_CutsOn
 // reads.
 TEST_P (IFCBridge_CutsOneFileTest, GivesOneFileAtAnyThreads)
 {
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                         + QStringLiteral ("/ifcos/") + QString::fromLatin1 (GetParam().myName);
-    if (!QFileInfo::exists (anIfc)) {
-        GTEST_SKIP() << "no " << anIfc.toStdString();
-    }
+    const QString anIfc = TornavellTest::CorpusPath (QStringLiteral ("ifcos/") + QString::fromLatin1 (GetParam().myName));
+    ASSERT_TRUE (QFileInfo::exists (anIfc)) << "no " << anIfc.toStdString();
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     ASSERT_TRUE (aDir.isValid());

@@ -1156,13 +1156,12 @@ TEST (STEPBridge_Test, AssemblyCycleLeavesOutTheOccurrenceThatClosesIt)
 //! The comparison of the largest files takes OCCT tens of seconds and is
 //! left to the benchmark; the other is a difference of the kit's STEP
 //! reader and writer themselves, which their own tests track.
-const char* STEPBridge_Test_NotCompared (const QString& theInput)
+//! How near OCCT's figures of the written files must come to the source's:
+//! one part in a million, but where a known change of the kit's is larger.
+double STEPBridge_Test_Tolerance (const QString& theInput)
 {
-    const QString aName = QFileInfo (theInput).fileName();
-    if (aName == QStringLiteral ("linkrods.step")) {
-        return "the kit's reader and writer change a solid's volume by 4e-5 relative";
-    }
-    return QFileInfo (theInput).size() > 4 * 1024 * 1024 ? "a file this large is compared by the benchmark" : nullptr;
+    // The kit's reader and writer change a solid's volume by 4e-5 relative.
+    return QFileInfo (theInput).fileName() == QStringLiteral ("linkrods.step") ? 1.e-4 : 1.e-6;
 }
 
 class STEPBridge_ConvertTest : public ::testing::TestWithParam<std::string>
@@ -1185,9 +1184,10 @@ TEST_P (STEPBridge_ConvertTest, NativeAndStepKeepTheModel)
     aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), aNative, QStringLiteral ("-e"), aAgain });
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
-    if (const char* aReason = STEPBridge_Test_NotCompared (anInput)) {
-        GTEST_SKIP() << "converted; OCCT comparison not run: " << aReason;
-    }
+    const double               aTolerance = STEPBridge_Test_Tolerance (anInput);
+    const auto                 isNear     = [aTolerance] (double theA, double theB) {
+        return std::abs (theA - theB) <= aTolerance * std::max ({ std::abs (theA), std::abs (theB), 1.e-12 });
+    };
     const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (anInput);
     for (const QString& aPath : { aStep, aAgain }) {
         SCOPED_TRACE (aPath.toStdString());
@@ -1195,8 +1195,8 @@ TEST_P (STEPBridge_ConvertTest, NativeAndStepKeepTheModel)
         EXPECT_EQ (aWritten.myNames, anExpected.myNames);
         ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
         for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
-            EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
-            EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].second, anExpected.mySolids[i].second) << "area " << i;
+            EXPECT_PRED2 (isNear, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
+            EXPECT_PRED2 (isNear, aWritten.mySolids[i].second, anExpected.mySolids[i].second) << "area " << i;
         }
     }
 }

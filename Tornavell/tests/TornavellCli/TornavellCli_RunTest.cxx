@@ -272,12 +272,8 @@ TEST_F (TornavellCli_RunTest, OneCtrlCStopsTheWriterAtItsNextStep)
 // cut, and leaves nothing behind.
 TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongCutOfOpenings)
 {
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    anIfc = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                         + QStringLiteral ("/ifcos/732--slab--segfault.ifc");
-    if (!QFileInfo::exists (anIfc)) {
-        GTEST_SKIP() << "no " << anIfc.toStdString();
-    }
+    const QString anIfc = TornavellTest::CorpusPath (QStringLiteral ("ifcos/732--slab--segfault.ifc"));
+    ASSERT_TRUE (QFileInfo::exists (anIfc)) << "no " << anIfc.toStdString();
     const struct { const char* myOutput; int mySignal; } THE_CASES[] = {
         { "a.step", SIGINT }, { "a.brep", SIGTERM }, { "a.igs", SIGINT }, { "a.x_t", SIGINT }, { "a.sat", SIGINT }, { "a.jt", SIGINT },
         { "a.stl", SIGINT },  { "a.obj", SIGINT },   { "a.glb", SIGINT }, { "a.fbx", SIGINT }, { "a.3dm", SIGINT }, { "a.dae", SIGINT },

@@ -201,14 +201,9 @@ TEST_P (TornavellGuiGL_DesktopFirstFramesTest, NoFrameShowsTheModelUnfitted)
     QDir().mkpath (aFolder);
     // An assembly of some forty parts of very different sizes, each shown
     // as it comes (OCCT's test data, LGPL 2.1 with its exception).
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    aModel   = aCase.myIsColumn
-                                  ? FFT_WriteColumn (aFolder)
-                                  : (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                                        + QStringLiteral ("/occt/step/bug31670_russian.stp");
-    if (aModel.isEmpty() || !QFileInfo::exists (aModel)) {
-        GTEST_SKIP() << "no model " << aModel.toStdString();
-    }
+    const QString aModel = aCase.myIsColumn ? FFT_WriteColumn (aFolder)
+                                            : TornavellTest::CorpusPath (QStringLiteral ("occt/step/bug31670_russian.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << "no " << aModel.toStdString();
 
     TornavellGuiTest::Program aProgram;
     FFT_Recorder              aRecorder;

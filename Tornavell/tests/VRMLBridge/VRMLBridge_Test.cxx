@@ -898,7 +898,7 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
 // OBJ that assimp reads as it reads the OBJ of the same file without its
 // NULL fields (faces, materials, box). The fixture holds the fields house.wrl
 // sets to NULL, and a Shape's appearance and geometry; house.wrl (three.js
-// example models, MIT) is read in place where the corpora are.
+// example models, MIT) is read in place from the public corpora.
 TEST (VRMLBridge_Test, ConverterReadsNullNodeValues)
 {
     const std::string aFixture = "#VRML V2.0 utf8\n"
@@ -914,9 +914,7 @@ TEST (VRMLBridge_Test, ConverterReadsNullNodeValues)
                                  "}\n"
                                  "Transform { translation 2 0 0 children Shape { appearance NULL geometry Box { } } }\n"
                                  "Shape { geometry NULL }\n";
-    const QByteArray aCorpora = qgetenv ("VELTO_CORPORA_DIR");
-    const QString    aHouse   = (aCorpora.isEmpty() ? QStringLiteral ("/work/corpora") : QString::fromLocal8Bit (aCorpora))
-                           + QStringLiteral ("/threejs/examples/models/vrml/house.wrl");
+    const QString aHouse = TornavellTest::CorpusPath (QStringLiteral ("threejs/examples/models/vrml/house.wrl"));
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aFixtureFile = aDir.filePath (QStringLiteral ("nulls.wrl"));
@@ -924,7 +922,7 @@ TEST (VRMLBridge_Test, ConverterReadsNullNodeValues)
     for (const QString& aSource : { aFixtureFile, aHouse }) {
         SCOPED_TRACE (aSource.toStdString());
         if (!QFileInfo::exists (aSource)) {
-            std::cout << "no " << aSource.toStdString() << ": case skipped\n";
+            ADD_FAILURE() << "no " << aSource.toStdString();
             continue;
         }
         QFile aFile (aSource);

@@ -5,6 +5,8 @@
 // running a program of it as a process of its own with a settings folder of
 // its own.
 
+#include <Velto/tests/common/VeltoTest.hxx>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,11 +45,17 @@ inline QString LauncherDir()
     return BuildDir() + QStringLiteral ("/test-launcher");
 }
 
+//! A shared reader test file (a real file written by another program).
 inline QString DataPath (const QString& theRelative)
 {
-    const QByteArray aDir = qgetenv ("VELTO_TESTDATA_DIR");
-    return (aDir.isEmpty() ? QStringLiteral ("/work/shared/testdata") : QString::fromLocal8Bit (aDir)) + QLatin1Char ('/')
-         + theRelative;
+    return QString::fromStdString (VeltoTest::DataDir()) + QLatin1Char ('/') + theRelative;
+}
+
+//! A file of the public corpora (each the public original, byte for byte,
+//! read in place; their README names each source and licence).
+inline QString CorpusPath (const QString& theRelative)
+{
+    return QString::fromStdString (VeltoTest::CorpusPath (theRelative.toStdString()));
 }
 
 //! A user whose settings live in a temporary folder of its own.

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <langinfo.h>
 #include <locale.h>
 #include <stdexcept>
@@ -17,15 +18,41 @@
 
 namespace VeltoTest {
 
+//! A folder of shared files: the shared reader test files (theLine 0) or
+//! the public corpora (theLine 1), as CTest passes it in theVariable. A test
+//! program run without it (by hand, or by CTest asking it for its list of
+//! tests) takes the folder the build was configured with, which the build
+//! writes beside the test programs.
+inline std::string SharedDir (const char* theVariable, int theLine)
+{
+    if (const char* aDir = std::getenv (theVariable); aDir && *aDir) {
+        return aDir;
+    }
+    std::error_code             anError;
+    const std::filesystem::path aProgram = std::filesystem::read_symlink ("/proc/self/exe", anError);
+    std::ifstream               aList (aProgram.parent_path() / "velto-shared-dirs.txt");
+    std::string                 aLine;
+    for (int i = 0; std::getline (aList, aLine); ++i) {
+        if (i == theLine) {
+            return aLine;
+        }
+    }
+    return std::string();
+}
+
 //! Folder of the shared reader test files (real files written by other
 //! programs), passed in by CTest as VELTO_TESTDATA_DIR.
 inline std::string DataDir()
 {
-    const char* aDir = std::getenv ("VELTO_TESTDATA_DIR");
-    if (aDir && *aDir) {
-        return aDir;
-    }
-    return "/work/shared/testdata";
+    return SharedDir ("VELTO_TESTDATA_DIR", 0);
+}
+
+//! Path of a file of the public corpora (each the public original, byte for
+//! byte, read in place; their README names each source and licence), passed
+//! in by CTest as VELTO_CORPORA_DIR, e.g. CorpusPath ("ifcos/396.ifc").
+inline std::string CorpusPath (const std::string& theRelative)
+{
+    return SharedDir ("VELTO_CORPORA_DIR", 1) + "/" + theRelative;
 }
 
 //! Path of a shared test file, e.g. DataPath ("step/screw.step").
