@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -965,6 +966,87 @@ TEST_F (TornavellCli_MessagesTest, SettingsFilesAreChecked)
     const TornavellTest::Result aGood = Convert ({ QStringLiteral ("-s"), QStringLiteral ("good.ini"), QStringLiteral ("-i"), aSpider });
     EXPECT_EQ (aGood.myStatus, 0) << Text (aGood);
     EXPECT_TRUE (aGood.myErr.isEmpty()) << Text (aGood);
+}
+
+// Every exporter's group is checked as the STL exporter's is: the native
+// exporter, which reads its switches without writing them, names its keys;
+// an exporter without settings says it has none. A version given as users
+// write it (the FBX year or file version, the 3dm or SAT version) is taken
+// as meant, and one that no writer writes is told with what is written
+// instead, before the export; the written file says which version it is.
+TEST_F (TornavellCli_MessagesTest, EveryExportersSettingsAreChecked)
+{
+    const QByteArray aNative ("[%7B8c4d235e-957b-428a-be5f-f3d3fa4cf9ec%7D]\n");
+    const QByteArray aFbx ("[%7B8711ba5c-e40c-469e-9c64-147421c4b723%7D]\n");
+    const QByteArray aCollada ("[%7B6bb3931d-6b9a-422d-a0b3-301e058780c5%7D]\n");
+    const QByteArray aSat ("[%7B62c7c279-ae3a-47ac-9342-d471ec37c2b8%7D]\n");
+    const QByteArray aPicture ("[%7B7299022c-2011-4b30-962c-caaa39cbcb05%7D]\n");
+    //! The version the file's first bytes give.
+    const auto aFbxVersion = [] (const QByteArray& theBytes) {
+        // Binary FBX: "Kaydara FBX Binary  ", 0x00 0x1A 0x00, then the version.
+        if (theBytes.size() < 27) {
+            return QByteArray();
+        }
+        const auto* aByte = reinterpret_cast<const unsigned char*> (theBytes.constData()) + 23;
+        return QByteArray::number (aByte[0] | (aByte[1] << 8) | (aByte[2] << 16) | (aByte[3] << 24));
+    };
+    const auto aSatVersion = [] (const QByteArray& theBytes) { return theBytes.left (theBytes.indexOf (' ')); };
+    const struct
+    {
+        QByteArray  myText;
+        const char* myOutput;
+        const char* myTold; //!< on standard error; null: nothing there but the writer's records
+        std::function<QByteArray (const QByteArray&)> myVersionOf;
+        const char* myVersion;
+    } THE_CASES[] = {
+        { aNative + "savebrepz=1\n", "out.xml",
+          "WARNING: s.ini, line 2: the key \"savebrepz\" is no setting of the CAD Tornavell native exporter: it is not read (its keys: "
+          "preferredlod, savebrep, savelayers, savepmi, savepoly, saveproperties, savetextures)",
+          nullptr, nullptr },
+        { aNative + "savebrep=maybe\n", "out.xml",
+          "WARNING: s.ini, line 2: the value \"maybe\" of \"savebrep\" is not one the setting can take: it takes true or false; it is read as true",
+          nullptr, nullptr },
+        { aNative + "preferredlod=coarse,ultra\n", "out.xml",
+          "WARNING: Option \"preferredlod\": \"ultra\" from the settings is no level of detail (coarse, medium, fine or any); it adds none",
+          nullptr, nullptr },
+        { aFbx + "fbxVersion=2019\n", "out.fbx", nullptr, aFbxVersion, "7700" },
+        { aFbx + "fbxVersion=7400\n", "out.fbx", nullptr, aFbxVersion, "7400" },
+        { aFbx + "fbxVersion=2\n", "out.fbx", nullptr, aFbxVersion, "7500" },
+        { aFbx + "fbxVersion=2020\n", "out.fbx",
+          "WARNING: Option \"fbxVersion\": 2020 from the settings is no FBX version the writer writes (0 to 3, or the year 2012, 2014, 2016 "
+          "or 2019, or the file version 7200, 7400, 7500 or 7700); FBX 2012 is used",
+          aFbxVersion, "7200" },
+        { aSat + "format=4\n", "out.sat",
+          "WARNING: Option \"format\": 4 from the settings is no index of the choices (0 writes 4.0, 1 writes 7.0); it is read as version 4.0, "
+          "index 0",
+          aSatVersion, "400" },
+        { aSat + "format=0\n", "out.sat", nullptr, aSatVersion, "400" },
+        { aCollada + "units=2\n", "out.dae",
+          "WARNING: s.ini, line 2: the key \"units\" is no setting of the Collada exporter, which has none: it is not read", nullptr, nullptr },
+        // Read with the file, whatever is written then.
+        { aPicture + "cameraposition=fornt\n", "out.stl",
+          "WARNING: Option \"cameraposition\": \"fornt\" from the settings is none of its words (front, right, top, back, left, bottom, or "
+          "an axis name such as xposyposzpos); the default is used",
+          nullptr, nullptr },
+    };
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myText.toStdString());
+        Write (QStringLiteral ("s.ini"), aCase.myText);
+        QFile::remove (Path (QLatin1String (aCase.myOutput)));
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-s"), QStringLiteral ("s.ini"), QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QLatin1String (aCase.myOutput) });
+        EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+        if (aCase.myTold) {
+            EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myTold))) << Text (aResult);
+        } else {
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("s.ini"))) << Text (aResult);
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Option \""))) << Text (aResult);
+        }
+        if (aCase.myVersionOf) {
+            EXPECT_EQ (aCase.myVersionOf (TornavellCli_MessagesTest_ReadBytes (Path (QLatin1String (aCase.myOutput)))), QByteArray (aCase.myVersion));
+        }
+    }
 }
 
 // A scene of lights is read as assemblies without a part that has a shape,
