@@ -12,7 +12,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Ax3.hxx>
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
@@ -37,6 +44,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
 namespace {
@@ -608,6 +616,88 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
     const TornavellTest::Result a3dsRun = Convert ({ QStringLiteral ("-i"), QStringLiteral ("car.obj") });
     EXPECT_EQ (a3dsRun.myStatus, 101) << Text (a3dsRun);
     EXPECT_TRUE (a3dsRun.myErr.contains (QStringLiteral ("The content of car.obj is that of a 3DS file, while its extension says OBJ"))) << Text (a3dsRun);
+}
+
+// A file of no known format, or of a format the reader does not read, is
+// refused by its reader in its own terms (status 1), not as content of
+// another format (101) nor as damage of its own.
+TEST_F (TornavellCli_MessagesTest, RefusalsSayWhatTheFileIs)
+{
+    // 4 KB of bytes of no format, the same on every run.
+    std::mt19937 aRandom (172);
+    QByteArray   aNoise (4096, '\0');
+    for (char& aByte : aNoise) {
+        aByte = static_cast<char> (aRandom() & 0xFF);
+    }
+    // stepcode's src/test/p21read/testfile.step (BSD-3-Clause), a well-formed
+    // exchange file of another schema whose records are named like STEP's.
+    const QByteArray anOtherSchema ("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('simple example file'),'1');\n"
+                                    "FILE_NAME('testfile.step','1997-10-06T16:15:42',('long forgotten'),('nist'),'0','1','2');\n"
+                                    "FILE_SCHEMA(('example_schema'));\nENDSEC;\nDATA;\n#0=SQUARE('Square9',.BROWN.,13,15.,51.);\n"
+                                    "#1=CIRCLE('Circle8',.ORANGE.,19,12.);\n#2=TRIANGLE('Triangle7',.BLACK.,67,84.,60.,25.);\n#3=LINE(#6,#7);\n"
+                                    "#4=SHAPE('Shape4',.WHITE.,83);\n#5=RECTANGLE('Rectangle8',.BROWN.,66,78.,95.);\n"
+                                    "#6=CARTESIAN_POINT(11.,67.,54.);\n#7=CARTESIAN_POINT(1.,2.,3.);\nENDSEC;\nEND-ISO-10303-21;\n");
+    // A real AP214 file whose header names another schema: it reads whole.
+    QByteArray aRenamed = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp")));
+    aRenamed.replace ("'AUTOMOTIVE_DESIGN'", "'MY_OWN_DESIGN'");
+    const struct
+    {
+        const char* myName;
+        QByteArray  myBytes;
+        int         myStatus;
+        const char* myTold;
+        const char* myNotTold;
+    } THE_CASES[] = {
+        { "noise.sldprt", aNoise, 1,
+          "Reading noise.sldprt failed:\n  ERROR: SolidWorks reader: noise.sldprt is not a SolidWorks file: it is neither a compound file nor of "
+          "the zip-like layout\n",
+          "another format" },
+        { "noise.sldasm", aNoise, 1, "ERROR: SolidWorks reader: noise.sldasm is not a SolidWorks file", "valid SolidWorks" },
+        { "shapes.step", anOtherSchema, 1,
+          "Reading shapes.step failed:\n  ERROR: STEP: the file names the schema 'example_schema', which the STEP reader does not read (it "
+          "reads those of AP203, AP209, AP214 and AP242); nothing is read\n",
+          "Invalid file" },
+        { "shapes.stp", anOtherSchema, 1, "which the STEP reader does not read", "The file is damaged" },
+        { "spheres.stp", aRenamed, 0,
+          "WARNING: STEP: the file names the schema 'MY_OWN_DESIGN', of no application protocol the reader reads; its records are read as "
+          "those of AP214 and AP242",
+          "does not read" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        Write (QLatin1String (aCase.myName), aCase.myBytes);
+        QFile::remove (Path (QStringLiteral ("out.stl")));
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"), QStringLiteral ("out.stl") });
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myTold))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QLatin1String (aCase.myNotTold))) << Text (aResult);
+        EXPECT_EQ (QFileInfo::exists (Path (QStringLiteral ("out.stl"))), aCase.myStatus == 0);
+    }
+}
+
+// A whole cylinder whose range begins at another angle than 0: the SAT
+// writer turns the cone to the face's range and says so as its own message;
+// the face read back has the cylinder's area.
+TEST_F (TornavellCli_MessagesTest, SatWriterNamesItself)
+{
+    const opencascade::handle<Geom_CylindricalSurface> aSurface = new Geom_CylindricalSurface (gp_Ax3(), 5.);
+    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSurface, 1., 1. + 2. * M_PI, 0., 10., 1e-7);
+    ASSERT_TRUE (BRepTools::Write (aFace, Path (QStringLiteral ("cylinder.brep")).toLocal8Bit().constData()));
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("cylinder.brep"), QStringLiteral ("-e"), QStringLiteral ("cylinder.sat") });
+    EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral (
+        "  WARNING: SAT writer: the ACIS cone of a whole cylindrical face has been rotated to begin where the face's range begins\n")))
+        << Text (aResult);
+    const TornavellTest::Result aBack = Convert ({ QStringLiteral ("-i"), QStringLiteral ("cylinder.sat"), QStringLiteral ("-e"), QStringLiteral ("back.brep") });
+    ASSERT_EQ (aBack.myStatus, 0) << Text (aBack);
+    TopoDS_Shape aRead;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aRead, Path (QStringLiteral ("back.brep")).toLocal8Bit().constData(), aBuilder));
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (aRead, aProps);
+    EXPECT_NEAR (aProps.Mass(), 2. * M_PI * 5. * 10., 1e-6 * aProps.Mass());
 }
 
 // Formats no plug-in imports are refused with a reason in the user's words:
