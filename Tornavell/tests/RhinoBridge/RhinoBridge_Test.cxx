@@ -27,6 +27,7 @@
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <StlAPI_Reader.hxx>
 #include <gp_Pln.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -1402,8 +1403,9 @@ TEST (RhinoBridge_Test, DirectionsHaveNoSize)
 }
 
 // SubD objects are not read: each kind skipped is named ("SubD object",
-// not its type number), and a file of which no object is read is a loss
-// told at ERROR level, not only an export that finds nothing.
+// not its type number), and a shape left out is a loss told at ERROR
+// level, whatever else the file holds (the plane beside it is written, the
+// run ends with status 3); a file of which no object is read says so too.
 // The file is as Rhino 7 writes one (opennurbs' v7_rhino_logo_subd.3dm
 // holds six such objects): its class is one the reader does not know.
 TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
@@ -1441,7 +1443,7 @@ TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
     // STEP keeps the product structure: the run ends with its loss.
     EXPECT_EQ (anAlone.myStatus, 3) << anAloneText;
     EXPECT_TRUE (anAlone.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << anAloneText;
-    EXPECT_TRUE (anAlone.myErr.contains (QStringLiteral ("subd.3dm:\n  WARNING: 3dm file: 2 SubD object(s) skipped\n"
+    EXPECT_TRUE (anAlone.myErr.contains (QStringLiteral ("subd.3dm:\n  ERROR: 3dm file: 2 SubD object(s) skipped: the reader cannot read their shape\n"
                                                           "  ERROR: 3dm file: none of its 2 object(s) is read (2 SubD object(s))\n")))
         << anAloneText;
     EXPECT_FALSE (anAlone.myErr.contains (QStringLiteral ("0x40000"))) << anAloneText;
@@ -1451,11 +1453,22 @@ TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
         aPlane (a);
     }));
     const std::string aWithPlaneText = (aWithPlane.myOut + aWithPlane.myErr).toStdString();
-    EXPECT_EQ (aWithPlane.myStatus, 0) << aWithPlaneText;
-    EXPECT_TRUE (aWithPlane.myErr.contains (QStringLiteral ("  WARNING: 3dm file: 1 SubD object(s) skipped\n"))) << aWithPlaneText;
+    EXPECT_EQ (aWithPlane.myStatus, 3) << aWithPlaneText;
+    EXPECT_TRUE (aWithPlane.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aWithPlaneText;
+    EXPECT_TRUE (aWithPlane.myErr.contains (QStringLiteral ("  ERROR: 3dm file: 1 SubD object(s) skipped: the reader cannot read their shape\n")))
+        << aWithPlaneText;
     const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/subd.step"));
     EXPECT_FALSE (aShape.IsNull()) << aWithPlaneText;
     EXPECT_NEAR (aShape.IsNull() ? 0. : RhinoBridge_Test_Measure (aShape, false), 1., 1e-6) << aWithPlaneText;
+    // The same loss through a mesh writer: the plane's triangles are written.
+    const TornavellTest::Result aMesh =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/subd.3dm"), QStringLiteral ("subd.stl"));
+    const std::string aMeshText = (aMesh.myOut + aMesh.myErr).toStdString();
+    EXPECT_EQ (aMesh.myStatus, 3) << aMeshText;
+    EXPECT_TRUE (aMesh.myErr.contains (QStringLiteral ("  ERROR: 3dm file: 1 SubD object(s) skipped"))) << aMeshText;
+    TopoDS_Shape aTriangles;
+    EXPECT_TRUE (StlAPI_Reader().Read (aTriangles, (aDir.path() + QStringLiteral ("/subd.stl")).toLocal8Bit().constData())) << aMeshText;
+    EXPECT_NEAR (aTriangles.IsNull() ? 0. : RhinoBridge_Test_Measure (aTriangles, false), 1., 1e-6) << aMeshText;
 }
 
 // The shared B-rep file with a byte changed. A coordinate of its geometry
