@@ -50,6 +50,7 @@
 #include <exception>
 #include <iomanip>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -301,20 +302,23 @@ void ReportProjectedBoundaries (const ModelData_BodyList&                       
                 }
                 continue;
             }
+            std::ostringstream aText;
+            aText << "SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart << ": " << std::setprecision (3);
             if (isOff) {
-                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart << ": its edges lie up to "
-                                                     << std::setprecision (3) << ACISWGTopo_ProjectedBoundary::EdgeTolerance (aFace)
-                                                     << " off its surface, which SAT bounds by the edges alone; its area changes by "
-                                                     << aChange * 100. << " %");
+                aText << "its edges lie up to " << ACISWGTopo_ProjectedBoundary::EdgeTolerance (aFace)
+                      << " off its surface, which SAT bounds by the edges alone";
             } else if (isEnded) {
-                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart << ": its edges end up to "
-                                                     << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
-                                                     << " off their vertices, where readers end them; its area changes by " << aChange * 100.
-                                                     << " %");
+                aText << "its edges end up to " << AlgoTolerance_EdgeEnds::Gap (aFace) << " off their vertices, where readers end them";
             } else {
-                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart
-                                                     << ": it reads back with another boundary; its area changes by " << std::setprecision (3)
-                                                     << aChange * 100. << " %");
+                aText << "it reads back with another boundary";
+            }
+            aText << "; its area changes by " << aChange * 100. << " %";
+            if (AlgoTolerance_EdgeEnds::IsWithinTolerance (aFace, aChange)) {
+                // Its edges' tolerances account for the change: the face is
+                // the model's to them, and nothing is lost.
+                VELTO_LOG_WARNING (aText.str() << ", within its edges' tolerance");
+            } else {
+                VELTO_LOG_ERROR (aText.str());
             }
         }
     }

@@ -304,7 +304,8 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
             anX.Rotate (aCylinder->Axis(), aUMin);
             aCone->baseEllipse->majorAxis = anX.XYZ() * aLength;
         }
-        Helper::Report (theGenerator, theShape, Message_Warning, "Resulting ACIS cone has been rotated to align with face range");
+        Helper::Report (theGenerator, theShape, Message_Warning,
+                        "SAT writer: the ACIS cone of a whole cylindrical face has been rotated to begin where the face's range begins");
         isRotated = true;
     }
 

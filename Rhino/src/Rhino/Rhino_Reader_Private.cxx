@@ -1,5 +1,8 @@
 #include <Rhino_Reader_Private.hxx>
 
+#include <algorithm>
+#include <iterator>
+
 #include <RhinoBase_Model.hxx>
 #include <RhinoModelG_ModelConverter.hxx>
 #include <RhinoRM_Reader.hxx>
@@ -58,8 +61,20 @@ bool Rhino_Reader_Private::ReadFile (std::istream& theStream)
     }
     size_t      aNbSkipped = 0;
     std::string aKinds;
+    // Shapes the reader cannot read (SubD, layouts it does not know) are
+    // lost content; lights, annotations, hatches and the like carry no
+    // shape, and the others are no kind the reader knows to be one.
+    static const char* const THE_SHAPES[] = { "SubD object", "mesh of an old layout", "B-rep of an old layout",
+                                              "Rhino I/O toolkit NURBS curve", "Rhino I/O toolkit NURBS surface",
+                                              "Rhino I/O toolkit B-rep" };
     for (const auto& aSkipped : myModel->skipped) {
-        VELTO_LOG_WARNING ("3dm file: " << aSkipped.second << " " << aSkipped.first.c_str() << "(s) skipped");
+        const bool isShape = std::any_of (std::begin (THE_SHAPES), std::end (THE_SHAPES),
+                                          [&aSkipped] (const char* theKind) { return aSkipped.first == theKind; });
+        if (isShape) {
+            VELTO_LOG_ERROR ("3dm file: " << aSkipped.second << " " << aSkipped.first.c_str() << "(s) skipped: the reader cannot read their shape");
+        } else {
+            VELTO_LOG_WARNING ("3dm file: " << aSkipped.second << " " << aSkipped.first.c_str() << "(s) skipped");
+        }
         aNbSkipped += aSkipped.second;
         aKinds += (aKinds.empty() ? "" : ", ") + std::to_string (aSkipped.second) + " " + aSkipped.first + "(s)";
     }

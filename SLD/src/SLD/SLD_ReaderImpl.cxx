@@ -1,5 +1,7 @@
 #include <SLD_ReaderImpl.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+
 #include <Base_CFBFReader.hxx>
 #include <Base_Exception.hxx>
 #include <Base_IFStream.hxx>
@@ -107,7 +109,17 @@ bool SLD_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     Base_UTF16String aWhat ("cannot read ");
     aWhat += thePath;
     return SLD_ReaderImplGuarded (aWhat, true, [&]() {
-        std::unique_ptr<SLDUtils_Storage> aStorage = SLDUtils_Storage::CreateStorage (thePath);
+        std::unique_ptr<SLDUtils_Storage> aStorage;
+        try {
+            aStorage = SLDUtils_Storage::CreateStorage (thePath);
+        } catch (const BaseError_UnexpectedFormat&) {
+            // Neither container: bytes of no SolidWorks layout at all. Content
+            // of another format is named before this reader is asked; a file
+            // of no format is this reader's refusal, not another format's.
+            VELTO_LOG_ERROR ("SolidWorks reader: " << thePath
+                                                   << " is not a SolidWorks file: it is neither a compound file nor of the zip-like layout");
+            return false;
+        }
         std::shared_ptr<SLDBase_Model>    aModel;
         bool                              isRead = true;
         if (isPart) {

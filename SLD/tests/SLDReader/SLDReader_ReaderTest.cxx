@@ -154,7 +154,8 @@ TEST (SLD_Reader, FilesThatCannotBeRead)
     const Case THE_CASES[] = {
         { "/missing.SLDPRT", "cannot read", false },
         { "/no/such/folder/a.SLDPRT", "cannot read", false },
-        { "/text.SLDPRT", "cannot read", false },
+        // No container of either layout: no SolidWorks file at all.
+        { "/text.SLDPRT", "text.SLDPRT is not a SolidWorks file: it is neither a compound file nor of the zip-like layout", false },
         { "/missing.SLDASM", "cannot read", false },
         { "/empty.SLDASM", "has no component tree", true },
         { "/bad.SLDASM", "the attribute \"swObjCount\" of the component tree holds \"x\", which is not a whole number", false },

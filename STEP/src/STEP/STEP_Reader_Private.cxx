@@ -19,12 +19,57 @@
 #include <ModelG_ReaderHelper.hxx>
 #include <P21RM_Parser.hxx>
 #include <P21Schema_UnknownEntity.hxx>
+#include <STEPSchema_Product.hxx>
+#include <Base_LoggerOrder.hxx>
 
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! Whether a FILE_SCHEMA name is that of a schema this reader reads: AP203
+//! (CONFIG_CONTROL_DESIGN and its second edition), AP209
+//! (STRUCTURAL_ANALYSIS_DESIGN and its second edition), AP214
+//! (AUTOMOTIVE_DESIGN, also its conformance classes) and AP242.
+bool STEP_Reader_Private_IsReadSchema (const std::string& theName)
+{
+    std::string aName;
+    for (const char c : theName) {
+        if (c == '{' || c == ' ') {
+            break;
+        }
+        aName += static_cast<char> (std::toupper (static_cast<unsigned char> (c)));
+    }
+    static const char* const THE_SCHEMAS[] = { "AUTOMOTIVE_DESIGN", "CONFIG_CONTROL_DESIGN", "STRUCTURAL_ANALYSIS_DESIGN",
+                                               "AP203", "AP209", "AP214", "AP242" };
+    for (const char* aSchema : THE_SCHEMAS) {
+        if (aName.compare (0, std::strlen (aSchema), aSchema) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+//! The schema names as a message gives them: 'A', 'B'.
+std::string STEP_Reader_Private_Names (const std::vector<std::string>& theNames)
+{
+    std::string aText;
+    for (const std::string& aName : theNames) {
+        aText += (aText.empty() ? "'" : ", '") + aName + "'";
+    }
+    return aText;
+}
+
+} // namespace
 
 STEP_Reader_Private::STEP_Reader_Private()
 {
@@ -50,7 +95,48 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
     aParser.ProgressStatus() = myProgressStatus;
     aParser.SetKeepsUnknown (true);
     aParser.SetLossCriterion (&STEPBase_Helper::IsModelContent);
+    // A file of another schema (a schema of no application protocol the
+    // reader reads) holds records of types named like this reader's, with
+    // other attributes: read as damaged STEP, it would be told as damage.
+    // Such a file is read with what it makes the reader say held back, and
+    // is taken only when it reads whole and holds products.
+    std::vector<std::string>          aSchemas;
+    bool                              isForeign = false;
+    std::unique_ptr<Base_LoggerOrder> aHeld;
+    std::unique_ptr<Base_LoggerOrder::Slot> aHeldSlot;
+    aParser.SetHeaderCheck ([&] (const char* theBegin, const char* theEnd) {
+        aSchemas  = P21RM_BaseParser::FileSchemas (theBegin, theEnd);
+        isForeign = !aSchemas.empty() && std::none_of (aSchemas.begin(), aSchemas.end(), &STEP_Reader_Private_IsReadSchema);
+        if (isForeign) {
+            aParser.SetLossCriterion (nullptr);
+            aHeld.reset (new Base_LoggerOrder (1, true));
+            aHeldSlot.reset (new Base_LoggerOrder::Slot (*aHeld, 0));
+        }
+        return true;
+    });
     const bool isRead = aParser.Parse (thePath);
+    if (isForeign) {
+        const bool hasProduct = std::any_of (aModel->begin(), aModel->end(), [] (const P21Base_Model::Entry& theEntry) {
+            return dynamic_cast<const STEPSchema_Product*> (theEntry.Entity.get()) != nullptr;
+        });
+        const bool isTaken = isRead && aParser.IsComplete() && hasProduct;
+        if (!isTaken) {
+            aHeld->Drop();
+        }
+        aHeldSlot.reset();
+        aHeld.reset();
+        if (!isTaken && !myProgressStatus.WasCanceled()) {
+            VELTO_LOG_ERROR ("STEP: the file names the schema" << (aSchemas.size() > 1 ? "s " : " ") << STEP_Reader_Private_Names (aSchemas)
+                                                               << ", which the STEP reader does not read (it reads those of AP203, AP209, AP214 and "
+                                                                  "AP242); nothing is read");
+            return false;
+        }
+        if (isTaken) {
+            VELTO_LOG_WARNING ("STEP: the file names the schema" << (aSchemas.size() > 1 ? "s " : " ") << STEP_Reader_Private_Names (aSchemas)
+                                                                 << ", of no application protocol the reader reads; its records are read as "
+                                                                    "those of AP214 and AP242");
+        }
+    }
     if (myProgressStatus.WasCanceled()) {
         return false;
     }

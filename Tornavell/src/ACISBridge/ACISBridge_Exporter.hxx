@@ -17,6 +17,11 @@ public:
     QString     IconId() const override;
     bool        CheckBRepRep() const override { return true; }
 
+    //! "format" is the index of the page's choice (0 4.0, 1 7.0); the
+    //! versions users write (4 or 400, 7 or 700) are read as their
+    //! index, with a warning that says so.
+    void ReadSettings (QSettings* theSettings) override;
+
     bool Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress) override;
 
     //! 0 writes 4.0; any other index 7.0.

@@ -1,5 +1,6 @@
 #include <FBXBridge_Exporter.hxx>
 
+#include <Base_Logger.hxx>
 #include <BridgeFrame_Transfer.hxx>
 #include <FBX_Writer.hxx>
 
@@ -11,7 +12,7 @@ FBXBridge_Exporter::FBXBridge_Exporter()
       myIsText (false),
       myUnitIndex (1)
 {
-    // The writer maps a version it does not know to FBX 2012 itself.
+    // ReadSettings keeps the version to the writer's list.
     myOptions.Number ("fbxVersion", "fbxVersion", myFBXVersion)
         .Flag ("isText", "isText", myIsText)
         .Index ("unitIndex", "unitIndex", myUnitIndex, 9);
@@ -38,6 +39,31 @@ Base_LengthUnit FBXBridge_Exporter::UnitOf (int theIndex)
                                                  Base_LU_Inch,       Base_LU_Foot,       Base_LU_Yard,
                                                  Base_LU_Decimeter,  Base_LU_Kilometer,  Base_LU_Mile };
     return theIndex >= 0 && theIndex < 9 ? THE_UNITS[theIndex] : Base_LU_Centimeter;
+}
+
+int FBXBridge_Exporter::VersionIndexOf (int theValue)
+{
+    static const int THE_YEARS[]    = { 2012, 2014, 2016, 2019 };
+    static const int THE_VERSIONS[] = { 7200, 7400, 7500, 7700 };
+    for (int i = 0; i < 4; ++i) {
+        if (theValue == i || theValue == THE_YEARS[i] || theValue == THE_VERSIONS[i]) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void FBXBridge_Exporter::ReadSettings (QSettings* theSettings)
+{
+    BridgeFrame_OptionsObject::ReadSettings (theSettings);
+    const int aValue = myFBXVersion;
+    const int anIndex = VersionIndexOf (aValue);
+    myFBXVersion = anIndex < 0 ? FBX_WriterParameters::FBX_2012 : anIndex;
+    if (anIndex < 0) {
+        VELTO_LOG_WARNING ("Option \"fbxVersion\": " << aValue
+                                                     << " from the settings is no FBX version the writer writes (0 to 3, or the year 2012, 2014, "
+                                                        "2016 or 2019, or the file version 7200, 7400, 7500 or 7700); FBX 2012 is used");
+    }
 }
 
 bool FBXBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)

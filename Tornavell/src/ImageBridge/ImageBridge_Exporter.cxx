@@ -57,6 +57,15 @@ void ImageBridge_Exporter::WriteSettings (QSettings*) const
 {
 }
 
+QVariantMap ImageBridge_Exporter::ReadOnlyKeys() const
+{
+    return { { QStringLiteral ("width"), QVariant (200) },           { QStringLiteral ("height"), QVariant (200) },
+             { QStringLiteral ("scale"), QVariant (-1) },            { QStringLiteral ("bgcolor"), QVariant (QString()) },
+             { QStringLiteral ("cameraprojection"), QVariant (QString()) }, { QStringLiteral ("cameraposition"), QVariant (QString()) },
+             { QStringLiteral ("displaymode"), QVariant (QString()) }, { QStringLiteral ("representation"), QVariant (QString()) },
+             { QStringLiteral ("base64"), QVariant (false) } };
+}
+
 QString ImageBridge_Exporter::Format() const
 {
     return QStringLiteral ("Image");

@@ -27,6 +27,8 @@ public:
 
     void ReadSettings (QSettings* theSettings) override;
     void WriteSettings (QSettings* theSettings) const override;
+    //! The picture's keys, which are read and never written back.
+    QVariantMap ReadOnlyKeys() const override;
 
     QString     Format() const override;
     QStringList FileExtensions() const override;

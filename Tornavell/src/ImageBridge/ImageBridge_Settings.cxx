@@ -1,5 +1,7 @@
 #include <ImageBridge_Settings.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <QSettings>
 #include <QStringList>
 
@@ -93,22 +95,29 @@ void ImageBridge_Settings::Read (QSettings& theSettings)
     anInt ("height", myHeight);
     if (theSettings.contains (QStringLiteral ("bgcolor"))) {
         const QString aColor = ImageBridge_Word (theSettings, "bgcolor");
-        if (!aColor.isEmpty()) {
+        if (QColor::isValidColor (aColor)) {
             myBackground.setNamedColor (aColor);
+        } else if (!aColor.isEmpty()) {
+            VELTO_LOG_WARNING ("Option \"bgcolor\": \"" << aColor.toStdString()
+                                                         << "\" from the settings is no colour (a name such as white, #rrggbb or #aarrggbb); the background is left as it was");
         }
     }
-    if (theSettings.contains (QStringLiteral ("cameraprojection"))) {
-        myProjection = CameraProjection (ImageBridge_Word (theSettings, "cameraprojection"));
-    }
-    if (theSettings.contains (QStringLiteral ("cameraposition"))) {
-        myPosition = CameraPosition (ImageBridge_Word (theSettings, "cameraposition"));
-    }
-    if (theSettings.contains (QStringLiteral ("displaymode"))) {
-        myDisplayMode = DisplayMode (ImageBridge_Word (theSettings, "displaymode"));
-    }
-    if (theSettings.contains (QStringLiteral ("representation"))) {
-        myRepresentation = Representation (ImageBridge_Word (theSettings, "representation"));
-    }
+    // A word none of the key's: the choice stays automatic, as without it.
+    const auto aWord = [&theSettings] (const char* theKey, int (*theOf) (const QString&), const char* theWords, int& theField) {
+        if (!theSettings.contains (QLatin1String (theKey))) {
+            return;
+        }
+        const QString aText = ImageBridge_Word (theSettings, theKey);
+        theField            = theOf (aText);
+        if (theField == -1 && !aText.isEmpty()) {
+            VELTO_LOG_WARNING ("Option \"" << theKey << "\": \"" << aText.toStdString() << "\" from the settings is none of its words ("
+                                            << theWords << "); the default is used");
+        }
+    };
+    aWord ("cameraprojection", &CameraProjection, "isometric, perspective", myProjection);
+    aWord ("cameraposition", &CameraPosition, "front, right, top, back, left, bottom, or an axis name such as xposyposzpos", myPosition);
+    aWord ("displaymode", &DisplayMode, "wireframe, shaded, shadedwithboundaries", myDisplayMode);
+    aWord ("representation", &Representation, "brep, poly, finepoly, mediumpoly, coarsepoly", myRepresentation);
     if (theSettings.contains (QStringLiteral ("base64"))) {
         const QVariant aValue = theSettings.value (QStringLiteral ("base64"));
         myBase64              = aValue.canConvert<bool>() ? aValue.toBool() : false;

@@ -17,6 +17,12 @@ public:
     QStringList FileExtensions() const override;
     QString     IconId() const override;
 
+    //! "format" is the index of the version: 0 to 6 write the versions 2 to
+    //! 8. A stored 7 or 8, no index, is the version a user wrote and is read
+    //! as its index; any other value outside the indices gives the default,
+    //! version 6. Both are told with a warning, before anything is written.
+    void ReadSettings (QSettings* theSettings) override;
+
     bool Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress) override;
 
     int  VersionIndex() const { return myVersionIndex; }

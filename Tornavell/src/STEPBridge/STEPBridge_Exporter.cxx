@@ -51,9 +51,9 @@ void STEPBridge_Exporter::ReadSettings (QSettings* theSettings)
     }
 }
 
-QStringList STEPBridge_Exporter::OlderKeys() const
+QVariantMap STEPBridge_Exporter::ReadOnlyKeys() const
 {
-    return { QString::fromLatin1 (THE_STEPBridge_OldPCurveKey) };
+    return { { QString::fromLatin1 (THE_STEPBridge_OldPCurveKey), QVariant (true) } };
 }
 
 bool STEPBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)

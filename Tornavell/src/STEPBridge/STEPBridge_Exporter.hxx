@@ -23,7 +23,7 @@ public:
     //! the writer's own default holds (the library's setting).
     void ReadSettings (QSettings* theSettings) override;
     //! The flag of writing parameter curves under its name of older files.
-    QStringList OlderKeys() const override;
+    QVariantMap ReadOnlyKeys() const override;
 
     //! A cancelled transfer writes no file and is reported as not done.
     bool Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress) override;

@@ -165,6 +165,15 @@ bool TornavellCli_Application_CheckLogFile (const QStringList& theArgs)
 //! False after the message.
 bool TornavellCli_Application_CheckOptions (const QStringList& theArgs)
 {
+    // An argument before any option belongs to none: said first, by name,
+    // as what follows it would be judged without it.
+    if (theArgs.size() > 1 && !TornavellCli_Application_IsOption (theArgs.at (1))) {
+        std::cerr << "ERROR!: The argument " << TornavellCli_Application_Utf8 (theArgs.at (1))
+                  << " stands before any option: name the files to import after -i, those to export to after -e and a settings file after -s. Exiting"
+                  << std::endl;
+        TornavellCli_Application_TellUsage (theArgs);
+        return false;
+    }
     bool hasImport = false;
     bool hasExport = false;
     for (int i = 1; i < theArgs.size(); ++i) {

@@ -22,15 +22,14 @@ namespace velto {
 
 namespace {
 
-//! The keys the application and the plug-in objects write, by group (as
+//! The keys the application and the plug-in objects read, by group (as
 //! QSettings names it, decoded), each with a value of the type it is read
-//! as; the groups known to be read, also those of objects that write nothing.
+//! as; the groups known to be read, also those of objects that read nothing.
 struct TornavellCli_SettingsCheck_Known
 {
     QMap<QString, QMap<QString, QVariant> > myKeys;
     QSet<QString>                           myGroups;
-    QMap<QString, QStringList>              myOlderKeys; //!< read, no longer written
-    QMap<QString, QString>                  myObjects;   //!< "the STL exporter", by group
+    QMap<QString, QString>                  myObjects; //!< "the STL exporter", by group
 };
 
 //! A group or key name as QSettings decodes it from an INI file: "%XX"
@@ -42,8 +41,9 @@ QString TornavellCli_SettingsCheck_Decode (const QString& theName)
     return aName;
 }
 
-//! What the application and the objects of the named groups write, taken
-//! from a scratch file they write into: the keys are theirs, not a copy.
+//! What the application and the objects of the named groups read, taken
+//! from a scratch file they write into and from the keys each object reads
+//! without writing them: the keys are theirs, not a copy.
 TornavellCli_SettingsCheck_Known TornavellCli_SettingsCheck_KnownKeys (const QSet<QString>& theGroups)
 {
     TornavellCli_SettingsCheck_Known aKnown;
@@ -73,7 +73,10 @@ TornavellCli_SettingsCheck_Known TornavellCli_SettingsCheck_KnownKeys (const QSe
             aScratch->beginGroup (aGroup);
             anObject->WriteSettings (aScratch.get());
             aScratch->endGroup();
-            aKnown.myOlderKeys[aGroup] = anObject->OlderKeys();
+            const QVariantMap aReadOnly = anObject->ReadOnlyKeys();
+            for (auto aKey = aReadOnly.constBegin(); aKey != aReadOnly.constEnd(); ++aKey) {
+                aKnown.myKeys[aGroup].insert (aKey.key(), aKey.value());
+            }
             const auto aData  = aCache->myObjectData.value (QUuid (aGroup));
             const QString aKind = aCache->myImporters.contains (QUuid (aGroup))   ? QStringLiteral ("importer")
                                 : aCache->myExporters.contains (QUuid (aGroup))   ? QStringLiteral ("exporter")
@@ -209,15 +212,19 @@ int TornavellCli_SettingsCheck::Check (const QString& thePath, const QString& th
                 aTell (anEntry, "the group \"" + anEntry.myGroup.toStdString()
                                     + "\" is that of no installed plug-in object nor of the application: its keys are not read");
             }
-        } else if (!isGroupLine && aKnown.myObjects.contains (anEntry.myGroup) && aKnown.myKeys.contains (anEntry.myGroup)
+        } else if (!isGroupLine && aKnown.myObjects.contains (anEntry.myGroup)
                    && !aKnown.myKeys.value (anEntry.myGroup).contains (anEntry.myKey)
-                   && !aKnown.myOlderKeys.value (anEntry.myGroup).contains (anEntry.myKey)) {
-            // Only an object that writes its settings tells which keys it
-            // reads: a misspelt key there would silently keep its default.
+                   && anEntry.myKey != QLatin1String ("displayname")) {
+            // ("displayname": the desktop program writes each object's name
+            // beside its settings, and its own settings file is no wrong one.)
+            // Every object tells the keys it reads: a misspelt key would
+            // silently keep its default, and one of an object without
+            // settings would change nothing.
+            const QStringList aKeys = aKnown.myKeys.value (anEntry.myGroup).keys();
             aTell (anEntry, "the key \"" + anEntry.myKey.toStdString() + "\" is no setting of "
-                                + aKnown.myObjects.value (anEntry.myGroup).toStdString() + ": it is not read (its keys: "
-                                + QStringList (aKnown.myKeys.value (anEntry.myGroup).keys()).join (QStringLiteral (", ")).toStdString()
-                                + ")");
+                                + aKnown.myObjects.value (anEntry.myGroup).toStdString()
+                                + (aKeys.isEmpty() ? std::string (", which has none: it is not read")
+                                                   : ": it is not read (its keys: " + aKeys.join (QStringLiteral (", ")).toStdString() + ")"));
         } else if (!isGroupLine) {
             const QMap<QString, QVariant> aKeys = aKnown.myKeys.value (anEntry.myGroup);
             const auto aSample = aKeys.constFind (anEntry.myKey);

@@ -19,9 +19,9 @@ void TornavellLib_PluginObject::ReadSettings (QSettings*)
 void TornavellLib_PluginObject::WriteSettings (QSettings*) const
 {}
 
-QStringList TornavellLib_PluginObject::OlderKeys() const
+QVariantMap TornavellLib_PluginObject::ReadOnlyKeys() const
 {
-    return QStringList();
+    return QVariantMap();
 }
 
 void TornavellLib_PluginObject::Synch (QObject*)

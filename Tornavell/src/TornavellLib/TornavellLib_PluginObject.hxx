@@ -5,6 +5,7 @@
 #include <UZBase_PluginObject.hxx>
 
 #include <QStringList>
+#include <QVariantMap>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -31,9 +32,12 @@ public:
     virtual void ReadSettings (QSettings* theSettings);
     //! Writes the options into the settings' current group.
     virtual void WriteSettings (QSettings* theSettings) const;
-    //! The keys of older settings files that ReadSettings still takes but
-    //! WriteSettings no longer writes; none by default.
-    virtual QStringList OlderKeys() const;
+    //! The keys ReadSettings takes that WriteSettings does not write (keys
+    //! of older settings files, switches kept in the settings only), each
+    //! with a value of the type it is read as; none by default. With the
+    //! keys WriteSettings writes they are every key the object reads, so
+    //! that a check of a settings file can tell any other key in its group.
+    virtual QVariantMap ReadOnlyKeys() const;
     //! Copies the options page's properties into the options.
     virtual void Synch (QObject* theOptionsItem);
     //! Copies the options into the options page's properties.

@@ -1,6 +1,7 @@
 #include <VeltoBridge_Exporter.hxx>
 
 #include <BridgeFrame_Path.hxx>
+#include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_WriterParametersImpl.hxx>
 
@@ -65,7 +66,12 @@ void VeltoBridge_Exporter::ReadSettings (QSettings* theSettings)
         if (!aNames.isEmpty()) {
             int aMask = 0;
             for (const QString& aName : aNames) {
-                aMask |= VeltoBridge_Exporter_LodValue (aName);
+                const int aValue = VeltoBridge_Exporter_LodValue (aName);
+                if (aValue == 0) {
+                    VELTO_LOG_WARNING ("Option \"preferredlod\": \"" << aName.toStdString()
+                                                                    << "\" from the settings is no level of detail (coarse, medium, fine or any); it adds none");
+                }
+                aMask |= aValue;
             }
             myParameters.PreferredLOD() = aMask;
         }
@@ -74,6 +80,15 @@ void VeltoBridge_Exporter::ReadSettings (QSettings* theSettings)
     VeltoBridge_Exporter_ReadBool (aSettings, QStringLiteral ("saveproperties"), anImpl.myWriteProperties);
     VeltoBridge_Exporter_ReadBool (aSettings, QStringLiteral ("savepmi"), anImpl.myWritePMI);
     VeltoBridge_Exporter_ReadBool (aSettings, QStringLiteral ("savelayers"), anImpl.myWriteLayers);
+}
+
+QVariantMap VeltoBridge_Exporter::ReadOnlyKeys() const
+{
+    // Values of the types ReadSettings reads them as; nothing is written back.
+    return { { QStringLiteral ("savebrep"), QVariant (true) },       { QStringLiteral ("savepoly"), QVariant (true) },
+             { QStringLiteral ("preferredlod"), QVariant (QStringList { QStringLiteral ("any") }) },
+             { QStringLiteral ("savetextures"), QVariant (true) },   { QStringLiteral ("saveproperties"), QVariant (true) },
+             { QStringLiteral ("savepmi"), QVariant (true) },        { QStringLiteral ("savelayers"), QVariant (true) } };
 }
 
 bool VeltoBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)

@@ -17,6 +17,9 @@ public:
     QStringList FileExtensions() const override;
     QString     IconId() const override;
     void ReadSettings (QSettings* theSettings) override;
+    //! "savebrep", "savepoly", "preferredlod", "savetextures",
+    //! "saveproperties", "savepmi" and "savelayers".
+    QVariantMap ReadOnlyKeys() const override;
     bool Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress) override;
 
     const ModelData_WriterParameters& WriterParameters() const { return myParameters; }

@@ -27,6 +27,7 @@
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <StlAPI_Reader.hxx>
 #include <gp_Pln.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -590,11 +591,14 @@ TEST (RhinoBridge_Test, Settings)
           "format=1\nunits=3\nsavebrep.mode=false\nsavepoly.mode=true\n",
           { { "format", "1" }, { "units", "3" }, { "savebrep.mode", "false" }, { "savepoly.mode", "true" } },
           { { "versionIndex", 1 }, { "unitIndex", 3 }, { "saveBRep", false }, { "savePoly", true } } },
-        // A format index no writer version has is kept (the writer refuses
-        // it); a unit past the table reads as millimetres.
+        // A format index no writer version has reads as the default
+        // (version 6), a version written as such (8) as its index; a unit
+        // past the table reads as millimetres.
         { THE_RhinoBridge_Test_Exporter, {}, "format=9\nunits=11\n",
-          { { "format", "9" }, { "units", "0" }, { "savebrep.mode", "true" }, { "savepoly.mode", "true" } },
-          { { "versionIndex", 9 }, { "unitIndex", 0 } } },
+          { { "format", "4" }, { "units", "0" }, { "savebrep.mode", "true" }, { "savepoly.mode", "true" } },
+          { { "versionIndex", 4 }, { "unitIndex", 0 } } },
+        { THE_RhinoBridge_Test_Exporter, {}, "format=8\n",
+          { { "format", "6" }, { "units", "0" }, { "savebrep.mode", "true" }, { "savepoly.mode", "true" } }, { { "versionIndex", 6 } } },
     };
     for (const Case& aCase : aCases) {
         const auto anObject = std::dynamic_pointer_cast<velto::TornavellLib_PluginObject> (aPlugin->Create (aCase.myId));
@@ -620,7 +624,7 @@ TEST (RhinoBridge_Test, Settings)
     }
 }
 
-TEST (RhinoBridge_Test, ExportWritesVersionSixByDefaultAndRefusesOthers)
+TEST (RhinoBridge_Test, ExportWritesVersionSixByDefaultAndTheVersionAsked)
 {
     const auto aPlugin    = TornavellTest::LoadPlugin ("libRhinoBridge.so");
     const auto anExporter = RhinoBridge_Test_Exporter (aPlugin);
@@ -633,16 +637,72 @@ TEST (RhinoBridge_Test, ExportWritesVersionSixByDefaultAndRefusesOthers)
     EXPECT_EQ (RhinoBridge_Test_Version (aPath), QStringLiteral ("60"));
     EXPECT_EQ (RhinoBridge_Test_Parts (aPath), 1);
 
-    // Version index 9 asks for version 11: no file.
+    // Version index 9 would ask for version 11: the default is written.
     TornavellTest::ReadSettings (*anExporter, QStringLiteral ("format=9\n"));
-    const QString aRefused = aDir.path() + QStringLiteral ("/refused.3dm");
-    EXPECT_FALSE (anExporter->Transfer (aRefused, aModel, aStatus));
-    EXPECT_FALSE (QFileInfo::exists (aRefused));
+    const QString aDefault = aDir.path() + QStringLiteral ("/default.3dm");
+    ASSERT_TRUE (anExporter->Transfer (aDefault, aModel, aStatus));
+    EXPECT_EQ (RhinoBridge_Test_Version (aDefault), QStringLiteral ("60"));
+    // Index 6 is version 8.
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("format=6\n"));
+    const QString aNewest = aDir.path() + QStringLiteral ("/newest.3dm");
+    ASSERT_TRUE (anExporter->Transfer (aNewest, aModel, aStatus));
+    EXPECT_EQ (RhinoBridge_Test_Version (aNewest), QStringLiteral ("80"));
     // Index 0 is version 2.
     TornavellTest::ReadSettings (*anExporter, QStringLiteral ("format=0\n"));
     const QString anOld = aDir.path() + QStringLiteral ("/old.3dm");
     ASSERT_TRUE (anExporter->Transfer (anOld, aModel, aStatus));
     EXPECT_EQ (RhinoBridge_Test_Version (anOld), QStringLiteral ("2"));
+}
+
+// A converter run with a settings file: "format" is an index (6 writes
+// version 8), but the version a user writes there (7, 8) is the version
+// written, and a value that is neither is told before the export, which
+// writes version 6; rhino3dm reads the version of each file.
+TEST (RhinoBridge_Test, FormatSettingWritesTheVersionMeant)
+{
+    const struct
+    {
+        const char* myFormat;
+        int         myVersion;
+        const char* myTold; //!< null: no word of the setting
+    } aCases[] = {
+        // rhino3dm gives the archive version: ten times the version from 5 on.
+        { "6", 80, nullptr },
+        { "8", 80, "WARNING: Option \"format\": 8 from the settings is no version index (0 to 6 write the 3dm versions 2 to 8); it is read as version 8, index 6" },
+        { "7", 70, "it is read as version 7, index 5" },
+        { "12", 60, "WARNING: Option \"format\": 12 from the settings is no version index (0 to 6 write the 3dm versions 2 to 8); 4 (version 6) is used" },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    std::vector<std::string> aPaths;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myFormat);
+        const QString aSettings = aDir.path() + QStringLiteral ("/%1.ini").arg (QLatin1String (aCase.myFormat));
+        const QString anOut     = aDir.path() + QStringLiteral ("/out%1.3dm").arg (QLatin1String (aCase.myFormat));
+        ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7B2d3d3a68-5a9d-443d-824a-054f80186e2e%7D]\nformat=%1\n")
+                                                              .arg (QLatin1String (aCase.myFormat))));
+        const TornavellTest::Result aResult =
+            TornavellTest::RunConverter ({ QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut },
+                                         aUser.Environment(), aDir.path(), false);
+        const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        if (aCase.myTold) {
+            EXPECT_NE (aText.find (aCase.myTold), std::string::npos) << aText;
+            // Told with the settings file, before anything is written.
+            const std::string anErr = aResult.myErr.toStdString();
+            EXPECT_LT (anErr.find ("Reading " + aSettings.toStdString()), anErr.find ("Writing ")) << aText;
+        } else {
+            EXPECT_EQ (aText.find ("Option \"format\""), std::string::npos) << aText;
+        }
+        aPaths.push_back (anOut.toStdString());
+    }
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle (aPaths);
+    ASSERT_EQ (aRead.size(), std::size (aCases));
+    for (size_t i = 0; i < aRead.size(); ++i) {
+        EXPECT_TRUE (aRead[i].IsRead) << aPaths[i];
+        EXPECT_EQ (aRead[i].ArchiveVersion, aCases[i].myVersion) << aPaths[i];
+    }
 }
 
 // The exporter's representation selector reaches the writer, except the
@@ -1343,8 +1403,9 @@ TEST (RhinoBridge_Test, DirectionsHaveNoSize)
 }
 
 // SubD objects are not read: each kind skipped is named ("SubD object",
-// not its type number), and a file of which no object is read is a loss
-// told at ERROR level, not only an export that finds nothing.
+// not its type number), and a shape left out is a loss told at ERROR
+// level, whatever else the file holds (the plane beside it is written, the
+// run ends with status 3); a file of which no object is read says so too.
 // The file is as Rhino 7 writes one (opennurbs' v7_rhino_logo_subd.3dm
 // holds six such objects): its class is one the reader does not know.
 TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
@@ -1382,7 +1443,7 @@ TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
     // STEP keeps the product structure: the run ends with its loss.
     EXPECT_EQ (anAlone.myStatus, 3) << anAloneText;
     EXPECT_TRUE (anAlone.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << anAloneText;
-    EXPECT_TRUE (anAlone.myErr.contains (QStringLiteral ("subd.3dm:\n  WARNING: 3dm file: 2 SubD object(s) skipped\n"
+    EXPECT_TRUE (anAlone.myErr.contains (QStringLiteral ("subd.3dm:\n  ERROR: 3dm file: 2 SubD object(s) skipped: the reader cannot read their shape\n"
                                                           "  ERROR: 3dm file: none of its 2 object(s) is read (2 SubD object(s))\n")))
         << anAloneText;
     EXPECT_FALSE (anAlone.myErr.contains (QStringLiteral ("0x40000"))) << anAloneText;
@@ -1392,11 +1453,22 @@ TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
         aPlane (a);
     }));
     const std::string aWithPlaneText = (aWithPlane.myOut + aWithPlane.myErr).toStdString();
-    EXPECT_EQ (aWithPlane.myStatus, 0) << aWithPlaneText;
-    EXPECT_TRUE (aWithPlane.myErr.contains (QStringLiteral ("  WARNING: 3dm file: 1 SubD object(s) skipped\n"))) << aWithPlaneText;
+    EXPECT_EQ (aWithPlane.myStatus, 3) << aWithPlaneText;
+    EXPECT_TRUE (aWithPlane.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aWithPlaneText;
+    EXPECT_TRUE (aWithPlane.myErr.contains (QStringLiteral ("  ERROR: 3dm file: 1 SubD object(s) skipped: the reader cannot read their shape\n")))
+        << aWithPlaneText;
     const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/subd.step"));
     EXPECT_FALSE (aShape.IsNull()) << aWithPlaneText;
     EXPECT_NEAR (aShape.IsNull() ? 0. : RhinoBridge_Test_Measure (aShape, false), 1., 1e-6) << aWithPlaneText;
+    // The same loss through a mesh writer: the plane's triangles are written.
+    const TornavellTest::Result aMesh =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/subd.3dm"), QStringLiteral ("subd.stl"));
+    const std::string aMeshText = (aMesh.myOut + aMesh.myErr).toStdString();
+    EXPECT_EQ (aMesh.myStatus, 3) << aMeshText;
+    EXPECT_TRUE (aMesh.myErr.contains (QStringLiteral ("  ERROR: 3dm file: 1 SubD object(s) skipped"))) << aMeshText;
+    TopoDS_Shape aTriangles;
+    EXPECT_TRUE (StlAPI_Reader().Read (aTriangles, (aDir.path() + QStringLiteral ("/subd.stl")).toLocal8Bit().constData())) << aMeshText;
+    EXPECT_NEAR (aTriangles.IsNull() ? 0. : RhinoBridge_Test_Measure (aTriangles, false), 1., 1e-6) << aMeshText;
 }
 
 // The shared B-rep file with a byte changed. A coordinate of its geometry

@@ -2,8 +2,11 @@
 // of each face as the file is read back against the same face of the
 // converter's .brep output. The kernel reads .brep and IGES itself; XT, JT
 // and SAT come back through the converter's readers into a .brep file. A
-// face a writer cannot keep is lost content: named at ERROR with its
-// change, and the run ends with status 3; only such a face may differ.
+// face whose area a writer changes is named with its change, and only such
+// a face may differ: within the strip its edges sweep moving by their
+// tolerances (each edge's length times its tolerance, measured here) it is
+// a WARNING, the face kept to its tolerances; beyond it lost content, an
+// ERROR, and the run ends with status 3.
 
 #include <TornavellTest.hxx>
 
@@ -36,6 +39,8 @@
 #include <Bnd_Box.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS.hxx>
 #include <GProp_GProps.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
@@ -67,6 +72,7 @@ struct BRepWriters_FaceRow
     const char*              myWriter;   //!< the written extension
     std::vector<int>         myKept;     //!< 0-based indices in the .brep output of the faces allowed to differ
     std::vector<std::string> myErrors; //!< what the converter then says of them
+    bool                     myIsLoss = false; //!< a named face changes beyond its edges' tolerances
 };
 
 void PrintTo (const BRepWriters_FaceRow& theRow, std::ostream* theStream)
@@ -74,19 +80,20 @@ void PrintTo (const BRepWriters_FaceRow& theRow, std::ostream* theStream)
     *theStream << theRow.mySource << " as " << theRow.myWriter;
 }
 
-//! The start of the SAT writer's error of a face not kept; theBody is the
-//! body of the file (each placement of a part is one) holding the face.
-std::string BRepWriters_SatError (int theFace, const char* thePart, const char* theTolerance, int theBody = 1)
+//! The start of the SAT writer's warning of a face changed within its
+//! edges' tolerances; theBody is the body of the file (each placement of a
+//! part is one) holding the face.
+std::string BRepWriters_SatWarning (int theFace, const char* thePart, const char* theTolerance, int theBody = 1)
 {
-    return std::string ("ERROR: SAT writer: face ") + std::to_string (theFace) + " of body " + std::to_string (theBody) + " of \"" + thePart
+    return std::string ("WARNING: SAT writer: face ") + std::to_string (theFace) + " of body " + std::to_string (theBody) + " of \"" + thePart
          + "\": its edges lie up to " + theTolerance + " off its surface";
 }
 
-//! The start of a writer's error of a face whose vertices lie off its
-//! edges' ends.
-std::string BRepWriters_EndsError (const char* theWriter, int theFace, const char* thePart, const char* theGap)
+//! The start of a writer's warning of a face whose vertices lie off its
+//! edges' ends within their tolerances.
+std::string BRepWriters_EndsWarning (const char* theWriter, int theFace, const char* thePart, const char* theGap)
 {
-    return std::string ("ERROR: ") + theWriter + " writer: face " + std::to_string (theFace) + " of body 1 of " + thePart
+    return std::string ("WARNING: ") + theWriter + " writer: face " + std::to_string (theFace) + " of body 1 of " + thePart
          + ": its edges end up to " + theGap + " off their vertices";
 }
 
@@ -115,8 +122,8 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     { "3dm/v5_teacup.3dm", "x_b", {}, {} },
     { "3dm/v5_teacup.3dm", "jt", {}, {} },
     // A plane whose edges lie up to 0.0057 mm off it: SAT bounds a face on
-    // an analytic surface by its edges alone.
-    { "3dm/v5_teacup.3dm", "sat", { 127 }, { BRepWriters_SatError (26, "v5_teacup", "0.0057", 4) } },
+    // an analytic surface by its edges alone, within their tolerance.
+    { "3dm/v5_teacup.3dm", "sat", { 127 }, { BRepWriters_SatWarning (26, "v5_teacup", "0.0057", 4) } },
     { "3dm/v2_my_trimmed_surface.3dm", "igs", {}, {} },
     { "3dm/v2_my_trimmed_surface.3dm", "x_t", {}, {} },
     { "3dm/v2_my_trimmed_surface.3dm", "sat", {}, {} },
@@ -131,14 +138,15 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     { "brep/Bottom.brep", "igs", {}, {} },
     // A vertex placed by a neighbouring edge 7.4e-7 mm inside the end of
     // another edge's curve: readers end that edge at the vertex, and the
-    // face's loop no longer closes.
-    { "brep/Bottom.brep", "x_t", { 308 }, { BRepWriters_EndsError ("XT", 309, "an unnamed part", "7.44e-07") } },
-    { "brep/Bottom.brep", "jt", { 308 }, { BRepWriters_EndsError ("JT", 309, "an unnamed part", "7.44e-07") } },
-    { "brep/Bottom.brep", "sat", { 308 }, { BRepWriters_EndsError ("SAT", 309, "an unnamed part", "7.44e-07") } },
+    // face's loop no longer closes; the area changes within the edges'
+    // tolerance.
+    { "brep/Bottom.brep", "x_t", { 308 }, { BRepWriters_EndsWarning ("XT", 309, "an unnamed part", "7.44e-07") } },
+    { "brep/Bottom.brep", "jt", { 308 }, { BRepWriters_EndsWarning ("JT", 309, "an unnamed part", "7.44e-07") } },
+    { "brep/Bottom.brep", "sat", { 308 }, { BRepWriters_EndsWarning ("SAT", 309, "an unnamed part", "7.44e-07") } },
     { "step/bspline_solid_323_faces.stp", "x_t", {}, {} },
     { "step/bspline_solid_323_faces.stp", "sat", { 101, 102, 105, 106, 109, 110, 113, 114, 285, 313 },
-      { BRepWriters_SatError (102, "Open CASCADE STEP translator 7.6 1", "0.00159"),
-        BRepWriters_SatError (314, "Open CASCADE STEP translator 7.6 1", "0.00305") } },
+      { BRepWriters_SatWarning (102, "Open CASCADE STEP translator 7.6 1", "0.00159"),
+        BRepWriters_SatWarning (314, "Open CASCADE STEP translator 7.6 1", "0.00305") } },
     // Tiny corner faces through B-spline poles, and tiny faces whose
     // vertices lie nanometres off their edges' ends: XT readers projecting
     // the edges lost a sliver of each, up to 4e-5 of its area. The faces
@@ -154,16 +162,16 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // their vertices and fitting pcurves again, which moved 20 faces. Three
     // faces have vertices farther off than that.
     { "iges/bearing.iges", "sat", THE_BRepWriters_BearingNamed,
-      { BRepWriters_EndsError ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsError ("SAT", 186, "an unnamed part", "9.65e-07")
+      { BRepWriters_EndsWarning ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsWarning ("SAT", 186, "an unnamed part", "9.65e-07")
             + ", where readers end them; its area changes by 0.000361 %",
-        BRepWriters_EndsError ("SAT", 193, "an unnamed part", "3e-07") } },
+        BRepWriters_EndsWarning ("SAT", 193, "an unnamed part", "3e-07") } },
 };
 
 const BRepWriters_FaceRow THE_BRepWriters_SlowFaceRows[] = {
     { "3dm/v5_example_file.3dm", "igs", {}, {} },
     { "3dm/v5_example_file.3dm", "x_t", {}, {} },
     { "3dm/v5_example_file.3dm", "jt", {}, {} },
-    { "3dm/v5_example_file.3dm", "sat", { 1197 }, { BRepWriters_SatError (10, "v5_example_file", "0.000237", 10) } },
+    { "3dm/v5_example_file.3dm", "sat", { 1197 }, { BRepWriters_SatWarning (10, "v5_example_file", "0.000237", 10) } },
 };
 
 //! A face's area and where it lies.
@@ -171,6 +179,7 @@ struct BRepWriters_FaceFigure
 {
     double myArea;
     gp_Pnt myCentre; //!< of its tight box
+    double myStrip;  //!< the area its edges sweep within their tolerances
 };
 
 //! The faces in order. The kernel's default integration is off by up to
@@ -184,7 +193,13 @@ std::vector<BRepWriters_FaceFigure> BRepWriters_Faces (const TopoDS_Shape& theSh
         BRepGProp::SurfaceProperties (anExp.Current(), aProps, 1e-9);
         Bnd_Box aBox;
         BRepBndLib::AddOptimal (anExp.Current(), aBox, false, false);
-        aFaces.push_back ({ aProps.Mass(), aBox.IsVoid() ? gp_Pnt() : gp_Pnt ((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) / 2.) });
+        double aStrip = 0.;
+        for (TopExp_Explorer anEdge (anExp.Current(), TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+            GProp_GProps aLength;
+            BRepGProp::LinearProperties (anEdge.Current(), aLength);
+            aStrip += aLength.Mass() * BRep_Tool::Tolerance (TopoDS::Edge (anEdge.Current()));
+        }
+        aFaces.push_back ({ aProps.Mass(), aBox.IsVoid() ? gp_Pnt() : gp_Pnt ((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) / 2.), aStrip });
     }
     return aFaces;
 }
@@ -270,8 +285,9 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
     const QString              aBRep   = aDir.path() + QStringLiteral ("/out.brep");
     const QString              anOut   = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aRow.myWriter);
     std::string                aText;
-    // A face not kept is lost content: the run says so and ends with 3.
-    const int anExpected = aRow.myKept.empty() ? 0 : 3;
+    // A face changed beyond its tolerances is lost content: the run says so
+    // and ends with 3.
+    const int anExpected = aRow.myIsLoss ? 3 : 0;
     ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aBRep, anOut }, aDir.path(), aText), anExpected)
         << aText;
     if (anExpected == 3) {
@@ -280,24 +296,24 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
     for (const std::string& anError : aRow.myErrors) {
         EXPECT_NE (aText.find (anError), std::string::npos) << aText;
     }
-    // A face not kept is named at ERROR; none is that is kept (a warning
-    // may say that a kept face could read back otherwise).
+    // A face whose area changes is named with its change, at ERROR beyond
+    // its tolerances, else at WARNING saying so; none is that keeps its
+    // area (a warning may say that a face could read back otherwise).
     size_t              aNbNamed = 0;
-    std::vector<double> anAmounts; //!< the changes the errors give
+    std::vector<double> anAmounts; //!< the changes the messages give
     for (size_t anAt = aText.find (" writer: face "); anAt != std::string::npos; anAt = aText.find (" writer: face ", anAt + 1)) {
         const size_t      aStart   = aText.rfind ('\n', anAt) == std::string::npos ? 0 : aText.rfind ('\n', anAt) + 1;
         const std::string aLine    = aText.substr (aStart, aText.find ('\n', anAt) - aStart);
         const std::string aMarker  = "its area changes by ";
         const size_t      anAmount = aLine.find (aMarker);
-        // A change is lost content, never a mere warning.
-        EXPECT_EQ (anAmount != std::string::npos, aLine.find ("ERROR: ") != std::string::npos) << aLine;
-        if (aLine.find ("ERROR: ") == std::string::npos) {
+        const bool        isError  = aLine.find ("ERROR: ") != std::string::npos;
+        if (anAmount == std::string::npos) {
+            EXPECT_FALSE (isError) << aLine;
             continue;
         }
+        EXPECT_EQ (isError, aLine.find (", within its edges' tolerance") == std::string::npos) << aLine;
         ++aNbNamed;
-        if (anAmount != std::string::npos) {
-            anAmounts.push_back (std::stod (aLine.substr (anAmount + aMarker.size())) / 100.);
-        }
+        anAmounts.push_back (std::stod (aLine.substr (anAmount + aMarker.size())) / 100.);
     }
     EXPECT_EQ (aNbNamed, aRow.myKept.size()) << aText;
 
@@ -316,6 +332,7 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
     ASSERT_EQ (aFaces.size(), aReference.size()) << "faces read back";
     const std::vector<int> aMatch = BRepWriters_Match (aReference, aFaces);
     double                 aTotal = 0., aTotalBack = 0., aWorst = 0.;
+    bool                   aBeyond = false; //!< a named face changes beyond its edges' tolerance strip
     std::vector<double>    aNamedChanges;
     for (size_t i = 0; i < aReference.size(); ++i) {
         const double anArea  = aFaces[static_cast<size_t> (aMatch[i])].myArea;
@@ -327,12 +344,16 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
             // A face named does change: the writer does not cry wolf.
             EXPECT_GT (aChange, 1e-6) << "face " << i << " is named but reads back as " << anArea << " for " << aReference[i].myArea;
             aNamedChanges.push_back (aSigned);
+            aBeyond = aBeyond || std::abs (anArea - aReference[i].myArea) > aReference[i].myStrip;
             continue;
         }
         aWorst = std::max (aWorst, aChange);
         EXPECT_LE (aChange, 1e-6) << "face " << i << ": " << anArea << " for " << aReference[i].myArea;
     }
-    // Each amount an error gives is how much a named face changes.
+    // Lost content where, and only where, a face changes beyond what its
+    // tolerances allow, as measured here.
+    EXPECT_EQ (aBeyond, aRow.myIsLoss) << aText;
+    // Each amount a message gives is how much a named face changes.
     for (const double anAmount : anAmounts) {
         const bool isFound = std::any_of (aNamedChanges.begin(), aNamedChanges.end(), [anAmount] (double theChange) {
             return theChange * anAmount > 0. && std::abs (theChange) <= THE_BRepWriters_AmountFactor * std::abs (anAmount)
@@ -347,8 +368,8 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
     std::fflush (stdout);
 }
 
-// A face the SAT writer names: the error says how much its area changes,
-// and it does change by that.
+// A face the SAT writer names: the warning says how much its area changes
+// (within its edges' tolerance: status 0), and it does change by that.
 TEST (BRepWriters_FaceAreaTest, NamedPlaneChangesAsTheErrorSays)
 {
     QTemporaryDir aDir;
@@ -359,7 +380,7 @@ TEST (BRepWriters_FaceAreaTest, NamedPlaneChangesAsTheErrorSays)
     ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm")), QStringLiteral ("-e"),
                                   aBRep, aSat },
                                 aDir.path(), aText),
-               3)
+               0)
         << aText;
     ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
     const std::string aMarker = "its area changes by ";
@@ -375,8 +396,9 @@ TEST (BRepWriters_FaceAreaTest, NamedPlaneChangesAsTheErrorSays)
     EXPECT_NEAR (aChange, aSaid, 0.02 * std::abs (aChange));
 }
 
-// A face named for vertices off its edges' ends: the error says how much
-// its area changes, and it does change by that, through each reader.
+// A face named for vertices off its edges' ends: the warning says how much
+// its area changes (within its edges' tolerance: status 0), and it does
+// change by that, through each reader.
 TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheErrorSays)
 {
     for (const char* aWriter : { "x_t", "sat" }) {
@@ -388,7 +410,7 @@ TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheErrorSays)
         ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("brep/Bottom.brep")), QStringLiteral ("-e"),
                                       aBRep, anOut },
                                     aDir.path(), aText),
-                   3)
+                   0)
             << aText;
         ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
         const std::string aMarker = "its area changes by ";

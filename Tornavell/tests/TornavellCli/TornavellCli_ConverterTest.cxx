@@ -76,8 +76,14 @@ TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
           { { "a.ttxt", "part a\n" }, { "C.TTXT", "part c\n" } }, 0,
           "Importing a.ttxt...Done.\nImporting C.TTXT...Done.\nExporting b.ttxt...Done.\nExporting d.ttxt...Done.\n", "",
           { { "b.ttxt", "part a\npart c\n" }, { "d.ttxt", "part a\npart c\n" } } },
+        // Named whatever follows it, before anything is read or written.
         { "an argument before any option", { "a.ttxt", "-i", "b.ttxt" }, { { "b.ttxt", "part b\n" } }, 1, "",
-          "ERROR!: Invalid argument a.ttxt. Exiting\nType %P -h for help\n", {} },
+          "ERROR!: The argument a.ttxt stands before any option: name the files to import after -i, those to export to after -e and a "
+          "settings file after -s. Exiting\nType %P -h for help\n", {} },
+        { "an argument before -e alone", { "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part a\n" } }, 1, "",
+          "ERROR!: The argument a.ttxt stands before any option: name the files", { { "b.ttxt", "" } } },
+        { "an option the converter does not have", { "--input", "a.ttxt", "-s", "missing.ini", "-e", "b.ttxt" }, { { "a.ttxt", "part a\n" } }, 1,
+          "", "ERROR!: The argument --input stands before any option", { { "b.ttxt", "" } } },
         { "a missing input", { "-i", "missing.ttxt" }, {}, 1, "Importing missing.ttxt...\n",
           "ERROR: Failed to import missing.ttxt. Exiting\nReading missing.ttxt failed:\n  ERROR: missing.ttxt does not exist\n", {} },
         { "a missing settings file stops before any import", { "-i", "a.ttxt", "-s", "missing.ini", "-e", "b.ttxt" },

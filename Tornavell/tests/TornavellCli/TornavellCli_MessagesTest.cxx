@@ -12,7 +12,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Ax3.hxx>
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
@@ -34,8 +41,10 @@
 #include <cmath>
 #include <cstring>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
 namespace {
@@ -609,6 +618,88 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
     EXPECT_TRUE (a3dsRun.myErr.contains (QStringLiteral ("The content of car.obj is that of a 3DS file, while its extension says OBJ"))) << Text (a3dsRun);
 }
 
+// A file of no known format, or of a format the reader does not read, is
+// refused by its reader in its own terms (status 1), not as content of
+// another format (101) nor as damage of its own.
+TEST_F (TornavellCli_MessagesTest, RefusalsSayWhatTheFileIs)
+{
+    // 4 KB of bytes of no format, the same on every run.
+    std::mt19937 aRandom (172);
+    QByteArray   aNoise (4096, '\0');
+    for (char& aByte : aNoise) {
+        aByte = static_cast<char> (aRandom() & 0xFF);
+    }
+    // stepcode's src/test/p21read/testfile.step (BSD-3-Clause), a well-formed
+    // exchange file of another schema whose records are named like STEP's.
+    const QByteArray anOtherSchema ("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('simple example file'),'1');\n"
+                                    "FILE_NAME('testfile.step','1997-10-06T16:15:42',('long forgotten'),('nist'),'0','1','2');\n"
+                                    "FILE_SCHEMA(('example_schema'));\nENDSEC;\nDATA;\n#0=SQUARE('Square9',.BROWN.,13,15.,51.);\n"
+                                    "#1=CIRCLE('Circle8',.ORANGE.,19,12.);\n#2=TRIANGLE('Triangle7',.BLACK.,67,84.,60.,25.);\n#3=LINE(#6,#7);\n"
+                                    "#4=SHAPE('Shape4',.WHITE.,83);\n#5=RECTANGLE('Rectangle8',.BROWN.,66,78.,95.);\n"
+                                    "#6=CARTESIAN_POINT(11.,67.,54.);\n#7=CARTESIAN_POINT(1.,2.,3.);\nENDSEC;\nEND-ISO-10303-21;\n");
+    // A real AP214 file whose header names another schema: it reads whole.
+    QByteArray aRenamed = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp")));
+    aRenamed.replace ("'AUTOMOTIVE_DESIGN'", "'MY_OWN_DESIGN'");
+    const struct
+    {
+        const char* myName;
+        QByteArray  myBytes;
+        int         myStatus;
+        const char* myTold;
+        const char* myNotTold;
+    } THE_CASES[] = {
+        { "noise.sldprt", aNoise, 1,
+          "Reading noise.sldprt failed:\n  ERROR: SolidWorks reader: noise.sldprt is not a SolidWorks file: it is neither a compound file nor of "
+          "the zip-like layout\n",
+          "another format" },
+        { "noise.sldasm", aNoise, 1, "ERROR: SolidWorks reader: noise.sldasm is not a SolidWorks file", "valid SolidWorks" },
+        { "shapes.step", anOtherSchema, 1,
+          "Reading shapes.step failed:\n  ERROR: STEP: the file names the schema 'example_schema', which the STEP reader does not read (it "
+          "reads those of AP203, AP209, AP214 and AP242); nothing is read\n",
+          "Invalid file" },
+        { "shapes.stp", anOtherSchema, 1, "which the STEP reader does not read", "The file is damaged" },
+        { "spheres.stp", aRenamed, 0,
+          "WARNING: STEP: the file names the schema 'MY_OWN_DESIGN', of no application protocol the reader reads; its records are read as "
+          "those of AP214 and AP242",
+          "does not read" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        Write (QLatin1String (aCase.myName), aCase.myBytes);
+        QFile::remove (Path (QStringLiteral ("out.stl")));
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"), QStringLiteral ("out.stl") });
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myTold))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QLatin1String (aCase.myNotTold))) << Text (aResult);
+        EXPECT_EQ (QFileInfo::exists (Path (QStringLiteral ("out.stl"))), aCase.myStatus == 0);
+    }
+}
+
+// A whole cylinder whose range begins at another angle than 0: the SAT
+// writer turns the cone to the face's range and says so as its own message;
+// the face read back has the cylinder's area.
+TEST_F (TornavellCli_MessagesTest, SatWriterNamesItself)
+{
+    const opencascade::handle<Geom_CylindricalSurface> aSurface = new Geom_CylindricalSurface (gp_Ax3(), 5.);
+    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSurface, 1., 1. + 2. * M_PI, 0., 10., 1e-7);
+    ASSERT_TRUE (BRepTools::Write (aFace, Path (QStringLiteral ("cylinder.brep")).toLocal8Bit().constData()));
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("cylinder.brep"), QStringLiteral ("-e"), QStringLiteral ("cylinder.sat") });
+    EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral (
+        "  WARNING: SAT writer: the ACIS cone of a whole cylindrical face has been rotated to begin where the face's range begins\n")))
+        << Text (aResult);
+    const TornavellTest::Result aBack = Convert ({ QStringLiteral ("-i"), QStringLiteral ("cylinder.sat"), QStringLiteral ("-e"), QStringLiteral ("back.brep") });
+    ASSERT_EQ (aBack.myStatus, 0) << Text (aBack);
+    TopoDS_Shape aRead;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aRead, Path (QStringLiteral ("back.brep")).toLocal8Bit().constData(), aBuilder));
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (aRead, aProps);
+    EXPECT_NEAR (aProps.Mass(), 2. * M_PI * 5. * 10., 1e-6 * aProps.Mass());
+}
+
 // Formats no plug-in imports are refused with a reason in the user's words:
 // real files of the shared test data, and no class name of the kit in the
 // console text.
@@ -965,6 +1056,87 @@ TEST_F (TornavellCli_MessagesTest, SettingsFilesAreChecked)
     const TornavellTest::Result aGood = Convert ({ QStringLiteral ("-s"), QStringLiteral ("good.ini"), QStringLiteral ("-i"), aSpider });
     EXPECT_EQ (aGood.myStatus, 0) << Text (aGood);
     EXPECT_TRUE (aGood.myErr.isEmpty()) << Text (aGood);
+}
+
+// Every exporter's group is checked as the STL exporter's is: the native
+// exporter, which reads its switches without writing them, names its keys;
+// an exporter without settings says it has none. A version given as users
+// write it (the FBX year or file version, the 3dm or SAT version) is taken
+// as meant, and one that no writer writes is told with what is written
+// instead, before the export; the written file says which version it is.
+TEST_F (TornavellCli_MessagesTest, EveryExportersSettingsAreChecked)
+{
+    const QByteArray aNative ("[%7B8c4d235e-957b-428a-be5f-f3d3fa4cf9ec%7D]\n");
+    const QByteArray aFbx ("[%7B8711ba5c-e40c-469e-9c64-147421c4b723%7D]\n");
+    const QByteArray aCollada ("[%7B6bb3931d-6b9a-422d-a0b3-301e058780c5%7D]\n");
+    const QByteArray aSat ("[%7B62c7c279-ae3a-47ac-9342-d471ec37c2b8%7D]\n");
+    const QByteArray aPicture ("[%7B7299022c-2011-4b30-962c-caaa39cbcb05%7D]\n");
+    //! The version the file's first bytes give.
+    const auto aFbxVersion = [] (const QByteArray& theBytes) {
+        // Binary FBX: "Kaydara FBX Binary  ", 0x00 0x1A 0x00, then the version.
+        if (theBytes.size() < 27) {
+            return QByteArray();
+        }
+        const auto* aByte = reinterpret_cast<const unsigned char*> (theBytes.constData()) + 23;
+        return QByteArray::number (aByte[0] | (aByte[1] << 8) | (aByte[2] << 16) | (aByte[3] << 24));
+    };
+    const auto aSatVersion = [] (const QByteArray& theBytes) { return theBytes.left (theBytes.indexOf (' ')); };
+    const struct
+    {
+        QByteArray  myText;
+        const char* myOutput;
+        const char* myTold; //!< on standard error; null: nothing there but the writer's records
+        std::function<QByteArray (const QByteArray&)> myVersionOf;
+        const char* myVersion;
+    } THE_CASES[] = {
+        { aNative + "savebrepz=1\n", "out.xml",
+          "WARNING: s.ini, line 2: the key \"savebrepz\" is no setting of the CAD Tornavell native exporter: it is not read (its keys: "
+          "preferredlod, savebrep, savelayers, savepmi, savepoly, saveproperties, savetextures)",
+          nullptr, nullptr },
+        { aNative + "savebrep=maybe\n", "out.xml",
+          "WARNING: s.ini, line 2: the value \"maybe\" of \"savebrep\" is not one the setting can take: it takes true or false; it is read as true",
+          nullptr, nullptr },
+        { aNative + "preferredlod=coarse,ultra\n", "out.xml",
+          "WARNING: Option \"preferredlod\": \"ultra\" from the settings is no level of detail (coarse, medium, fine or any); it adds none",
+          nullptr, nullptr },
+        { aFbx + "fbxVersion=2019\n", "out.fbx", nullptr, aFbxVersion, "7700" },
+        { aFbx + "fbxVersion=7400\n", "out.fbx", nullptr, aFbxVersion, "7400" },
+        { aFbx + "fbxVersion=2\n", "out.fbx", nullptr, aFbxVersion, "7500" },
+        { aFbx + "fbxVersion=2020\n", "out.fbx",
+          "WARNING: Option \"fbxVersion\": 2020 from the settings is no FBX version the writer writes (0 to 3, or the year 2012, 2014, 2016 "
+          "or 2019, or the file version 7200, 7400, 7500 or 7700); FBX 2012 is used",
+          aFbxVersion, "7200" },
+        { aSat + "format=4\n", "out.sat",
+          "WARNING: Option \"format\": 4 from the settings is no index of the choices (0 writes 4.0, 1 writes 7.0); it is read as version 4.0, "
+          "index 0",
+          aSatVersion, "400" },
+        { aSat + "format=0\n", "out.sat", nullptr, aSatVersion, "400" },
+        { aCollada + "units=2\n", "out.dae",
+          "WARNING: s.ini, line 2: the key \"units\" is no setting of the Collada exporter, which has none: it is not read", nullptr, nullptr },
+        // Read with the file, whatever is written then.
+        { aPicture + "cameraposition=fornt\n", "out.stl",
+          "WARNING: Option \"cameraposition\": \"fornt\" from the settings is none of its words (front, right, top, back, left, bottom, or "
+          "an axis name such as xposyposzpos); the default is used",
+          nullptr, nullptr },
+    };
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myText.toStdString());
+        Write (QStringLiteral ("s.ini"), aCase.myText);
+        QFile::remove (Path (QLatin1String (aCase.myOutput)));
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-s"), QStringLiteral ("s.ini"), QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QLatin1String (aCase.myOutput) });
+        EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+        if (aCase.myTold) {
+            EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myTold))) << Text (aResult);
+        } else {
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("s.ini"))) << Text (aResult);
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Option \""))) << Text (aResult);
+        }
+        if (aCase.myVersionOf) {
+            EXPECT_EQ (aCase.myVersionOf (TornavellCli_MessagesTest_ReadBytes (Path (QLatin1String (aCase.myOutput)))), QByteArray (aCase.myVersion));
+        }
+    }
 }
 
 // A scene of lights is read as assemblies without a part that has a shape,

@@ -428,6 +428,42 @@ bool AlgoTolerance_EdgeEnds::IsCurveOffFaceCurve (const TopoDS_Face& theFace)
     return false;
 }
 
+double AlgoTolerance_EdgeEnds::ToleranceStrip (const TopoDS_Face& theFace)
+{
+    double aStrip = 0.;
+    try {
+        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            if (BRep_Tool::Degenerated (anEdge)) {
+                continue;
+            }
+            GProp_GProps aLength;
+            BRepGProp::LinearProperties (anEdge, aLength);
+            aStrip += aLength.Mass() * BRep_Tool::Tolerance (anEdge);
+        }
+    } catch (const Standard_Failure&) {
+        // Unmeasured, the strip allows nothing.
+        return 0.;
+    }
+    return aStrip;
+}
+
+bool AlgoTolerance_EdgeEnds::IsWithinTolerance (const TopoDS_Face& theFace, double theChange)
+{
+    if (!std::isfinite (theChange)) {
+        return false;
+    }
+    double anArea = 0.;
+    try {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (theFace, aProps);
+        anArea = std::abs (aProps.Mass());
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+    return std::isfinite (anArea) && std::abs (theChange) * anArea <= ToleranceStrip (theFace);
+}
+
 std::vector<double> AlgoTolerance_EdgeEnds::Measure (const std::vector<TopoDS_Face>&                 theFaces,
                                                     const std::function<double (const TopoDS_Face&)>& theMeasure)
 {

@@ -72,6 +72,13 @@ public:
     //! it. Writers give such a face its own parameter-space curves.
     static bool IsCurveOffFaceCurve (const TopoDS_Face& theFace);
 
+    //! The area the face's boundary sweeps moving within its edges'
+    //! tolerances: each edge's length times its tolerance. A relative area
+    //! change of theChange whose area lies within it changes the face no
+    //! more than its tolerances allow: a writer tells it, but loses nothing.
+    static double ToleranceStrip (const TopoDS_Face& theFace);
+    static bool   IsWithinTolerance (const TopoDS_Face& theFace, double theChange);
+
     //! theMeasure of every face, the faces measured in parallel (each is
     //! measured on its own copy); the results in the faces' order.
     static std::vector<double> Measure (const std::vector<TopoDS_Face>&                 theFaces,

@@ -419,7 +419,19 @@ void ModelG_WriterHelper::ReportEdgeEnds (const ModelData_BodyList& theBodies, c
             if (std::abs (aChange) <= THE_AREA_CHANGE) {
                 continue;
             }
-            // The face read back is not the face written: lost content.
+            // A change its edges' tolerances account for keeps the face as
+            // the model has it; beyond them the face read back is not the
+            // face written: lost content.
+            if (AlgoTolerance_EdgeEnds::IsWithinTolerance (aFace, aChange)) {
+                VELTO_LOG_WARNING (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges end up to "
+                                             << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
+                                             << " off their vertices, where readers end them; its area changes by " << aChange * 100.
+                                             << " %, within its edges' tolerance");
+                if (theRWInfo) {
+                    theRWInfo->myWarningCount.fetch_add (1);
+                }
+                continue;
+            }
             VELTO_LOG_ERROR (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges end up to "
                                        << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
                                        << " off their vertices, where readers end them; its area changes by " << aChange * 100. << " %");

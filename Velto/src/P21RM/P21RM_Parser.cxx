@@ -23,6 +23,7 @@
 #include <tbb/task_group.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -551,6 +552,7 @@ bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
     myIsDamaged = false;
     myHasFileStart = false;
     myEndsInHeader = 0;
+    myIsRefused = false;
     P21RM_ParserLocal::THE_FILE_BEGIN = theData;
     bool isOk = false;
     if (!ParseHeader()) {
@@ -558,6 +560,8 @@ bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
         static const char THE_END[] = "ENDSEC";
         const char* anEnd = std::search (theData, theData + theSize, THE_END, THE_END + sizeof (THE_END) - 1);
         myEndsInHeader = myHasFileStart && anEnd == theData + theSize ? theSize : 0;
+    } else if (myHeaderCheck && !myHeaderCheck (theData, myDataBegin)) {
+        myIsRefused = true;
     } else {
         if (!ParseFooter()) {
             myIsDamaged = true;
@@ -612,6 +616,65 @@ bool P21RM_BaseParser::ParseHeader()
         ++p;
     }
     return false;
+}
+
+// =======================================================================
+// The strings of FILE_SCHEMA's list, outside the header's other strings
+// and comments.
+// =======================================================================
+std::vector<std::string> P21RM_BaseParser::FileSchemas (const char* theBegin, const char* theEnd)
+{
+    static const char THE_KEYWORD[] = "FILE_SCHEMA";
+    const size_t      aKeywordLength = sizeof (THE_KEYWORD) - 1;
+    P21RM_RecordScanner aScanner (theBegin, theEnd);
+    std::vector<std::string> aSchemas;
+    const char* p = theBegin;
+    // The keyword, as a token of its own.
+    for (; p + aKeywordLength <= theEnd; ++p) {
+        if (*p == '\'') {
+            const char* aClose = aScanner.FindStringClose (p);
+            if (!aClose) {
+                return aSchemas;
+            }
+            p = aClose;
+        } else if (*p == '/') {
+            if (const char* aPast = aScanner.PastComment (p)) {
+                p = aPast - 1;
+            }
+        } else if (std::memcmp (p, THE_KEYWORD, aKeywordLength) == 0
+                   && (p == theBegin || !(std::isalnum (static_cast<unsigned char> (p[-1])) || p[-1] == '_'))) {
+            break;
+        }
+    }
+    if (p + aKeywordLength > theEnd) {
+        return aSchemas;
+    }
+    // Its strings up to the record's end.
+    for (p += aKeywordLength; p < theEnd && *p != ';'; ++p) {
+        if (*p == '/') {
+            if (const char* aPast = aScanner.PastComment (p)) {
+                p = aPast - 1;
+            }
+            continue;
+        }
+        if (*p != '\'') {
+            continue;
+        }
+        const char* aClose = aScanner.FindStringClose (p);
+        if (!aClose) {
+            break;
+        }
+        std::string aName;
+        for (const char* q = p + 1; q < aClose; ++q) {
+            aName += *q;
+            if (*q == '\'' && q + 1 < aClose && q[1] == '\'') {
+                ++q;
+            }
+        }
+        aSchemas.push_back (aName);
+        p = aClose;
+    }
+    return aSchemas;
 }
 
 // =======================================================================

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -138,6 +139,21 @@ public:
     //! do not are not looked for: the file may be of another schema.
     void SetLossCriterion (const std::function<bool (const P21Schema_BaseEntity&)>& theCriterion) { myLossCriterion = theCriterion; }
 
+    //! Called once the header is found, before the data is read, with the
+    //! header's bytes (from the file's first byte to the data section): a
+    //! reader that does not read the file's schema can say so there and
+    //! stop the parse by returning false (Parse then returns false, and
+    //! IsRefused says why).
+    void SetHeaderCheck (const std::function<bool (const char* theBegin, const char* theEnd)>& theCheck) { myHeaderCheck = theCheck; }
+
+    //! Whether the last Parse stopped at the header check.
+    bool IsRefused() const { return myIsRefused; }
+
+    //! The schema names FILE_SCHEMA gives in the header text [theBegin,
+    //! theEnd), in their order (quotes doubled in them undone); none when
+    //! the header has no FILE_SCHEMA.
+    static std::vector<std::string> FileSchemas (const char* theBegin, const char* theEnd);
+
     //! Number of pieces of the data searched for its cuts at once when
     //! parsing in parallel.
     static size_t MaxTokens();
@@ -167,6 +183,8 @@ private:
     size_t                         myEndsInHeader = 0;
     std::shared_ptr<P21RM_UnknownTypes> myUnknown;
     std::function<bool (const P21Schema_BaseEntity&)> myLossCriterion;
+    std::function<bool (const char*, const char*)>     myHeaderCheck;
+    bool                                               myIsRefused = false;
     std::unique_ptr<P21RM_DamagedRecords> myDamaged;
 };
 
