@@ -752,11 +752,11 @@ TEST_P (TornavellGuiGL_DesktopMessagesExportTest, LossesAreToldAsTheConverterTel
 
 INSTANTIATE_TEST_SUITE_P (SharedFiles, TornavellGuiGL_DesktopMessagesExportTest,
                           ::testing::Values (
-                              // Warnings before the ERRORs: the losses are told first.
-                              DMT_Export { "iges/bearing.iges", "ACIS", "sat", 3 },
-                              // The part's name in quotes, escaped in the rich text.
-                              DMT_Export { "3dm/v5_teacup.3dm", "ACIS", "sat", 3 },
-                              DMT_Export { "brep/Bottom.brep", "Parasolid", "x_t", 3 },
+                              // Faces whose area changes within their edges' tolerance:
+                              // WARNINGs alone, the export completed.
+                              DMT_Export { "iges/bearing.iges", "ACIS", "sat", 0 },
+                              DMT_Export { "3dm/v5_teacup.3dm", "ACIS", "sat", 0 },
+                              DMT_Export { "brep/Bottom.brep", "Parasolid", "x_t", 0 },
                               // Cut after the second body's shell: that body is lost, the
                               // first is written, whatever the view did with either.
                               DMT_Export { "step/bug24283_spheres.stp", "ACIS", "sat", 3, "-24 shell" },
