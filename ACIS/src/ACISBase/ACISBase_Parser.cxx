@@ -220,9 +220,7 @@ bool ACISBase_Parser::ReadHeader (std::istream& theStream)
     }
     const bool isAccepted = (aVersion >= MinSupportedVersion() && aVersion <= MaxSupportedVersion()) || aVersion == 400
                          || aVersion == 20800 || aVersion == 21200 || aVersion == 21500 || aVersion == 21600
-                         || aVersion == 21700 || aVersion == 21800
-                         // The solids of drawings of R2018 and later: the records of 21800.
-                         || aVersion == 22300;
+                         || aVersion == 21700 || aVersion == 21800;
     if (!isAccepted) {
         throw BaseError_UnsupportedVersion (ACISBase_FileHeader::VersionText (aVersion),
                                             ACISBase_FileHeader::VersionText (MinSupportedVersion()),

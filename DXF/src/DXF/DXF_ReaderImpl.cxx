@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -395,12 +396,24 @@ bool DXF_ReaderImpl::readSolid (const char* theData, size_t theSize, Solids& the
     // drawings hold none, and need not pay for them.
     DXFBase_Helper::InitStatic();
     // Binary data of R2013 and later opens as the modeller of those
-    // versions writes it; the records after are those of any SAB file.
+    // versions writes it; the records after are those of any SAB file, and
+    // those of its versions past 21800 (22300 of R2018) are 21800's.
     static const char THE_ASM[] = "ASM BinaryFile4";
+    const size_t      aSignature = sizeof (THE_ASM) - 1;
     std::string       anOwn;
-    if (theSize >= sizeof (THE_ASM) - 1 && std::memcmp (theData, THE_ASM, sizeof (THE_ASM) - 1) == 0) {
+    if (theSize >= aSignature + 4 && std::memcmp (theData, THE_ASM, aSignature) == 0) {
         anOwn.assign (theData, theSize);
-        anOwn.replace (0, sizeof (THE_ASM) - 1, "ACIS BinaryFile");
+        anOwn.replace (0, aSignature, "ACIS BinaryFile");
+        int32_t aVersion = 0;
+        for (int k = 3; k >= 0; --k) {
+            aVersion = static_cast<int32_t> ((static_cast<uint32_t> (aVersion) << 8) | static_cast<unsigned char> (anOwn[aSignature + k]));
+        }
+        if (aVersion > 21800) {
+            const uint32_t aKnown = 21800;
+            for (int k = 0; k < 4; ++k) {
+                anOwn[aSignature + k] = static_cast<char> ((aKnown >> (8 * k)) & 255);
+            }
+        }
         theData = anOwn.data();
     }
     std::unique_ptr<ACIS_Reader_Private> aReader (new ACIS_Reader_Private());

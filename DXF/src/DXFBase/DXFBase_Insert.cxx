@@ -78,7 +78,10 @@ bool DXFBase_Insert::Matrix (const double theBase[3], double theMatrix[12], size
     const double aDeterminant = aLinear[0][0] * (aLinear[1][1] * aLinear[2][2] - aLinear[1][2] * aLinear[2][1])
                               - aLinear[0][1] * (aLinear[1][0] * aLinear[2][2] - aLinear[1][2] * aLinear[2][0])
                               + aLinear[0][2] * (aLinear[1][0] * aLinear[2][1] - aLinear[1][1] * aLinear[2][0]);
-    if (!(std::abs (aDeterminant) > 0.0) || !std::isfinite (aDeterminant)) {
+    // A z scale of zero lays the block flat in the insert's plane (drawings
+    // of flat blocks write one); a zero scale in the plane places nothing.
+    const bool isFlat = Scale[2] == 0.0 && std::abs (Scale[0] * Scale[1]) > 0.0;
+    if ((!(std::abs (aDeterminant) > 0.0) && !isFlat) || !std::isfinite (aDeterminant)) {
         return false;
     }
     // The copy's point: the insertion point moved in the insert's plane by

@@ -50,9 +50,10 @@ struct VELTO_EXPORT DXFBase_Insert
     //! translation), in drawing units: the base point goes to the
     //! insertion point moved by the spacings times theColumn and
     //! theRow, scaled, turned and set in the plane of the extrusion
-    //! direction (the spacings are turned, not scaled). False when the
-    //! placement is no placement (a zero scale, an extrusion of no
-    //! length, a value that is not a number).
+    //! direction (the spacings are turned, not scaled); a z scale of zero
+    //! lays the block flat in that plane. False when the placement is no
+    //! placement (a zero scale in the plane, an extrusion of no length, a
+    //! value that is not a number).
     bool Matrix (const double theBase[3], double theMatrix[12], size_t theColumn = 0, size_t theRow = 0) const;
 };
 

@@ -37,6 +37,12 @@ bool DXFRM_Drawing_IsNumber (int theCode)
         || in (400, 409) || in (420, 429) || in (440, 469);
 }
 
+//! theValue as an integer (flags, counts, indices): 0 past what an int holds.
+int DXFRM_Drawing_Int (double theValue)
+{
+    return std::abs (theValue) < 2147483647.0 ? static_cast<int> (theValue) : 0;
+}
+
 std::string DXFRM_Drawing_Upper (std::string_view theText)
 {
     std::string anUpper (theText);
@@ -344,7 +350,7 @@ private:
             } else if (theCode == 42) {
                 aVertex.Bulge = aNumber;
             } else if (theCode == 70) {
-                aVertex.Flags = static_cast<int> (aNumber);
+                aVertex.Flags = DXFRM_Drawing_Int (aNumber);
             } else if (theCode >= 71 && theCode <= 74 && std::abs (aNumber) < 2147483647.0) {
                 aVertex.Index[theCode - 71] = static_cast<int> (aNumber);
             }
@@ -456,8 +462,8 @@ private:
         Layer                       aLayer;
         aLayer.Name         = aRecord.Name;
         const double anIndex = aRecord.Get (62, 7.0);
-        aLayer.Colour       = aRecord.TrueColour >= 0 ? static_cast<uint32_t> (aRecord.TrueColour) : indexed (static_cast<int> (std::abs (anIndex)));
-        aLayer.IsVisible    = anIndex >= 0.0 && (static_cast<int> (aRecord.Get (70, 0.0)) & 1) == 0;
+        aLayer.Colour       = aRecord.TrueColour >= 0 ? static_cast<uint32_t> (aRecord.TrueColour) : indexed (DXFRM_Drawing_Int (std::abs (anIndex)));
+        aLayer.IsVisible    = anIndex >= 0.0 && (DXFRM_Drawing_Int (aRecord.Get (70, 0.0)) & 1) == 0;
         const std::string aKey = DXFRM_Drawing_Upper (aLayer.Name);
         if (!myDrawing.myLayerIndices.count (aKey)) {
             myDrawing.myLayerIndices[aKey] = myDrawing.myLayers.size();
@@ -647,14 +653,14 @@ private:
         }
         double anAxes[3][3];
         if (axes (anAxes)) {
-            planar (theSpace, theSet, aVertices, anAxes, aRecord.Get (38, 0.0), (static_cast<int> (aRecord.Get (70, 0.0)) & 1) != 0);
+            planar (theSpace, theSet, aVertices, anAxes, aRecord.Get (38, 0.0), (DXFRM_Drawing_Int (aRecord.Get (70, 0.0)) & 1) != 0);
         }
     }
 
     void polyline (Space& theSpace, DXFRM_Geometry::Set& theSet)
     {
         const DXFRM_Drawing_Record& aRecord   = myRecord;
-        const int                   aFlags    = static_cast<int> (aRecord.Get (70, 0.0));
+        const int                   aFlags    = DXFRM_Drawing_Int (aRecord.Get (70, 0.0));
         const auto&                 aVertices = aRecord.Vertices;
         if (aFlags & 64) {
             // A polyface mesh: vertices of locations, then of faces that
