@@ -4,18 +4,21 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
-#include <DXFBase_CoordinateFilter.hxx>
 #include <DXFBase_Helper.hxx>
 #include <DXFBase_InsertCounter.hxx>
 #include <DXFBase_PairChecker.hxx>
+#include <DXFBase_PairReader.hxx>
 #include <DXFRM_ACISExtractor.hxx>
-#include <FBXRM_AssimpReader.hxx>
-#include <FBX_ReaderImpl.hxx>
+#include <DXFRM_Curves.hxx>
+#include <DXFRM_Drawing.hxx>
+#include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelData_Color.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyLineSet.hxx>
@@ -30,16 +33,19 @@
 #include <gp_Trsf.hxx>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <functional>
-#include <istream>
-#include <streambuf>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <sstream>
 
 namespace velto {
 namespace internal {
 
 DXF_ReaderImpl::DXF_ReaderImpl()
-: myFBX (new FBX_ReaderImpl()), myHasScene (false), myMillimetres (1.0)
+: myMillimetres (1.0)
 {}
 
 DXF_ReaderImpl::~DXF_ReaderImpl()
@@ -54,52 +60,15 @@ void DXF_ReaderImpl::handOver (ACIS_Reader_Private& theReader, double theDataCoe
 
 namespace DXF_ReaderImplTools {
 
-//! A read-only stream over bytes held elsewhere.
-class MemoryBuffer : public std::streambuf
-{
-public:
-    MemoryBuffer (const char* theData, size_t theSize)
-    {
-        char* aData = const_cast<char*> (theData);
-        setg (aData, aData, aData + theSize);
-    }
-};
-
-} // namespace DXF_ReaderImplTools
-
-bool DXF_ReaderImpl::readACIS (const char* theData, size_t theSize, Solids& theSolids)
-{
-    // Lines before the first marker cannot start a solid, so the line-wise
-    // extraction starts at the line that holds it; most drawings have none
-    // and are not split into lines at all.
-    static const char  THE_MARKER[] = "AcDbModelerGeometry";
-    const char* const  anEnd        = theData + theSize;
-    const char* const  aFound =
-        std::search (theData, anEnd, std::boyer_moore_horspool_searcher<const char*> (THE_MARKER, THE_MARKER + sizeof (THE_MARKER) - 1));
-    if (aFound == anEnd) {
-        theSolids = Solids();
-        return false;
-    }
-    const char* aLine = aFound;
-    while (aLine != theData && aLine[-1] != '\n') {
-        --aLine;
-    }
-    DXF_ReaderImplTools::MemoryBuffer aBuffer (aLine, static_cast<size_t> (anEnd - aLine));
-    std::istream                      aStream (&aBuffer);
-    return readSolids (aStream, theSolids);
-}
-
-namespace DXF_ReaderImplTools {
-
 //! The blocks an insert of theInserts reaches, through others too.
-void Reached (const DXFBase_Blocks& theDrawing, const std::vector<DXFBase_Blocks::Insert>& theInserts, std::vector<char>& theIsReached)
+void Reached (const DXFRM_Drawing& theDrawing, const std::vector<DXFBase_Insert>& theInserts, std::vector<char>& theIsReached)
 {
-    std::vector<const std::vector<DXFBase_Blocks::Insert>*> aStack { &theInserts };
+    std::vector<const std::vector<DXFBase_Insert>*> aStack { &theInserts };
     while (!aStack.empty()) {
-        const std::vector<DXFBase_Blocks::Insert>* anInserts = aStack.back();
+        const std::vector<DXFBase_Insert>* anInserts = aStack.back();
         aStack.pop_back();
-        for (const DXFBase_Blocks::Insert& anInsert : *anInserts) {
-            if (anInsert.Block != DXFBase_Blocks::NoBlock && !theIsReached[anInsert.Block]) {
+        for (const DXFBase_Insert& anInsert : *anInserts) {
+            if (anInsert.Block != DXFBase_Insert::NoBlock && !theIsReached[anInsert.Block]) {
                 theIsReached[anInsert.Block] = 1;
                 aStack.push_back (&theDrawing.Blocks()[anInsert.Block].Inserts);
             }
@@ -107,130 +76,297 @@ void Reached (const DXFBase_Blocks& theDrawing, const std::vector<DXFBase_Blocks
     }
 }
 
+//! "12 TEXT, 3 HATCH" of counts by kind, the most first.
+std::string Listed (const std::map<std::string, size_t>& theCounts)
+{
+    std::vector<std::pair<std::string, size_t> > aCounts (theCounts.begin(), theCounts.end());
+    std::stable_sort (aCounts.begin(), aCounts.end(), [] (const auto& theA, const auto& theB) { return theA.second > theB.second; });
+    std::string aText;
+    for (const auto& aCount : aCounts) {
+        aText += (aText.empty() ? "" : ", ") + std::to_string (aCount.second) + " " + aCount.first;
+    }
+    return aText;
+}
+
+bool IsCancelled (void* theStatus)
+{
+    return static_cast<const Base_ProgressStatus*> (theStatus)->WasCanceled();
+}
+
+//! Whether theData is a drawing: binary, or text whose first pair (after
+//! comments, blanks and a byte order mark) opens a section.
+bool IsDrawing (const char* theData, size_t theSize)
+{
+    if (DXFBase_PairReader::IsBinary (theData, theSize)) {
+        return true;
+    }
+    size_t aStart = theSize >= 3 && std::memcmp (theData, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    while (aStart < theSize && std::isspace (static_cast<unsigned char> (theData[aStart]))) {
+        ++aStart;
+    }
+    DXFBase_PairReader aPairs (theData + aStart, theSize - aStart);
+    for (int aPair = 0; aPair < 256 && aPairs.Next();) {
+        if (aPairs.GroupCode() != 999) {
+            return aPairs.GroupCode() == 0 && aPairs.Value() == "SECTION";
+        }
+        ++aPair;
+    }
+    return false;
+}
+
 } // namespace DXF_ReaderImplTools
 
-bool DXF_ReaderImpl::readBlocks (double theDrawingUnit)
+//! The model's parts of a drawing's layers, and its layers: one part per
+//! layer of a space, one set per colour in it, the sets of a colour
+//! sharing one appearance; each drawing layer one model layer of its parts.
+class DXF_ReaderImpl::Layers
 {
-    myBlocks.clear();
-    myBlocks.resize (myDrawing->Blocks().size());
-    std::vector<char> isReached (myBlocks.size(), 0);
-    DXF_ReaderImplTools::Reached (*myDrawing, myDrawing->ModelInserts(), isReached);
-    bool isData = false;
-    for (size_t i = 0; i < myBlocks.size() && !myProgressStatus.WasCanceled(); ++i) {
-        const std::string& aText = myDrawing->Blocks()[i].Text;
-        Block&             aBlock = myBlocks[i];
-        if (!isReached[i] || aText.empty()) {
-            continue;
+public:
+    Layers (const DXFRM_Drawing& theDrawing, double theMillimetres) : myDrawing (theDrawing), myMillimetres (theMillimetres) {}
+
+    //! The parts of theGeometry, in the order its layers came.
+    std::vector<ModelData_Part> Parts (const DXFRM_Geometry& theGeometry)
+    {
+        std::vector<ModelData_Part> aParts;
+        for (const DXFRM_Geometry::Layer& aLayer : theGeometry.Layers()) {
+            ModelData_PolyRepresentation aRep (ModelData_BaseObject::initialized {});
+            bool                         isDrawn = false;
+            for (const DXFRM_Geometry::Set& aSet : aLayer.Sets) {
+                if (!aSet.Triangles.empty()) {
+                    std::vector<ModelData_Point> aPoints = points (aSet.Points, 0, aSet.Points.size() / 3);
+                    ModelData_IndexedTriangleSet aTriangles;
+                    aTriangles.AddCoordinates (aPoints.data(), aPoints.size(), aSet.Triangles.data(), aSet.Triangles.size());
+                    aTriangles.SetAppearance (appearance (aSet.Colour));
+                    aRep.Add (aTriangles);
+                    isDrawn = true;
+                }
+                if (!aSet.LineEnds.empty()) {
+                    ModelData_PolyLineSet aLines;
+                    size_t                aFrom = 0;
+                    for (const size_t anEnd : aSet.LineEnds) {
+                        const std::vector<ModelData_Point> aPoints = points (aSet.LinePoints, aFrom, anEnd);
+                        aLines.AddPolyLine (aPoints.data(), aPoints.size());
+                        aFrom = anEnd;
+                    }
+                    aLines.SetAppearance (appearance (aSet.Colour));
+                    aRep.Add (aLines);
+                    isDrawn = true;
+                }
+            }
+            if (!isDrawn) {
+                continue;
+            }
+            const ModelData_Part aPart (aRep, Base_UTF16String (aLayer.Name));
+            layer (aLayer.Name).Add (aPart);
+            aParts.push_back (aPart);
         }
-        aBlock.myIsRead = true;
-        readACIS (aText.data(), aText.size(), aBlock.mySolids);
-        for (double& aCoefficient : aBlock.mySolids.myCoefficients) {
-            aCoefficient *= theDrawingUnit;
-        }
-        // The importer reads the block's faces and lines as it reads the
-        // model space's; a block of solids or text alone has none, and one
-        // of light-weight polylines alone is polylines only.
-        aBlock.myFBX.reset (new FBX_ReaderImpl());
-        aBlock.myFBX->TakeOuterParameters (myParameters, myProgressStatus);
-        aBlock.myHasScene = aBlock.myFBX->ReadData (aText.data(), aText.size(), Base_UTF16String(), false, false);
-        // Polylines are kept beside 3D data, but are none themselves.
-        isData = isData || (aBlock.myHasScene && myDrawing->Blocks()[i].HasFaces) || !aBlock.mySolids.myReaders.empty();
+        return aParts;
     }
-    return isData;
-}
+
+    //! Gives theInstance theColour (that of its insert): what it places in
+    //! the colour of its insert takes it, what has a colour of its own
+    //! keeps that.
+    void Colour (const ModelData_Instance& theInstance, uint32_t theColour)
+    {
+        if (theColour != DXFRM_Geometry::NoColour) {
+            ModelData_Instance anInstance = theInstance;
+            anInstance.SetAppearance (appearance (theColour));
+        }
+    }
+
+    //! The layers that hold parts, in the drawing's order (its table's, then as they came).
+    void AddTo (ModelData_Model& theModel) const
+    {
+        for (const auto& aLayer : myLayers) {
+            theModel.AddLayer (aLayer.second);
+        }
+    }
+
+private:
+    std::vector<ModelData_Point> points (const std::vector<double>& theValues, size_t theFrom, size_t theTo) const
+    {
+        std::vector<ModelData_Point> aPoints;
+        aPoints.reserve (theTo - theFrom);
+        for (size_t i = theFrom; i < theTo; ++i) {
+            aPoints.emplace_back (myMillimetres * theValues[3 * i], myMillimetres * theValues[3 * i + 1], myMillimetres * theValues[3 * i + 2]);
+        }
+        return aPoints;
+    }
+
+    ModelData_Appearance appearance (uint32_t theColour)
+    {
+        if (theColour == DXFRM_Geometry::NoColour) {
+            return ModelData_Appearance();
+        }
+        auto aFound = myAppearances.find (theColour);
+        if (aFound == myAppearances.end()) {
+            const ModelData_Color aColour (static_cast<int> ((theColour >> 16) & 255), static_cast<int> ((theColour >> 8) & 255),
+                                           static_cast<int> (theColour & 255));
+            aFound = myAppearances.emplace (theColour, ModelData_Appearance (aColour)).first;
+        }
+        return aFound->second;
+    }
+
+    ModelData_Layer& layer (const std::string& theName)
+    {
+        std::string aKey (theName);
+        std::transform (aKey.begin(), aKey.end(), aKey.begin(), [] (unsigned char c) { return static_cast<char> (std::toupper (c)); });
+        const DXFRM_Drawing::Layer* anEntry = myDrawing.FindLayer (theName);
+        const size_t anOrder = anEntry ? static_cast<size_t> (anEntry - myDrawing.Layers().data()) : myDrawing.Layers().size() + myLayers.size();
+        for (auto& aLayer : myLayers) {
+            if (aLayer.first.second == aKey) {
+                return aLayer.second;
+            }
+        }
+        ModelData_Layer aLayer (Base_UTF16String (anEntry ? anEntry->Name : theName));
+        aLayer.IsVisible() = !anEntry || anEntry->IsVisible;
+        return myLayers.emplace (std::make_pair (anOrder, aKey), aLayer).first->second;
+    }
+
+    const DXFRM_Drawing&                                         myDrawing;
+    double                                                       myMillimetres;
+    std::map<uint32_t, ModelData_Appearance>                     myAppearances;
+    std::map<std::pair<size_t, std::string>, ModelData_Layer>    myLayers; //!< by order and upper-case name
+};
 
 bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
 {
-    myFBX.reset (new FBX_ReaderImpl());
-    myFBX->TakeOuterParameters (myParameters, myProgressStatus);
-    // One read of the file serves the ACIS extraction and the importer.
+    myDrawing.reset();
+    myBlocks.clear();
+    mySolids = Solids();
+    // The drawing is read where the file is mapped; a file that cannot be
+    // mapped (a pipe) is read into memory.
     const Base_IFStream aMapped (thePath, true);
-    if (aMapped.IsOpen() && aMapped.MMapData()) {
-        const char* aData     = aMapped.MMapData();
-        size_t      aSize     = aMapped.MMapSize();
-        bool        isMapping = true;
-        // Pairs out of step, or a file cut short, read as other entities or
-        // none without a word from the importer: the whole entities before
-        // the fault are read, closed as a drawing, and the loss is told.
-        std::string aClosed;
-        if (FBXRM_AssimpReader::Recognize (aData, aSize) == FBXRM_AssimpReader::DXF) {
-            std::string  aFault;
-            const size_t aKept = DXFBase_PairChecker::Check (aData, aSize, aFault);
-            if (!aFault.empty()) {
-                VELTO_LOG_ERROR (aFault);
-                aClosed.reserve (aKept + 32);
-                aClosed.assign (aData, aKept);
-                aClosed += "  0\nENDSEC\n  0\nEOF\n";
-                aData     = aClosed.data();
-                aSize     = aClosed.size();
-                isMapping = false;
-            }
-        }
-        // What the inserts place is counted first: bounded by the file's
-        // size, whether it is held as copies or as instances.
-        const size_t aLimit = DXFBase_InsertCounter::Limit (aSize);
-        std::string  aFault;
-        myDrawing.reset();
-        myBlocks.clear();
-        if (DXFBase_InsertCounter::Count (aData, aSize, aLimit, &aFault) > aLimit) {
-            if (aFault.empty()) {
-                VELTO_LOG_ERROR ("DXF: the block inserts of the drawing expand to more than " << aLimit << " entities; the drawing is not read");
-            } else {
-                VELTO_LOG_ERROR ("DXF: " << aFault << "; the drawing is not read");
-            }
-            mySolids   = Solids();
-            myHasScene = false;
+    std::string         aRead;
+    const char*         aData = aMapped.IsOpen() ? aMapped.MMapData() : nullptr;
+    size_t              aSize = aData ? aMapped.MMapSize() : 0;
+    if (!aData) {
+        Base_IFStream aFile (thePath, false);
+        if (!aFile.IsOpen()) {
+            VELTO_LOG_ERROR ("DXF: the file cannot be opened");
             return false;
         }
-        // A corner the importer cannot hold as a number makes its whole
-        // mesh of the layer unusable: the importer gets the drawing without
-        // the entities that have one, and only they are lost.
-        std::string aFiltered;
-        size_t      aLeftOut = 0;
-        std::string aFirst;
-        if (DXFBase_CoordinateFilter::Filter (aData, aSize, FBXRM_AssimpReader::DrawingMillimetres (aData, aSize) * myParameters.Impl()->myLengthCoefficient,
-                                              aFiltered, aLeftOut, aFirst)) {
-            VELTO_LOG_ERROR ("DXF: " << aLeftOut << " face(s) or line(s) with a corner that is not a finite number or too large "
-                                        "to hold were left out; the first is the " << aFirst);
-            aData     = aFiltered.data();
-            aSize     = aFiltered.size();
-            isMapping = false;
-        }
-        // The model space is read without its inserts and the blocks apart,
-        // each block an insert reaches once, in its own coordinates.
-        myDrawing.reset (new DXFBase_Blocks (aData, aSize));
-        if (!myDrawing->Model().empty()) {
-            aData     = myDrawing->Model().data();
-            aSize     = myDrawing->Model().size();
-            isMapping = false;
-        }
-        // Solids of the model space only: those of blocks are placed by inserts.
-        const bool isACIS = readACIS (aData + myDrawing->EntitiesStart(), myDrawing->EntitiesEnd() - myDrawing->EntitiesStart(), mySolids);
-        // The solids are drawn in the drawing's unit, as its faces are.
-        const double aDrawingUnit = FBXRM_AssimpReader::DrawingMillimetres (aData, aSize);
-        for (double& aCoefficient : mySolids.myCoefficients) {
-            aCoefficient *= aDrawingUnit;
-        }
-        myMillimetres       = aDrawingUnit * myParameters.Impl()->myLengthCoefficient;
-        const bool isBlocks = readBlocks (aDrawingUnit);
-        // Embedded solids and placed blocks are 3D data: a drawing of them
-        // alone is read, and the importer's finding no faces or lines in
-        // its model space is no error.
-        myHasScene = myFBX->ReadData (aData, aSize, thePath, isMapping, !isACIS && !isBlocks);
-        return isACIS || isBlocks || myHasScene;
+        std::ostringstream aText;
+        aText << aFile.Stream().rdbuf();
+        aRead = aText.str();
+        aData = aRead.data();
+        aSize = aRead.size();
     }
-    // An empty file cannot be mapped, and a missing one fails in the importer with its message.
-    bool isACIS = false;
-    {
-        Base_IFStream aFile (thePath, false);
-        if (aFile.IsOpen()) {
-            isACIS = ReadFile (aFile.Stream());
+    if (aSize == 0) {
+        VELTO_LOG_ERROR ("DXF: the file is empty");
+        return false;
+    }
+    if (!DXF_ReaderImplTools::IsDrawing (aData, aSize)) {
+        VELTO_LOG_ERROR ("DXF: the file holds no drawing: it opens neither with a SECTION nor as a binary drawing (\"AutoCAD Binary DXF\")");
+        return false;
+    }
+    // Pairs out of step, or a file cut short, would read as other entities
+    // or none: the whole entities before the fault are read, and the loss
+    // is told.
+    std::string  aFault;
+    const size_t aKept = DXFBase_PairChecker::Check (aData, aSize, aFault);
+    if (!aFault.empty()) {
+        VELTO_LOG_ERROR (aFault);
+    }
+    // What the inserts place is counted first: bounded by the file's size,
+    // whether it is held as copies or as instances.
+    const size_t aLimit = DXFBase_InsertCounter::Limit (aKept);
+    if (DXFBase_InsertCounter::Count (aData, aKept, aLimit, &aFault) > aLimit) {
+        if (aFault.empty()) {
+            VELTO_LOG_ERROR ("DXF: the block inserts of the drawing expand to more than " << aLimit << " entities; the drawing is not read");
         } else {
-            mySolids = Solids();
+            VELTO_LOG_ERROR ("DXF: " << aFault << "; the drawing is not read");
+        }
+        return false;
+    }
+    const double aCoefficient = myParameters.Impl()->myLengthCoefficient;
+    myDrawing.reset (new DXFRM_Drawing (aData, aKept, aCoefficient, &DXF_ReaderImplTools::IsCancelled, &myProgressStatus));
+    if (myProgressStatus.WasCanceled()) {
+        myDrawing.reset();
+        return false;
+    }
+    const DXFRM_Drawing& aDrawing = *myDrawing;
+    if (!aDrawing.UnknownUnit().empty()) {
+        VELTO_LOG_WARNING ("DXF: the drawing unit ($INSUNITS) \"" << aDrawing.UnknownUnit().c_str() << "\" is not known; the drawing is read in millimetres");
+    }
+    if (aDrawing.LeftOut() > 0) {
+        VELTO_LOG_ERROR ("DXF: " << aDrawing.LeftOut() << " entities with a coordinate that is not a finite number or too large to hold were left "
+                                    "out; the first is the " << aDrawing.FirstLeftOut());
+    }
+    myMillimetres = aDrawing.Millimetres() * aCoefficient;
+    // The model space's solids, then those of each block an insert reaches.
+    const auto aSolids = [this, &aDrawing] (const DXFRM_Drawing::Space& theSpace, Solids& theTarget) {
+        for (const DXFRM_Drawing::Solid& aSolid : theSpace.Solids) {
+            if (!aSolid.Data.empty() && !myProgressStatus.WasCanceled() && readSolid (aSolid.Data.data(), aSolid.Data.size(), theTarget)) {
+                // The solids are drawn in the drawing's unit, as its faces are.
+                theTarget.myCoefficients.back() *= aDrawing.Millimetres();
+            }
+        }
+    };
+    aSolids (aDrawing.Model(), mySolids);
+    myBlocks.resize (aDrawing.Blocks().size());
+    std::vector<char> isReached (myBlocks.size(), 0);
+    DXF_ReaderImplTools::Reached (aDrawing, aDrawing.Model().Inserts, isReached);
+    // What is not read, and what is read as an approximation, of the
+    // model space and the blocks it places.
+    std::map<std::string, size_t> anUnread = aDrawing.Model().Unread, aCurves = aDrawing.Model().Curves;
+    bool                          isData   = !aDrawing.Model().Geometry.IsEmpty() || !mySolids.myReaders.empty();
+    size_t                        anEmpty  = 0;
+    const auto aCount = [&anEmpty] (const DXFRM_Drawing::Space& theSpace) {
+        anEmpty += static_cast<size_t> (std::count_if (theSpace.Solids.begin(), theSpace.Solids.end(),
+                                                       [] (const DXFRM_Drawing::Solid& theSolid) { return theSolid.Data.empty(); }));
+    };
+    aCount (aDrawing.Model());
+    for (size_t i = 0; i < myBlocks.size(); ++i) {
+        if (!isReached[i]) {
+            continue;
+        }
+        const DXFRM_Drawing::Block& aSource = aDrawing.Blocks()[i];
+        myBlocks[i].myIsRead                = true;
+        aSolids (aSource, myBlocks[i].mySolids);
+        aCount (aSource);
+        isData = isData || !aSource.Geometry.IsEmpty() || !myBlocks[i].mySolids.myReaders.empty();
+        for (const auto& anItem : aSource.Unread) {
+            anUnread[anItem.first] += anItem.second;
+        }
+        for (const auto& anItem : aSource.Curves) {
+            aCurves[anItem.first] += anItem.second;
         }
     }
-    myHasScene = myFBX->ReadFile (thePath);
-    return isACIS || myHasScene;
+    if (!isData) {
+        std::string aWhy;
+        if (!anUnread.empty()) {
+            aWhy = "its entities are of kinds not read: " + DXF_ReaderImplTools::Listed (anUnread);
+        }
+        if (aDrawing.PaperEntities() > 0) {
+            aWhy += (aWhy.empty() ? "" : "; ") + std::to_string (aDrawing.PaperEntities()) + " of its entities are in the paper space, which is not read";
+        }
+        if (aWhy.empty()) {
+            aWhy = "its model space draws nothing";
+        }
+        VELTO_LOG_ERROR ("DXF: this file contains no 3d data" << (aWhy.empty() ? std::string() : " (" + aWhy + ")"));
+        myDrawing.reset();
+        return false;
+    }
+    if (!anUnread.empty()) {
+        VELTO_LOG_WARNING ("DXF: entities of kinds not read are left out: " << DXF_ReaderImplTools::Listed (anUnread));
+    }
+    if (!aCurves.empty()) {
+        VELTO_LOG_WARNING ("DXF: curves are read as polylines: " << DXF_ReaderImplTools::Listed (aCurves) << " (chords within "
+                                                                 << 100.0 * DXFRM_Curves::RelativeDeviation() << " % of an arc's radius, splines "
+                                                                 << DXFRM_Curves::PointsPerSpan() << " points a degree of each span)");
+    }
+    if (aDrawing.CoarseCurves() > 0) {
+        VELTO_LOG_WARNING ("DXF: the drawing's curves need more points than its size bounds; " << aDrawing.CoarseCurves()
+                                                                                               << " curves get one chord per quarter turn");
+    }
+    if (aDrawing.BadSplines() > 0) {
+        VELTO_LOG_ERROR ("DXF: " << aDrawing.BadSplines() << " SPLINE entities whose knots do not fit their degree and control points are left out");
+    }
+    if (anEmpty > 0) {
+        VELTO_LOG_WARNING ("DXF: " << anEmpty << " embedded ACIS solids hold no data, nor does the drawing's ACDSDATA section for them");
+    }
+    return true;
 }
 
 bool DXF_ReaderImpl::ReadFile (std::istream& theStream)
@@ -247,32 +383,57 @@ bool DXF_ReaderImpl::readSolids (std::istream& theStream, Solids& theSolids)
         return false;
     }
     const DXFRM_ACISExtractor anExtractor;
-    for (std::string aText = anExtractor.Extract (theStream); !aText.empty(); aText = anExtractor.Extract (theStream)) {
-        // The ACIS layer's tables are set up with the first solid found:
-        // most drawings hold none, and need not pay for them.
-        DXFBase_Helper::InitStatic();
-        std::unique_ptr<ACIS_Reader_Private> aReader (new ACIS_Reader_Private());
-        handOver (*aReader, 1.0);
-        bool isRead = false;
-        try {
-            isRead = aReader->ReadMemory (aText.data(), aText.size());
-        } catch (const BaseError_UnsupportedVersion&) {
-            // One solid of a version the reader does not take costs that
-            // solid, not the drawing's other solids and faces.
-            isRead = false;
-        }
-        if (isRead) {
-            // The data's own unit, as the ACIS reader took it.
-            theSolids.myCoefficients.push_back (aReader->Parameters().Impl()->myLengthCoefficient);
-            theSolids.myReaders.push_back (std::move (aReader));
-        } else {
-            VELTO_LOG_WARNING ("DXF: an embedded ACIS solid could not be read");
-        }
-        if (myProgressStatus.WasCanceled()) {
-            break;
-        }
+    for (std::string aText = anExtractor.Extract (theStream); !aText.empty() && !myProgressStatus.WasCanceled();
+         aText = anExtractor.Extract (theStream)) {
+        readSolid (aText.data(), aText.size(), theSolids);
     }
     return !theSolids.myReaders.empty();
+}
+
+bool DXF_ReaderImpl::readSolid (const char* theData, size_t theSize, Solids& theSolids)
+{
+    // The ACIS layer's tables are set up with the first solid found: most
+    // drawings hold none, and need not pay for them.
+    DXFBase_Helper::InitStatic();
+    // Binary data of R2013 and later opens as the modeller of those
+    // versions writes it; the records after are those of any SAB file, and
+    // those of its versions past 21800 (22300 of R2018) are 21800's.
+    static const char THE_ASM[] = "ASM BinaryFile4";
+    const size_t      aSignature = sizeof (THE_ASM) - 1;
+    std::string       anOwn;
+    if (theSize >= aSignature + 4 && std::memcmp (theData, THE_ASM, aSignature) == 0) {
+        anOwn.assign (theData, theSize);
+        anOwn.replace (0, aSignature, "ACIS BinaryFile");
+        int32_t aVersion = 0;
+        for (int k = 3; k >= 0; --k) {
+            aVersion = static_cast<int32_t> ((static_cast<uint32_t> (aVersion) << 8) | static_cast<unsigned char> (anOwn[aSignature + k]));
+        }
+        if (aVersion > 21800) {
+            const uint32_t aKnown = 21800;
+            for (int k = 0; k < 4; ++k) {
+                anOwn[aSignature + k] = static_cast<char> ((aKnown >> (8 * k)) & 255);
+            }
+        }
+        theData = anOwn.data();
+    }
+    std::unique_ptr<ACIS_Reader_Private> aReader (new ACIS_Reader_Private());
+    handOver (*aReader, 1.0);
+    bool isRead = false;
+    try {
+        isRead = aReader->ReadMemory (theData, theSize);
+    } catch (const BaseError_UnsupportedVersion&) {
+        // One solid of a version the reader does not take costs that
+        // solid, not the drawing's other solids and faces.
+        isRead = false;
+    }
+    if (!isRead) {
+        VELTO_LOG_WARNING ("DXF: an embedded ACIS solid could not be read");
+        return false;
+    }
+    // The data's own unit, as the ACIS reader took it.
+    theSolids.myCoefficients.push_back (aReader->Parameters().Impl()->myLengthCoefficient);
+    theSolids.myReaders.push_back (std::move (aReader));
+    return true;
 }
 
 bool DXF_ReaderImpl::transferSolids (Solids& theSolids, ModelData_Model& theModel)
@@ -399,36 +560,36 @@ ModelData_SceneGraphElement Stretched (const ModelData_SceneGraphElement& theEle
 
 } // namespace DXF_ReaderImplTools
 
-void DXF_ReaderImpl::place (const DXFBase_Blocks::Insert&    theInsert,
+void DXF_ReaderImpl::place (const DXFBase_Insert&             theInsert,
                             ModelData_Assembly&              theOwner,
                             std::vector<ModelData_Assembly>& theBuilt,
                             std::vector<char>&               theState,
-                            bool&                            theIsSolid)
+                            bool&                            theIsSolid,
+                            Layers&                          theLayers)
 {
-    if (theInsert.Block == DXFBase_Blocks::NoBlock || myProgressStatus.WasCanceled()) {
+    if (theInsert.Block == DXFBase_Insert::NoBlock || myProgressStatus.WasCanceled()) {
         return;
     }
-    const size_t                  anIndex = theInsert.Block;
-    const DXFBase_Blocks::Block& aSource = myDrawing->Blocks()[anIndex];
+    const size_t                anIndex = theInsert.Block;
+    const DXFRM_Drawing::Block& aSource = myDrawing->Blocks()[anIndex];
     if (!theState[anIndex]) {
         // Once per block, however many inserts place it: its solids and
         // faces, then the blocks it inserts, each placed in it.
         theState[anIndex] = 1;
         ModelData_Assembly anAssembly (Base_UTF16String (aSource.Name.c_str()));
         Block&             aBlock = myBlocks[anIndex];
-        ModelData_Model    aRead;
         if (aBlock.myIsRead) {
+            ModelData_Model aRead;
             theIsSolid = transferSolids (aBlock.mySolids, aRead) || theIsSolid;
-            if (aBlock.myHasScene) {
-                aBlock.myFBX->TakeOuterParameters (myParameters, myProgressStatus);
-                aBlock.myFBX->Transfer (aRead);
+            for (ModelData_Model::ElementIterator anIt (aRead); anIt.HasNext();) {
+                anAssembly.AddInstance (anIt.Next());
+            }
+            for (const ModelData_Part& aPart : theLayers.Parts (aSource.Geometry)) {
+                anAssembly.AddInstance (aPart);
             }
         }
-        for (ModelData_Model::ElementIterator anIt (aRead); anIt.HasNext();) {
-            anAssembly.AddInstance (anIt.Next());
-        }
-        for (const DXFBase_Blocks::Insert& aNested : aSource.Inserts) {
-            place (aNested, anAssembly, theBuilt, theState, theIsSolid);
+        for (const DXFBase_Insert& aNested : aSource.Inserts) {
+            place (aNested, anAssembly, theBuilt, theState, theIsSolid, theLayers);
         }
         theBuilt[anIndex] = anAssembly;
     }
@@ -464,7 +625,7 @@ void DXF_ReaderImpl::place (const DXFBase_Blocks::Insert&    theInsert,
             }
             gp_Trsf aTrsf;
             if (DXF_ReaderImplTools::Similarity (aMatrix, aTrsf)) {
-                theOwner.AddInstance (aPlaced, ModelData_Transformation (aTrsf), aName);
+                theLayers.Colour (theOwner.AddInstance (aPlaced, ModelData_Transformation (aTrsf), aName), theInsert.Colour);
                 continue;
             }
             // Unequal scales: a copy of the block with its shapes scaled.
@@ -475,24 +636,33 @@ void DXF_ReaderImpl::place (const DXFBase_Blocks::Insert&    theInsert,
                 }
             }
             aGTrsf.SetTranslationPart (gp_XYZ (aMatrix[3], aMatrix[7], aMatrix[11]));
-            theOwner.AddInstance (DXF_ReaderImplTools::Stretched (aPlaced, aGTrsf), aName);
+            theLayers.Colour (theOwner.AddInstance (DXF_ReaderImplTools::Stretched (aPlaced, aGTrsf), aName), theInsert.Colour);
         }
     }
 }
 
 bool DXF_ReaderImpl::Transfer (ModelData_Model& theModel)
 {
+    if (!myDrawing) {
+        // A stream gives the solids alone.
+        const bool isSolid = transferSolids (mySolids, theModel);
+        if (isSolid) {
+            ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
+        }
+        return isSolid;
+    }
     // The import's last step runs over the whole model: once after the last
     // solid, not once per solid (a drawing of thousands of solids).
-    bool isSolid = transferSolids (mySolids, theModel);
-    bool isDone  = isSolid;
-    if (myDrawing && !myDrawing->ModelInserts().empty()) {
+    bool   isSolid = transferSolids (mySolids, theModel);
+    bool   isDone  = isSolid;
+    Layers aLayers (*myDrawing, myMillimetres);
+    if (!myDrawing->Model().Inserts.empty()) {
         // One assembly per block, shared by the instances that place it.
         std::vector<ModelData_Assembly> aBuilt (myBlocks.size());
         std::vector<char>               aState (myBlocks.size(), 0);
         ModelData_Assembly              aModelSpace (Base_UTF16String ("INSERT"));
-        for (const DXFBase_Blocks::Insert& anInsert : myDrawing->ModelInserts()) {
-            place (anInsert, aModelSpace, aBuilt, aState, isSolid);
+        for (const DXFBase_Insert& anInsert : myDrawing->Model().Inserts) {
+            place (anInsert, aModelSpace, aBuilt, aState, isSolid, aLayers);
         }
         if (aModelSpace.NumberOfInstances() > 0) {
             theModel.AddRoot (aModelSpace);
@@ -502,10 +672,11 @@ bool DXF_ReaderImpl::Transfer (ModelData_Model& theModel)
     if (isSolid) {
         ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
     }
-    if (myHasScene) {
-        myFBX->TakeOuterParameters (myParameters, myProgressStatus);
-        isDone = myFBX->Transfer (theModel) || isDone;
+    for (const ModelData_Part& aPart : aLayers.Parts (myDrawing->Model().Geometry)) {
+        theModel.AddRoot (aPart);
+        isDone = true;
     }
+    aLayers.AddTo (theModel);
     return isDone;
 }
 

@@ -11,7 +11,7 @@ namespace velto {
 class VELTO_EXPORT DXF_Writer : public Base_Writer
 {
 public:
-    //! A writer with default parameters (centimetres).
+    //! A writer with default parameters (millimetres).
     DXF_Writer();
 
     const DXF_WriterParameters& Parameters() const;

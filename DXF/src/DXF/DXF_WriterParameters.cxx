@@ -12,7 +12,9 @@ DXF_WriterParametersImpl::DXF_WriterParametersImpl()
 DXF_WriterParameters::DXF_WriterParameters()
 : Base_WriterParameters (new internal::DXF_WriterParametersImpl())
 {
-    LengthUnit() = Base_LU_Centimeter;
+    // R12 has no unit variable: its readers take the numbers as they stand,
+    // and most take them for millimetres, the model's own unit.
+    LengthUnit() = Base_LU_Millimeter;
 }
 
 } // namespace velto

@@ -20,7 +20,7 @@ public:
 class VELTO_EXPORT DXF_WriterParameters : public Base_WriterParameters
 {
 public:
-    //! Lengths in centimetres.
+    //! Lengths in millimetres.
     DXF_WriterParameters();
 };
 

@@ -1,6 +1,6 @@
 #include <DXFBase_InsertCounter.hxx>
 
-#include <DXFBase_Blocks.hxx>
+#include <DXFBase_Insert.hxx>
 #include <DXFBase_PairReader.hxx>
 
 #include <algorithm>
@@ -128,9 +128,9 @@ size_t DXFBase_InsertCounter::Count (const char* theData, size_t theSize, size_t
     bool               isSectionName = false, isBlockHeader = false;
     DXFBase_PairReader aPairs (theData, theSize);
     while (aPairs.Next()) {
-        const std::string& aCode  = aPairs.Code();
-        const std::string& aValue = aPairs.Value();
-        if (aCode == "0") {
+        const int              aCode  = aPairs.GroupCode();
+        const std::string_view aValue = aPairs.Value();
+        if (aCode == 0) {
             anItem        = nullptr;
             isSectionName = aValue == "SECTION";
             isBlockHeader = false;
@@ -151,24 +151,24 @@ size_t DXFBase_InsertCounter::Count (const char* theData, size_t theSize, size_t
             }
             continue;
         }
-        if (isSectionName && aCode == "2") {
-            aSection      = aValue;
+        if (isSectionName && aCode == 2) {
+            aSection      = std::string (aValue);
             isSectionName = false;
             anOwner       = aSection == "ENTITIES" ? &aModel : nullptr;
             continue;
         }
-        if (isBlockHeader && aCode == "2") {
-            aBlockName         = DXFBase_InsertCounter_Upper (aValue);
-            aNames[aBlockName] = aValue;
+        if (isBlockHeader && aCode == 2) {
+            aBlockName         = DXFBase_InsertCounter_Upper (std::string (aValue));
+            aNames[aBlockName] = std::string (aValue);
             anOwner    = &aBlocks[aBlockName];
             anOwner->clear();
             isBlockHeader = false;
             continue;
         }
-        if (anItem && aCode == "2") {
-            anItem->Block = DXFBase_InsertCounter_Upper (aValue);
-        } else if (anItem && (aCode == "70" || aCode == "71")) {
-            anItem->Copies[aCode == "70" ? 0 : 1] = std::max<size_t> (DXFBase_Blocks::Copies (aValue, theLimit), 1);
+        if (anItem && aCode == 2) {
+            anItem->Block = DXFBase_InsertCounter_Upper (std::string (aValue));
+        } else if (anItem && (aCode == 70 || aCode == 71)) {
+            anItem->Copies[aCode == 70 ? 0 : 1] = std::max<size_t> (DXFBase_Insert::Copies (aValue, theLimit), 1);
         }
     }
     // Only the inserts of the model: its other entities are in the file.

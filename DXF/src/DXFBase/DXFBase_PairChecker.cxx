@@ -15,11 +15,12 @@ size_t DXFBase_PairChecker::Check (const char* theData, size_t theSize, std::str
     if (!theData || theSize == 0) {
         return theSize;
     }
-    // What the importer skips before the first pair; the lines skipped still
-    // count for the line numbers told.
-    size_t aStart = theSize >= 3 && std::memcmp (theData, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
-    size_t aLines = 0;
-    while (aStart < theSize && std::isspace (static_cast<unsigned char> (theData[aStart]))) {
+    // What the reader skips before the first pair of a text drawing; the
+    // lines skipped still count for the line numbers told.
+    const bool isBinary = DXFBase_PairReader::IsBinary (theData, theSize);
+    size_t     aStart   = !isBinary && theSize >= 3 && std::memcmp (theData, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    size_t     aLines   = 0;
+    while (!isBinary && aStart < theSize && std::isspace (static_cast<unsigned char> (theData[aStart]))) {
         aLines += theData[aStart] == '\n' ? 1 : 0;
         ++aStart;
     }
@@ -29,10 +30,10 @@ size_t DXFBase_PairChecker::Check (const char* theData, size_t theSize, std::str
     while (aPairs.Next()) {
         const int aCode = aPairs.GroupCode();
         if (aCode < 0 || aCode > MaxGroupCode) {
-            std::string aText = aPairs.Code().substr (0, 40);
+            std::string aText (aPairs.Code().substr (0, 40));
             std::replace_if (aText.begin(), aText.end(), [] (char c) { return static_cast<unsigned char> (c) < 0x20; }, '?');
-            theMessage = "DXF: line " + std::to_string (aLines + aPairs.Line()) + " holds no group code (\"" + aText
-                       + "\"): the rest of the drawing is left out";
+            const std::string aPlace = isBinary ? aPairs.Place() : "line " + std::to_string (aLines + aPairs.Line());
+            theMessage = "DXF: " + aPlace + " holds no group code (\"" + aText + "\"): the rest of the drawing is left out";
             return aWhole;
         }
         aLast = aLines + aPairs.Line() + 1;
@@ -42,6 +43,10 @@ size_t DXFBase_PairChecker::Check (const char* theData, size_t theSize, std::str
             }
             aWhole = aStart + aPairs.Start();
         }
+    }
+    if (isBinary) {
+        theMessage = "DXF: the binary drawing ends without EOF at byte " + std::to_string (aPairs.Start()) + ": the file is cut short";
+        return aWhole;
     }
     // A group code without its value is the last line of a file cut short
     // too; a 0 there still ends the entity before it.

@@ -5,52 +5,90 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace velto {
 namespace internal {
 
-//! The group code and value pairs of a drawing's text, one line each with
-//! the blanks around it (and a carriage return) removed; knows where each
-//! pair starts and its line.
+//! The group code and value pairs of a drawing, text or binary, read in
+//! place: no value is copied but those of a binary drawing, which are made
+//! text (numbers in shortest round-trip form, binary chunks in hexadecimal
+//! digits, as a text drawing writes them).
+//! A text drawing holds one line each, the blanks around it (and a carriage
+//! return) removed; a binary one ("AutoCAD Binary DXF" and its two control
+//! bytes) holds codes of one byte up to R12 (255 then two bytes for a larger
+//! one) and of two bytes from R13, each value of the type its code has.
 class VELTO_EXPORT DXFBase_PairReader
 {
 public:
-    DXFBase_PairReader (const char* theData, size_t theSize) : myData (theData), myPos (theData), myEnd (theData + theSize) {}
+    //! The bytes that open a binary drawing.
+    static constexpr std::string_view BinarySentinel() { return std::string_view ("AutoCAD Binary DXF\r\n\x1a\0", 22); }
 
-    //! Reads the next pair; false at the end of the text.
-    bool Next()
-    {
-        myStart = static_cast<size_t> (myPos - myData);
-        myLine  = myNextLine;
-        return line (myCode) && line (myValue);
-    }
+    //! Whether theData opens with the binary sentinel.
+    static bool IsBinary (const char* theData, size_t theSize);
 
-    const std::string& Code() const { return myCode; }
-    const std::string& Value() const { return myValue; }
+    DXFBase_PairReader (const char* theData, size_t theSize);
+
+    //! Reads the next pair; false at the end of the drawing, and at a pair a
+    //! binary drawing cuts short (IsCut() then tells it).
+    bool Next();
 
     //! The group code as a number, -1 for a line that is none.
-    int GroupCode() const;
+    int GroupCode() const { return myCode; }
 
-    //! Where the pair read last starts, in bytes from the text's start.
+    //! The group code's line as written (text drawings; the code's digits in
+    //! a binary one).
+    std::string_view Code() const { return myCodeText; }
+
+    //! The value, blanks around it removed.
+    std::string_view Value() const { return myValue; }
+
+    //! The value's line as written, only a carriage return at its end
+    //! removed (the value itself in a binary drawing).
+    std::string_view RawValue() const { return myRawValue; }
+
+    //! Where the pair read last starts, in bytes from the drawing's start.
     size_t Start() const { return myStart; }
 
-    //! The line of the pair's group code, from 1.
+    //! The line of the pair's group code, from 1; in a binary drawing the
+    //! number of the pair, as many lines as a text drawing would take
+    //! before it.
     size_t Line() const { return myLine; }
+
+    //! Where the pair read last is, for messages: "line N", or "byte N" of a
+    //! binary drawing.
+    std::string Place() const;
 
     //! Where the next pair starts.
     size_t Position() const { return static_cast<size_t> (myPos - myData); }
 
-private:
-    bool line (std::string& theLine);
+    //! Whether the drawing is binary.
+    bool IsBinary() const { return myIsBinary; }
 
-    const char* myData;
-    const char* myPos;
-    const char* myEnd;
-    size_t      myStart    = 0;
-    size_t      myLine     = 0;
-    size_t      myNextLine = 1;
-    std::string myCode;
-    std::string myValue;
+    //! Whether the last Next() met a group code of a binary drawing whose
+    //! value the drawing cuts short.
+    bool IsCut() const { return myIsCut; }
+
+private:
+    bool nextText();
+    bool nextBinary();
+    bool line (std::string_view& theLine, std::string_view& theRaw);
+
+    const char*      myData;
+    const char*      myPos;
+    const char*      myEnd;
+    size_t           myStart    = 0;
+    size_t           myLine     = 0;
+    size_t           myNextLine = 1;
+    int              myCode     = -1;
+    std::string_view myCodeText;
+    std::string_view myValue;
+    std::string_view myRawValue;
+    bool             myIsBinary  = false;
+    bool             myIsR12     = true; //!< a binary drawing of one-byte codes
+    bool             myIsCut     = false;
+    std::string      myCodeBuffer;  //!< binary: the code's digits
+    std::string      myValueBuffer; //!< binary: the value as text
 };
 
 } // namespace internal

@@ -1,6 +1,7 @@
 // DXF drawings read through assimp's importer and the ACIS reader, and
 // models written as DXF, checked against assimp and ezdxf.
 
+#include <DXFTest_Oracle.hxx>
 #include <FBXAssimp.hxx>
 #include <FBXModelTest.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
@@ -43,41 +44,8 @@ ModelData_Model Read (const std::string& thePath, bool* theIsRead = nullptr)
     return ReadModel<DXF_Reader> (thePath, theIsRead);
 }
 
-//! Runs the ezdxf oracle with Debian's interpreter (the one that sees
-//! python3-ezdxf); a missing ezdxf fails with its message.
-::testing::AssertionResult RunOracle (const std::string& theArguments, std::string& theOutput)
-{
-    const char*       aTests  = std::getenv ("VELTO_TESTS_DIR");
-    const std::string aScript = std::string (aTests && *aTests ? aTests : "DXF/tests") + "/oracle/dxf_oracle.py";
-    const std::string anOut   = VeltoTest::TempDir() + "/oracle.out";
-    const std::string anErr   = VeltoTest::TempDir() + "/oracle.err";
-    const std::string aCommand = "/usr/bin/python3 '" + aScript + "' " + theArguments + " > '" + anOut + "' 2> '" + anErr + "'";
-    const int         aStatus  = std::system (aCommand.c_str());
-    theOutput                  = FileBytes (anOut);
-    if (aStatus != 0) {
-        return ::testing::AssertionFailure() << "the ezdxf oracle failed (" << aCommand
-                                             << "; python3-ezdxf comes with scripts/install-deps.sh): " << FileBytes (anErr);
-    }
-    return ::testing::AssertionSuccess();
-}
-
-//! "key value..." lines of the oracle by key.
-std::map<std::string, std::vector<double> > Lines (const std::string& theOutput)
-{
-    std::map<std::string, std::vector<double> > aLines;
-    std::istringstream                           aText (theOutput);
-    std::string                                  aLine;
-    while (std::getline (aText, aLine)) {
-        std::istringstream aWords (aLine);
-        std::string        aKey;
-        aWords >> aKey;
-        std::vector<double>& aValues = aLines[aKey];
-        for (double aValue; aWords >> aValue;) {
-            aValues.push_back (aValue);
-        }
-    }
-    return aLines;
-}
+using DXFTest::Lines;
+using DXFTest::RunOracle;
 
 //! The model's box against the drawing's box of theBox (min x y z, max
 //! x y z), drawing units times theMillimetres.
@@ -212,14 +180,6 @@ TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
             ExpectBox (anExtent, aCounts["3DFACE-box"], 1.0);
         }
     }
-    // Drawings without 3D data are refused, as assimp refuses them.
-    for (const char* aName : { "dxf/colors.dxf" }) {
-        SCOPED_TRACE (aName);
-        EXPECT_FALSE (FBXAssimp::Read (VeltoTest::DataPath (aName), false).myIsRead);
-        bool isRead = true;
-        Read (VeltoTest::DataPath (aName), &isRead);
-        EXPECT_FALSE (isRead);
-    }
 }
 
 // Light-weight polylines are lines where ezdxf puts them in the world:
@@ -261,11 +221,11 @@ TEST (DXF_ReadWriteTest, PolylinesAreLinesInTheWorld)
     ExpectBox (anExtent, aDrawn["LWPOLYLINE-box"], 1.0);
 }
 
-// A corner the importer cannot hold as a number (NaN, an infinity, a value
-// beyond the single precision it holds corners in) or one beyond any
-// model's size costs its face or line only, with one WARNING naming the
-// first; the layer's other faces stay, and every number of the model is
-// finite. Finite values within it are kept as they are.
+// A corner that is no number (NaN, an infinity, a value past a double) or
+// one beyond any model's size costs its face or line only, with one ERROR
+// naming the first; the layer's other faces stay, and every number of the
+// model is finite. Finite values within it are kept as they are, in double
+// precision.
 TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
 {
     const auto aFace = [] (const std::string& theHandle, const std::string& theX, const std::string& theY) {
@@ -283,8 +243,8 @@ TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
     } THE_CASES[] = {
         { "nan", false, "is not a finite number" },       { "NaN", false, "is not a finite number" },
         { "inf", false, "is not a finite number" },       { "-inf", false, "is not a finite number" },
-        { "1e308", false, "is too large to hold in single precision" },
-        { "1e39", false, "is too large to hold in single precision" },
+        { "1e308", false, "is beyond any model's size" },
+        { "1e39", false, "is beyond any model's size" },
         { "1e400", false, "is too large to hold" },
         // Beyond any model's size (1e13 m) in the drawing's millimetres,
         // and within it.
@@ -309,13 +269,13 @@ TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
             EXPECT_TRUE (std::isfinite (anExtent.Min (k)) && std::isfinite (anExtent.Max (k))) << "axis " << k;
         }
         if (aCase.myIsKept) {
-            // The drawing's y, in the importer's single precision.
-            const double aY     = double (float (std::atof (aCase.myValue)));
+            // The drawing's y, as written.
+            const double aY     = std::atof (aCase.myValue);
             const double aFound = aY > 0 ? anExtent.Max (1) : anExtent.Min (1);
             EXPECT_NEAR (aFound, aY, 1e-6 * std::abs (aY));
             EXPECT_EQ (aLog.Count ("left out"), 0u) << aLog.All();
         } else {
-            EXPECT_EQ (aLog.Count ("DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left "
+            EXPECT_EQ (aLog.Count ("DXF: 2 entities with a coordinate that is not a finite number or too large to hold were left "
                                    "out; the first is the 3DFACE of handle 1B on line 35 (group code 22: \""
                                    + std::string (aCase.myValue) + "\" " + aCase.myWhy + ")"),
                       1u)
@@ -325,10 +285,9 @@ TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
     }
 }
 
-// A polyline's vertices are indexed by its faces: one that cannot be held
-// costs the whole polyline. LWPOLYLINE points are read in double precision,
-// so 1e308 is no fault of precision there, but it is beyond any model's
-// size, as 1e17 mm is in both; 2^53 mm is within it.
+// A vertex that cannot be held costs the whole polyline: 1e308 and 1e17 mm
+// are beyond any model's size; 2^53 mm is within it. Every segment of the
+// others stays: a 3D polyline of 4 vertices is 3 segments.
 TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
 {
     const auto aPolyline = [] (const std::string& theHandle, const std::string& theY) {
@@ -349,11 +308,11 @@ TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
         const char* myLog;
         double      myLargest; //!< the largest |y| read
     } THE_CASES[] = {
-        { "3", 2 + 2, nullptr, 3.0 },
-        { "nan", 0, "DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"nan\" is not a finite number)", 2.0 },
-        { "1e308", 0, "DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"1e308\" is too large to hold in single precision)", 2.0 },
-        { "1e17", 0, "DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"1e17\" is beyond any model's size)", 2.0 },
-        { "9007199254740992", 2 + 2, nullptr, 9007199254740992.0 },
+        { "3", 3 + 2, nullptr, 3.0 },
+        { "nan", 0, "DXF: 2 entities with a coordinate that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"nan\" is not a finite number)", 2.0 },
+        { "1e308", 0, "DXF: 2 entities with a coordinate that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"1e308\" is beyond any model's size)", 2.0 },
+        { "1e17", 0, "DXF: 2 entities with a coordinate that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"1e17\" is beyond any model's size)", 2.0 },
+        { "9007199254740992", 3 + 2, nullptr, 9007199254740992.0 },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myValue);
@@ -365,7 +324,7 @@ TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
         bool                  isRead = false;
         const ModelData_Model aModel = Read (aPath, &isRead);
         ASSERT_TRUE (isRead) << aLog.All();
-        EXPECT_EQ (Segments (aModel), 2 + 2 + aCase.mySegments) << aLog.All();
+        EXPECT_EQ (Segments (aModel), 3 + 2 + aCase.mySegments) << aLog.All();
         double aLargest = 0.0;
         for (const Occurrence& anOccurrence : Occurrences (aModel)) {
             for (const ModelData_PolyVertexSet& aSet : Sets (anOccurrence.myPart)) {
@@ -547,23 +506,34 @@ TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
     EXPECT_EQ (Volumes (aRest).size(), 2u);
 }
 
-// A drawing without faces or lines is refused with one ERROR that names
-// the format once; one whose only 3D data is embedded solids is read
-// without it.
+// A drawing whose model space draws nothing the reader reads is refused
+// with one ERROR that names the format once and says why: its entities are
+// of kinds not read, or in the paper space, or there are none. One whose
+// only 3D data is embedded solids is read without it.
 TEST (DXF_ReadWriteTest, NoThreeDDataIsToldOnlyWithoutSolids)
 {
     const std::string aFolder = VeltoTest::TempDir() + "/fixtures";
     std::string       anOutput;
     ASSERT_TRUE (RunOracle ("fixtures '" + aFolder + "'", anOutput));
+    const auto aDrawing = [] (const char* theName, const std::string& theEntities) {
+        const std::string aPath = VeltoTest::TempDir() + "/" + theName;
+        std::ofstream (aPath, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n" << theEntities << "  0\nENDSEC\n  0\nEOF\n";
+        return aPath;
+    };
+    const std::string aText = "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\nabc\n";
+    const std::string aLine = "  0\nLINE\n  8\n0\n 67\n1\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n";
     const struct
     {
         std::string myPath;
         bool        myIsRead;
-        size_t      myNoData;
+        const char* myWhy; //!< what the ERROR says after "no 3d data"
     } THE_CASES[] = {
-        { VeltoTest::DataPath ("dxf/colors.dxf"), false, 1 },
-        { aFolder + "/cube.dxf", true, 0 },
-        { aFolder + "/two.dxf", true, 0 },
+        { aDrawing ("text.dxf", aText + aText), false, " (its entities are of kinds not read: 2 TEXT)" },
+        { aDrawing ("paper.dxf", aText + aLine), false,
+          " (its entities are of kinds not read: 1 TEXT; 1 of its entities are in the paper space, which is not read)" },
+        { aDrawing ("none.dxf", ""), false, " (its model space draws nothing)" },
+        { aFolder + "/cube.dxf", true, nullptr },
+        { aFolder + "/two.dxf", true, nullptr },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myPath);
@@ -571,8 +541,10 @@ TEST (DXF_ReadWriteTest, NoThreeDDataIsToldOnlyWithoutSolids)
         bool                  isRead = !aCase.myIsRead;
         const ModelData_Model aModel = Read (aCase.myPath, &isRead);
         EXPECT_EQ (isRead, aCase.myIsRead);
-        EXPECT_EQ (aLog.Count ("no 3d data"), aCase.myNoData) << aLog.All();
-        EXPECT_EQ (aLog.Count ("ERROR - DXF: this file contains no 3d data"), aCase.myNoData) << aLog.All();
+        EXPECT_EQ (aLog.Count ("no 3d data"), aCase.myWhy ? 1u : 0u) << aLog.All();
+        if (aCase.myWhy) {
+            EXPECT_EQ (aLog.Count ("ERROR - DXF: this file contains no 3d data" + std::string (aCase.myWhy)), 1u) << aLog.All();
+        }
         EXPECT_EQ (aLog.Count ("DXF: DXF:"), 0u) << aLog.All();
     }
 }
@@ -598,11 +570,13 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
     ASSERT_TRUE (FBXTest::RunNodeOracle ("DXF", FBXTest::TestsDir() + "/oracle/dxf_parser_oracle.mjs", aPath, aParsed));
     EXPECT_EQ (Lines (aParsed)["3DFACE"], std::vector<double> { double (anOrigin.myTriangles) }) << aParsed;
 
-    // Centimetres by default, declared so, and the faces where the model has
-    // them: ezdxf finds the box a tenth of the model's millimetres, z up.
-    EXPECT_EQ (aCounts.at ("$INSUNITS"), std::vector<double> { 5.0 });
+    // Millimetres by default, declared so (R12 has no unit variable: a
+    // reader of R12 takes the numbers as they stand), and the faces where
+    // the model has them: ezdxf finds the box of the model's millimetres
+    // as written, z up.
+    EXPECT_EQ (aCounts.at ("$INSUNITS"), std::vector<double> { 4.0 });
     EXPECT_EQ (aCounts.at ("$MEASUREMENT"), std::vector<double> { 1.0 });
-    ExpectBox (anOrigin, aCounts.at ("3DFACE-box"), 10.0);
+    ExpectBox (anOrigin, aCounts.at ("3DFACE-box"), 1.0);
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
     ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
     EXPECT_EQ (aTheirs.myTriangles, anOrigin.myTriangles);
@@ -614,7 +588,7 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
 
 // The drawing's unit ($INSUNITS) scales what is read; without one (or
 // unitless) the drawing counts in millimetres. Each drawing written again
-// in centimetres keeps its size for ezdxf.
+// in millimetres keeps its size, in the numbers as written.
 TEST (DXF_ReadWriteTest, DrawingUnitIsReadAndWritten)
 {
     struct Case
@@ -650,9 +624,10 @@ TEST (DXF_ReadWriteTest, DrawingUnitIsReadAndWritten)
         ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anOut.c_str())));
         ASSERT_TRUE (RunOracle ("check '" + anOut + "'", anOutput));
         std::map<std::string, std::vector<double> > aWritten = Lines (anOutput);
-        EXPECT_EQ (aWritten["$INSUNITS"], std::vector<double> { 5.0 });
-        for (size_t k = 0; k < aDrawn.size() && aWritten["3DFACE-box"].size() == aDrawn.size(); ++k) {
-            EXPECT_NEAR (10.0 * aWritten["3DFACE-box"][k], aCase.myMillimetres * aDrawn[k], 1e-6 * aCase.myMillimetres * 10.0);
+        EXPECT_EQ (aWritten["$INSUNITS"], std::vector<double> { 4.0 });
+        ASSERT_EQ (aWritten["3DFACE-box"].size(), aDrawn.size());
+        for (size_t k = 0; k < aDrawn.size(); ++k) {
+            EXPECT_NEAR (aWritten["3DFACE-box"][k], aCase.myMillimetres * aDrawn[k], 1e-6 * aCase.myMillimetres * 10.0);
         }
     }
 }
@@ -680,8 +655,8 @@ TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersAreNotWritten)
     const std::map<std::string, std::vector<double> > aCounts = Lines (anOutput);
     EXPECT_EQ (aCounts.at ("errors"), std::vector<double> { 0.0 });
     EXPECT_EQ (aCounts.at ("3DFACE"), std::vector<double> { 2.0 });
-    // Centimetres: the two faces' box is a tenth of the millimetres.
-    const std::vector<double> aBox { 0.0, 0.0, 0.0, 1.0, 1.0, 0.3 };
+    // Millimetres: the two faces' box as the model has it.
+    const std::vector<double> aBox { 0.0, 0.0, 0.0, 10.0, 10.0, 3.0 };
     ASSERT_EQ (aCounts.at ("3DFACE-box").size(), aBox.size());
     for (size_t k = 0; k < aBox.size(); ++k) {
         EXPECT_NEAR (aCounts.at ("3DFACE-box")[k], aBox[k], 1e-9) << k;

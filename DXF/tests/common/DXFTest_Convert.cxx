@@ -5,9 +5,7 @@
 // writer refused, 2 on a wrong command line.
 //   DXFTest_Convert <input.dxf> <output.xml> <output.stl>
 
-#include <Base_Logger.hxx>
-#include <Base_LoggerAppender.hxx>
-#include <Base_LoggerStreamAppender.hxx>
+#include <DXFTest_Console.hxx>
 #include <Base_UTF16String.hxx>
 #include <DXF_Reader.hxx>
 #include <ModelData_Model.hxx>
@@ -21,11 +19,7 @@ int main (int theArgc, char** theArgv)
         std::cerr << "usage: " << theArgv[0] << " <input.dxf> <output.xml> <output.stl>" << std::endl;
         return 2;
     }
-    // The warnings and errors on the console, as the converter shows them.
-    velto::Base_Logger& aLogger = velto::Base_Logger::GlobalInstance();
-    aLogger.SetLevel (velto::Base_Logger::WARNING);
-    velto::Base_LoggerStreamAppender  anAppender (std::cerr);
-    velto::Base_LoggerAppender::Sentry aSentry (aLogger, anAppender);
+    const DXFTest::Console aConsole;
     velto::DXF_Reader      aReader;
     velto::ModelData_Model aModel;
     if (!aReader.ReadFile (velto::Base_UTF16String (theArgv[1])) || !aReader.Transfer (aModel)) {

@@ -25,6 +25,23 @@ check <file>: reads a drawing, audits it and prints "errors <n>",
   the latter's vertices in world coordinates, and "placed-segments <n>":
   those segments with the ones ezdxf's virtual entities of the inserts
   add, nested inserts expanded too.
+curves <folder>: writes curves.dxf, a drawing of curves alone: ARCs,
+  CIRCLEs (one on the extrusion direction (0, 0, -1)), ELLIPSEs, SPLINEs
+  (open, of degrees 2 and 3, and rational), an LWPOLYLINE with bulges, and a block of
+  a circle and an arc inserted twice (once scaled unequally).
+measure <file>...: for each drawing, "file <path>" then the figures of its
+  model space, inserts expanded (nested and arrays) by ezdxf's virtual
+  entities: "read 0" when ezdxf cannot read it, else "read 1",
+  "triangles <n>" and "area <a>" of the 3DFACEs (a corner that repeats
+  the one before it makes no triangle), polyface and polygon meshes and
+  MESH entities (fans of their faces); "length <l>" of the LINEs,
+  POLYLINEs, LWPOLYLINEs, ARCs, CIRCLEs, ELLIPSEs and SPLINEs, flattened
+  to 1e-5 of their size; "box <min x y z> <max x y z>" over both;
+  "colours <n>" of both, with "colour <r> <g> <b>" each (BYBLOCK
+  taking the insert's colour, none in the model space); "solids <n>" of
+  the 3DSOLIDs, BODYs and REGIONs placed;
+  "kinds <type>..." of the entities of other types, and
+  "millimetres <f>" per drawing unit.
 layers <file>: prints "layer <name> <n>" for each layer of the drawing's
   layer table, in its order, with the entities of the model space on it
   ("Defpoints", which ezdxf adds to a drawing without one, left out).
@@ -33,6 +50,7 @@ import os
 import sys
 
 import ezdxf
+from ezdxf import units
 from ezdxf.acis import api as acis
 from ezdxf.math import Vec3
 from ezdxf.render import forms
@@ -70,6 +88,29 @@ def fixtures(folder):
                     volumes.append(mesh.diagnose().volume())
         print(name, " ".join("%.9g" % v for v in volumes))
         print(name + "-$INSUNITS", ezdxf.readfile(path).header.get("$INSUNITS", 0))
+
+
+def curves(folder):
+    os.makedirs(folder, exist_ok=True)
+    doc = ezdxf.new("R2018", units=4)
+    msp = doc.modelspace()
+    msp.add_arc((0, 0), 10, 30, 300)
+    msp.add_arc((50, 0), 5, 300, 30)
+    msp.add_circle((0, 40), 7)
+    msp.add_circle((20, 40, 3), 4, dxfattribs={"extrusion": (0, 0, -1)})
+    msp.add_ellipse((0, 80), major_axis=(20, 10, 0), ratio=0.4, start_param=0.5, end_param=4.0)
+    msp.add_ellipse((60, 80, 5), major_axis=(0, 15, 0), ratio=0.25)
+    points = [(0, 120), (10, 130), (20, 118), (30, 135), (45, 120)]
+    msp.add_open_spline(points, degree=3)
+    msp.add_open_spline([(60, 120), (70, 140), (90, 130), (80, 110), (60, 120)], degree=2)
+    msp.add_rational_spline([(0, 160), (20, 180), (40, 160)], weights=[1, 3, 1], degree=2)
+    msp.add_lwpolyline([(0, 200, 0.5), (20, 200, -1), (40, 200, 0), (40, 220, 0)], format="xyb")
+    block = doc.blocks.new("Round")
+    block.add_circle((0, 0), 3)
+    block.add_arc((0, 0), 5, 0, 90)
+    msp.add_blockref("Round", (100, 0))
+    msp.add_blockref("Round", (100, 50), dxfattribs={"xscale": 2, "yscale": 1, "rotation": 30})
+    doc.saveas(os.path.join(folder, "curves.dxf"))
 
 
 def cube_block(doc, name, base):
@@ -254,6 +295,169 @@ def check(path):
         print(kind, counts[kind])
 
 
+WIRES = ("LINE", "POLYLINE", "LWPOLYLINE", "ARC", "CIRCLE", "ELLIPSE", "SPLINE")
+
+
+class Measure:
+    def __init__(self, doc):
+        from ezdxf.colors import aci2rgb
+        self.doc = doc
+        self.aci2rgb = aci2rgb
+        self.triangles = 0
+        self.area = 0.0
+        self.length = 0.0
+        self.points = []
+        self.colours = set()
+        self.solids = 0
+        self.kinds = set()
+
+    def colour(self, entity, byblock=None):
+        if entity.dxf.hasattr("true_color"):
+            return tuple(entity.rgb)
+        aci = entity.dxf.get("color", 256)
+        if aci == 0:
+            return byblock
+        if 1 <= aci <= 255:
+            return tuple(self.aci2rgb(aci))
+        layer = self.doc.layers.get(entity.dxf.layer) if self.doc.layers.has_entry(entity.dxf.layer) else None
+        if layer is None:
+            return tuple(self.aci2rgb(7))
+        if layer.dxf.hasattr("true_color"):
+            return tuple(layer.rgb)
+        return tuple(self.aci2rgb(abs(layer.dxf.color) or 7))
+
+    def faces(self, faces):
+        drawn = False
+        for face in faces:
+            face = [Vec3(c) for c in face]
+            distinct = [c for i, c in enumerate(face) if not c.isclose(face[i - 1])] if len(face) > 1 else face
+            for i in range(2, len(distinct)):
+                self.triangles += 1
+                self.area += 0.5 * (distinct[i - 1] - distinct[0]).cross(distinct[i] - distinct[0]).magnitude
+                drawn = True
+            if len(distinct) >= 3:
+                self.points += distinct
+        return drawn
+
+    def wire(self, entity):
+        from ezdxf import path
+        p = path.make_path(entity)
+        controls = list(p.control_vertices())
+        if not controls:
+            return False
+        size = max((Vec3(a) - Vec3(b)).magnitude for a in controls[:1] for b in controls) if len(controls) > 1 else 0.0
+        low = [min(c[k] for c in controls) for k in range(3)]
+        high = [max(c[k] for c in controls) for k in range(3)]
+        size = max(size, (Vec3(high) - Vec3(low)).magnitude)
+        points = list(p.flattening(max(size * 1e-5, 1e-12))) if size > 0 else controls
+        for i in range(1, len(points)):
+            self.length += (points[i] - points[i - 1]).magnitude
+        self.points += points
+        return True
+
+    def entities(self, entities, depth=0, byblock=None):
+        from ezdxf.render import MeshBuilder
+        for entity in entities:
+            kind = entity.dxftype()
+            drawn = False
+            if kind == "INSERT":
+                if depth < 64 and entity.block() is not None:
+                    # ezdxf draws a DIMENSION of the block by its own block:
+                    # those entities are no entities of the block's, and no
+                    # dimension is read.
+                    owner = entity.block().block_record_handle
+                    for copy in entity.multi_insert():
+                        placed = []
+                        for item in copy.virtual_entities():
+                            source = item.source_of_copy
+                            if source is not None and source.dxf.owner != owner:
+                                self.kinds.add("DIMENSION")
+                            else:
+                                placed.append(item)
+                        # What the block draws BYBLOCK takes the insert's colour.
+                        self.entities(placed, depth + 1, self.colour(entity, byblock))
+                continue
+            if kind in ("3DSOLID", "BODY", "REGION"):
+                self.solids += 1
+                continue
+            if kind == "3DFACE":
+                drawn = self.faces([[entity.dxf.get("vtx%d" % i) for i in range(4)]])
+            elif kind == "POLYLINE" and (entity.is_poly_face_mesh or entity.is_polygon_mesh):
+                mesh = MeshBuilder.from_polyface(entity)
+                drawn = self.faces([[mesh.vertices[i] for i in face] for face in mesh.faces])
+            elif kind == "MESH":
+                vertices = list(entity.vertices)
+                drawn = self.faces([[vertices[i] for i in face] for face in entity.faces])
+            elif kind in WIRES:
+                drawn = self.wire(entity)
+            else:
+                self.kinds.add(kind)
+            if drawn:
+                rgb = self.colour(entity, byblock)
+                if rgb is not None:
+                    self.colours.add(rgb)
+
+    def print(self, path):
+        print("read 1")
+        # Millimetres per drawing unit, as the reader takes $INSUNITS: as
+        # the file has it (ezdxf gives a drawing of R12 its own default).
+        code = file_units(path)
+        if code is None:
+            code = self.doc.header.get("$INSUNITS", 0) if self.doc.dxfversion > "AC1009" else 0
+        try:
+            scale = units.conversion_factor(code, 4) if code else 1.0
+        except Exception:
+            scale = 1.0
+        print("millimetres %.17g" % scale)
+        print("triangles", self.triangles)
+        print("area %.17g" % self.area)
+        print("length %.17g" % self.length)
+        if self.points:
+            print("box", box(self.points))
+        print("colours", len(self.colours))
+        for rgb in sorted(self.colours):
+            print("colour %d %d %d" % rgb)
+        print("solids", self.solids)
+        print("kinds", " ".join(sorted(self.kinds)))
+
+
+def file_units(path):
+    """$INSUNITS of a text drawing's header as written, 0 without one; None
+    for a binary drawing."""
+    with open(path, "rb") as stream:
+        head = stream.read(1 << 22)
+    if head.startswith(b"AutoCAD Binary DXF"):
+        return None
+    lines = head.decode("latin-1").splitlines()
+    for i in range(0, len(lines) - 3, 2):
+        code, value = lines[i].strip(), lines[i + 1].strip()
+        if code == "0" and value == "ENDSEC":
+            break
+        if code == "9" and value == "$INSUNITS":
+            try:
+                return int(lines[i + 3].strip())
+            except ValueError:
+                return 0
+    return 0
+
+
+def measure(paths):
+    for path in paths:
+        print("file", path)
+        try:
+            doc = ezdxf.readfile(path)
+        except Exception as error:
+            print("read 0")
+            print("error", str(error).replace("\n", " ")[:200])
+            continue
+        figures = Measure(doc)
+        try:
+            figures.entities(doc.modelspace())
+        except Exception as error:
+            print("error", str(error).replace("\n", " ")[:200])
+        figures.print(path)
+
+
 def layers(path):
     doc = ezdxf.readfile(path)
     counts = {}
@@ -271,6 +475,10 @@ if __name__ == "__main__":
         blocks(sys.argv[2])
     elif sys.argv[1] == "check":
         check(sys.argv[2])
+    elif sys.argv[1] == "curves":
+        curves(sys.argv[2])
+    elif sys.argv[1] == "measure":
+        measure(sys.argv[2:])
     elif sys.argv[1] == "layers":
         layers(sys.argv[2])
     else:

@@ -5,6 +5,7 @@
 #include <ModelData_BRepFromPolyProvider.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Point.hxx>
+#include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <STEPModelWG_Helper.hxx>
@@ -17,10 +18,12 @@
 #include <STEPSchema_FaceSurface.hxx>
 #include <STEPSchema_FacetedBrep.hxx>
 #include <STEPSchema_FacetedBrepShapeRepresentation.hxx>
+#include <STEPSchema_GeometricCurveSet.hxx>
 #include <STEPSchema_OrientedClosedShell.hxx>
 #include <STEPSchema_OpenShell.hxx>
 #include <STEPSchema_Plane.hxx>
 #include <STEPSchema_PolyLoop.hxx>
+#include <STEPSchema_Polyline.hxx>
 #include <STEPSchema_PresentationStyleAssignment.hxx>
 #include <STEPSchema_RepresentationContext.hxx>
 #include <STEPSchema_ShellBasedSurfaceModel.hxx>
@@ -100,6 +103,32 @@ std::vector<std::vector<size_t> > STEPModelWG_PolyRepresentationConverter_Manifo
     return aParts;
 }
 
+//! The polylines of theSet as a curve set of POLYLINEs (a point that repeats
+//! the one before it left out); null when none has two points.
+boost::intrusive_ptr<STEPSchema_GeometricCurveSet> STEPModelWG_PolyRepresentationConverter_Lines (const ModelData_PolyLineSet& theSet, double theCoef)
+{
+    boost::intrusive_ptr<STEPSchema_GeometricCurveSet> aCurves = make_intrusive<STEPSchema_GeometricCurveSet>();
+    for (int i = 0; i < theSet.NumberOfPolyLines(); ++i) {
+        boost::intrusive_ptr<STEPSchema_Polyline> aPolyline = make_intrusive<STEPSchema_Polyline>();
+        for (int j = 0; j < theSet.NumberOfVertices (i); ++j) {
+            const ModelData_Point& aPoint = theSet.Coordinate (i, j);
+            const auto isRepeated = [&] {
+                const ModelData_Point& aBefore = theSet.Coordinate (i, j - 1);
+                return aPoint.X() == aBefore.X() && aPoint.Y() == aBefore.Y() && aPoint.Z() == aBefore.Z();
+            };
+            if (j == 0 || !isRepeated()) {
+                aPolyline->points.push_back (STEPWGGeom_Helper::ConvertPoint (aPoint, theCoef));
+            }
+        }
+        if (aPolyline->points.size() >= 2) {
+            STEPSchema_GeometricSetSelect anElement;
+            anElement.Entity() = aPolyline;
+            aCurves->elements.push_back (anElement);
+        }
+    }
+    return aCurves->elements.empty() ? nullptr : aCurves;
+}
+
 } // namespace
 
 boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_PolyRepresentationConverter::operator() (
@@ -120,6 +149,15 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_PolyRepresentat
     for (size_t i = 0; i < aShapes.Size(); ++i) {
         Base_ProgressScope aShapeScope (aScope, 1.f);
         const ModelData_PolyVertexSet& aShape = aShapes.Element (i);
+        if (!aShape.IsNull() && aShape.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
+            // Lines go beside the faces as a curve set: a wireframe of the part.
+            if (const auto aCurves = STEPModelWG_PolyRepresentationConverter_Lines (static_cast<const ModelData_PolyLineSet&> (aShape),
+                                                                                    myContext->Parameters->UnitCoef())) {
+                anItems.push_back (aCurves);
+                isAllClosed = false;
+            }
+            continue;
+        }
         if (aShape.IsNull() || aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
             continue;
         }

@@ -107,11 +107,12 @@ TEST (DXFBridge_ExportTest, StepPartKeepsItsAxes)
     EXPECT_EQ (aRead["errors"], std::vector<double> { 0.0 });
     const std::vector<double>& aCorners = aRead["3DFACE-box"];
     ASSERT_EQ (aCorners.size(), 6u);
-    // Written in centimetres, declared so.
-    EXPECT_EQ (aRead["$INSUNITS"], std::vector<double> { 5.0 });
+    // Written in millimetres, declared so: R12 has no unit variable, and a
+    // reader of R12 takes the numbers as written.
+    EXPECT_EQ (aRead["$INSUNITS"], std::vector<double> { 4.0 });
     EXPECT_EQ (aRead["$MEASUREMENT"], std::vector<double> { 1.0 });
     Bnd_Box aBox;
-    aBox.Update (10.0 * aCorners[0], 10.0 * aCorners[1], 10.0 * aCorners[2], 10.0 * aCorners[3], 10.0 * aCorners[4], 10.0 * aCorners[5]);
+    aBox.Update (aCorners[0], aCorners[1], aCorners[2], aCorners[3], aCorners[4], aCorners[5]);
     // The mesh's corners lie on the solid, within the mesher's deflection.
     EXPECT_LE (BRepWriters::BoxDeviation (aBox, aExpected.myBox), 1e-2);
 }
