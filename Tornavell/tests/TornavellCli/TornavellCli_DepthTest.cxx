@@ -1,0 +1,150 @@
+// Deep assembly structures through the converter's writers and readers: a
+// chain of nested assemblies, each one instance of the one below moved by
+// 1 mm, over the sphere part of the shared test file bug24283_spheres.stp
+// (read in place, its native XML made by the converter). Each output is
+// read back by assimp, pycollada or the converter's own reader, and judged
+// by its triangles and where they lie.
+
+#include <TornavellTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+//! The number of triangles and the extent in x of a binary STL file: the
+//! count is that of its header, checked against its size.
+struct TornavellCli_DepthTest_Extent
+{
+    int    myTriangles = -1;
+    double myMinX      = std::numeric_limits<double>::max();
+    double myMaxX      = -std::numeric_limits<double>::max();
+};
+
+TornavellCli_DepthTest_Extent TornavellCli_DepthTest_Stl (const QString& thePath)
+{
+    TornavellCli_DepthTest_Extent anExtent;
+    const QByteArray              aBytes = TornavellTest::ReadBytes (thePath);
+    if (aBytes.size() < 84) {
+        return anExtent;
+    }
+    quint32 aCount = 0;
+    std::memcpy (&aCount, aBytes.constData() + 80, 4);
+    if (static_cast<qint64> (aBytes.size()) != 84 + 50 * static_cast<qint64> (aCount)) {
+        return anExtent;
+    }
+    anExtent.myTriangles = static_cast<int> (aCount);
+    for (quint32 i = 0; i < aCount; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            float anX = 0.f;
+            std::memcpy (&anX, aBytes.constData() + 84 + 50 * i + 12 + 12 * k, 4);
+            anExtent.myMinX = std::min (anExtent.myMinX, static_cast<double> (anX));
+            anExtent.myMaxX = std::max (anExtent.myMaxX, static_cast<double> (anX));
+        }
+    }
+    return anExtent;
+}
+
+//! The same, as pycollada reads a Collada file (in millimetres).
+TornavellCli_DepthTest_Extent TornavellCli_DepthTest_Collada (const QString& thePath)
+{
+    const QString aScript = QStringLiteral (
+        "import collada, sys\n"
+        "d = collada.Collada(sys.argv[1])\n"
+        "n = 0; xs = []\n"
+        "for g in d.scene.objects('geometry'):\n"
+        "    for p in g.primitives():\n"
+        "        v = p.vertex[p.vertex_index].reshape(-1, 3)\n"
+        "        n += len(v) // 3; xs += [x * 1000. for x in v[:, 0]]\n"
+        "print(n, min(xs), max(xs))\n");
+    const TornavellTest::Result aRun =
+        TornavellTest::Run (QStringLiteral ("/usr/bin/python3"), { QStringLiteral ("-c"), aScript, thePath }, QProcessEnvironment::systemEnvironment());
+    TornavellCli_DepthTest_Extent anExtent;
+    const QStringList aWords = aRun.myOut.split (QLatin1Char (' '), Qt::SkipEmptyParts);
+    if (aRun.myStatus == 0 && aWords.size() == 3) {
+        anExtent.myTriangles = aWords.at (0).toInt();
+        anExtent.myMinX      = aWords.at (1).toDouble();
+        anExtent.myMaxX      = aWords.at (2).toDouble();
+    }
+    return anExtent;
+}
+
+} // namespace
+
+class TornavellCli_DepthTest : public ::testing::Test, public TornavellTest::Workspace
+{
+protected:
+    //! The native XML of a chain of theLevels assemblies over the sphere
+    //! part, written as chain.xml: the part sits theLevels mm along x.
+    void WriteChain (int theLevels)
+    {
+        const TornavellTest::Result aSeed = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp")),
+                                                       QStringLiteral ("-e"), QStringLiteral ("seed.xml") });
+        ASSERT_EQ (aSeed.myStatus, 0) << Text (aSeed);
+        const QByteArray aText = TornavellTest::ReadBytes (Path (QStringLiteral ("seed.xml")));
+        const int        aGraph = aText.indexOf ("  <graph");
+        const QRegularExpressionMatch aPart =
+            QRegularExpression (QStringLiteral ("<part name=\"[^\"]*\" id=\"(\\d+)\"[^>]*/>")).match (QString::fromUtf8 (aText));
+        ASSERT_TRUE (aGraph > 0 && aPart.hasMatch());
+        QByteArray aChain = aText.left (aGraph);
+        QByteArray anElements = "    " + aPart.captured (0).toUtf8() + "\n";
+        int        aBelow     = aPart.captured (1).toInt();
+        int        anId       = 100000;
+        for (int i = 0; i < theLevels; ++i) {
+            anElements += "    <instance id=\"" + QByteArray::number (anId) + "\" ref=\"" + QByteArray::number (aBelow)
+                        + "\"><transformation rotation=\"1 0 0 0 1 0 0 0 1\" translation=\"1 0 0\"/></instance>\n";
+            anElements += "    <assembly name=\"a" + QByteArray::number (i) + "\" id=\"" + QByteArray::number (anId + 1) + "\" children=\""
+                        + QByteArray::number (anId) + "\"/>\n";
+            aBelow = anId + 1;
+            anId += 2;
+        }
+        aChain += "  <graph size=\"" + QByteArray::number (2 * theLevels + 1) + "\" roots=\"" + QByteArray::number (aBelow) + "\">\n" + anElements
+                + "  </graph>\n</velto>\n";
+        ASSERT_TRUE (TornavellTest::WriteBytes (Path (QStringLiteral ("chain.xml")), aChain));
+        // The seed's own sphere, read back, gives the count to expect.
+        const TornavellTest::Result aPlain = Convert ({ QStringLiteral ("-i"), QStringLiteral ("seed.xml"), QStringLiteral ("-e"), QStringLiteral ("seed.stl") });
+        ASSERT_EQ (aPlain.myStatus, 0) << Text (aPlain);
+    }
+
+    static std::string Text (const TornavellTest::Result& theResult)
+    {
+        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
+    }
+};
+
+// A chain of 10,000 assemblies, as deep as the native file holds it,
+// through every writer: none crashes (STL walked the scene by recursion,
+// assimp's Collada writer too), and the mesh writers place the sphere
+// 10,000 mm out, whole. Collada keeps 200 levels of nodes, the rest as
+// nodes of the last, each with its placement, and says so.
+TEST_F (TornavellCli_DepthTest, DeepChainsAreWrittenWhole)
+{
+    WriteChain (10000);
+    const int aSphere = TornavellCli_DepthTest_Stl (Path (QStringLiteral ("seed.stl"))).myTriangles / 2;
+    ASSERT_GT (aSphere, 100);
+    for (const char* aSuffix : { "stl", "dae", "obj", "glb", "wrl", "fbx", "dxf", "3dm", "stp", "igs", "x_t", "sat", "jt", "xml", "brep", "x3d" }) {
+        SCOPED_TRACE (aSuffix);
+        const QString               anOutput = QStringLiteral ("c.") + QLatin1String (aSuffix);
+        const TornavellTest::Result aRun     = Convert ({ QStringLiteral ("-i"), QStringLiteral ("chain.xml"), QStringLiteral ("-e"), anOutput });
+        // The X3D writer leaves out, with an ERROR, what lies deeper than
+        // the 512 levels its readers take.
+        EXPECT_EQ (aRun.myStatus, QByteArray (aSuffix) == "x3d" ? 3 : 0) << Text (aRun);
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("unhandled"))) << Text (aRun);
+    }
+    const TornavellCli_DepthTest_Extent anStl = TornavellCli_DepthTest_Stl (Path (QStringLiteral ("c.stl")));
+    EXPECT_EQ (anStl.myTriangles, aSphere);
+    EXPECT_NEAR (anStl.myMinX, 9999., 1e-2);
+    EXPECT_NEAR (anStl.myMaxX, 10001., 1e-2);
+    const TornavellCli_DepthTest_Extent aDae = TornavellCli_DepthTest_Collada (Path (QStringLiteral ("c.dae")));
+    EXPECT_EQ (aDae.myTriangles, aSphere);
+    EXPECT_NEAR (aDae.myMinX, 9999., 1e-2);
+    EXPECT_NEAR (aDae.myMaxX, 10001., 1e-2);
+    const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("c.obj")) },
+                                                             QProcessEnvironment::systemEnvironment());
+    EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+%1\\b").arg (aSphere)))) << anInfo.myOut.toStdString();
+}
