@@ -148,3 +148,56 @@ TEST_F (TornavellCli_DepthTest, DeepChainsAreWrittenWhole)
                                                              QProcessEnvironment::systemEnvironment());
     EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+%1\\b").arg (aSphere)))) << anInfo.myOut.toStdString();
 }
+
+// What a writer writes of a deep model, its reader reads back whole: a
+// chain of 300 assemblies beside the assembly as1 through STEP (the shared
+// case chain_300.xml, made here as it was), whose reader cut it at 200
+// levels with a WARNING, and a chain of 1,024 assemblies through IGES, 3dm
+// and STEP, whose readers cut theirs at 200, 32 and 200. Deeper than the
+// readers' bound, what is left out is an ERROR (status 3, or 1 when nothing
+// is left). Each file read back is written as STL, its triangles counted
+// by assimp.
+TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
+{
+    const auto aRoundTrip = [this] (const QStringList& theInputs, const QString& theVia, int& theStatus, QString& theErr) {
+        const TornavellTest::Result aWrite = Convert (QStringList { QStringLiteral ("-i") } + theInputs + QStringList { QStringLiteral ("-e"), theVia });
+        EXPECT_EQ (aWrite.myStatus, 0) << Text (aWrite);
+        QFile::remove (Path (QStringLiteral ("back.stl")));
+        const TornavellTest::Result aRead = Convert ({ QStringLiteral ("-i"), theVia, QStringLiteral ("-e"), QStringLiteral ("back.stl") });
+        theStatus = aRead.myStatus;
+        theErr    = aRead.myErr;
+        const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("back.stl")) },
+                                                                 QProcessEnvironment::systemEnvironment());
+        const QRegularExpressionMatch aFaces = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
+        return aFaces.hasMatch() ? aFaces.captured (1).toInt() : -1;
+    };
+    int     aStatus = -1;
+    QString anErr;
+    WriteChain (300);
+    const QString anAs1 = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const int     aWhole = aRoundTrip ({ anAs1 }, QStringLiteral ("as1.stp"), aStatus, anErr);
+    ASSERT_GT (aWhole, 1000);
+    const int aSphere300 = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.stp"), aStatus, anErr) / 2;
+    const int aBoth      = aRoundTrip ({ QStringLiteral ("chain.xml"), anAs1 }, QStringLiteral ("both.stp"), aStatus, anErr);
+    EXPECT_EQ (aStatus, 0) << anErr.toStdString();
+    EXPECT_FALSE (anErr.contains (QStringLiteral ("nested deeper"))) << anErr.toStdString();
+    EXPECT_EQ (aBoth, aWhole + aSphere300) << anErr.toStdString();
+
+    WriteChain (1024);
+    for (const char* aSuffix : { "igs", "3dm", "stp" }) {
+        SCOPED_TRACE (aSuffix);
+        // The sphere alone through the same format: the count to expect.
+        const int aSphere = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.") + QLatin1String (aSuffix), aStatus, anErr) / 2;
+        ASSERT_GT (aSphere, 100);
+        const int aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("chain.") + QLatin1String (aSuffix), aStatus, anErr);
+        EXPECT_EQ (aStatus, 0) << anErr.toStdString();
+        EXPECT_EQ (aBack, aSphere) << anErr.toStdString();
+    }
+    WriteChain (1100);
+    for (const char* aSuffix : { "igs", "3dm", "stp" }) {
+        SCOPED_TRACE (aSuffix);
+        aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("deep.") + QLatin1String (aSuffix), aStatus, anErr);
+        EXPECT_TRUE (aStatus == 1 || aStatus == 3) << anErr.toStdString();
+        EXPECT_TRUE (anErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*nested deeper than \\d+ levels")))) << anErr.toStdString();
+    }
+}
