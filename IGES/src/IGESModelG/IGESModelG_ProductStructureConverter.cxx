@@ -44,7 +44,7 @@ void IGESModelG_ProductStructureConverter::ConvertStructures (const IGESBase_Sor
 void IGESModelG_ProductStructureConverter::Visit (const IGESSchema_BaseEntity& theEntity)
 {
     if (myPath.count (&theEntity)) {
-        VELTO_LOG_WARNING ("IGES subfigure structure refers to itself or is nested too deeply; the reference is skipped");
+        VELTO_LOG_WARNING ("IGES subfigure structure refers to itself; the reference is skipped");
         return;
     }
     if (myDepth >= MaxDepth) {

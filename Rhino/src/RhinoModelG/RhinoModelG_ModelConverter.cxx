@@ -764,7 +764,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         const Look& aLook    = isShared ? anAnyParent : theGivenLook;
         if (anOpen.count (theId)) {
             VELTO_LOG_WARNING ("3dm file: block definition '" << aDefinition->second->name.c_str()
-                                                              << "' contains itself or nests too deeply; the reference is skipped");
+                                                              << "' contains itself; the reference is skipped");
             return ModelData_SceneGraphElement();
         }
         if (theDepth > THE_MAX_DEPTH) {
