@@ -165,31 +165,85 @@ private:
         theParent.mChildren    = Release (theChildren);
     }
 
-    //! The node and its subtree; iterative over depth would be wiser for
-    //! read scenes, but written scenes are as deep as the model's assemblies.
+    //! The node and its subtree, without recursion. assimp's exporter
+    //! writes a node by recursion and indents each level of the text (a
+    //! chain of 7,000 assemblies made a file of 590 MB, one of 10,000
+    //! overflowed the stack), and readers built on libxml2 refuse a document
+    //! nested deeper than 256 elements unless told otherwise (a node's
+    //! geometry sits 4 below it, the scene's nodes 3 below the document's
+    //! root): the levels below THE_DEPTH are written as
+    //! nodes of the node at THE_DEPTH, each with its placement from there,
+    //! and those that hold nothing of their own are left out, their
+    //! placement passed on. The geometry and its placements are whole; a
+    //! WARNING tells the levels merged.
     aiNode* convertNode (const FBXBase_Node& theNode, aiNode* theParent)
     {
-        aiNode* aNode          = new aiNode (theNode.Name());
-        aNode->mParent         = theParent;
-        aNode->mTransformation = ToAssimp (theNode.EvaluateLocalTransform());
-        std::vector<unsigned> aMeshes;
-        if (const FBXBase_NodeAttribute* anAttribute = theNode.GetNodeAttribute (0)) {
-            if (anAttribute->GetKind() == FBXBase_Object::MeshKind) {
-                addMesh (theNode, static_cast<const FBXBase_Mesh&> (*anAttribute), aMeshes);
-            } else if (anAttribute->GetKind() == FBXBase_Object::LineKind) {
-                addLine (theNode, static_cast<const FBXBase_Line&> (*anAttribute), aMeshes);
+        static const int THE_DEPTH = 200;
+        struct Item
+        {
+            const FBXBase_Node* myNode;
+            aiNode*             myParent;
+            int                 myDepth;  //!< of the node to make, the scene's children being 1
+            FBXBase_Matrix      myAbove;  //!< the placement of the levels left out between the parent and the node, in doubles
+        };
+        std::vector<Item>                          aStack { Item { &theNode, theParent, 1, FBXBase_Matrix() } };
+        std::vector<std::pair<aiNode*, aiNode*> > aLinks; // parent, child, in the order made
+        aiNode*                                    aTop = nullptr;
+        int                                        aDeepest = 0;
+        while (!aStack.empty()) {
+            const Item anItem = aStack.back();
+            aStack.pop_back();
+            const FBXBase_Node& aSource    = *anItem.myNode;
+            const FBXBase_Matrix aPlacement = anItem.myAbove * aSource.EvaluateLocalTransform();
+            std::vector<unsigned> aMeshes;
+            if (const FBXBase_NodeAttribute* anAttribute = aSource.GetNodeAttribute (0)) {
+                if (anAttribute->GetKind() == FBXBase_Object::MeshKind) {
+                    addMesh (aSource, static_cast<const FBXBase_Mesh&> (*anAttribute), aMeshes);
+                } else if (anAttribute->GetKind() == FBXBase_Object::LineKind) {
+                    addLine (aSource, static_cast<const FBXBase_Line&> (*anAttribute), aMeshes);
+                }
+            }
+            const bool isMerged = anItem.myDepth > THE_DEPTH;
+            aDeepest            = std::max (aDeepest, anItem.myDepth);
+            aiNode* aNode       = nullptr;
+            if (!isMerged || !aMeshes.empty()) {
+                aNode                  = new aiNode (aSource.Name());
+                aNode->mParent         = anItem.myParent;
+                aNode->mTransformation = ToAssimp (aPlacement);
+                if (!aMeshes.empty()) {
+                    aNode->mNumMeshes = static_cast<unsigned> (aMeshes.size());
+                    aNode->mMeshes    = Release (aMeshes);
+                }
+                if (aTop) {
+                    aLinks.emplace_back (anItem.myParent, aNode);
+                } else {
+                    aTop = aNode;
+                }
+            }
+            // Children in their order: the last pushed is made first.
+            for (int i = aSource.ChildCount() - 1; i >= 0; --i) {
+                if (!isMerged && anItem.myDepth < THE_DEPTH) {
+                    aStack.push_back (Item { aSource.Child (i), aNode, anItem.myDepth + 1, FBXBase_Matrix() });
+                } else if (!isMerged) {
+                    aStack.push_back (Item { aSource.Child (i), aNode, THE_DEPTH + 1, FBXBase_Matrix() });
+                } else {
+                    aStack.push_back (Item { aSource.Child (i), anItem.myParent, anItem.myDepth + 1, aPlacement });
+                }
             }
         }
-        if (!aMeshes.empty()) {
-            aNode->mNumMeshes = static_cast<unsigned> (aMeshes.size());
-            aNode->mMeshes    = Release (aMeshes);
+        std::map<aiNode*, std::vector<aiNode*> > aChildren;
+        for (const std::pair<aiNode*, aiNode*>& aLink : aLinks) {
+            aChildren[aLink.first].push_back (aLink.second);
         }
-        std::vector<aiNode*> aChildren;
-        for (int i = 0; i < theNode.ChildCount(); ++i) {
-            aChildren.push_back (convertNode (*theNode.Child (i), aNode));
+        for (auto& aParent : aChildren) {
+            attach (*aParent.first, aParent.second);
         }
-        attach (*aNode, aChildren);
-        return aNode;
+        if (aDeepest > THE_DEPTH) {
+            VELTO_LOG_WARNING ("Collada writer: \"" << NameOf (theNode) << "\" holds " << aDeepest << " levels of nodes; those below level "
+                                                  << THE_DEPTH << " are written as nodes of its node at that level, each with its "
+                                                  << "placement (the nodes between, which hold nothing else, are left out)");
+        }
+        return aTop;
     }
 
     unsigned materialIndex (const FBXBase_SurfaceMaterial* theMaterial)

@@ -43,8 +43,13 @@ void IGESModelG_ProductStructureConverter::ConvertStructures (const IGESBase_Sor
 
 void IGESModelG_ProductStructureConverter::Visit (const IGESSchema_BaseEntity& theEntity)
 {
-    if (myPath.count (&theEntity) || myDepth >= MaxDepth) {
-        VELTO_LOG_WARNING ("IGES subfigure structure refers to itself or is nested too deeply; the reference is skipped");
+    if (myPath.count (&theEntity)) {
+        VELTO_LOG_WARNING ("IGES subfigure structure refers to itself; the reference is skipped");
+        return;
+    }
+    if (myDepth >= MaxDepth) {
+        // What the reference places is lost: told as lost content.
+        VELTO_LOG_ERROR ("IGES subfigure structure nested deeper than " << MaxDepth << " levels; the reference is skipped");
         return;
     }
     const int aType = theEntity.EntityTypeNumber();

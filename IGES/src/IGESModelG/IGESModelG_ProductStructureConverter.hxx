@@ -32,9 +32,12 @@ class VELTO_EXPORT IGESModelG_ProductStructureConverter
 public:
     typedef ModelG_BaseBuilder::TargetHandle TargetHandle;
 
-    //! Nesting of structures deeper than this is cut: no file needs it, and
-    //! it bounds the walk's stack.
-    static constexpr size_t MaxDepth = 200;
+    //! Nesting of structures deeper than this is cut, at ERROR: no file
+    //! needs it, and it bounds the walk's stack. A level of a model is a
+    //! subfigure instance and its definition: the 1,025 levels the STEP,
+    //! Collada and JT readers read, so that a model any of them read,
+    //! written as IGES, is read back whole.
+    static constexpr size_t MaxDepth = 2 * 1025 + 1;
 
     IGESModelG_ProductStructureConverter (const std::shared_ptr<IGESBase_Model>&                          theModel,
                                           ModelG_BaseBuilder&                                             theBuilder,

@@ -26,8 +26,6 @@
 
 #include <OSD.hxx>
 
-#include <boost/filesystem.hpp>
-
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
@@ -36,7 +34,6 @@
 #include <atomic>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <string>
 
@@ -243,58 +240,14 @@ void JT_Writer_Private_Rename (const std::vector<std::shared_ptr<JTBase_Model> >
     }
 }
 
-//! The split files this process wrote, where they went: one written again
-//! replaces nobody else's file.
-std::mutex            THE_WRITTEN_MUTEX;
-std::set<std::string> THE_WRITTEN;
-
-//! The split files of thePaths (from the second on) that would replace a
-//! file this process did not write, where they go.
-std::vector<std::string> JT_Writer_Private_Replaced (const std::vector<TCollection_ExtendedString>& thePaths)
+//! The split files of thePaths (from the second on), as file-system paths.
+std::vector<std::string> JT_Writer_Private_SplitFiles (const std::vector<TCollection_ExtendedString>& thePaths)
 {
-    std::vector<std::string>    aReplaced;
-    std::lock_guard<std::mutex> aLock (THE_WRITTEN_MUTEX);
+    std::vector<std::string> aFiles;
     for (size_t i = 1; i < thePaths.size(); ++i) {
-        // Where the file goes once the export is whole: the file there is
-        // the one replaced.
-        const std::string         aFinal = Base_TemporaryFolder::Final (JTBase_Tools::ToUTF8 (thePaths[i]));
-        boost::system::error_code anError;
-        if (!THE_WRITTEN.count (aFinal) && boost::filesystem::exists (boost::filesystem::path (aFinal), anError)) {
-            aReplaced.push_back (aFinal);
-        }
+        aFiles.push_back (JTBase_Tools::ToUTF8 (thePaths[i]));
     }
-    return aReplaced;
-}
-
-//! Tells theReplaced (JT_Writer_Private_Replaced) in one WARNING.
-void JT_Writer_Private_TellReplaced (const std::vector<std::string>& theReplaced)
-{
-    const size_t                    THE_NAMED = 5;
-    const std::vector<std::string>& aReplaced = theReplaced;
-    if (aReplaced.empty()) {
-        return;
-    }
-    if (aReplaced.size() == 1) {
-        VELTO_LOG_WARNING ("JT writer: " << aReplaced.front() << " existed and is replaced by a part file of this model");
-        return;
-    }
-    std::string aNames;
-    for (size_t i = 0; i < aReplaced.size() && i < THE_NAMED; ++i) {
-        aNames += (i == 0 ? "" : ", ") + aReplaced[i];
-    }
-    if (aReplaced.size() > THE_NAMED) {
-        aNames += " and " + std::to_string (aReplaced.size() - THE_NAMED) + " more";
-    }
-    VELTO_LOG_WARNING ("JT writer: " << aReplaced.size() << " files existed and are replaced by part files of this model: " << aNames);
-}
-
-//! Notes the split files of thePaths as written by this process.
-void JT_Writer_Private_NoteWritten (const std::vector<TCollection_ExtendedString>& thePaths)
-{
-    std::lock_guard<std::mutex> aLock (THE_WRITTEN_MUTEX);
-    for (size_t i = 1; i < thePaths.size(); ++i) {
-        THE_WRITTEN.insert (Base_TemporaryFolder::Final (JTBase_Tools::ToUTF8 (thePaths[i])));
-    }
+    return aFiles;
 }
 
 } // namespace
@@ -372,7 +325,8 @@ bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theMod
     }
     // Looked for before any is written: a write without a folder of its
     // own would find its own files.
-    const std::vector<std::string> aReplaced = JT_Writer_Private_Replaced (aPaths);
+    const std::vector<std::string> aSplitFiles = JT_Writer_Private_SplitFiles (aPaths);
+    const std::vector<std::string> aReplaced   = Base_TemporaryFolder::Replacing (aSplitFiles);
     // Asked to stop (Ctrl+C): no file is begun after it.
     auto aWrite = [&aModels, &aPaths, theStatus] (size_t i) {
         if (theStatus && theStatus->WasCanceled()) {
@@ -405,8 +359,8 @@ bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theMod
         });
     }
     if (isOk) {
-        JT_Writer_Private_TellReplaced (aReplaced);
-        JT_Writer_Private_NoteWritten (aPaths);
+        Base_TemporaryFolder::TellReplaced ("JT writer", aReplaced);
+        Base_TemporaryFolder::NoteWritten (aSplitFiles);
     }
     return isOk;
 }

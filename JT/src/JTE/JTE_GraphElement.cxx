@@ -48,8 +48,9 @@ JTE_GraphElement::WalkGuard::WalkGuard (const JTBase_Element* theElement, Kind t
     if (aWalk.Path.size() >= MaxDepth) {
         if (!aWalk.IsDepthLogged) {
             aWalk.IsDepthLogged = true;
-            VELTO_LOG_WARNING ("The scene graph nests deeper than " << MaxDepth << " levels at element " << theElement->ObjectId()
-                               << "; what lies below it is left out");
+            // What lies below is lost: told as lost content.
+            VELTO_LOG_ERROR ("The scene graph nests deeper than " << MaxDepth << " levels at element " << theElement->ObjectId()
+                             << "; what lies below it is left out");
         }
         return;
     }

@@ -37,6 +37,12 @@ namespace internal {
 
 namespace {
 
+//! Block definitions nested deeper than this are left out, at ERROR: it
+//! bounds the walk's stack. As deep as the STEP, Collada and JT readers
+//! read, so that a model any of them read, written as 3dm, is read back
+//! whole.
+const int THE_MAX_DEPTH = 1025;
+
 ModelData_Color RhinoModelG_ModelConverter_Color (const RhinoBase_Color& c, double theAlpha = 1.)
 {
     return ModelData_Color (c.R / 255.f, c.G / 255.f, c.B / 255.f, static_cast<float> (theAlpha * (255 - c.A) / 255.));
@@ -742,7 +748,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             return ModelData_SceneGraphElement();
         }
         // Only looks built count towards the bound, not references refused.
-        if (isByParent && aLooks[theId] >= aMaxLooks && !anOpen.count (theId) && theDepth <= 32) {
+        if (isByParent && aLooks[theId] >= aMaxLooks && !anOpen.count (theId) && theDepth <= THE_MAX_DEPTH) {
             if (aLooks[theId]++ == aMaxLooks) {
                 VELTO_LOG_WARNING ("3dm file: block definition '" << aDefinition->second->name.c_str() << "' is placed in more than "
                                    << aMaxLooks << " colours or materials; further references show its members in their layers' colours");
@@ -756,9 +762,15 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         // Past the bound, members from their parent are shown as at the top level.
         const bool  isShared = isByParent && aKey.second.Material == -2;
         const Look& aLook    = isShared ? anAnyParent : theGivenLook;
-        if (anOpen.count (theId) || theDepth > 32) {
+        if (anOpen.count (theId)) {
             VELTO_LOG_WARNING ("3dm file: block definition '" << aDefinition->second->name.c_str()
-                                                              << "' contains itself or nests too deeply; the reference is skipped");
+                                                              << "' contains itself; the reference is skipped");
+            return ModelData_SceneGraphElement();
+        }
+        if (theDepth > THE_MAX_DEPTH) {
+            // What the reference places is lost: told as lost content.
+            VELTO_LOG_ERROR ("3dm file: block definition '" << aDefinition->second->name.c_str() << "' is nested deeper than "
+                                                            << THE_MAX_DEPTH << " levels; the reference is skipped");
             return ModelData_SceneGraphElement();
         }
         const RhinoBase_Definition& d = *aDefinition->second;

@@ -18,4 +18,9 @@ STEP_WriterParameters& STEP_Writer::Parameters()
     return static_cast<internal::STEP_Writer_Private&> (*Private()).Parameters();
 }
 
+std::vector<Base_UTF16String> STEP_Writer::ExternalFiles() const
+{
+    return static_cast<const internal::STEP_Writer_Private&> (*Private()).ExternalFiles();
+}
+
 } // namespace velto

@@ -4,6 +4,8 @@
 #include <Base_Writer.hxx>
 #include <STEP_WriterParameters.hxx>
 
+#include <vector>
+
 namespace velto {
 
 //! Writes a model as ISO 10303-21 STEP text (AP214): Transfer turns the
@@ -17,6 +19,11 @@ public:
     //! The options; changes act on the next Transfer and WriteFile.
     const STEP_WriterParameters& Parameters() const;
     STEP_WriterParameters&       Parameters();
+
+    //! The names of the files the last WriteFile to a path wrote beside the
+    //! main file, in its folder: one per product of its own file
+    //! (STEP_WriterParameters::ExternalReferencesMode); empty when none.
+    std::vector<Base_UTF16String> ExternalFiles() const;
 };
 
 } // namespace velto

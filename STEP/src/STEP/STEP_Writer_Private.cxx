@@ -15,6 +15,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_TemporaryFile.hxx>
+#include <Base_TemporaryFolder.hxx>
 
 #include <functional>
 #include <memory>
@@ -129,6 +130,15 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
         }
     }
 
+    // The files of the products are named after them, not after the main
+    // file: one of them may be a file of the user's there.
+    std::vector<std::string> anExternal;
+    for (size_t i = 1; i < aBuilders.size(); ++i) {
+        anExternal.push_back (Base_BoostHelper::ToBoostPath (aFolder + aBuilders[i]->Name()).string());
+    }
+    const std::vector<std::string> aReplaced = Base_TemporaryFolder::Replacing (anExternal);
+    myExternalFiles.clear();
+
     std::vector<std::unique_ptr<Base_TemporaryFile>> aPending;
     bool isWritten = true;
     myWrittenModels.clear();
@@ -154,6 +164,13 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
     // Files not put in place are removed with their holders.
     for (std::unique_ptr<Base_TemporaryFile>& aFile : aPending) {
         isWritten = isWritten && aFile->Commit();
+    }
+    if (isWritten) {
+        Base_TemporaryFolder::TellReplaced ("STEP writer", aReplaced);
+        Base_TemporaryFolder::NoteWritten (anExternal);
+        for (size_t i = 1; i < aBuilders.size(); ++i) {
+            myExternalFiles.push_back (aBuilders[i]->Name());
+        }
     }
     return isWritten;
 }

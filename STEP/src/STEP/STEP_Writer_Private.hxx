@@ -2,6 +2,7 @@
 #define _STEP_Writer_Private_HeaderFile
 
 #include <Base_Writer_Private.hxx>
+#include <Base_UTF16String.hxx>
 #include <STEP_WriterParameters.hxx>
 
 #include <memory>
@@ -41,6 +42,10 @@ public:
 
     const std::shared_ptr<STEPWG_ModelBuilder>& RootBuilder() const { return myRootBuilder; }
 
+    //! The names of the files the last WriteFile to a path wrote beside the
+    //! main file (the files of external references), in its folder.
+    const std::vector<Base_UTF16String>& ExternalFiles() const { return myExternalFiles; }
+
 private:
     std::shared_ptr<STEPWG_ModelBuilder> myRootBuilder;
     STEP_WriterParameters                myParameters;
@@ -48,6 +53,7 @@ private:
     //! after the builders, so that it is they that let the entities go, on
     //! all threads, not the builders' roots one chain after the other.
     std::vector<std::shared_ptr<STEPBase_Model>> myWrittenModels;
+    std::vector<Base_UTF16String>                myExternalFiles;
 };
 
 } // namespace internal

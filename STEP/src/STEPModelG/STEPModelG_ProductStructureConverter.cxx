@@ -362,8 +362,9 @@ void STEPModelG_ProductStructureConverter::AddMappedInstances (const MappedItems
             continue;
         }
         if (myMappedPath.size() >= STEPModelG_ProductStructureConverter_MaxMappingDepth) {
-            VELTO_LOG_WARNING ("STEP mapped representations nested deeper than " << static_cast<unsigned long> (STEPModelG_ProductStructureConverter_MaxMappingDepth)
-                               << " levels: the inner mapping is skipped");
+            // What the inner mapping places is lost: told as lost content.
+            VELTO_LOG_ERROR ("STEP mapped representations nested deeper than " << static_cast<unsigned long> (STEPModelG_ProductStructureConverter_MaxMappingDepth)
+                             << " levels: the inner mapping is skipped");
             continue;
         }
         const TargetHandle anElement = MapRepresentation (*aRepresentation, theContext);

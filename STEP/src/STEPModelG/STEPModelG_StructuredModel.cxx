@@ -13,8 +13,10 @@ namespace internal {
 
 namespace {
 
-//! Products nested deeper are left out: no real structure needs it.
-const size_t STEPModelG_StructuredModel_MaxDepth = 200;
+//! Products nested deeper are left out, at ERROR: no real structure needs
+//! it. As deep as the other readers' scene graphs (Collada, JT), so that a
+//! model any of them read, written as STEP, is read back whole.
+const size_t STEPModelG_StructuredModel_MaxDepth = 1025;
 
 template <typename X>
 boost::intrusive_ptr<X> STEPModelG_StructuredModel_Key (const X& theEntity)
@@ -221,8 +223,9 @@ void STEPModelG_StructuredModel::ApplyVisitor (STEPModelG_ProductStructureVisito
         anEnter (*aChild, anOccurrence.get());
     }
     if (aNbTooDeep != 0) {
-        VELTO_LOG_WARNING ("STEP product structure nested deeper than " << static_cast<unsigned long> (STEPModelG_StructuredModel_MaxDepth)
-                           << " levels: " << static_cast<unsigned long> (aNbTooDeep) << " occurrences below are left out");
+        // What those occurrences place is lost: told as lost content.
+        VELTO_LOG_ERROR ("STEP product structure nested deeper than " << static_cast<unsigned long> (STEPModelG_StructuredModel_MaxDepth)
+                         << " levels: " << static_cast<unsigned long> (aNbTooDeep) << " occurrences below are left out");
     }
 }
 

@@ -364,8 +364,11 @@ TEST (STEP_ReaderHostile, MappedRepresentationsAreInstances)
     }
 }
 
-// Products nested without end: the structure is cut at 200 levels with one
-// warning, in time linear in the file, long names included.
+// Products nested without end: the structure is cut at 1,025 levels (a
+// chain of 1,024 assemblies over its part, as deep as the Collada and JT
+// readers read) with one ERROR, as what it leaves out is lost, in time
+// linear in the file, long names included. 300 levels, which our own
+// writer writes of a deep model, are read whole.
 TEST (STEP_ReaderHostile, DeepAssemblyChainsAreCut)
 {
     struct Case
@@ -374,15 +377,22 @@ TEST (STEP_ReaderHostile, DeepAssemblyChainsAreCut)
         int         Depth;
         size_t      NameLength;
     };
-    const Case aCases[] = { { "2,000 levels", 2000, 8 }, { "300 levels of 2,000-character names", 300, 2000 }, { "150 levels", 150, 8 } };
+    const Case aCases[] = { { "2,000 levels", 2000, 8 }, { "300 levels of 2,000-character names", 300, 2000 }, { "1,025 levels", 1025, 8 } };
     for (const Case& aCase : aCases) {
         const Read aRead = ReadFile (AssemblyChain (aCase.Depth, aCase.NameLength));
         ASSERT_TRUE (aRead.IsRead) << aCase.Name;
         const Graph aGraph (aRead.Model);
-        const bool  isCut = aCase.Depth > 200;
+        const bool  isCut = aCase.Depth > 1025;
         // Each product level is an assembly or a part and an instance.
-        EXPECT_EQ (aGraph.Parts + aGraph.Assemblies, isCut ? 200 : aCase.Depth) << aCase.Name;
-        EXPECT_EQ (aRead.Log.find ("nested deeper than 200 levels") != std::string::npos, isCut) << aCase.Name;
+        EXPECT_EQ (aGraph.Parts + aGraph.Assemblies, isCut ? 1025 : aCase.Depth) << aCase.Name;
+        const size_t aTold = aRead.Log.find ("nested deeper than 1025 levels");
+        EXPECT_EQ (aTold != std::string::npos, isCut) << aCase.Name;
+        if (aTold != std::string::npos) {
+            const size_t aLine = aRead.Log.rfind ('\n', aTold);
+            EXPECT_NE (aRead.Log.substr (aLine == std::string::npos ? 0 : aLine, aTold - (aLine == std::string::npos ? 0 : aLine)).find ("ERROR"),
+                       std::string::npos)
+                << aRead.Log.substr (0, 500);
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 #include <BridgeFrame_Path.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
+#include <Base_TemporaryFolder.hxx>
 #include <STEP_Writer.hxx>
 #include <STEP_WriterParameters.hxx>
+
+#include <QStringList>
 
 namespace velto {
 
@@ -78,7 +81,31 @@ bool STEPBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& the
         return false;
     }
     Base_ProgressScope aStep (anOuter, 30.f);
-    return aWriter.WriteFile (BridgeFrame_Path (thePath));
+    SetWrittenBeside (QString());
+    if (!aWriter.WriteFile (BridgeFrame_Path (thePath))) {
+        return false;
+    }
+    // The files of the products bear their names, not the output's: the
+    // user learns which files beside it were written.
+    const std::vector<Base_UTF16String> aFiles = aWriter.ExternalFiles();
+    if (!aFiles.empty()) {
+        const size_t THE_NAMED = 10;
+        QStringList  aNames;
+        for (size_t i = 0; i < aFiles.size() && i < THE_NAMED; ++i) {
+            aNames << QString::fromUtf8 (aFiles[i].ToUTF8().Data());
+        }
+        if (aFiles.size() > THE_NAMED) {
+            aNames << QStringLiteral ("and %1 more").arg (aFiles.size() - THE_NAMED);
+        }
+        // thePath may be the staged copy of the target: the user is told
+        // where the files end up.
+        SetWrittenBeside (QStringLiteral ("%1 refers to %2 more STEP file(s), written beside it: %3 (the STEP exporter's setting "
+                                          "writer.extRefMode=0 writes one file)")
+                              .arg (QString::fromStdString (internal::Base_TemporaryFolder::Final (thePath.toStdString())))
+                              .arg (aFiles.size())
+                              .arg (aNames.join (QStringLiteral (", "))));
+    }
+    return true;
 }
 
 } // namespace velto

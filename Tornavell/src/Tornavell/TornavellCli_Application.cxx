@@ -141,14 +141,16 @@ bool TornavellCli_Application_CheckLogFile (const QStringList& theArgs)
     }
     const QString aLogName  = QFile::decodeName (aLog);
     const QString aLogPlace = TornavellCli_Application_Place (aLogName);
+    const auto    isSame    = [&] (const QString& theArg) {
+        struct stat aStat;
+        return (isLogThere && ::stat (QFile::encodeName (theArg).constData(), &aStat) == 0 && aStat.st_dev == aLogStat.st_dev
+                && aStat.st_ino == aLogStat.st_ino)
+            || TornavellCli_Application_Place (theArg) == aLogPlace;
+    };
     for (const std::pair<QString, bool>& aFile : TornavellCli_Application_Files (theArgs)) {
         const QString& anArg    = aFile.first;
         const bool     isImport = aFile.second;
-        struct stat    aStat;
-        const bool  isSame = (isLogThere && ::stat (QFile::encodeName (anArg).constData(), &aStat) == 0
-                             && aStat.st_dev == aLogStat.st_dev && aStat.st_ino == aLogStat.st_ino)
-                        || TornavellCli_Application_Place (anArg) == aLogPlace;
-        if (isSame) {
+        if (isSame (anArg)) {
             std::cerr << "ERROR!: The log file " << TornavellCli_Application_Utf8 (aLogName) << " of VELTO_LOG_FILE is the "
                       << (isImport ? "input " : "output ") << TornavellCli_Application_Utf8 (anArg)
                       << (isImport ? ": writing the log would destroy the file before it is read"
@@ -157,7 +159,44 @@ bool TornavellCli_Application_CheckLogFile (const QStringList& theArgs)
             return false;
         }
     }
+    // A settings file is read before the log is made, and is the user's own.
+    for (int i = 1; i + 1 < theArgs.size(); ++i) {
+        if (theArgs.at (i) == QLatin1String ("-s") && !TornavellCli_Application_IsOption (theArgs.at (i + 1)) && isSame (theArgs.at (i + 1))) {
+            std::cerr << "ERROR!: The log file " << TornavellCli_Application_Utf8 (aLogName) << " of VELTO_LOG_FILE is the settings file "
+                      << TornavellCli_Application_Utf8 (theArgs.at (i + 1))
+                      << ": writing the log would destroy it. Name another log file. Exiting" << std::endl;
+            return false;
+        }
+    }
     return true;
+}
+
+//! Puts the log of "VELTO_LOG_FILE" in place once the inputs are read:
+//! false, after the message, when its name leads to a file the readers
+//! opened that no "-i" names (the part file of an assembly, a material
+//! library): the log is dropped and the run ends before anything is
+//! written, as for an input.
+bool TornavellCli_Application_PublishLog()
+{
+    std::string aRead;
+    if (Base_Logger::PublishFile (&aRead) || aRead.empty()) {
+        return true;
+    }
+    Base_Logger::FileFailure();
+    std::cerr << "ERROR!: The log file " << std::getenv ("VELTO_LOG_FILE") << " of VELTO_LOG_FILE is the file " << aRead
+              << ", which the inputs led the run to read: writing the log would destroy it. Name another log file. Exiting"
+              << std::endl;
+    return false;
+}
+
+//! Tells once why the log of "VELTO_LOG_FILE" is not written, as a WARNING
+//! of the records being kept.
+void TornavellCli_Application_TellLog()
+{
+    const std::string aFailure = Base_Logger::FileFailure();
+    if (!aFailure.empty()) {
+        VELTO_LOG_WARNING (aFailure);
+    }
 }
 
 //! A command that cannot do what it says fails before anything is read:
@@ -265,7 +304,9 @@ std::string TornavellCli_Application_ExceptionText()
 //! stay, the rest was never put in place. 128 plus the signal's number.
 int TornavellCli_Application_Interrupted()
 {
-    std::cerr << "Interrupted" << std::endl;
+    if (TornavellCli_Interrupt::ClaimTelling()) {
+        std::cerr << "Interrupted" << std::endl;
+    }
     return 128 + TornavellCli_Interrupt::Signal();
 }
 
@@ -327,6 +368,9 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         theStatus = 2;
         return false;
     }
+    // A log that could not be written on (a full disk) or that an output
+    // took the place of is told with the step in which it was lost.
+    TornavellCli_Application_TellLog();
     aReasons.Stop();
     if (TornavellCli_Interrupt::Signal() != 0) {
         // What a cancelled reader or writer says of it is no reason of a
@@ -409,8 +453,8 @@ int TornavellCli_Application_Convert (const QStringList& theArgs, const Document
             bool isStepLossy = false;
             const bool isDone = TornavellCli_Application_Step (anArg, isImport, i + 1 < theArgs.size(), theDocument, aStepStatus,
                                                                isStepLossy);
-            if (i == aLastImport) {
-                Base_Logger::PublishFile();
+            if (i == aLastImport && !TornavellCli_Application_PublishLog()) {
+                return 1;
             }
             if (isDone) {
                 isLossy = isLossy || isStepLossy;
@@ -495,6 +539,8 @@ int TornavellCli_Application_Main (int theArgc, char** theArgv)
         for (const std::string& aWarning : Base_Settings::Default()->EnvironmentWarnings()) {
             VELTO_LOG_WARNING (aWarning);
         }
+        // A log that cannot be made (its folder missing or read-only).
+        TornavellCli_Application_TellLog();
         TornavellCli_Application::Instance();
         aReasons.Stop();
         aReasons.Print (std::cerr, "Starting:");

@@ -38,6 +38,15 @@ void TornavellCli_Interrupt_Handler (int theSignal)
     errno = anError;
 }
 
+//! A write past the size the process may write: it fails with EFBIG, and
+//! the export that made it learns why.
+void TornavellCli_Interrupt_TooLarge (int)
+{
+    const int anError = errno;
+    internal::Base_TemporaryFolder::NoteFileTooLarge();
+    errno = anError;
+}
+
 //! Waits for the second signal: the run asked twice to stop ends now,
 //! whatever its threads are doing, with its temporary folders removed.
 void TornavellCli_Interrupt_Watch()
@@ -57,7 +66,7 @@ void TornavellCli_Interrupt_Watch()
         Base_Logger::PublishFile();
         internal::Base_TemporaryFolder::DiscardAll();
         const char aText[] = "\nInterrupted\n";
-        if (::write (STDERR_FILENO, aText, sizeof (aText) - 1) < 0) {
+        if (TornavellCli_Interrupt::ClaimTelling() && ::write (STDERR_FILENO, aText, sizeof (aText) - 1) < 0) {
             // The status says it too.
         }
         ::_exit (128 + THE_SIGNAL.load());
@@ -79,15 +88,28 @@ void TornavellCli_Interrupt::Install()
         if (::pipe2 (THE_PIPE, O_CLOEXEC) != 0) {
             return;
         }
-        struct sigaction anAction;
-        std::memset (&anAction, 0, sizeof (anAction));
-        anAction.sa_handler = &TornavellCli_Interrupt_Handler;
-        anAction.sa_flags   = SA_RESTART;
-        sigemptyset (&anAction.sa_mask);
-        ::sigaction (SIGINT, &anAction, nullptr);
-        ::sigaction (SIGTERM, &anAction, nullptr);
+        const auto aCatch = [] (int theSignal, void (*theHandler) (int)) {
+            struct sigaction anAction;
+            std::memset (&anAction, 0, sizeof (anAction));
+            anAction.sa_handler = theHandler;
+            anAction.sa_flags   = SA_RESTART;
+            sigemptyset (&anAction.sa_mask);
+            ::sigaction (theSignal, &anAction, nullptr);
+        };
+        aCatch (SIGINT, &TornavellCli_Interrupt_Handler);
+        aCatch (SIGTERM, &TornavellCli_Interrupt_Handler);
+        // A file grown past the size the process may write (ulimit -f) would
+        // end it by SIGXFSZ, its folders left, nothing said: caught, the
+        // write fails with EFBIG like any other, and the export says so.
+        aCatch (SIGXFSZ, &TornavellCli_Interrupt_TooLarge);
         std::thread (&TornavellCli_Interrupt_Watch).detach();
     });
+}
+
+bool TornavellCli_Interrupt::ClaimTelling()
+{
+    static std::atomic<bool> THE_IS_TOLD (false);
+    return !THE_IS_TOLD.exchange (true);
 }
 
 int TornavellCli_Interrupt::Signal()

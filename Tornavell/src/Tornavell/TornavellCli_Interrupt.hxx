@@ -12,12 +12,19 @@ namespace velto {
 //! temporary files then go, and the run ends after it with 128 plus the
 //! signal's number; the outputs not yet put in place are left as they
 //! were. A second one ends the process at once, after removing the
-//! temporary folders of the exports under way.
+//! temporary folders of the exports under way, once a commit under way has
+//! ended. A file grown past the size the process may write fails as a
+//! write: SIGXFSZ is caught, and noted for the export to tell.
 class VELTO_EXPORT TornavellCli_Interrupt
 {
 public:
     //! Puts the handlers in place of those there (the kernel's); once.
     static void Install();
+
+    //! True for the first caller only: "Interrupted" is told once, by the
+    //! run that ends after its step or by the end at once, whichever comes
+    //! first.
+    static bool ClaimTelling();
 
     //! The signal that asked the run to stop; 0 when none did.
     static int Signal();

@@ -460,6 +460,12 @@ bool DocumentImpl::Export (const QString& thePath)
     if (aStatus.WasCanceled()) {
         return false;
     }
+    // The system's reason the file could not be written, with its name: no
+    // count of the bodies read on the way says more.
+    if (!isWritten && !myDocument->WriteFailure().empty()) {
+        myReason = myDocument->WriteFailure();
+        return false;
+    }
     if (!isCounted) {
         aBodies.Count (myDocument->myModel);
     }
@@ -486,13 +492,6 @@ bool DocumentImpl::Export (const QString& thePath)
             myNote += (myNote.empty() ? "" : "\n") + aBeside.toStdString();
         }
         return true;
-    }
-    // The document refuses a folder it cannot make or write without a
-    // record; the converter would otherwise blame the model.
-    const QFileInfo aFolder (aFolderPath);
-    if (!aFolder.isDir() || !aFolder.isWritable()) {
-        VELTO_LOG_ERROR ("The folder " << aFolder.filePath().toStdString() << " cannot be written");
-        return false;
     }
     // The cause comes before the line that the file there was kept: a
     // writer that refused without a word found nothing of its kind, and

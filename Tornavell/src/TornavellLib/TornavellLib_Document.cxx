@@ -28,10 +28,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <boost/filesystem.hpp>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+
+#include <unistd.h>
 
 #ifndef TORNAVELL_SUPPORT_EMAIL
 #define TORNAVELL_SUPPORT_EMAIL "support@tornavell.example"
@@ -238,14 +242,25 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
                                     Base_ProgressStatus& theProgress, const std::function<bool()>& theAccept)
 {
     const std::lock_guard<std::mutex> aLock (myOperationMutex);
-    const QString aFolder = QFileInfo (thePath).absolutePath();
-    bool isAccepted = QDir (aFolder).exists() || QDir (aFolder).mkpath (QStringLiteral ("."));
-    const QFileInfo aFolderInfo (aFolder);
-    isAccepted = isAccepted && aFolderInfo.permission (QFileDevice::WriteUser) && aFolderInfo.isWritable();
-    if (!isAccepted) {
-        ShowError (QCoreApplication::translate ("TornavellLib_Document",
-                                                "The export path is invalid. Please enter a valid path to file."));
+    myWriteFailure.clear();
+    // One ERROR says what could not be written, and why, as the system says it.
+    const auto aFail = [this, &thePath] (const std::string& theWhy) {
+        myWriteFailure = "Cannot write " + thePath.toStdString() + ": " + theWhy;
+        VELTO_LOG_ERROR (myWriteFailure);
         return false;
+    };
+    const QString aFolder = QFileInfo (thePath).absolutePath();
+    const QString aSpelt  = QFileInfo (thePath).path();
+    const std::string aFolderPath = QFile::encodeName (aFolder).toStdString();
+    boost::system::error_code anError;
+    boost::filesystem::create_directories (boost::filesystem::path (aFolderPath), anError);
+    if (anError) {
+        // A file stands where a folder would be made ("a.txt/out.stl").
+        const int aWhy = anError.value() == EEXIST ? ENOTDIR : anError.value();
+        return aFail ("the folder " + aSpelt.toStdString() + " cannot be made (" + std::strerror (aWhy) + ")");
+    }
+    if (::access (aFolderPath.c_str(), W_OK | X_OK) != 0) {
+        return aFail ("the folder " + aSpelt.toStdString() + " cannot be written (" + std::strerror (errno) + ")");
     }
     if (!theExporter) {
         return false;
@@ -262,14 +277,20 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     const internal::ModelG_ExpansionBound::InputSize anInput (anInputSize);
     internal::Base_TemporaryFolder aStage (aTarget);
     if (!aStage.IsMade()) {
-        VELTO_LOG_ERROR ("Cannot write " << thePath.toStdString() << ": " << std::strerror (errno));
-        return false;
+        return aFail (std::strerror (errno));
     }
     // A write cancelled once it was done (the converter interrupted while
     // the writer did not look) is not put in place either.
-    if (!theExporter->Transfer (QFile::decodeName (aStage.StagedTarget().c_str()), myModel, theProgress)
-        || (theAccept && !theAccept()) || theProgress.WasCanceled()) {
-        // The writer's words name the file it wrote in the folder beside.
+    errno = 0;
+    const bool isTransferred = theExporter->Transfer (QFile::decodeName (aStage.StagedTarget().c_str()), myModel, theProgress);
+    const int  aWriterErrno  = errno;
+    if (!isTransferred || (theAccept && !theAccept()) || theProgress.WasCanceled()) {
+        // A writer's words for a write the system refused (a full disk, a
+        // file past the size the process may write) seldom say so.
+        const int aWriteError = theProgress.WasCanceled() || isTransferred ? 0 : aStage.WriteError (aWriterErrno);
+        if (aWriteError != 0) {
+            aFail (std::strerror (aWriteError));
+        }
         if (QFileInfo::exists (thePath) && !theProgress.WasCanceled()) {
             VELTO_LOG_ERROR (KeptMessage (thePath));
         }

@@ -63,6 +63,13 @@ public:
     bool Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath,
                  Base_ProgressStatus& theProgress, const std::function<bool()>& theAccept = std::function<bool()>());
 
+    //! Why the last Export could not write its file, in the system's words
+    //! with the name given ("Cannot write a.stp: No space left on device"),
+    //! when the system tells it (a folder that cannot be made or written, a
+    //! name too long, a full disk, a file past the size the process may
+    //! write); also logged as an ERROR. Empty otherwise.
+    const std::string& WriteFailure() const { return myWriteFailure; }
+
     //! The ERROR a failed export logs last when a file is there: it is left
     //! as it was. The reason the export failed comes before it.
     static std::string KeptMessage (const QString& thePath);
@@ -96,6 +103,7 @@ private:
 
     //! Held by an import or an export for its whole run, and by TakeTurn().
     std::mutex myOperationMutex;
+    std::string myWriteFailure;
 };
 
 } // namespace velto

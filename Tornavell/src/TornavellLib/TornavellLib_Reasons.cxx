@@ -4,6 +4,7 @@
 #include <Base_LoggerAppenderImpl.hxx>
 #include <Base_LoggerEvent.hxx>
 #include <Base_LoggerLayout.hxx>
+#include <Base_TemporaryFolder.hxx>
 #include <Base_UTF16String.hxx>
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -107,7 +109,9 @@ void TornavellLib_Reasons::Append (const unsigned short* theLine)
     if (aText.empty()) {
         return;
     }
-    Line aLine { aText[0] - '0' >= Base_Logger::ERROR, Explain (aText.substr (1)) };
+    // A writer names the file it writes in the folder beside the output:
+    // the user reads the output's name.
+    Line aLine { aText[0] - '0' >= Base_Logger::ERROR, Explain (internal::Base_TemporaryFolder::FinalText (aText.substr (1))) };
     std::lock_guard<std::mutex> aLock (myMutex);
     myNbErrors += aLine.myIsError ? 1 : 0;
     // The same reason from several threads or bodies is told once; only a
@@ -199,7 +203,13 @@ void TornavellLib_Reasons::Print (std::ostream& theStream, const std::string& th
     }
     if (myMore > 0) {
         const char* aKind = myMoreErrors == 0 ? " more warnings" : myMoreErrors == myMore ? " more errors" : " more errors and warnings";
-        theStream << "  ... and " << myMore << aKind << "; set VELTO_LOG_FILE for all of them" << std::endl;
+        // Where the rest can be read: a log asked for but not written holds
+        // none of them.
+        const char*       aLog   = std::getenv ("VELTO_LOG_FILE");
+        const std::string aWhere = !aLog || !*aLog                ? "set VELTO_LOG_FILE for all of them"
+                                 : Base_Logger::IsFileWritten() ? std::string ("all of them are in the log file ") + aLog
+                                                                : std::string ("the log file ") + aLog + " of VELTO_LOG_FILE is not written";
+        theStream << "  ... and " << myMore << aKind << "; " << aWhere << std::endl;
     }
 }
 

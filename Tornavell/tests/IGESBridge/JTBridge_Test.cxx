@@ -368,7 +368,7 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
 
     // a hundred thousand group nodes nested one in the other, or instance
     // nodes each naming the next: converted as deep as the reader follows
-    // a scene graph, the rest left out with a WARNING
+    // a scene graph, the rest left out with an ERROR (status 3: content lost)
     for (const char* aKind : {"nested", "chained"}) {
         SCOPED_TRACE (aKind);
         for (int aDepth : {1000, 100000}) {
@@ -376,8 +376,8 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
             const QString aPath = JTBridge_Test_Crafted (aDir.path(), aName, {QLatin1String (aKind), QString::number (aDepth)});
             const QString anXML = aDir.path() + QStringLiteral ("/") + aName + QStringLiteral (".xml");
             const TornavellTest::Result aRun = aConvert (aPath, anXML);
-            ASSERT_EQ (0, aRun.myStatus) << aRun.myErr.toStdString();
             const bool isCut = aDepth > 1024;
+            ASSERT_EQ (isCut ? 3 : 0, aRun.myStatus) << aRun.myErr.toStdString();
             EXPECT_EQ (isCut, TornavellTest::ReadText (aLog).contains (QStringLiteral ("nests deeper than 1024 levels"))) << aDepth;
             EXPECT_EQ (isCut ? "0" : "1", anXPath (anXML, QStringLiteral ("count(//part)")).toStdString()) << aDepth;
             const int anAssemblies = anXPath (anXML, QStringLiteral ("count(//assembly)")).toInt();

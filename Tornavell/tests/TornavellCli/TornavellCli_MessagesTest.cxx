@@ -876,7 +876,7 @@ TEST_F (TornavellCli_MessagesTest, FailuresAroundTheFilesSayWhatTheyAre)
           "Reading folder.stl failed:\n  ERROR: folder.stl is a folder, not a file" },
         // A folder that is a file (permissions would not stop root).
         { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("a.ttxt/out.xml") },
-          "Writing a.ttxt/out.xml failed:\n  ERROR: The folder " },
+          "Writing a.ttxt/out.xml failed:\n  ERROR: Cannot write a.ttxt/out.xml: the folder a.ttxt cannot be made (Not a directory)\n" },
         // An output that is a folder: not the writer's failure on a name
         // in a temporary folder.
         { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("folder.stl") },

@@ -120,22 +120,19 @@ TEST_F (TornavellCli_RunTest, LogFileNeverTakesTheNameOfAFileOfTheRun)
         EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.stl"))));
     }
 
-    // The material library of an OBJ file named as the log: its red is read
-    // before the log replaces it, and the log is there after the run.
+    // The material library of an OBJ file named as the log is a file the
+    // run read: the log is refused after the read, before anything is
+    // written, and the library stays.
     Write (QStringLiteral ("red.obj"), "mtllib red.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n");
     Write (QStringLiteral ("red.mtl"), "newmtl red\nKd 1 0 0\n");
     QProcessEnvironment anEnv = myUser.Environment();
     anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), QStringLiteral ("red.mtl"));
     const TornavellTest::Result aRun =
         Convert ({ QStringLiteral ("-i"), QStringLiteral ("red.obj"), QStringLiteral ("-e"), QStringLiteral ("out.obj") }, &anEnv);
-    ASSERT_EQ (aRun.myStatus, 0) << Text (aRun);
-    const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("out.obj")) },
-                                                             QProcessEnvironment::systemEnvironment());
-    EXPECT_TRUE (anInfo.myOut.contains (QStringLiteral ("'red'"))) << anInfo.myOut.toStdString();
-    EXPECT_TRUE (QString::fromUtf8 (Read (QStringLiteral ("out.mtl"))).contains (QRegularExpression (QStringLiteral ("\\nKd 1\\.0* 0\\.0* 0\\.0*\\n"))))
-        << Read (QStringLiteral ("out.mtl")).toStdString();
-    EXPECT_TRUE (QFileInfo (Path (QStringLiteral ("red.mtl"))).isFile());
-    EXPECT_EQ (Others ({ "a.step", "link.step", "hard.step", "red.obj", "red.mtl", "out.obj", "out.mtl" }), QStringList());
+    EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+    EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR!: The log file red.mtl of VELTO_LOG_FILE is the file red.mtl"))) << Text (aRun);
+    EXPECT_EQ (Read (QStringLiteral ("red.mtl")), QByteArray ("newmtl red\nKd 1 0 0\n"));
+    EXPECT_EQ (Others ({ "a.step", "link.step", "hard.step", "red.obj", "red.mtl" }), QStringList());
 }
 
 // Ctrl+C (SIGINT) and SIGTERM, sent by a real signal to the running

@@ -244,13 +244,19 @@ TEST_F (TornavellLib_DocumentTest, ExportCreatesTheTargetFolder)
     if (::geteuid() != 0) {
         aBadPaths.append (aLocked + QStringLiteral ("/out.rec"));
     }
+    const int aBoxes = myProxy.myMessages.size();
     for (const QString& aBad : aBadPaths) {
         auto aFresh = std::make_shared<RecordingExporter>();
         EXPECT_FALSE (myDocument.Export (aFresh, aBad, myStatus)) << aBad.toStdString();
         EXPECT_TRUE (aFresh->myPaths.isEmpty());
-        EXPECT_EQ (myProxy.myMessages.last(),
-                   QStringLiteral ("box 3 2097152 Internal error: The export path is invalid. Please enter a valid path to file."));
+        // Said once, as the system says it, in the export's records.
+        const QString aFolder = QFileInfo (aBad).path();
+        const QString aWhy = aBad.endsWith (QStringLiteral ("/sub/out.rec")) ? QStringLiteral ("cannot be made (Not a directory)")
+                                                                             : QStringLiteral ("cannot be written (Permission denied)");
+        EXPECT_EQ (QString::fromStdString (myDocument.WriteFailure()),
+                   QStringLiteral ("Cannot write %1: the folder %2 %3").arg (aBad, aFolder, aWhy));
     }
+    EXPECT_EQ (myProxy.myMessages.size(), aBoxes);
     QFile (aLocked).setPermissions (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 

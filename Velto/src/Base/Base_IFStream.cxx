@@ -1,6 +1,7 @@
 #include <Base_IFStream.hxx>
 
 #include <Base_BoostHelper.hxx>
+#include <Base_ReadFiles.hxx>
 
 #include <Standard.hxx>
 
@@ -82,6 +83,11 @@ bool Base_IFStream::Open (const Base_UTF16String& thePath)
     }
     myImpl->myStream.clear();
     myImpl->myIsOpen = anIsOpen;
+    if (anIsOpen) {
+        // Every reader reads through here: a file read is one the run's own
+        // files (the log) never replace.
+        Base_ReadFiles::Note (Base_BoostHelper::ToBoostPath (thePath).string());
+    }
     return anIsOpen;
 }
 

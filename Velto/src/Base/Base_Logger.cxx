@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace velto {
 
@@ -51,7 +52,23 @@ public:
         myAsync.Unregister (myFile);
     }
 
-    void Publish() { myFile.Publish(); }
+    bool Publish (std::string* theRead) { return myFile.Publish (theRead); }
+
+    void Discard() { myFile.Discard(); }
+
+    //! Delivers what is queued: a failure to write it is then known.
+    std::string Failure (bool theToTell)
+    {
+        myAsync.Stop();
+        return myFile.Failure (theToTell);
+    }
+
+    bool IsWritten()
+    {
+        return myFile.IsValid();
+    }
+
+    bool IsReplacedBy (const std::string& thePath, const std::string& theBy) { return myFile.IsReplacedBy (thePath, theBy); }
 
 private:
     Base_Logger&             myLogger;
@@ -87,7 +104,8 @@ struct Base_Logger_Global
 {
     Base_Logger_Global()
     {
-        if (const char* aFile = std::getenv ("VELTO_LOG_FILE")) {
+        const char* aFile = std::getenv ("VELTO_LOG_FILE");
+        if (aFile && *aFile) {
             myFile.reset (new internal::Base_LoggerGlobalFile (myLogger, aFile, THE_IS_FILE_HELD.load()));
         }
     }
@@ -114,12 +132,36 @@ void Base_Logger::HoldFile()
     THE_IS_FILE_HELD.store (true);
 }
 
-void Base_Logger::PublishFile()
+bool Base_Logger::PublishFile (std::string* theRead)
+{
+    Base_Logger_Global& aGlobal = Base_Logger_Global::Instance();
+    return aGlobal.myFile && aGlobal.myFile->Publish (theRead);
+}
+
+void Base_Logger::DiscardFile()
 {
     Base_Logger_Global& aGlobal = Base_Logger_Global::Instance();
     if (aGlobal.myFile) {
-        aGlobal.myFile->Publish();
+        aGlobal.myFile->Discard();
     }
+}
+
+std::string Base_Logger::FileFailure()
+{
+    Base_Logger_Global& aGlobal = Base_Logger_Global::Instance();
+    return aGlobal.myFile ? aGlobal.myFile->Failure (true) : std::string();
+}
+
+bool Base_Logger::IsFileWritten()
+{
+    Base_Logger_Global& aGlobal = Base_Logger_Global::Instance();
+    return aGlobal.myFile && aGlobal.myFile->IsWritten();
+}
+
+bool Base_Logger::IsFileReplacedBy (const std::string& thePath, const std::string& theBy)
+{
+    Base_Logger_Global& aGlobal = Base_Logger_Global::Instance();
+    return aGlobal.myFile && aGlobal.myFile->IsReplacedBy (thePath, theBy);
 }
 
 Base_Logger::Base_Logger()

@@ -7,6 +7,7 @@
 #include <Base_Macro.hxx>
 
 #include <atomic>
+#include <string>
 
 namespace velto {
 
@@ -42,8 +43,29 @@ public:
     //! folder of parts), before it is read.
     static void HoldFile();
 
-    //! Puts a held log file in place; nothing when none is held.
-    static void PublishFile();
+    //! Puts a held log file in place; false when none is held or it could
+    //! not be. A name that leads to a file the process read (an input by
+    //! another name, the part file of an assembly, a material library) is
+    //! never taken: the log is dropped, and theRead, when given, names the
+    //! file read.
+    static bool PublishFile (std::string* theRead = nullptr);
+
+    //! Drops a held log file: it never takes its name.
+    static void DiscardFile();
+
+    //! Why the log file of "VELTO_LOG_FILE" is not written, or not whole,
+    //! as a sentence naming it and the system's reason; returned once, as
+    //! the log is written no more after a failure. Empty while the log is
+    //! written, or none is asked for. What is queued is written first.
+    static std::string FileFailure();
+
+    //! A log file is asked for and written whole so far.
+    static bool IsFileWritten();
+
+    //! Whether the log file, in place, is the file at thePath that an
+    //! export of theBy is about to replace: it is then lost, and
+    //! FileFailure() says so.
+    static bool IsFileReplacedBy (const std::string& thePath, const std::string& theBy);
 
     //! Empty table; threshold from "VELTO_LOGGER_LEVEL".
     Base_Logger();

@@ -1,9 +1,16 @@
 #include <Base_TemporaryFile.hxx>
 
+#include <boost/filesystem.hpp>
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +58,71 @@ std::string Base_TemporaryFile::SiblingName (const std::string& theName, const s
         }
     }
     return "." + theName.substr (0, aLength) + theTail;
+}
+
+namespace {
+
+//! The process number of a name "<head>.<pid>.<n>.tmp" and its tail
+//! ".<pid>.<n>.tmp"; 0 for any other name.
+long Base_TemporaryFile_Owner (const std::string& theName, std::string& theTail)
+{
+    const std::string anEnd = ".tmp";
+    if (theName.size() <= anEnd.size() || theName.compare (theName.size() - anEnd.size(), anEnd.size(), anEnd) != 0) {
+        return 0;
+    }
+    // Back over ".<n>" and ".<pid>".
+    size_t aStart = theName.size() - anEnd.size();
+    size_t aDots[2] = { 0, 0 };
+    for (size_t& aDot : aDots) {
+        size_t i = aStart;
+        while (i > 0 && theName[i - 1] >= '0' && theName[i - 1] <= '9') {
+            --i;
+        }
+        if (i == aStart || i == 0 || theName[i - 1] != '.') {
+            return 0;
+        }
+        aDot   = i - 1;
+        aStart = aDot;
+    }
+    theTail = theName.substr (aDots[1]);
+    return std::strtol (theName.c_str() + aDots[1] + 1, nullptr, 10);
+}
+
+} // namespace
+
+void Base_TemporaryFile::RemoveStale (const std::string& theTarget)
+{
+    const size_t      aSlash  = theTarget.find_last_of ('/');
+    const std::string aFolder = aSlash == std::string::npos ? std::string() : theTarget.substr (0, aSlash + 1);
+    const std::string aName   = aSlash == std::string::npos ? theTarget : theTarget.substr (aSlash + 1);
+    DIR*              aDir    = ::opendir (aFolder.empty() ? "." : aFolder.c_str());
+    if (!aDir) {
+        return;
+    }
+    std::vector<std::string> aStale;
+    while (const dirent* anEntry = ::readdir (aDir)) {
+        const std::string anEntryName = anEntry->d_name;
+        std::string       aTail;
+        const long        anOwner = anEntryName.size() > 1 && anEntryName[0] == '.' ? Base_TemporaryFile_Owner (anEntryName, aTail) : 0;
+        // The name this class gives for that process and count: the tail
+        // decides where a long name was cut.
+        if (anOwner <= 0 || anOwner == static_cast<long> (::getpid()) || SiblingName (aName, aTail) != anEntryName) {
+            continue;
+        }
+        if (::kill (static_cast<pid_t> (anOwner), 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        aStale.push_back (aFolder + anEntryName);
+    }
+    ::closedir (aDir);
+    for (const std::string& aPath : aStale) {
+        struct stat aStat;
+        if (::lstat (aPath.c_str(), &aStat) != 0 || aStat.st_uid != ::geteuid()) {
+            continue;
+        }
+        boost::system::error_code anError;
+        boost::filesystem::remove_all (boost::filesystem::path (aPath), anError);
+    }
 }
 
 bool Base_TemporaryFile::Write (int theDescriptor, const void* theData, size_t theSize)

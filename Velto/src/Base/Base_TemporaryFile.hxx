@@ -99,6 +99,15 @@ public:
     //! A target whose own name is as long as that is still written.
     static std::string SiblingName (const std::string& theName, const std::string& theTail);
 
+    //! Removes what processes that are gone (killed, or ended by the
+    //! system's out-of-memory killer) left for theTarget in its folder: the
+    //! temporary files and folders of this class and of Base_TemporaryFolder
+    //! ("." + name + ".<pid>.<n>.tmp") whose process no longer runs. Those
+    //! of running processes, of other users, and every other name stay (the
+    //! folder of files a commit had put aside, which may hold the only copy
+    //! of a file, among them).
+    static void RemoveStale (const std::string& theTarget);
+
 private:
     std::string myTarget;
     std::string myPath;

@@ -1,5 +1,6 @@
 #include <Base_TemporaryFolder.hxx>
 
+#include <Base_Logger.hxx>
 #include <Base_TemporaryFile.hxx>
 
 #include <boost/filesystem.hpp>
@@ -7,13 +8,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace velto {
@@ -21,17 +26,46 @@ namespace internal {
 
 namespace {
 
-//! The folders that exist now and the target folders they go to.
+//! The folders that exist now and the target folders they go to. Like the
+//! commit lock, never destroyed: the thread that ends the process at once
+//! may use them while the process exits.
 std::mutex& Base_TemporaryFolder_Lock()
+{
+    static std::mutex* const aLock = new std::mutex();
+    return *aLock;
+}
+
+std::map<std::string, std::string>& Base_TemporaryFolder_Folders()
+{
+    static std::map<std::string, std::string>* const aFolders = new std::map<std::string, std::string>();
+    return *aFolders;
+}
+
+//! Held by a commit from its first move to the removal of its folders,
+//! and by a process about to end at once: that never ends a commit
+//! midway. Once it is closing, no commit starts.
+std::mutex& Base_TemporaryFolder_CommitLock()
+{
+    static std::mutex* const aLock = new std::mutex();
+    return *aLock;
+}
+
+bool THE_IS_CLOSING = false; //!< under the commit lock
+
+//! Writes past the size the process may write (SIGXFSZ), as they came.
+std::atomic<unsigned> THE_TOO_LARGE (0);
+
+//! The files this process put in place by Replacing's names.
+std::mutex& Base_TemporaryFolder_WrittenLock()
 {
     static std::mutex aLock;
     return aLock;
 }
 
-std::map<std::string, std::string>& Base_TemporaryFolder_Folders()
+std::set<std::string>& Base_TemporaryFolder_Written()
 {
-    static std::map<std::string, std::string> aFolders;
-    return aFolders;
+    static std::set<std::string> aWritten;
+    return aWritten;
 }
 
 bool Base_TemporaryFolder_IsFolder (const std::string& thePath, bool theFollow)
@@ -76,7 +110,11 @@ Base_TemporaryFolder::Base_TemporaryFolder (const std::string& theTarget) : myTa
     const size_t aSlash = theTarget.find_last_of ('/');
     myFolder            = aSlash == std::string::npos ? std::string() : theTarget.substr (0, aSlash + 1);
     myName              = aSlash == std::string::npos ? theTarget : theTarget.substr (aSlash + 1);
-    myPath              = Base_TemporaryFolder_Make (myFolder, myName);
+    // A run killed before (SIGKILL, the out-of-memory killer) could not
+    // remove its folder: this one does, once its process is gone.
+    Base_TemporaryFile::RemoveStale (theTarget);
+    myTooLarge = THE_TOO_LARGE.load();
+    myPath     = Base_TemporaryFolder_Make (myFolder, myName);
     if (myPath.empty()) {
         return;
     }
@@ -85,19 +123,32 @@ Base_TemporaryFolder::Base_TemporaryFolder (const std::string& theTarget) : myTa
         Base_TemporaryFolder_Folders()[myPath + "/"] = myFolder;
     }
     // The writer finds the target as it is: an existing folder to write into,
-    // an existing file to replace.
+    // an existing file to replace. A name the folder cannot hold fails here,
+    // with the system's reason, rather than in a writer's words.
     const std::string aStaged = StagedTarget();
+    bool              isMade  = true;
     if (Base_TemporaryFolder_IsFolder (theTarget, true)) {
-        ::mkdir (aStaged.c_str(), 0777);
-    } else if (::access (theTarget.c_str(), F_OK) == 0) {
-        const int aFile = ::open (aStaged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        isMade = ::mkdir (aStaged.c_str(), 0777) == 0;
+    } else {
+        const bool  isThere = ::access (theTarget.c_str(), F_OK) == 0;
+        const int   aFile   = ::open (aStaged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         struct stat aStat;
-        if (aFile >= 0 && ::fstat (aFile, &aStat) == 0) {
+        isMade = aFile >= 0;
+        if (isThere && isMade && ::fstat (aFile, &aStat) == 0) {
             myPlaceholder = aStat.st_ino;
         }
-        if (aFile >= 0) {
+        if (isMade) {
             ::close (aFile);
         }
+        if (isMade && !isThere) {
+            // Only tried: a writer that writes nothing leaves nothing.
+            ::unlink (aStaged.c_str());
+        }
+    }
+    if (!isMade) {
+        const int anError = errno;
+        Discard();
+        errno = anError;
     }
 }
 
@@ -156,6 +207,8 @@ bool Base_TemporaryFolder::Merge (const std::string& theFrom, const std::string&
             if (!Base_TemporaryFile::PrepareReplace (aFrom, aTo)) {
                 isDone = false;
             } else if (isThere) {
+                // The export's file wins over the log: that is lost, and told.
+                Base_Logger::IsFileReplacedBy (aTo, myTarget);
                 if (myAside.empty()) {
                     myAside = Base_TemporaryFolder_Make (myFolder, myName + ".replaced");
                 }
@@ -193,6 +246,12 @@ bool Base_TemporaryFolder::Commit()
     if (myPath.empty()) {
         return false;
     }
+    const std::lock_guard<std::mutex> aCommitLock (Base_TemporaryFolder_CommitLock());
+    if (THE_IS_CLOSING) {
+        Discard();
+        errno = EINTR;
+        return false;
+    }
     myFailed.clear();
     // A writer that wrote nothing under the target's name leaves the file
     // there as it was, not the empty stand-in.
@@ -227,6 +286,102 @@ bool Base_TemporaryFolder::Commit()
     return isDone;
 }
 
+void Base_TemporaryFolder::NoteFileTooLarge()
+{
+    THE_TOO_LARGE.fetch_add (1);
+}
+
+std::string Base_TemporaryFolder::FinalText (const std::string& theText)
+{
+    std::string                       aText = theText;
+    const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
+    for (const auto& aFolder : Base_TemporaryFolder_Folders()) {
+        for (size_t aPos = aText.find (aFolder.first); aPos != std::string::npos; aPos = aText.find (aFolder.first, aPos)) {
+            aText.replace (aPos, aFolder.first.size(), aFolder.second);
+            aPos += aFolder.second.size();
+        }
+    }
+    return aText;
+}
+
+int Base_TemporaryFolder::WriteError (int theErrno) const
+{
+    if (myPath.empty()) {
+        return 0;
+    }
+    if (THE_TOO_LARGE.load() != myTooLarge) {
+        return EFBIG;
+    }
+    struct rlimit aLimit;
+    if (::getrlimit (RLIMIT_FSIZE, &aLimit) == 0 && aLimit.rlim_cur != RLIM_INFINITY) {
+        boost::system::error_code anError;
+        for (boost::filesystem::recursive_directory_iterator anIt (boost::filesystem::path (myPath), anError), anEnd;
+             !anError && anIt != anEnd; anIt.increment (anError)) {
+            struct stat aStat;
+            if (::lstat (anIt->path().c_str(), &aStat) == 0 && S_ISREG (aStat.st_mode)
+                && static_cast<unsigned long long> (aStat.st_size) >= static_cast<unsigned long long> (aLimit.rlim_cur)) {
+                return EFBIG;
+            }
+        }
+    }
+    // The files written so far are still there: a full file system has next
+    // to nothing left (root may write into the blocks kept back for it).
+    struct statvfs aSpace;
+    if (::statvfs (myPath.c_str(), &aSpace) == 0) {
+        const unsigned long long aBlocks = ::geteuid() == 0 ? aSpace.f_bfree : aSpace.f_bavail;
+        if (aBlocks * aSpace.f_frsize < 64 * 1024 || (aSpace.f_files > 0 && aSpace.f_favail == 0)) {
+            return ENOSPC;
+        }
+    }
+    // A writer that removed what it wrote leaves no trace but its error.
+    const int THE_REFUSALS[] = { ENOSPC, EDQUOT, EFBIG, EROFS };
+    return std::find (std::begin (THE_REFUSALS), std::end (THE_REFUSALS), theErrno) != std::end (THE_REFUSALS) ? theErrno : 0;
+}
+
+std::vector<std::string> Base_TemporaryFolder::Replacing (const std::vector<std::string>& thePaths)
+{
+    std::vector<std::string>          aReplaced;
+    const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_WrittenLock());
+    for (const std::string& aPath : thePaths) {
+        // Where the file goes once the export is whole: the file there is
+        // the one replaced.
+        const std::string aFinal = Final (aPath);
+        struct stat       aStat;
+        if (!Base_TemporaryFolder_Written().count (aFinal) && ::lstat (aFinal.c_str(), &aStat) == 0) {
+            aReplaced.push_back (aFinal);
+        }
+    }
+    return aReplaced;
+}
+
+void Base_TemporaryFolder::NoteWritten (const std::vector<std::string>& thePaths)
+{
+    const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_WrittenLock());
+    for (const std::string& aPath : thePaths) {
+        Base_TemporaryFolder_Written().insert (Final (aPath));
+    }
+}
+
+void Base_TemporaryFolder::TellReplaced (const std::string& theWriter, const std::vector<std::string>& theReplaced)
+{
+    const size_t THE_NAMED = 5;
+    if (theReplaced.empty()) {
+        return;
+    }
+    if (theReplaced.size() == 1) {
+        VELTO_LOG_WARNING (theWriter << ": " << theReplaced.front() << " existed and is replaced by a part file of this model");
+        return;
+    }
+    std::string aNames;
+    for (size_t i = 0; i < theReplaced.size() && i < THE_NAMED; ++i) {
+        aNames += (i == 0 ? "" : ", ") + theReplaced[i];
+    }
+    if (theReplaced.size() > THE_NAMED) {
+        aNames += " and " + std::to_string (theReplaced.size() - THE_NAMED) + " more";
+    }
+    VELTO_LOG_WARNING (theWriter << ": " << theReplaced.size() << " files existed and are replaced by part files of this model: " << aNames);
+}
+
 std::string Base_TemporaryFolder::Final (const std::string& thePath)
 {
     const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
@@ -240,6 +395,10 @@ std::string Base_TemporaryFolder::Final (const std::string& thePath)
 
 void Base_TemporaryFolder::DiscardAll()
 {
+    // A commit under way ends first, its folders removed; none starts after.
+    // The lock is kept to the process's end.
+    Base_TemporaryFolder_CommitLock().lock();
+    THE_IS_CLOSING = true;
     std::vector<std::string> aPaths;
     {
         const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());

@@ -24,8 +24,11 @@ class VELTO_EXPORT Base_TemporaryFolder
 public:
     //! theTarget is a file-system path (UTF-8 bytes). What exists there is
     //! mirrored inside as an empty file or folder, so that the writer finds
-    //! the target of the kind it is. On failure IsMade() is false and errno
-    //! tells why.
+    //! the target of the kind it is; a name the folder cannot hold (longer
+    //! than a name may be) is found here, before any writer runs. What
+    //! processes that are gone left for the target is removed first
+    //! (Base_TemporaryFile::RemoveStale). On failure IsMade() is false and
+    //! errno tells why.
     explicit Base_TemporaryFolder (const std::string& theTarget);
 
     ~Base_TemporaryFolder();
@@ -45,8 +48,28 @@ public:
     //! that exist there, the target first, and removes it; false, with
     //! errno set and the name that could not be moved in Failed(), on an
     //! error, and then what was moved before it is taken back and what it
-    //! replaced put back.
+    //! replaced put back. A process about to end at once (DiscardAll)
+    //! waits for a commit under way to end, folders removed; a commit
+    //! asked for after that is refused (errno EINTR).
     bool Commit();
+
+    //! Why a writer that failed could not write into the folder, as the
+    //! system says it: EFBIG when a write went past the largest size the
+    //! process may write (ulimit -f) since the folder was made, or one of
+    //! its files reached it; ENOSPC when the file system has no room left
+    //! for it; else theErrno, the error the writer's thread was left with,
+    //! when it is one of a write refused (no space, quota, read-only file
+    //! system, too large); 0 otherwise.
+    int WriteError (int theErrno) const;
+
+    //! Notes that a write went past the largest size the process may write
+    //! (from a handler of SIGXFSZ: safe in a signal handler).
+    static void NoteFileTooLarge();
+
+    //! theText with the paths of the files written into folders that exist
+    //! now spelt as where they go (Final): a writer's message names the
+    //! file the user asked for, not the folder it is written in.
+    static std::string FinalText (const std::string& theText);
 
     //! Removes the folder and all in it; the target is left as it was.
     void Discard();
@@ -55,8 +78,21 @@ public:
 
     //! Removes every folder of the process not committed yet, from any
     //! thread, for a process about to end at once (asked to twice): its
-    //! owner may still be writing into it.
+    //! owner may still be writing into it. A commit under way is first let
+    //! end, so that the names it replaces are all new or all as they were.
     static void DiscardAll();
+
+    //! Of the files thePaths (written into folders that exist now), where
+    //! those go that would replace a file this process did not write there.
+    static std::vector<std::string> Replacing (const std::vector<std::string>& thePaths);
+
+    //! Notes the files thePaths (as for Replacing) as written by this
+    //! process: written again, they replace nobody else's file.
+    static void NoteWritten (const std::vector<std::string>& thePaths);
+
+    //! Tells theReplaced (Replacing) in one WARNING: theWriter ("JT
+    //! writer") and the first five names.
+    static void TellReplaced (const std::string& theWriter, const std::vector<std::string>& theReplaced);
 
     //! Where a file written into a folder that exists now will go: a
     //! writer names that in its messages, and looks there for a file it
@@ -79,6 +115,7 @@ private:
     std::string myFailed;
     std::string myAside; //!< the folder of the files replaced, while a commit runs
     unsigned long long myPlaceholder = 0; //!< the inode of the empty stand-in of an existing file
+    unsigned           myTooLarge    = 0; //!< the writes past the size limit before the folder was made
 };
 
 } // namespace internal

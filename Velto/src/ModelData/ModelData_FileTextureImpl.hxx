@@ -1,6 +1,7 @@
 #ifndef _ModelData_FileTextureImpl_HeaderFile
 #define _ModelData_FileTextureImpl_HeaderFile
 
+#include <Base_ReadFiles.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_TextureImpl.hxx>
 
@@ -15,7 +16,10 @@ public:
                                ModelData_TextureType              theType,
                                const ModelData_TextureParameters& theParameters)
         : ModelData_TextureImpl (theType, theParameters), myFilePath (thePath)
-    {}
+    {
+        // A file the model names is one the run's own files never replace.
+        Base_ReadFiles::Note (thePath.ToUTF8().Data());
+    }
 
     static int GetTypeId();
 
@@ -24,7 +28,11 @@ public:
     void                 Accept (ModelData_TextureVisitor& theVisitor) override;
 
     const Base_UTF16String& FilePath() const { return myFilePath; }
-    void SetFilePath (const Base_UTF16String& thePath) { myFilePath = thePath; }
+    void SetFilePath (const Base_UTF16String& thePath)
+    {
+        myFilePath = thePath;
+        Base_ReadFiles::Note (thePath.ToUTF8().Data());
+    }
 
 private:
     Base_UTF16String myFilePath;

@@ -28,7 +28,7 @@ void X3DExp_ShapeNodeExplorer::Init (const opencascade::handle<X3DGrouping_X3DGr
         return;
     }
     myStack.push_back (Data { theNode->Children().begin(), theNode->Children().end(), Location (theNode) });
-    FindNext (myStack.back().Position, myStack.back().End);
+    Descend();
 }
 
 gp_Trsf X3DExp_ShapeNodeExplorer::Location (const opencascade::handle<X3DGrouping_X3DGroupingNode>& theNode)
@@ -40,47 +40,45 @@ gp_Trsf X3DExp_ShapeNodeExplorer::Location (const opencascade::handle<X3DGroupin
     return aTrsf;
 }
 
-bool X3DExp_ShapeNodeExplorer::FindNext (Iterator& thePosition, const Iterator& theEnd)
+bool X3DExp_ShapeNodeExplorer::Descend()
 {
-    for (; thePosition != theEnd; ++thePosition) {
-        const opencascade::handle<X3DCore_X3DChildNode>& aChild = *thePosition;
-        if (aChild.IsNull()) {
+    // Depth first on the stack alone: a scene graph as deep as a chain of
+    // ten thousand assemblies costs no stack of the thread. Each frame's
+    // position is the child to look at next; a frame's parent points at the
+    // group it walks.
+    while (!myStack.empty()) {
+        Data& aTop = myStack.back();
+        if (aTop.Position == aTop.End) {
+            myStack.pop_back();
+            if (!myStack.empty()) {
+                ++myStack.back().Position;
+            }
             continue;
         }
-        if (aChild->IsKind (STANDARD_TYPE (X3DShape_X3DShapeNode))) {
+        const opencascade::handle<X3DCore_X3DChildNode>& aChild = *aTop.Position;
+        if (!aChild.IsNull() && aChild->IsKind (STANDARD_TYPE (X3DShape_X3DShapeNode))) {
             myCurrent = opencascade::handle<X3DShape_X3DShapeNode>::DownCast (aChild);
             return true;
         }
         const opencascade::handle<X3DGrouping_X3DGroupingNode> aGroup =
-          opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast (aChild);
+            opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast (aChild);
         if (aGroup.IsNull() || aGroup->ChildrenSize() == 0) {
+            ++aTop.Position;
             continue;
         }
-        const gp_Trsf aParent = myStack.empty() ? gp_Trsf() : myStack.back().Location;
-        myStack.push_back (Data { aGroup->Children().begin(), aGroup->Children().end(),
-                                  aParent.Multiplied (Location (aGroup)) });
-        Data& aFrame = myStack.back();
-        if (FindNext (aFrame.Position, aFrame.End)) {
-            return true;
-        }
-        myStack.pop_back();
+        const gp_Trsf aLocation = aTop.Location.Multiplied (Location (aGroup));
+        myStack.push_back (Data { aGroup->Children().begin(), aGroup->Children().end(), aLocation });
     }
     return false;
 }
 
 bool X3DExp_ShapeNodeExplorer::FindNext()
 {
-    while (!myStack.empty()) {
-        Data& aTop = myStack.back();
-        if (aTop.Position != aTop.End) {
-            ++aTop.Position;
-            if (FindNext (aTop.Position, aTop.End)) {
-                return true;
-            }
-        }
-        myStack.pop_back();
+    if (myStack.empty()) {
+        return false;
     }
-    return false;
+    ++myStack.back().Position;
+    return Descend();
 }
 
 void X3DExp_ShapeNodeExplorer::Next()

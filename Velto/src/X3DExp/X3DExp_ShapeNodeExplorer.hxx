@@ -45,8 +45,12 @@ public:
     //! The node's own placement: its transform, or the identity.
     static gp_Trsf Location (const opencascade::handle<X3DGrouping_X3DGroupingNode>& theNode);
 
+    //! Moves past the current shape to the next; false when none is left.
     bool FindNext();
-    bool FindNext (Iterator& thePosition, const Iterator& theEnd);
+
+    //! From the position of the top frame on, to the next shape; false when
+    //! none is left (the stack is then empty).
+    bool Descend();
 
 public:
     std::deque<Data>                       myStack;

@@ -1,0 +1,203 @@
+// Deep assembly structures through the converter's writers and readers: a
+// chain of nested assemblies, each one instance of the one below moved by
+// 1 mm, over the sphere part of the shared test file bug24283_spheres.stp
+// (read in place, its native XML made by the converter). Each output is
+// read back by assimp, pycollada or the converter's own reader, and judged
+// by its triangles and where they lie.
+
+#include <TornavellTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+//! The number of triangles and the extent in x of a binary STL file: the
+//! count is that of its header, checked against its size.
+struct TornavellCli_DepthTest_Extent
+{
+    int    myTriangles = -1;
+    double myMinX      = std::numeric_limits<double>::max();
+    double myMaxX      = -std::numeric_limits<double>::max();
+};
+
+TornavellCli_DepthTest_Extent TornavellCli_DepthTest_Stl (const QString& thePath)
+{
+    TornavellCli_DepthTest_Extent anExtent;
+    const QByteArray              aBytes = TornavellTest::ReadBytes (thePath);
+    if (aBytes.size() < 84) {
+        return anExtent;
+    }
+    quint32 aCount = 0;
+    std::memcpy (&aCount, aBytes.constData() + 80, 4);
+    if (static_cast<qint64> (aBytes.size()) != 84 + 50 * static_cast<qint64> (aCount)) {
+        return anExtent;
+    }
+    anExtent.myTriangles = static_cast<int> (aCount);
+    for (quint32 i = 0; i < aCount; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            float anX = 0.f;
+            std::memcpy (&anX, aBytes.constData() + 84 + 50 * i + 12 + 12 * k, 4);
+            anExtent.myMinX = std::min (anExtent.myMinX, static_cast<double> (anX));
+            anExtent.myMaxX = std::max (anExtent.myMaxX, static_cast<double> (anX));
+        }
+    }
+    return anExtent;
+}
+
+//! The same, as pycollada reads a Collada file (in millimetres).
+TornavellCli_DepthTest_Extent TornavellCli_DepthTest_Collada (const QString& thePath)
+{
+    const QString aScript = QStringLiteral (
+        "import collada, sys\n"
+        "d = collada.Collada(sys.argv[1])\n"
+        "n = 0; xs = []\n"
+        "for g in d.scene.objects('geometry'):\n"
+        "    for p in g.primitives():\n"
+        "        v = p.vertex[p.vertex_index].reshape(-1, 3)\n"
+        "        n += len(v) // 3; xs += [x * 1000. for x in v[:, 0]]\n"
+        "print(n, min(xs), max(xs))\n");
+    const TornavellTest::Result aRun =
+        TornavellTest::Run (QStringLiteral ("/usr/bin/python3"), { QStringLiteral ("-c"), aScript, thePath }, QProcessEnvironment::systemEnvironment());
+    TornavellCli_DepthTest_Extent anExtent;
+    const QStringList aWords = aRun.myOut.split (QLatin1Char (' '), Qt::SkipEmptyParts);
+    if (aRun.myStatus == 0 && aWords.size() == 3) {
+        anExtent.myTriangles = aWords.at (0).toInt();
+        anExtent.myMinX      = aWords.at (1).toDouble();
+        anExtent.myMaxX      = aWords.at (2).toDouble();
+    }
+    return anExtent;
+}
+
+} // namespace
+
+class TornavellCli_DepthTest : public ::testing::Test, public TornavellTest::Workspace
+{
+protected:
+    //! The native XML of a chain of theLevels assemblies over the sphere
+    //! part, written as chain.xml: the part sits theLevels mm along x.
+    void WriteChain (int theLevels)
+    {
+        const TornavellTest::Result aSeed = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp")),
+                                                       QStringLiteral ("-e"), QStringLiteral ("seed.xml") });
+        ASSERT_EQ (aSeed.myStatus, 0) << Text (aSeed);
+        const QByteArray aText = TornavellTest::ReadBytes (Path (QStringLiteral ("seed.xml")));
+        const int        aGraph = aText.indexOf ("  <graph");
+        const QRegularExpressionMatch aPart =
+            QRegularExpression (QStringLiteral ("<part name=\"[^\"]*\" id=\"(\\d+)\"[^>]*/>")).match (QString::fromUtf8 (aText));
+        ASSERT_TRUE (aGraph > 0 && aPart.hasMatch());
+        QByteArray aChain = aText.left (aGraph);
+        QByteArray anElements = "    " + aPart.captured (0).toUtf8() + "\n";
+        int        aBelow     = aPart.captured (1).toInt();
+        int        anId       = 100000;
+        for (int i = 0; i < theLevels; ++i) {
+            anElements += "    <instance id=\"" + QByteArray::number (anId) + "\" ref=\"" + QByteArray::number (aBelow)
+                        + "\"><transformation rotation=\"1 0 0 0 1 0 0 0 1\" translation=\"1 0 0\"/></instance>\n";
+            anElements += "    <assembly name=\"a" + QByteArray::number (i) + "\" id=\"" + QByteArray::number (anId + 1) + "\" children=\""
+                        + QByteArray::number (anId) + "\"/>\n";
+            aBelow = anId + 1;
+            anId += 2;
+        }
+        aChain += "  <graph size=\"" + QByteArray::number (2 * theLevels + 1) + "\" roots=\"" + QByteArray::number (aBelow) + "\">\n" + anElements
+                + "  </graph>\n</velto>\n";
+        ASSERT_TRUE (TornavellTest::WriteBytes (Path (QStringLiteral ("chain.xml")), aChain));
+        // The seed's own sphere, read back, gives the count to expect.
+        const TornavellTest::Result aPlain = Convert ({ QStringLiteral ("-i"), QStringLiteral ("seed.xml"), QStringLiteral ("-e"), QStringLiteral ("seed.stl") });
+        ASSERT_EQ (aPlain.myStatus, 0) << Text (aPlain);
+    }
+
+    static std::string Text (const TornavellTest::Result& theResult)
+    {
+        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
+    }
+};
+
+// A chain of 10,000 assemblies, as deep as the native file holds it,
+// through every writer: none crashes (STL walked the scene by recursion,
+// assimp's Collada writer too), and the mesh writers place the sphere
+// 10,000 mm out, whole. Collada keeps 200 levels of nodes, the rest as
+// nodes of the last, each with its placement, and says so.
+TEST_F (TornavellCli_DepthTest, DeepChainsAreWrittenWhole)
+{
+    WriteChain (10000);
+    const int aSphere = TornavellCli_DepthTest_Stl (Path (QStringLiteral ("seed.stl"))).myTriangles / 2;
+    ASSERT_GT (aSphere, 100);
+    for (const char* aSuffix : { "stl", "dae", "obj", "glb", "wrl", "fbx", "dxf", "3dm", "stp", "igs", "x_t", "sat", "jt", "xml", "brep", "x3d" }) {
+        SCOPED_TRACE (aSuffix);
+        const QString               anOutput = QStringLiteral ("c.") + QLatin1String (aSuffix);
+        const TornavellTest::Result aRun     = Convert ({ QStringLiteral ("-i"), QStringLiteral ("chain.xml"), QStringLiteral ("-e"), anOutput });
+        // The X3D writer leaves out, with an ERROR, what lies deeper than
+        // the 512 levels its readers take.
+        EXPECT_EQ (aRun.myStatus, QByteArray (aSuffix) == "x3d" ? 3 : 0) << Text (aRun);
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("unhandled"))) << Text (aRun);
+    }
+    const TornavellCli_DepthTest_Extent anStl = TornavellCli_DepthTest_Stl (Path (QStringLiteral ("c.stl")));
+    EXPECT_EQ (anStl.myTriangles, aSphere);
+    EXPECT_NEAR (anStl.myMinX, 9999., 1e-2);
+    EXPECT_NEAR (anStl.myMaxX, 10001., 1e-2);
+    const TornavellCli_DepthTest_Extent aDae = TornavellCli_DepthTest_Collada (Path (QStringLiteral ("c.dae")));
+    EXPECT_EQ (aDae.myTriangles, aSphere);
+    EXPECT_NEAR (aDae.myMinX, 9999., 1e-2);
+    EXPECT_NEAR (aDae.myMaxX, 10001., 1e-2);
+    const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("c.obj")) },
+                                                             QProcessEnvironment::systemEnvironment());
+    EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+%1\\b").arg (aSphere)))) << anInfo.myOut.toStdString();
+}
+
+// What a writer writes of a deep model, its reader reads back whole: a
+// chain of 300 assemblies beside the assembly as1 through STEP (the shared
+// case chain_300.xml, made here as it was), whose reader cut it at 200
+// levels with a WARNING, and a chain of 1,024 assemblies through IGES, 3dm
+// and STEP, whose readers cut theirs at 200, 32 and 200. Deeper than the
+// readers' bound, what is left out is an ERROR (status 3, or 1 when nothing
+// is left). Each file read back is written as STL, its triangles counted
+// by assimp.
+TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
+{
+    const auto aRoundTrip = [this] (const QStringList& theInputs, const QString& theVia, int& theStatus, QString& theErr) {
+        const TornavellTest::Result aWrite = Convert (QStringList { QStringLiteral ("-i") } + theInputs + QStringList { QStringLiteral ("-e"), theVia });
+        EXPECT_EQ (aWrite.myStatus, 0) << Text (aWrite);
+        QFile::remove (Path (QStringLiteral ("back.stl")));
+        const TornavellTest::Result aRead = Convert ({ QStringLiteral ("-i"), theVia, QStringLiteral ("-e"), QStringLiteral ("back.stl") });
+        theStatus = aRead.myStatus;
+        theErr    = aRead.myErr;
+        const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("back.stl")) },
+                                                                 QProcessEnvironment::systemEnvironment());
+        const QRegularExpressionMatch aFaces = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
+        return aFaces.hasMatch() ? aFaces.captured (1).toInt() : -1;
+    };
+    int     aStatus = -1;
+    QString anErr;
+    WriteChain (300);
+    const QString anAs1 = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const int     aWhole = aRoundTrip ({ anAs1 }, QStringLiteral ("as1.stp"), aStatus, anErr);
+    ASSERT_GT (aWhole, 1000);
+    const int aSphere300 = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.stp"), aStatus, anErr) / 2;
+    const int aBoth      = aRoundTrip ({ QStringLiteral ("chain.xml"), anAs1 }, QStringLiteral ("both.stp"), aStatus, anErr);
+    EXPECT_EQ (aStatus, 0) << anErr.toStdString();
+    EXPECT_FALSE (anErr.contains (QStringLiteral ("nested deeper"))) << anErr.toStdString();
+    EXPECT_EQ (aBoth, aWhole + aSphere300) << anErr.toStdString();
+
+    WriteChain (1024);
+    for (const char* aSuffix : { "igs", "3dm", "stp" }) {
+        SCOPED_TRACE (aSuffix);
+        // The sphere alone through the same format: the count to expect.
+        const int aSphere = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.") + QLatin1String (aSuffix), aStatus, anErr) / 2;
+        ASSERT_GT (aSphere, 100);
+        const int aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("chain.") + QLatin1String (aSuffix), aStatus, anErr);
+        EXPECT_EQ (aStatus, 0) << anErr.toStdString();
+        EXPECT_EQ (aBack, aSphere) << anErr.toStdString();
+    }
+    WriteChain (1100);
+    for (const char* aSuffix : { "igs", "3dm", "stp" }) {
+        SCOPED_TRACE (aSuffix);
+        aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("deep.") + QLatin1String (aSuffix), aStatus, anErr);
+        EXPECT_TRUE (aStatus == 1 || aStatus == 3) << anErr.toStdString();
+        EXPECT_TRUE (anErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*nested deeper than \\d+ levels")))) << anErr.toStdString();
+    }
+}
