@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -325,4 +326,61 @@ TEST (TornavellGuiGL_DesktopPickTest, TreePickClearsTheEarlierSelectionInTheView
         ASSERT_TRUE (aProgram.WaitIdle());
         ASSERT_TRUE (aProgram.Quit());
     }
+}
+
+// The roof's skylight (the IFC sample of the test above), a window drawn
+// from a map scaled by 0.001: picked by its row of the tree it is outlined
+// in the view, and a click on its glass in the view picks the glass, drawn
+// selected within the window's outline. The pick of a part under a scaled
+// placement failed in the view: the click picked nothing, or the roof
+// behind.
+TEST (TornavellGuiGL_DesktopPickTest, SkylightGlassIsPickedInTheView)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("ifc/Roof-01_BCAD.ifc"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    TornavellGuiTest::Program aProgram;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("properties")));
+    QQuickItem* aRow = aProgram.FindInStructure (QStringLiteral ("Window01"));
+    ASSERT_TRUE (aRow) << "the tree shows no Window01";
+    const QPoint aRowPoint = TornavellGuiTest::Program::Rect (aRow).center();
+    QTest::mouseMove (aProgram.Window(), aRowPoint);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aRowPoint);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DPT_ShownName (aProgram) == QLatin1String ("Window01"); }, 10000))
+        << "Properties names " << DPT_ShownName (aProgram).toStdString();
+    // The middle of the outline the view draws: the glass.
+    const QImage          aPicked = DPT_StillView (aProgram);
+    const QVector<QPoint> aOutline = DPT_SelectedPixels (aPicked);
+    ASSERT_GT (aOutline.size(), 20) << "the window is not drawn selected";
+    QRect aBounds;
+    for (const QPoint& aPixel : aOutline) {
+        aBounds |= QRect (aPixel, QSize (1, 1));
+    }
+    const QPoint aGlass = aBounds.center();
+
+    const QPoint anEmpty = DPT_EmptyPixel (aPicked);
+    ASSERT_GE (anEmpty.x(), 0);
+    DPT_ClickView (aProgram, anEmpty);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DPT_ShownName (aProgram) == QLatin1String ("n/a"); }, 5000))
+        << "a click on the background gives the selection up";
+    DPT_ClickView (aProgram, aGlass);
+    QString aName;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aName = DPT_ShownName (aProgram);
+        return !aName.isEmpty() && aName != QLatin1String ("n/a");
+    }, 5000)) << "the click on the glass at " << aGlass.x() << "," << aGlass.y() << " of the view picks nothing";
+    EXPECT_FALSE (aName.startsWith (QLatin1String ("roof_")) || aName.startsWith (QLatin1String ("wall_")))
+        << "the click on the glass picks " << aName.toStdString() << " behind it";
+    // What the view draws selected lies within the window's outline (the
+    // glass's own outline runs along the frame's edges, mostly under them).
+    const QVector<QPoint> aNow = DPT_SelectedPixels (DPT_StillView (aProgram));
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopPick_skylight.png"));
+    const QRect aNear  = aBounds.adjusted (-3, -3, 3, 3);
+    const int   anOut  = int (std::count_if (aNow.begin(), aNow.end(), [&] (const QPoint& thePixel) { return !aNear.contains (thePixel); }));
+    EXPECT_FALSE (aNow.isEmpty()) << "nothing is drawn selected; Properties names " << aName.toStdString();
+    EXPECT_LT (anOut, aNow.size() / 10) << anOut << " of " << aNow.size() << " pixels drawn selected lie off the window: "
+                                       << aName.toStdString() << " behind it is picked";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
 }
