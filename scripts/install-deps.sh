@@ -17,7 +17,7 @@ PACKAGES=(
   libeigen3-dev libflatbuffers-dev flatbuffers-compiler rapidjson-dev libutfcpp-dev
   zlib1g-dev liblzma-dev libnglib-dev libtinygltf-dev libassimp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core occt-misc
+  xvfb xauth fonts-dejavu-core occt-misc openbox
   clang-14 libclang-rt-14-dev
   libxml2-utils libgsf-bin python3-olefile python3-ezdxf python3-meshio
   locales view3dscene assimp-utils nodejs time

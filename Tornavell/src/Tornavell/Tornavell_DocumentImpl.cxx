@@ -18,6 +18,7 @@
 #include <TornavellCli_UIProxy.hxx>
 #include <Tornavell_ContentFormat.hxx>
 #include <TornavellLib_Application.hxx>
+#include <TornavellLib_ContentFinder.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_FileData.hxx>
 #include <TornavellLib_Exporter.hxx>
@@ -127,80 +128,6 @@ const Tornavell_DocumentImpl_Unread THE_UNREAD[] = {
     { "x3d", "X3D files are not read by the converter; it writes X3D only" },
     { "glb", "glTF files are not read; the converter writes glTF only" },
     { "gltf", "glTF files are not read; the converter writes glTF only" },
-};
-
-//! What the roots hold: whether anything at all (an assembly, product
-//! structure even of parts without geometry, or a part with a body or a
-//! mesh), and the parts without geometry, each once.
-class Tornavell_DocumentImpl_ContentFinder : public ModelData_Model::VoidElementVisitor
-{
-public:
-    static constexpr size_t THE_NAMED = 5;
-
-    bool VisitEnter (const ModelData_Assembly&) override
-    {
-        myIsFound = true;
-        return true;
-    }
-
-    void operator() (const ModelData_Part& thePart) override
-    {
-        ++myNbParts;
-        // Pending providers count as geometry: running them here would
-        // convert every body of an import-only run; an export that finds
-        // them empty says so itself.
-        PresenceFinder aFinder;
-        thePart.Accept (aFinder);
-        const bool hasGeometry = aFinder.myIsFound;
-        myIsFound = myIsFound || hasGeometry;
-        if (!hasGeometry) {
-            const std::string aName = thePart.Name().ToUTF8().Data();
-            if (myEmpty.size() < THE_NAMED && std::find (myEmpty.begin(), myEmpty.end(), aName) == myEmpty.end()) {
-                myEmpty.push_back (aName);
-            }
-            ++myNbEmpty;
-            myIsCut = myIsCut || (myEmpty.size() == THE_NAMED && std::find (myEmpty.begin(), myEmpty.end(), aName) == myEmpty.end());
-        }
-    }
-
-    bool IsFound() const { return myIsFound; }
-
-    //! "2 of 3 parts hold no shape or mesh (a, b)", empty when none is.
-    std::string EmptyParts() const
-    {
-        if (myNbEmpty == 0) {
-            return std::string();
-        }
-        std::string aText = std::to_string (myNbEmpty) + " of " + std::to_string (myNbParts) + " parts hold no shape or mesh (";
-        for (size_t i = 0; i < myEmpty.size(); ++i) {
-            aText += (i > 0 ? ", " : "") + (myEmpty[i].empty() ? std::string ("unnamed") : myEmpty[i]);
-        }
-        return aText + (myIsCut ? ", ...)" : ")");
-    }
-
-private:
-    struct PresenceFinder : public ModelData_Part::RepresentationVisitor
-    {
-        void operator() (const ModelData_BRepRepresentation& theRep) override
-        {
-            const internal::ModelData_BRepRepresentationImpl* anImpl = theRep.Impl();
-            myIsFound = myIsFound
-                     || (anImpl && (anImpl->HasProviders() || (anImpl->HasShape() && theRep.Get().Size() > 0)));
-        }
-        void operator() (const ModelData_PolyRepresentation& theRep) override
-        {
-            internal::ModelData_PolyRepresentationImpl* anImpl = theRep.Impl();
-            myIsFound = myIsFound || (anImpl && (anImpl->HasProviders() || (anImpl->HasNodes() && anImpl->Get (false).Size() > 0)));
-        }
-
-        bool myIsFound = false;
-    };
-
-    bool                     myIsFound = false;
-    size_t                   myNbParts = 0;
-    size_t                   myNbEmpty = 0;
-    bool                     myIsCut   = false;
-    std::vector<std::string> myEmpty;
 };
 
 //! Whether a part holds a representation whose reader has yet to build it
@@ -367,11 +294,8 @@ bool DocumentImpl::Import (const QString& thePath)
     ++myNbImports;
     // A reader that finds nothing it knows in a file may still say it is
     // done: an empty model is no conversion.
-    Tornavell_DocumentImpl_ContentFinder aFinder;
-    ModelData_SceneGraphElementUniqueVisitor anOnce (aFinder);
-    for (const ModelData_SceneGraphElement& aRoot : aRecord->myRoots) {
-        aRoot.Accept (anOnce);
-    }
+    TornavellLib_ContentFinder aFinder;
+    aFinder.Visit (aRecord->myRoots);
     if (aFinder.IsFound() && !aFinder.EmptyParts().empty()) {
         // Parts left empty (a component's file missing, a body dropped) make
         // a conversion that looks whole.

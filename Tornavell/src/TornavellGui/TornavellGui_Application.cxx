@@ -16,6 +16,7 @@
 #include <TornavellGui_TreeViewPropertyProvidedItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
 #include <TornavellGui_UpdateCheckerThread.hxx>
+#include <TornavellGui_WindowFocus.hxx>
 #include <TornavellGui_VisualizationSettingsItem.hxx>
 
 #include <Base_Logger.hxx>
@@ -431,6 +432,8 @@ void TornavellGui_Application::OnMainWindowLoaded()
         return;
     }
     myMainWindow = aWindow;
+    // Before the window is shown: its show gives it the keys.
+    new TornavellGui_WindowFocus (aWindow, this);
 
     const double aScale = DensityScale (myDensity) / 0.75;
     aWindow->setMinimumSize (QSize (int (800 * aScale), int (600 * aScale)));

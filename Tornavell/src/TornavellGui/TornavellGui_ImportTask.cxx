@@ -10,6 +10,7 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_UTF16String.hxx>
 #include <TornavellBase_Analytics.hxx>
+#include <TornavellLib_ContentFinder.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_Reasons.hxx>
@@ -92,6 +93,23 @@ void TornavellGui_ImportTask::DoRun()
         throw;
     }
     aReasons.Stop();
+    // A file the reader said it read but which holds nothing to show (a
+    // damaged file cut before its first shape) fails: the model open stays
+    // shown, not replaced by an empty view under a notice that what could
+    // be read is shown.
+    if (aData && !myProgressStatus.WasCanceled()) {
+        TornavellLib_ContentFinder aFinder;
+        aFinder.Visit (aData->myRoots);
+        if (!aFinder.IsFound()) {
+            const QString aTold = aReasons.RichText (TornavellLib_Reasons::THE_TOLD);
+            const QString aText = tr ("Nothing could be read from %1: it holds no shape, mesh, part with geometry or product structure.")
+                                      .arg (aFile.fileName().toHtmlEscaped())
+                                + (aTold.isEmpty() ? QString() : QStringLiteral ("<br>") + aTold);
+            Post (new TornavellGui_ImportFinishedEvent (nullptr, myItem, aMask, aText.toStdString(), false));
+            TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Error, tr ("Import failed."), true);
+            return;
+        }
+    }
 
     // No file back without a cancel is a failure the document has already
     // told the user about, with the reader's reasons: it is not reported as

@@ -898,6 +898,44 @@ TEST (TornavellGuiGL_DesktopUserTest, FailedImportKeepsTheOpenModel)
     ASSERT_TRUE (aProgram.Quit());
 }
 
+// The shared assembly open, then the same file cut at 20 KB (before its
+// first shape) opened through the Import panel: the view still shows a
+// model, and the failure is told. The open model was replaced by an empty
+// view while the notice said what could be read was shown.
+TEST (TornavellGuiGL_DesktopUserTest, DamagedFileLeavesTheOpenModelShown)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel  = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString aCut = aFolder + QStringLiteral ("/as1-cut-20k.stp");
+    {
+        QFile aSource (aModel);
+        ASSERT_TRUE (aSource.open (QIODevice::ReadOnly)) << aModel.toStdString();
+        QFile aFile (aCut);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ (aFile.write (aSource.read (20 * 1024)), 20 * 1024);
+    }
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, aFrame));
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    QTest::qWait (500);
+    ASSERT_TRUE (aProgram.Import (aCut));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (1000);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QImage aNow;
+    EXPECT_TRUE (aProgram.WaitModelShown (aNow, 10000)) << "the view shows no model after the damaged file";
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_damaged_file.png"));
+    QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    ASSERT_TRUE (aPopups);
+    const QString aNotices = TornavellGuiTest::VisibleTexts (aPopups).join (QLatin1Char ('\n')) + aBoxes.myTexts.join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotices.contains (QStringLiteral ("as1-cut-20k.stp"))) << "the damaged file is not told: " << aNotices.toStdString();
+    ASSERT_TRUE (aProgram.Quit());
+}
+
 // A box and a sphere imported through the Import panel. Tools measures the
 // distance of two faces clicked in the view, one flat and one curved, as
 // the kernel measures it; the

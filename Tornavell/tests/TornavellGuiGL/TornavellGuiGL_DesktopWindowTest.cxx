@@ -249,6 +249,49 @@ QQuickItem* DWT_ScrewView (Program& theProgram, bool isImported, QString& theMod
     return aView;
 }
 
+//! Ctrl+O opens the Import panel, and two Escapes close it again; what
+//! the screen showed after Ctrl+O is saved as thePicture unless empty.
+void DWT_ExpectCtrlOOpensImport (Program& theProgram, const QString& thePicture = QString())
+{
+    QTest::keyClick (theProgram.Window(), Qt::Key_O, Qt::ControlModifier);
+    const bool isOpened = TornavellGuiTest::WaitFor ([&]() {
+        QQuickItem* aPanel = theProgram.Item (QStringLiteral ("importPanel"));
+        return aPanel && aPanel->isVisible();
+    }, 5000);
+    if (!thePicture.isEmpty()) {
+        theProgram.WaitDrawn();
+        theProgram.GrabScreen().save (thePicture);
+    }
+    EXPECT_TRUE (isOpened) << "Ctrl+O opens no Import panel";
+    if (isOpened) {
+        ASSERT_TRUE (theProgram.WaitSettled (QStringLiteral ("importPanel")));
+        QTest::keyClick (theProgram.Window(), Qt::Key_Escape);
+        QTest::keyClick (theProgram.Window(), Qt::Key_Escape);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !theProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    }
+}
+
+//! The wheel turned over thePoint of the view zooms in, and F then fits
+//! the model as it was drawn before.
+void DWT_ExpectFFits (Program& theProgram, QQuickItem* theView, const QPoint& thePoint)
+{
+    QQuickWindow* aWindow = theProgram.Window();
+    QTest::mouseMove (aWindow, thePoint);
+    const QImage aFitted = DWT_Grab (theProgram, theView);
+    for (int aStep = 0; aStep < 5; ++aStep) {
+        QWheelEvent aWheel (QPointF (thePoint), QPointF (aWindow->mapToGlobal (thePoint)), QPoint(), QPoint (0, 120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent (aWindow, &aWheel);
+    }
+    int aZoomed = 0;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aZoomed = DWT_Differing (aFitted, DWT_Grab (theProgram, theView))) > 2000; }, 5000))
+        << "the wheel does not zoom: " << aZoomed << " pixels changed";
+    QTest::keyClick (aWindow, Qt::Key_F);
+    int aLeft = aZoomed;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = DWT_Differing (aFitted, DWT_Grab (theProgram, theView))) < aZoomed / 20; }, 5000))
+        << "F does not fit the model: " << aLeft << " pixels differ from the fitted view, " << aZoomed << " zoomed";
+}
+
 } // namespace
 
 // The Structure panel's Filter, in its header: the list of body kinds it
@@ -764,27 +807,52 @@ TEST (TornavellGuiGL_DesktopWindowTest, NavigationTooltipsAndTheKeysTheyName)
                DWT_Grab (aProgram, aProgram.Item (QStringLiteral ("navigationButton_settings"))))
         << "Tools and Settings show one icon";
 
-    QTest::keyClick (aWindow, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel"))) << "Ctrl+O opens no Import panel";
-    QTest::keyClick (aWindow, Qt::Key_Escape);
-    QTest::keyClick (aWindow, Qt::Key_Escape);
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    DWT_ExpectCtrlOOpensImport (aProgram);
 
     // The wheel zooms in; F fits the screw as it was fitted after the import.
-    QTest::mouseMove (aWindow, aRest);
-    const QImage aFitted = DWT_Grab (aProgram, aView);
-    for (int aStep = 0; aStep < 5; ++aStep) {
-        QWheelEvent aWheel (QPointF (aRest), QPointF (aWindow->mapToGlobal (aRest)), QPoint(), QPoint (0, 120), Qt::NoButton, Qt::NoModifier,
-                            Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent (aWindow, &aWheel);
+    DWT_ExpectFFits (aProgram, aView, aRest);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A file that cannot be read, typed into the Import panel with a model
+// open (an empty file, words in a file named .step): once its error box is
+// closed by a click on its button, the keys work in the window again:
+// Ctrl+O opens the Import panel and F fits the model after a zoom. They did
+// nothing until the user clicked into the window: no window had the keys.
+TEST (TornavellGuiGL_DesktopWindowTest, KeysWorkAfterAnErrorBoxIsClosed)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const std::pair<const char*, QByteArray> THE_BAD[] = {
+        { "DesktopWindow_empty.step", QByteArray() },
+        { "DesktopWindow_words.step", QByteArray ("hello\nthis is no model\n") },
+    };
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
+    ASSERT_TRUE (aView);
+    const QPoint aRest = Program::Rect (aView).center();
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    for (const auto& aBad : THE_BAD) {
+        SCOPED_TRACE (aBad.first);
+        const QString aPath = aFolder + QLatin1Char ('/') + QLatin1String (aBad.first);
+        QFile         aFile (aPath);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate));
+        aFile.write (aBad.second);
+        aFile.close();
+        const int aTold = aBoxes.myTexts.size();
+        ASSERT_TRUE (aProgram.Import (aPath));
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aBoxes.myTexts.size() > aTold; }, 60000)) << "no error box";
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return QApplication::activeModalWidget() == nullptr; }, 5000));
+        ASSERT_TRUE (aProgram.WaitIdle());
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+        // As long as a person takes to look back at the window.
+        QTest::qWait (1000);
+        DWT_ExpectCtrlOOpensImport (aProgram, aFolder + QStringLiteral ("/DesktopWindow_ctrl_o_after_error_box.png"));
+        DWT_ExpectFFits (aProgram, aView, aRest);
     }
-    int aZoomed = 0;
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aZoomed = DWT_Differing (aFitted, DWT_Grab (aProgram, aView))) > 2000; }, 5000))
-        << "the wheel does not zoom: " << aZoomed << " pixels changed";
-    QTest::keyClick (aWindow, Qt::Key_F);
-    int aLeft = aZoomed;
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = DWT_Differing (aFitted, DWT_Grab (aProgram, aView))) < aZoomed / 20; }, 5000))
-        << "F does not fit the model: " << aLeft << " pixels differ from the fitted view, " << aZoomed << " zoomed";
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }

@@ -79,21 +79,43 @@ int TornavellGuiGL_ForEachWindow (qint64 thePid, const std::function<void (Displ
     return aFound;
 }
 
+//! The close request a window manager sends a window (WM_DELETE_WINDOW).
+void TornavellGuiGL_SendClose (Display* theDisplay, Window theWindow)
+{
+    XEvent anEvent;
+    std::memset (&anEvent, 0, sizeof (anEvent));
+    anEvent.xclient.type         = ClientMessage;
+    anEvent.xclient.window       = theWindow;
+    anEvent.xclient.message_type = XInternAtom (theDisplay, "WM_PROTOCOLS", False);
+    anEvent.xclient.format       = 32;
+    anEvent.xclient.data.l[0]    = long (XInternAtom (theDisplay, "WM_DELETE_WINDOW", False));
+    anEvent.xclient.data.l[1]    = CurrentTime;
+    XSendEvent (theDisplay, theWindow, False, NoEventMask, &anEvent);
+}
+
 //! Asks every viewable top window of a process to close, as a window
 //! manager does (WM_DELETE_WINDOW); the number of windows asked.
 int TornavellGuiGL_AskToClose (qint64 thePid)
 {
-    return TornavellGuiGL_ForEachWindow (thePid, [] (Display* theDisplay, Window theWindow) {
-        XEvent anEvent;
-        std::memset (&anEvent, 0, sizeof (anEvent));
-        anEvent.xclient.type         = ClientMessage;
-        anEvent.xclient.window       = theWindow;
-        anEvent.xclient.message_type = XInternAtom (theDisplay, "WM_PROTOCOLS", False);
-        anEvent.xclient.format       = 32;
-        anEvent.xclient.data.l[0]    = long (XInternAtom (theDisplay, "WM_DELETE_WINDOW", False));
-        anEvent.xclient.data.l[1]    = CurrentTime;
-        XSendEvent (theDisplay, theWindow, False, NoEventMask, &anEvent);
-    });
+    return TornavellGuiGL_ForEachWindow (thePid, &TornavellGuiGL_SendClose);
+}
+
+//! A key pressed and let go on the keyboard (the X server's test
+//! extension), with a modifier held if one is given: it goes where the
+//! keyboard is.
+void TornavellGuiGL_PressKey (Display* theDisplay, KeySym theKey, KeySym theModifier = NoSymbol)
+{
+    const unsigned int aModifier = theModifier != NoSymbol ? XKeysymToKeycode (theDisplay, theModifier) : 0;
+    const unsigned int aKey      = XKeysymToKeycode (theDisplay, theKey);
+    if (aModifier) {
+        XTestFakeKeyEvent (theDisplay, aModifier, True, 0);
+    }
+    XTestFakeKeyEvent (theDisplay, aKey, True, 0);
+    XTestFakeKeyEvent (theDisplay, aKey, False, 0);
+    if (aModifier) {
+        XTestFakeKeyEvent (theDisplay, aModifier, False, 0);
+    }
+    XSync (theDisplay, False);
 }
 
 //! A key typed on the keyboard (the X server's test extension) into the
@@ -109,19 +131,101 @@ int TornavellGuiGL_TypeKey (qint64 thePid, KeySym theKey, KeySym theModifier = N
         isTyped = true;
         XSetInputFocus (theDisplay, theWindow, RevertToParent, CurrentTime);
         XSync (theDisplay, False);
-        const unsigned int aModifier = theModifier != NoSymbol ? XKeysymToKeycode (theDisplay, theModifier) : 0;
-        const unsigned int aKey      = XKeysymToKeycode (theDisplay, theKey);
-        if (aModifier) {
-            XTestFakeKeyEvent (theDisplay, aModifier, True, 0);
-        }
-        XTestFakeKeyEvent (theDisplay, aKey, True, 0);
-        XTestFakeKeyEvent (theDisplay, aKey, False, 0);
-        if (aModifier) {
-            XTestFakeKeyEvent (theDisplay, aModifier, False, 0);
-        }
-        XSync (theDisplay, False);
+        TornavellGuiGL_PressKey (theDisplay, theKey, theModifier);
     });
 }
+
+//! The window of a process that has the keyboard (the X server's input
+//! focus, or a window above it that the process owns); 0 when none has.
+Window TornavellGuiGL_KeyboardWindow (Display* theDisplay, qint64 thePid)
+{
+    Window aFocus  = 0;
+    int    aRevert = 0;
+    XGetInputFocus (theDisplay, &aFocus, &aRevert);
+    const Atom aPidAtom = XInternAtom (theDisplay, "_NET_WM_PID", True);
+    const Window aRoot  = DefaultRootWindow (theDisplay);
+    // None and PointerRoot (0 and 1) are no windows.
+    for (Window aWindow = aFocus; aWindow > 1 && aWindow != aRoot && aPidAtom != None;) {
+        Atom           aType   = None;
+        int            aFormat = 0;
+        unsigned long  aCount = 0, aLeft = 0;
+        unsigned char* aData  = nullptr;
+        bool isOwned = false;
+        if (XGetWindowProperty (theDisplay, aWindow, aPidAtom, 0, 1, False, XA_CARDINAL, &aType, &aFormat, &aCount, &aLeft, &aData) == Success
+            && aData && aCount == 1 && aFormat == 32) {
+            isOwned = qint64 (*reinterpret_cast<unsigned long*> (aData)) == thePid;
+        }
+        if (aData) {
+            XFree (aData);
+        }
+        if (isOwned) {
+            return aWindow;
+        }
+        Window       aTop = 0, aParent = 0;
+        Window*      aChildren   = nullptr;
+        unsigned int aChildCount = 0;
+        if (!XQueryTree (theDisplay, aWindow, &aTop, &aParent, &aChildren, &aChildCount)) {
+            break;
+        }
+        if (aChildren) {
+            XFree (aChildren);
+        }
+        aWindow = aParent;
+    }
+    return 0;
+}
+
+//! A window manager (openbox, as Debian installs it) on the display for
+//! as long as the object lives.
+class TornavellGuiGL_WindowManager
+{
+public:
+    ~TornavellGuiGL_WindowManager()
+    {
+        if (myProcess.state() != QProcess::NotRunning) {
+            myProcess.terminate();
+            if (!myProcess.waitForFinished (5000)) {
+                myProcess.kill();
+                myProcess.waitForFinished (5000);
+            }
+        }
+    }
+
+    //! True once it manages the screen (it names itself on the root window).
+    bool Start()
+    {
+        myProcess.start (QStringLiteral ("openbox"), { QStringLiteral ("--sm-disable") });
+        if (!myProcess.waitForStarted (10000)) {
+            return false;
+        }
+        return TornavellGuiTest::WaitFor ([this]() {
+            if (myProcess.state() != QProcess::Running) {
+                return true;
+            }
+            Display* aDisplay = XOpenDisplay (nullptr);
+            if (!aDisplay) {
+                return false;
+            }
+            const Atom     aCheck = XInternAtom (aDisplay, "_NET_SUPPORTING_WM_CHECK", True);
+            Atom           aType  = None;
+            int            aFormat = 0;
+            unsigned long  aCount = 0, aLeft = 0;
+            unsigned char* aData  = nullptr;
+            const bool isUp = aCheck != None
+                           && XGetWindowProperty (aDisplay, DefaultRootWindow (aDisplay), aCheck, 0, 1, False, XA_WINDOW, &aType, &aFormat,
+                                                  &aCount, &aLeft, &aData) == Success
+                           && aCount == 1;
+            if (aData) {
+                XFree (aData);
+            }
+            XCloseDisplay (aDisplay);
+            return isUp;
+        }, 20000) && myProcess.state() == QProcess::Running;
+    }
+
+private:
+    QProcess myProcess;
+};
 
 //! The middle of the leftmost of the blue buttons in the middle part of a
 //! screen; (-1, -1) when there is none.
@@ -215,6 +319,28 @@ void TornavellGuiGL_Colours (const QImage& theImage, int& theColours, double& th
     }
     theColours      = aCounts.size();
     theLargestShare = anImage.isNull() ? 1. : double (aLargest) / (double (anImage.width()) * anImage.height());
+}
+
+//! The started program is up: its window on the screen and, with
+//! isImporting, the import of the file on its command line started (else
+//! its window loaded), as its log tells.
+::testing::AssertionResult TornavellGuiGL_WaitUp (QProcess& theProgram, const QString& theLog, bool isImporting)
+{
+    const QString aStarted = isImporting ? QStringLiteral ("ImportTask started") : QStringLiteral ("MainWindow loading time");
+    TornavellGuiTest::WaitFor (
+        [&]() {
+            return theProgram.state() != QProcess::Running
+                || (TornavellTest::ReadText (theLog).contains (aStarted)
+                    && TornavellGuiGL_ForEachWindow (theProgram.processId(), [] (Display*, Window) {}) > 0);
+        },
+        120000);
+    if (theProgram.state() != QProcess::Running) {
+        return ::testing::AssertionFailure() << "the program ended: " << TornavellTest::ReadText (theLog).right (4000).toStdString();
+    }
+    if (!TornavellTest::ReadText (theLog).contains (aStarted)) {
+        return ::testing::AssertionFailure() << "no \"" << aStarted.toStdString() << "\": " << TornavellTest::ReadText (theLog).right (4000).toStdString();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 //! The environment of the program for a user of its own who answered the
@@ -320,14 +446,7 @@ TEST (TornavellGuiGL_ProgramTest, CtrlQQuitsAndAsksWhileImporting)
         aProgram.start (aProgramPath, isImporting ? QStringList { aLarge } : QStringList());
         ASSERT_TRUE (aProgram.waitForStarted (10000)) << aProgram.errorString().toStdString();
         auto aLogText = [&aLog]() { return TornavellTest::ReadText (aLog); };
-        const QString aStarted = isImporting ? QStringLiteral ("ImportTask started") : QStringLiteral ("MainWindow loading time");
-        ASSERT_TRUE (TornavellGuiTest::WaitFor (
-            [&]() {
-                return aProgram.state() != QProcess::Running
-                    || (aLogText().contains (aStarted) && TornavellGuiGL_ForEachWindow (aProgram.processId(), [] (Display*, Window) {}) > 0);
-            },
-            120000));
-        ASSERT_EQ (aProgram.state(), QProcess::Running) << aLogText().right (4000).toStdString();
+        ASSERT_TRUE (TornavellGuiGL_WaitUp (aProgram, aLog, isImporting));
         // The import and the display after it: tasks that log their start
         // and their end.
         const QString aBefore   = aLogText();
@@ -443,4 +562,80 @@ TEST (TornavellGuiGL_ProgramTest, LaterStartsTrustTheRegistryOnlyForAnUnchangedP
     const QString aStored = TornavellTest::ReadText (aUser.File (QStringLiteral (" private")));
     EXPECT_FALSE (aStored.contains (QStringLiteral ("location=IGESBridge"))) << aStored.toStdString();
     EXPECT_TRUE (aStored.contains (QStringLiteral ("location=OBJBridge"))) << aStored.toStdString();
+}
+
+// The close request of a window manager, for the window the user is in:
+// from the start page the program ends, and during the import of a file
+// named on its command line it asks first, Return answering Yes; it ends
+// with status 0. Without a window manager the request goes to the window
+// that has the keyboard, which the program's window takes as it is shown
+// (it took none until clicked into: a request for it went nowhere, and so
+// did Ctrl+O and F); under one (openbox) it is the manager's Alt+F4.
+TEST (TornavellGuiGL_ProgramTest, CloseRequestClosesTheWindow)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aProgramPath = TornavellTest::BuildDir() + QStringLiteral ("/bin/tornavell");
+    ASSERT_TRUE (QFileInfo (aProgramPath).isExecutable()) << aProgramPath.toStdString() << " is made by the normal build";
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    const struct
+    {
+        const char* myName;
+        bool        myIsManaged;
+        bool        myIsImporting;
+    } THE_CASES[] = {
+        { "start page", false, false },
+        { "command-line import", false, true },
+        { "start page under openbox", true, false },
+        { "command-line import under openbox", true, true },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TornavellGuiGL_WindowManager aManager;
+        if (aCase.myIsManaged) {
+            ASSERT_TRUE (aManager.Start()) << "no window manager: scripts/install-deps.sh installs openbox";
+        }
+        TornavellTest::User aUser;
+        QTemporaryDir       aRuntime;
+        const QString       aName = QString::fromLatin1 (aCase.myName).replace (QLatin1Char (' '), QLatin1Char ('_'));
+        const QString       aLog  = aFolder + QStringLiteral ("/TornavellGuiGL_ProgramClose_%1.log").arg (aName);
+        QProcess            aProgram;
+        aProgram.setProcessEnvironment (TornavellGuiGL_Environment (aUser, aRuntime, aLog));
+        aProgram.setProcessChannelMode (QProcess::ForwardedErrorChannel);
+        aProgram.start (aProgramPath, aCase.myIsImporting ? QStringList { aModel } : QStringList());
+        ASSERT_TRUE (aProgram.waitForStarted (10000)) << aProgram.errorString().toStdString();
+        auto aLogText = [&aLog]() { return TornavellTest::ReadText (aLog); };
+        ASSERT_TRUE (TornavellGuiGL_WaitUp (aProgram, aLog, aCase.myIsImporting));
+
+        Display* aDisplay = XOpenDisplay (nullptr);
+        ASSERT_TRUE (aDisplay);
+        Window aKeys = 0;
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aKeys = TornavellGuiGL_KeyboardWindow (aDisplay, aProgram.processId())) != 0; }, 5000))
+            << "no window of the program has the keyboard";
+        if (aCase.myIsManaged) {
+            TornavellGuiGL_PressKey (aDisplay, XK_F4, XK_Alt_L);
+        } else if (aKeys) {
+            TornavellGuiGL_SendClose (aDisplay, aKeys);
+            XSync (aDisplay, False);
+        }
+        bool isEnded = aProgram.waitForFinished (aCase.myIsImporting ? 3000 : 10000);
+        const QImage aScreen = QGuiApplication::primaryScreen()->grabWindow (0).toImage();
+        aScreen.save (aFolder + QStringLiteral ("/TornavellGuiGL_ProgramClose_%1.png").arg (aName));
+        if (!isEnded && aCase.myIsImporting) {
+            // The question "Do you really want to exit?", its Yes focused.
+            TornavellGuiGL_PressKey (aDisplay, XK_Return);
+            isEnded = aProgram.waitForFinished (60000);
+        }
+        XCloseDisplay (aDisplay);
+        EXPECT_TRUE (isEnded) << "the close request was ignored";
+        if (!isEnded) {
+            aProgram.kill();
+            aProgram.waitForFinished (10000);
+            continue;
+        }
+        EXPECT_EQ (aProgram.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ (aProgram.exitCode(), 0) << aLogText().right (3000).toStdString();
+        EXPECT_TRUE (aLogText().contains (QStringLiteral ("Safe shutdown")));
+    }
 }

@@ -1062,16 +1062,49 @@ bool UZQuickOcc_View3dRenderer::DoProcessEvent (const UZQuickOcc_View3dEvent& th
 
 namespace {
 
-// Toggles the object's whole-object selection and, under the face mode of
-// mixed owners, each of its sub-shapes found in its selections: on for a
-// selection (skipping what is selected), off for a deselection.
+// The selected owners that stand for an object whole: its global owner,
+// and the owner a click in the view picked it by in the whole-shape mode
+// (another owner of the same shape), or one that is no owner of a shape.
+std::vector<Handle(SelectMgr_EntityOwner)> UZQuickOcc_WholeOwners (const Handle(AIS_InteractiveContext)& theContext,
+                                                                    const Handle(AIS_InteractiveObject)&  theObject)
+{
+    std::vector<Handle(SelectMgr_EntityOwner)> anOwners;
+    const Handle(SelectMgr_EntityOwner)        aGlobal = theObject->GlobalSelOwner();
+    for (theContext->InitSelected(); theContext->MoreSelected(); theContext->NextSelected()) {
+        const Handle(SelectMgr_EntityOwner)& anOwner = theContext->SelectedOwner();
+        if (anOwner.IsNull() || anOwner->Selectable() != theObject) {
+            continue;
+        }
+        const Handle(StdSelect_BRepOwner)           aBRep  = Handle(StdSelect_BRepOwner)::DownCast (anOwner);
+        const Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (anOwner);
+        if (anOwner == aGlobal || aBRep.IsNull() || !aBRep->HasShape() || (!aMixed.IsNull() && aMixed->Mode() == TopAbs_SHAPE)) {
+            anOwners.push_back (anOwner);
+        }
+    }
+    return anOwners;
+}
+
+// Takes an object's whole-object selection off, by whichever owners it
+// was made: a selection made by a click and one made for the tree's row
+// are two owners of the object, and leaving the first kept the object
+// drawn selected beside the next one picked.
+void UZQuickOcc_UnselectWhole (const Handle(AIS_InteractiveContext)& theContext, const Handle(AIS_InteractiveObject)& theObject)
+{
+    for (const Handle(SelectMgr_EntityOwner)& anOwner : UZQuickOcc_WholeOwners (theContext, theObject)) {
+        Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (anOwner);
+        ModelPrs_MixedSelectBrepOwner::TempMode aMode (aMixed, TopAbs_SHAPE);
+        theContext->AddOrRemoveSelected (anOwner, false);
+    }
+}
+
+// Takes the object's whole-object selection off and toggles, under the
+// face mode of mixed owners, each of its sub-shapes found in its
+// selections: on for a selection (skipping what is selected), off for a
+// deselection.
 void UZQuickOcc_ToggleSubShapes (const Handle(AIS_InteractiveContext)& theContext, const Handle(AIS_InteractiveObject)& theObject,
                                  const UZQuickOcc_ShapeList& theShapes, bool theSelect)
 {
-    const Handle(SelectMgr_EntityOwner) aGlobal = theObject->GlobalSelOwner();
-    if (!aGlobal.IsNull() && theContext->IsSelected (aGlobal)) {
-        theContext->AddOrRemoveSelected (theObject, false);
-    }
+    UZQuickOcc_UnselectWhole (theContext, theObject);
     for (const ModelData_Shape& aShape : theShapes) {
         if (aShape.IsNull()) {
             continue;
@@ -1086,8 +1119,9 @@ void UZQuickOcc_ToggleSubShapes (const Handle(AIS_InteractiveContext)& theContex
     }
 }
 
-// Toggles whole objects whose global owner is (theSelected) or is not selected.
-void UZQuickOcc_ToggleObjects (const Handle(AIS_InteractiveContext)& theContext, const UZQuickOcc_ObjectList& theObjects, bool theSelected)
+// Selects whole objects that are not selected whole yet (theSelect), or
+// takes their whole-object selection off.
+void UZQuickOcc_ToggleObjects (const Handle(AIS_InteractiveContext)& theContext, const UZQuickOcc_ObjectList& theObjects, bool theSelect)
 {
     for (const ModelPrs_View3dObject& anItem : theObjects) {
         if (!anItem.Impl() || anItem.Impl()->Object().IsNull()) {
@@ -1095,7 +1129,14 @@ void UZQuickOcc_ToggleObjects (const Handle(AIS_InteractiveContext)& theContext,
         }
         const Handle(AIS_InteractiveObject)& anObject = anItem.Impl()->Object();
         Handle(SelectMgr_EntityOwner)        aGlobal  = anObject->GlobalSelOwner();
-        if (aGlobal.IsNull() || theContext->IsSelected (aGlobal) != theSelected) {
+        if (aGlobal.IsNull()) {
+            continue;
+        }
+        if (!theSelect) {
+            UZQuickOcc_UnselectWhole (theContext, anObject);
+            continue;
+        }
+        if (!UZQuickOcc_WholeOwners (theContext, anObject).empty()) {
             continue;
         }
         Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (aGlobal);
@@ -1122,7 +1163,7 @@ void UZQuickOcc_View3dRenderer::DoSelect (const SelectAISEvent& theEvent)
             UZQuickOcc_ToggleSubShapes (aContext, anItem.Impl()->Object(), theEvent.myShapes, true);
         }
     } else {
-        UZQuickOcc_ToggleObjects (aContext, theEvent.myObjects, false);
+        UZQuickOcc_ToggleObjects (aContext, theEvent.myObjects, true);
     }
     if (theEvent.myReplace) {
         myViewPort->UpdateSelected();
@@ -1143,7 +1184,7 @@ void UZQuickOcc_View3dRenderer::DoUnSelect (const SelectAISEvent& theEvent)
         }
         return;
     }
-    UZQuickOcc_ToggleObjects (aContext, theEvent.myObjects, true);
+    UZQuickOcc_ToggleObjects (aContext, theEvent.myObjects, false);
 }
 
 void UZQuickOcc_View3dRenderer::DoClipPlane (UZQuickOcc_View3dEvent::Type theType, const ClipPlaneEvent& theEvent)

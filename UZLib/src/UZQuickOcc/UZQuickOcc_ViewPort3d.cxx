@@ -278,7 +278,10 @@ void UZQuickOcc_ViewPort3d::UpdateSelected()
             }
             if (!isWhole) {
                 const TopoDS_Shape& aShape = aBRepOwner->Shape();
-                aSubShape = ModelData_ShapeFactory::Create (aShape.Located (aBRepOwner->Location() * aShape.Location()));
+                // Placements of real files scale (an IFC map's 0.001): the
+                // kernel refuses a scaled location unless asked, and the
+                // click on such a part threw here and picked nothing.
+                aSubShape = ModelData_ShapeFactory::Create (aShape.Located (aBRepOwner->Location() * aShape.Location(), false));
             }
         }
         auto anIt = aMap.find (aTop);

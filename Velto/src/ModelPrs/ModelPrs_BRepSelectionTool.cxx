@@ -118,7 +118,7 @@ bool ModelPrs_BRepSelectionTool::OwnerShape (const Handle (SelectMgr_EntityOwner
         return false;
     }
     const TopoDS_Shape& aShape = anOwner->Shape();
-    theShape                   = aShape.Located (anOwner->Location() * aShape.Location());
+    theShape                   = aShape.Located (anOwner->Location() * aShape.Location(), false);
     return true;
 }
 

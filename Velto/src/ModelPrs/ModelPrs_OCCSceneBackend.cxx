@@ -788,7 +788,7 @@ void ModelPrs_OCCSceneBackend::DetectSelected()
             const Handle(StdSelect_BRepOwner) aBRepOwner = Handle(StdSelect_BRepOwner)::DownCast (anOwner);
             if (!aBRepOwner.IsNull() && aBRepOwner->HasShape() && IsSubShapePick (aBRepOwner)) {
                 TopoDS_Shape aShape = aBRepOwner->Shape();
-                aShape.Location (aBRepOwner->Location() * aShape.Location());
+                aShape.Location (aBRepOwner->Location() * aShape.Location(), false);
                 aSubShape = ModelData_ShapeFactory::Create (aShape);
             }
             const ModelPrs_SceneNode aNode = SceneNodeOf (anObject);
