@@ -1644,3 +1644,41 @@ TEST (STEPBridge_Test, LooseCurveColoursAreKept)
     }
     EXPECT_EQ (aFound, (std::set<std::string> { "0.00,0.00,1.00", "1.00,0.60,0.40" }));
 }
+
+// dm1-id-214.stp of stepcode/stepcode's data/ap214e3 (BSD 3-clause; written
+// by I-DEAS) names its EDGE_CURVEs E1 to E30, and the ORIENTED_EDGEs that
+// use an edge in a loop either after the edge or after their face: E13,
+// E22, E25 and E28 are also used by ORIENTED_EDGEs 'F11', 'F5', 'F8', 'F9'
+// and 'F10'. A use is no edge of its own: every edge keeps the name of
+// its EDGE_CURVE (as OCCT's reading does), so the converter's native file
+// names an edge after each of the 30 EDGE_CURVEs the file holds.
+TEST (STEPBridge_Test, EdgesKeepTheNamesOfTheirEdgeCurves)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/STEPBridge/dm1-id-214.stp");
+    std::set<std::string> anEdgeCurves;
+    const std::string     aText = TornavellTest::ReadText (aSource).toStdString();
+    const std::regex      aCurve ("EDGE_CURVE\\('([^']*)'");
+    for (auto anIt = std::sregex_iterator (aText.begin(), aText.end(), aCurve); anIt != std::sregex_iterator(); ++anIt) {
+        anEdgeCurves.insert ((*anIt)[1].str());
+    }
+    ASSERT_EQ (anEdgeCurves.size(), 30u);
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("dm1.xml") },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const std::string     anXml = TornavellTest::ReadText (aDir.path() + QStringLiteral ("/dm1.xml")).toStdString();
+    const std::regex      aShapeName ("<shape ref=\"[^\"]*\" name=\"(E[0-9]+)\"");
+    std::set<std::string> aNamed;
+    for (auto anIt = std::sregex_iterator (anXml.begin(), anXml.end(), aShapeName); anIt != std::sregex_iterator(); ++anIt) {
+        aNamed.insert ((*anIt)[1].str());
+    }
+    std::string aLost;
+    for (const std::string& aName : anEdgeCurves) {
+        aLost += aNamed.count (aName) ? "" : " " + aName;
+    }
+    EXPECT_TRUE (aLost.empty()) << "edge names lost:" << aLost;
+}
