@@ -2341,7 +2341,13 @@ double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
 // - a face filling a trimmed surface over that patch, u from 0.1 to 0.7 and
 //   v from 0.2 to 0.9: the kernel's conversion of the body reset the
 //   trimmed patch to [0, 1] but left the face's curves where they were, and
-//   it read back 900 mm2 for 1667.
+//   it read back 900 mm2 for 1667;
+// - face 32 of the first solid of CAD/ADXL_Mounts/
+//   MiniSB_adxl_mount_adafruit_LIS3DH.step of github:VoronDesign/Voron-0
+//   (GPL-3.0; written by Fusion 360), a B-spline surface of revolution that
+//   closes at its side, its degenerated edge running 4.6e-6 across that
+//   side: written singular but off the side, the face, and with it the
+//   whole solid of 124 faces, was invalid to rhino3dm.
 TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
 {
     // The band: a quadratic periodic B-spline of three spans (the ring of
@@ -2412,6 +2418,7 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
           RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_geo_notched_face.brep")), false },
         { "Bezier patch, its face on part of its range", aBezierPath, false },
         { "trimmed surface over that Bezier patch", aTrimmedPath, false },
+        { "surface of revolution closing at its side", RhinoBridge_Test_Fixture (QStringLiteral ("minisb_pole_face.brep")), false },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
