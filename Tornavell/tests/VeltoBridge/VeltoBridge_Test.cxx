@@ -17,7 +17,9 @@
 #include <TopExp_Explorer.hxx>
 #include <gp_Pnt.hxx>
 #include <Poly_Triangulation.hxx>
+#include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <RWStl.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -451,5 +453,43 @@ TEST (VeltoBridge_Test, RootsIdsAndPlacementsOfTheFileAreChecked)
         EXPECT_EQ (aSolids, 18);
         ASSERT_FALSE (aBox.IsVoid());
         EXPECT_LT (aBox.CornerMax().Distance (gp_Pnt (0., 0., 0.)), 1000.);
+    }
+}
+
+// The JSON mesh form names each mesh by a GUID that readers key it by: a
+// mesh without one got a random one, and two runs over one model wrote two
+// files. Derived from the mesh's points and its place in the file, the
+// GUIDs are the same in every run, on one core and on all, and no two
+// meshes of the file share one (Qt's JSON reader reads them).
+TEST (VeltoBridge_Test, JsonMeshesAreNamedByWhatTheyHold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QByteArray          aFirst;
+    for (const bool isOneCore : { true, false }) {
+        SCOPED_TRACE (isOneCore ? "one core" : "all cores");
+        const QString               anOut   = QStringLiteral ("as1_%1.json").arg (isOneCore ? 1 : 0);
+        const TornavellTest::Result aResult = TornavellTest::RunConverter (
+            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), QStringLiteral ("-e"), anOut },
+            aUser.Environment(), aDir.path(), isOneCore);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+        const QByteArray aBytes = TornavellTest::ReadBytes (aDir.path() + QLatin1Char ('/') + anOut);
+        if (aFirst.isEmpty()) {
+            aFirst = aBytes;
+        } else {
+            EXPECT_TRUE (aBytes == aFirst) << "a second run wrote other bytes";
+        }
+        QJsonParseError     anError;
+        const QJsonDocument aDocument = QJsonDocument::fromJson (aBytes, &anError);
+        ASSERT_EQ (anError.error, QJsonParseError::NoError) << anError.errorString().toStdString();
+        const QRegularExpression aGuid (QStringLiteral ("\"uuid\": \"([0-9a-f-]{36})\""));
+        QSet<QString>            aGuids;
+        int                      aNbGuids = 0;
+        for (QRegularExpressionMatchIterator anIt = aGuid.globalMatch (QString::fromUtf8 (aBytes)); anIt.hasNext();) {
+            aGuids.insert (anIt.next().captured (1));
+            ++aNbGuids;
+        }
+        EXPECT_GT (aNbGuids, 1);
+        EXPECT_EQ (aGuids.size(), aNbGuids) << "two meshes share a GUID";
     }
 }
