@@ -5,6 +5,8 @@
 #include <Base_Helper.hxx>
 
 #include <cstdio>
+#include <Base_Tools.hxx>
+
 #include <ctime>
 
 namespace velto {
@@ -27,9 +29,8 @@ ACISBase_FileHeader::ACISBase_FileHeader()
     static const char* const THE_DAYS[]   = { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
     static const char* const THE_MONTHS[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-    const std::time_t aNow = std::time (nullptr);
-    std::tm           aTime {};
-    if (localtime_r (&aNow, &aTime)) {
+    const std::tm aTime = Base_Tools::WriteTime();
+    {
         char aText[64];
         std::snprintf (aText, sizeof (aText), "%s %s %2d %02d:%02d:%02d %d", THE_DAYS[aTime.tm_wday % 7],
                        THE_MONTHS[aTime.tm_mon % 12], aTime.tm_mday, aTime.tm_hour, aTime.tm_min, aTime.tm_sec,

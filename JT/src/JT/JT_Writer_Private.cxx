@@ -323,6 +323,15 @@ bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theMod
         }
         aPaths[i] = aDirName + aModels[i]->FileName();
     }
+    // Random IDs made two writes of one model two different files.
+    try {
+        for (const std::shared_ptr<JTBase_Model>& aModel : aModels) {
+            JTBase_Formatter::DeriveSegmentIds (*aModel, JTBase_Tools::ToUTF8 (aModel->FileName()));
+        }
+    } catch (const std::exception& theError) {
+        VELTO_LOG_ERROR ("Failed to write JT data: " << theError.what());
+        return false;
+    }
     // Looked for before any is written: a write without a folder of its
     // own would find its own files.
     const std::vector<std::string> aSplitFiles = JT_Writer_Private_SplitFiles (aPaths);

@@ -7,7 +7,9 @@
 #include <JTBase_Parser.hxx>
 #include <JTBase_StreamOwner.hxx>
 #include <JTBase_Tools.hxx>
+#include <JTDS_LSG.hxx>
 #include <JTE_EndOfElements.hxx>
+#include <JTE_LateLoadedPropertyAtomElement.hxx>
 #include <JTE_UserDefinedPropertyAtomElement.hxx>
 #include <JT_Writer_Private.hxx>
 
@@ -17,8 +19,12 @@
 #include <Base_Settings.hxx>
 
 #include <boost/filesystem.hpp>
+#include <boost/uuid/name_generator_sha1.hpp>
+#include <boost/uuid/nil_generator.hpp>
 
+#include <tbb/blocked_range.h>
 #include <tbb/info.h>
+#include <tbb/parallel_for.h>
 #include <tbb/parallel_pipeline.h>
 
 #include <atomic>
@@ -28,6 +34,8 @@
 #include <cstring>
 #include <memory>
 #include <sstream>
+#include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -63,6 +71,91 @@ const opencascade::handle<JTBase_DataSegmentWMDriverTable>& JTBase_Formatter::DS
 const opencascade::handle<JTBase_ElementWMDriverTable>& JTBase_Formatter::EDriverTable()
 {
     return JT_Writer_Private::GetEWMDriverTable();
+}
+
+void JTBase_Formatter::DeriveSegmentIds (JTBase_Model& theModel, const std::string& theName)
+{
+    const opencascade::handle<JTDS_LSG> anLSG = theModel.LSG();
+    std::vector<opencascade::handle<JTBase_DataSegment>> aSegments;
+    for (JTBase_Model::EntityTable::Iterator anIt (theModel.Entities()); anIt.More(); anIt.Next()) {
+        const opencascade::handle<JTBase_DataSegment>& aSegment = anIt.Value();
+        // A segment copied from the file it was read from keeps its bytes,
+        // the ID they hold among them.
+        if (!aSegment.IsNull() && aSegment != anLSG && (!aSegment->SourceLocation().Owner || aSegment->IsModified())) {
+            aSegments.push_back (aSegment);
+        }
+    }
+    // Each segment's content as written, uncompressed: what it holds, in
+    // this file's version and byte order. The segments name nothing of each
+    // other; only the LSG names them.
+    std::vector<std::string> aContents (aSegments.size());
+    const opencascade::handle<JTBase_DataSegmentWMDriverTable>& aTable = DSDriverTable();
+    auto aPaste = [&] (size_t i) {
+        JTBase_Formatter aFormatter;
+        aFormatter.SetFormatData (theModel.Header()->FormatData);
+        const opencascade::handle<JTBase_DataSegment>& aSegment = aSegments[i];
+        const opencascade::handle<JTBase_DataSegmentWMDriver> aDriver = aTable->Find (aSegment->TypeId());
+        if ((!aSegment->IsLoaded() && !aSegment->Load()) || aDriver.IsNull()) {
+            throw JTBase_WriteError ("data segment " + aSegment->SegmentId().ToString() + " cannot be written");
+        }
+        std::ostringstream aContent;
+        aDriver->Paste (aSegment, aFormatter, aContent);
+        aContents[i] = aContent.str();
+    };
+    if (Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true) && aSegments.size() > 1) {
+        std::mutex  anErrorMutex;
+        std::string anError;
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aSegments.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                try {
+                    aPaste (i);
+                } catch (const std::exception& theError) {
+                    std::lock_guard<std::mutex> aLock (anErrorMutex);
+                    anError = theError.what();
+                }
+            }
+        });
+        if (!anError.empty()) {
+            throw JTBase_WriteError (anError);
+        }
+    } else {
+        for (size_t i = 0; i < aSegments.size(); ++i) {
+            aPaste (i);
+        }
+    }
+    // Two segments of one content (two parts of one mesh) are told apart by
+    // how many came before.
+    const boost::uuids::name_generator_sha1 aFileNames (boost::uuids::nil_uuid());
+    const boost::uuids::name_generator_sha1 aGenerator (aFileNames (theName));
+    std::unordered_map<JTBase_GUID, JTBase_GUID, JTBase_GUIDHasher> aNewIds;
+    std::unordered_map<std::string, int>                           aSeen;
+    std::string                                                    anLSGKey = theName;
+    for (size_t i = 0; i < aSegments.size(); ++i) {
+        std::string aKey = std::to_string (aSegments[i]->TypeId()) + ":" + std::to_string (aSeen[aContents[i]]++) + ":";
+        aKey += aContents[i];
+        std::string().swap (aContents[i]);
+        const boost::uuids::uuid anId = aGenerator (aKey);
+        const JTBase_GUID        aGuid = JTBase_GUID::FromBytes (anId.data);
+        aNewIds.emplace (aSegments[i]->SegmentId(), aGuid);
+        aSegments[i]->SetSegmentId (aGuid);
+        anLSGKey += ":" + aGuid.ToString();
+    }
+    if (!anLSG.IsNull()) {
+        for (const opencascade::handle<JTBase_Element>& anAtom : anLSG->PropertyAtoms) {
+            if (JTE_LateLoadedPropertyAtomElement* aLateLoaded = dynamic_cast<JTE_LateLoadedPropertyAtomElement*> (anAtom.get())) {
+                const auto aFound = aNewIds.find (aLateLoaded->SegmentId);
+                if (aFound != aNewIds.end()) {
+                    aLateLoaded->SegmentId = aFound->second;
+                }
+            }
+        }
+        if (!anLSG->SourceLocation().Owner || anLSG->IsModified()) {
+            const boost::uuids::uuid anId = aGenerator (anLSGKey);
+            anLSG->SetSegmentId (JTBase_GUID::FromBytes (anId.data));
+            theModel.Header()->LSGSegmentId = anLSG->SegmentId();
+        }
+    }
+    theModel.ReindexSegments();
 }
 
 bool JTBase_Formatter::Format (const JTBase_Model& theModel, std::ostream& theStream)

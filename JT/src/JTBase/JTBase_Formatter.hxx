@@ -34,6 +34,13 @@ public:
 
     bool Format (const JTBase_Model& theModel, std::ostream& theStream);
 
+    //! Gives every segment made for this write (not one copied from a file
+    //! read) an ID derived from what it holds, and the LSG one derived from
+    //! theName and the IDs it names, so that one model gives one file: the
+    //! late-loaded properties and the header follow. Raises
+    //! JTBase_WriteError for a segment no writer can write.
+    static void DeriveSegmentIds (JTBase_Model& theModel, const std::string& theName);
+
     //! Writes to a file; a missing last folder of the path is created, a
     //! name without folder is written to the current folder.
     bool Format (const JTBase_Model& theModel, const TCollection_ExtendedString& theFileName);

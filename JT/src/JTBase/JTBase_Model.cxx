@@ -40,6 +40,16 @@ void JTBase_Model::AppendDataSegment (const opencascade::handle<JTBase_DataSegme
     AddDataSegment (Entities().Length() - 1, theSegment);
 }
 
+void JTBase_Model::ReindexSegments()
+{
+    myIdMap.clear();
+    for (EntityTable::Iterator anIt (Entities()); anIt.More(); anIt.Next()) {
+        if (!anIt.Value().IsNull()) {
+            myIdMap.emplace (anIt.Value()->SegmentId(), anIt.Value().get());
+        }
+    }
+}
+
 opencascade::handle<JTBase_DataSegment> JTBase_Model::DataSegment (const JTBase_GUID& theId) const
 {
     IdMap::const_iterator anIt = myIdMap.find (theId);

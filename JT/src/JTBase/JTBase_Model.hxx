@@ -47,6 +47,10 @@ public:
     //! The number of real segments.
     int NbDataSegments() const { return EntityIndexMap().Extent() - 1; }
 
+    //! Enters every segment into the ID map again, after IDs were changed
+    //! (when two segments share an ID the first stays).
+    void ReindexSegments();
+
     //! The segment with the ID, or none.
     opencascade::handle<JTBase_DataSegment> DataSegment (const JTBase_GUID& theId) const;
     bool HasDataSegment (const JTBase_GUID& theId) const { return myIdMap.count (theId) > 0; }

@@ -551,13 +551,17 @@ opencascade::handle<JTDS_MetaDataSegment> JTWGTopo_ModelBuilder::AddPartMDS (con
         aProxy->Properties.emplace_back ("Translator Version::",
                                          JTWGTopo_ModelBuilder_Text (std::string ("CAD Tornavell 3.7.0 (") + Base_Helper::ProductDomain() + ")"));
     }
-    const std::time_t                     aNow = std::time (nullptr);
-    std::tm                               aLocal {};
-    JTE_DatePropertyAtomElement::Data_type aDate;
-    if (localtime_r (&aNow, &aLocal)) {
-        aDate.Set (&aLocal);
+    // The time of writing, as the other writers' time stamps, unless every
+    // write of one model is to give the same bytes.
+    if (!Base_Settings::Default()->BoolValue (Base_Settings::Writer_DeterministicWrite, false)) {
+        const std::time_t                      aNow = std::time (nullptr);
+        std::tm                                aLocal {};
+        JTE_DatePropertyAtomElement::Data_type aDate;
+        if (localtime_r (&aNow, &aLocal)) {
+            aDate.Set (&aLocal);
+        }
+        aProxy->Properties.emplace_back ("Translation Date::", aDate);
     }
-    aProxy->Properties.emplace_back ("Translation Date::", aDate);
     if (!myApplicationName.IsEmpty()) {
         aProxy->Properties.emplace_back ("CAD Source::", myApplicationName);
     }

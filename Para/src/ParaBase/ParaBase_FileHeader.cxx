@@ -4,6 +4,8 @@
 #include <ParaBase_Formatter.hxx>
 
 #include <cstdio>
+#include <Base_Tools.hxx>
+
 #include <ctime>
 #include <string>
 
@@ -89,11 +91,11 @@ void FileHeader::SetParasolidVersion (int theMajor, int theMinor, int theBuild)
 
 TCollection_ExtendedString FileHeader::CurrentDate()
 {
-    // ctime keeps its text in a buffer shared by all threads: ctime_r writes
-    // the same text into our own.
-    const std::time_t aNow = std::time (nullptr);
-    char              aText[64] = {0};
-    if (!ctime_r (&aNow, aText)) {
+    // asctime keeps its text in a buffer shared by all threads: asctime_r
+    // writes the same text into our own.
+    const std::tm aTime     = Base_Tools::WriteTime();
+    char          aText[64] = {0};
+    if (!asctime_r (&aTime, aText)) {
         return TCollection_ExtendedString();
     }
     std::string aDate;

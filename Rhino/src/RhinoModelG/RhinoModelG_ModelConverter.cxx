@@ -395,7 +395,8 @@ bool RhinoModelG_ModelConverter_IsFinite (const RhinoBase_Xform& theXform, doubl
 }
 
 //! The placement of a block reference (rows, translation in column 3), its
-//! translation in millimetres; false unless it is finite and a rigid motion.
+//! translation in millimetres; false unless it is finite and a rigid motion
+//! (a mirror among them) up to a uniform scale.
 bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, double theScale, gp_Trsf& theTrsf)
 {
     const auto& m = theXform.M;
@@ -407,9 +408,9 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
     }
     // A model placement is a rigid motion up to a uniform scale (a block
     // drawn in inches placed in a model of millimetres, as other systems
-    // write them): mirrored or skewed references are not placed rather than
-    // placed wrong. The rotation is rebuilt from two of its axes and the
-    // scale kept apart, so that the kernel sees an orthonormal matrix.
+    // write them): skewed references are not placed rather than placed
+    // wrong. The rotation is rebuilt from two of its axes and the scale
+    // kept apart, so that the kernel sees an orthonormal matrix.
     const double aSquare = (m[0][0] * m[0][0] + m[1][0] * m[1][0] + m[2][0] * m[2][0] + m[0][1] * m[0][1] + m[1][1] * m[1][1]
                             + m[2][1] * m[2][1] + m[0][2] * m[0][2] + m[1][2] * m[1][2] + m[2][2] * m[2][2])
                          / 3.;
@@ -424,9 +425,14 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
             }
         }
     }
-    const gp_XYZ aX (m[0][0], m[1][0], m[2][0]), aY (m[0][1], m[1][1], m[2][1]), aZ (m[0][2], m[1][2], m[2][2]);
-    if (aX.Crossed (aY).Dot (aZ) <= 0.) {
-        return false;
+    gp_XYZ aX (m[0][0], m[1][0], m[2][0]), aY (m[0][1], m[1][1], m[2][1]), aZ (m[0][2], m[1][2], m[2][2]);
+    // A mirror (a negative determinant) is the point mirror times the
+    // rotation of the opposite axes: the kernel holds it as a negative
+    // scale, and the writers give the mirrored copy geometry of its own.
+    const bool isMirror = aX.Crossed (aY).Dot (aZ) < 0.;
+    if (isMirror) {
+        aX.Reverse();
+        aZ.Reverse();
     }
     const double aFactor = std::sqrt (aSquare);
     try {
@@ -434,8 +440,9 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
         theTrsf.SetTransformation (aFrame, gp_Ax3());
         // A scale within the kernel's resolution of 1 is none: the
         // matrix's own rounding is not a scale to carry.
-        if (std::abs (aFactor - 1.) > 1e-9) {
-            theTrsf.SetScaleFactor (aFactor);
+        const double aScale = std::abs (aFactor - 1.) > 1e-9 ? aFactor : 1.;
+        if (isMirror || aScale != 1.) {
+            theTrsf.SetScaleFactor (isMirror ? -aScale : aScale);
         }
     } catch (const Standard_Failure&) {
         return false;
@@ -719,8 +726,19 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                              "or so once in millimetres); the reference is skipped");
             return false;
         }
+        // Past the bound of placements no model lies, and the kernel's
+        // meshing of a block so far out is lost in rounding.
+        for (int i = 0; i < 3; ++i) {
+            const double aMillimetres = theReference.xform.M[i][3] * k;
+            if (!Base_ModelSize::IsPlacementWithin (aMillimetres)) {
+                VELTO_LOG_ERROR ("3dm file: a block reference of '" << aDefinitions.at (theReference.definition)->name.c_str()
+                                 << "' is placed " << aMillimetres << " mm from the origin, beyond " << Base_ModelSize::MaxPlacement()
+                                 << " mm; the reference is skipped");
+                return false;
+            }
+        }
         if (!RhinoModelG_ModelConverter_Placement (theReference.xform, k, aTrsf)) {
-            VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion up to a uniform scale (mirrored or skewed); "
+            VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion up to a uniform scale (skewed); "
                                "the reference is skipped");
             return false;
         }
@@ -762,13 +780,14 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         // Past the bound, members from their parent are shown as at the top level.
         const bool  isShared = isByParent && aKey.second.Material == -2;
         const Look& aLook    = isShared ? anAnyParent : theGivenLook;
+        // A block that holds itself is damage, and one nested past the
+        // bound is read no deeper: either way what it places is lost.
         if (anOpen.count (theId)) {
-            VELTO_LOG_WARNING ("3dm file: block definition '" << aDefinition->second->name.c_str()
-                                                              << "' contains itself; the reference is skipped");
+            VELTO_LOG_ERROR ("3dm file: block definition '" << aDefinition->second->name.c_str()
+                                                            << "' contains itself; the reference that places it inside itself is skipped");
             return ModelData_SceneGraphElement();
         }
         if (theDepth > THE_MAX_DEPTH) {
-            // What the reference places is lost: told as lost content.
             VELTO_LOG_ERROR ("3dm file: block definition '" << aDefinition->second->name.c_str() << "' is nested deeper than "
                                                             << THE_MAX_DEPTH << " levels; the reference is skipped");
             return ModelData_SceneGraphElement();

@@ -1301,6 +1301,45 @@ void RhinoModelWG_BRepConverter_Builder::RenderMesh (const TopoDS_Face& theFace,
     myBrep->renderMeshes.back() = aMesh;
 }
 
+//! A point trim (a degenerated edge: the surface closes to its vertex
+//! there) is singular, and a singular trim lies exactly on a side of the
+//! domain. The kernel keeps it anywhere within the edge's tolerance: a
+//! surface of revolution closing at its side (a face of a Fusion 360 file)
+//! had its point trim run across 4.6e-6 of that side, no iso, and the
+//! whole B-rep was invalid. A point trim within a ten-thousandth of the
+//! domain of a side, and no wider, is put on it: it stands for one point,
+//! and its neighbours' ends follow it.
+void RhinoModelWG_BRepConverter_PointTrimsOnSides (std::vector<std::vector<RhinoModelWG_BRepConverter_Trim>>& theLoops, double u1,
+                                                  double u2, double v1, double v2)
+{
+    for (std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : theLoops) {
+        for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            if (t.Type != 4) {
+                continue;
+            }
+            const gp_Pnt2d aStart = t.Curve->StartPoint(), anEnd = t.Curve->EndPoint();
+            // Along v, u is the side's value; along u, v.
+            const int    aDir   = std::abs (anEnd.X() - aStart.X()) < std::abs (anEnd.Y() - aStart.Y()) ? 0 : 1;
+            const double aLow   = aDir == 0 ? u1 : v1, aHigh = aDir == 0 ? u2 : v2;
+            const double aNear  = 1e-4 * (aHigh - aLow);
+            double       aMin = RealLast(), aMax = RealFirst();
+            for (int k = 1; k <= t.Curve->NbPoles(); ++k) {
+                aMin = std::min (aMin, t.Curve->Pole (k).Coord (aDir + 1));
+                aMax = std::max (aMax, t.Curve->Pole (k).Coord (aDir + 1));
+            }
+            const double aSide = aMax - aLow <= aNear ? aLow : aHigh - aMin <= aNear ? aHigh : RealLast();
+            if (!(aNear > 0.) || aSide == RealLast()) {
+                continue;
+            }
+            for (int k = 1; k <= t.Curve->NbPoles(); ++k) {
+                gp_Pnt2d p = t.Curve->Pole (k);
+                p.SetCoord (aDir + 1, aSide);
+                t.Curve->SetPole (k, p);
+            }
+        }
+    }
+}
+
 bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
 {
     const TopoDS_Face aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
@@ -1392,6 +1431,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     if (aLoops.empty()) {
         return false;
     }
+    RhinoModelWG_BRepConverter_PointTrimsOnSides (aLoops, u1, u2, v1, v2);
 
     // A loop that does not close in the surface's parameters (curves on
     // the face that do not meet) would make the whole B-rep invalid. Where

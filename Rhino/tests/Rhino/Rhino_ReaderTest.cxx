@@ -938,11 +938,12 @@ TEST (Rhino_ReaderTest, BlocksBecomeSharedPartsAndPlacedInstances)
     VeltoTest::LogCapture aLog;
     const Summary         s = RhinoTest::Read (Write ("blocks.3dm", aBytes));
     ASSERT_TRUE (s.IsTransferred) << aLog.All();
-    // Three instances of the one line part (the last twice its size), and
-    // the linked block's empty part; the mirrored reference is skipped.
-    ASSERT_EQ (s.Parts.size(), 4u) << aLog.All();
+    // Four instances of the one line part (the third twice its size, the
+    // last mirrored through the origin), and the linked block's empty part.
+    ASSERT_EQ (s.Parts.size(), 5u) << aLog.All();
     EXPECT_EQ (s.Parts[0].Part.Impl(), s.Parts[1].Part.Impl());
     EXPECT_EQ (s.Parts[0].Part.Impl(), s.Parts[3].Part.Impl());
+    EXPECT_EQ (s.Parts[0].Part.Impl(), s.Parts[4].Part.Impl());
     EXPECT_EQ (s.Parts[0].Name, "Block");
     EXPECT_EQ (s.Parts[2].Name, "Linked");
     EXPECT_TRUE (s.Parts[2].Shape.IsNull());
@@ -950,12 +951,13 @@ TEST (Rhino_ReaderTest, BlocksBecomeSharedPartsAndPlacedInstances)
     BRepBndLib::Add (velto::ModelData_ShapeConverter::Convert (s.Model), aBox);
     double x0, y0, z0, x1, y1, z1;
     aBox.Get (x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR (x0, -1., 1e-6);
     EXPECT_NEAR (x1, 102., 1e-6);
     EXPECT_NEAR (y1, 20., 1e-6);
     EXPECT_EQ (aLog.Count ("is linked to another file"), 1u) << aLog.All();
     EXPECT_EQ (aLog.Count ("does not have"), 1u) << aLog.All();
     EXPECT_EQ (aLog.Count ("contains itself"), 1u) << aLog.All();
-    EXPECT_EQ (aLog.Count ("not a rigid motion up to a uniform scale"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("not a rigid motion up to a uniform scale"), 0u) << aLog.All();
 }
 
 TEST (Rhino_ReaderTest, NestedPolyCurveIsOneWire)

@@ -12,6 +12,8 @@
 #include <STEPGGeom_Helper.hxx>
 #include <STEP_ReaderParameters.hxx>
 
+#include <Base_ModelSize.hxx>
+
 #include <STEPSchema_AnnotationOccurrence.hxx>
 #include <STEPSchema_AnnotationPlane.hxx>
 #include <STEPSchema_AnnotationPlaneElement.hxx>
@@ -523,6 +525,18 @@ STEPModelG_ProductStructureConverter::Map (const STEPSchema_NextAssemblyUsageOcc
     }
     gp_Trsf      aTrsf;
     if (ComputeTransformation (theOccurrence, aTrsf)) {
+        // Past the bound of placements no model lies, and the kernel's
+        // meshing of a product so far out is lost in rounding.
+        const gp_XYZ& aTranslation = aTrsf.TranslationPart();
+        const double  aFar = std::max ({ std::abs (aTranslation.X()), std::abs (aTranslation.Y()), std::abs (aTranslation.Z()) });
+        if (!Base_ModelSize::IsPlacementWithin (aFar)) {
+            const std::string aNumber =
+                myModel->myNumbers ? " #" + std::to_string (myModel->myNumbers->Find (theOccurrence)) : std::string();
+            VELTO_LOG_ERROR ("STEP occurrence" << aNumber << (aName.IsEmpty() ? std::string() : " '" + std::string (aName.ToUTF8().Data()) + "'")
+                                               << " places its product " << aFar << " mm from the origin, beyond "
+                                               << Base_ModelSize::MaxPlacement() << " mm: it is placed at the origin");
+            aTrsf.SetTranslationPart (gp_Vec (0., 0., 0.));
+        }
         myBuilder.SetTransformation (anInstance, aTrsf);
     }
     const ModelData_Appearance anOccurrenceAppearance = OccurrenceAppearance (theOccurrence);

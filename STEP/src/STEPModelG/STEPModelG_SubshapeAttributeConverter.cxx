@@ -1,5 +1,7 @@
 #include <STEPModelG_SubshapeAttributeConverter.hxx>
 
+#include <STEPSchema_OrientedEdge.hxx>
+
 #include <STEPModelG_Helper.hxx>
 #include <STEPModelG_PMIContext.hxx>
 #include <STEPModelG_StructuredModel.hxx>
@@ -68,13 +70,13 @@ STEPModelG_SubshapeAttributeConverter::STEPModelG_SubshapeAttributeConverter (Mo
       myNbUncolouredCurves (0)
 {}
 
-bool STEPModelG_SubshapeAttributeConverter::ConvertCommon (const STEPSchema_RepresentationItem& theItem)
+bool STEPModelG_SubshapeAttributeConverter::ConvertCommon (const STEPSchema_RepresentationItem& theItem, bool theIsNamed)
 {
     if (!RecordAsVisited (theItem)) {
         return false;
     }
     myModifier.SetSource (theItem);
-    if (!theItem.name.empty()) {
+    if (theIsNamed && !theItem.name.empty()) {
         const Base_String aName = STEPModelG_Helper::Text (theItem.name).ToUTF8();
         myModifier.SetName (ModelG_SubshapeModifier::String (aName.Data(), aName.Length()));
     }
@@ -285,7 +287,20 @@ bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_Curve& 
 }
 
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_CurveBoundedSurface& theEntity) { return ConvertEntity (theEntity); }
-bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_Edge& theEntity) { return ConvertEntity (theEntity); }
+bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_Edge& theEntity)
+{
+    // An ORIENTED_EDGE is a use of its edge in one loop, the same edge of
+    // the body: its own name (some writers name each use after its face)
+    // gives the edge a name only when the edge has none.
+    const STEPSchema_OrientedEdge* anOriented = dynamic_cast<const STEPSchema_OrientedEdge*> (&theEntity);
+    const bool isNamed = !anOriented || !anOriented->edge_element || anOriented->edge_element->name.empty();
+    const bool isFirst = ConvertCommon (theEntity, isNamed);
+    if (isFirst) {
+        ConvertColor (theEntity);
+        ConvertPMIElement (theEntity);
+    }
+    return isFirst;
+}
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theEntity) { return ConvertBody (theEntity); }
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_Face& theEntity) { return ConvertEntity (theEntity); }
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theEntity) { return ConvertBody (theEntity); }

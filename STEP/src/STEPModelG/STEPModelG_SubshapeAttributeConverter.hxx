@@ -65,7 +65,8 @@ public:
 private:
     bool ConvertBody (const STEPSchema_RepresentationItem& theItem);
     bool ConvertEntity (const STEPSchema_RepresentationItem& theItem);
-    bool ConvertCommon (const STEPSchema_RepresentationItem& theItem);
+    //! Without theIsNamed the item's name is not given to its shape.
+    bool ConvertCommon (const STEPSchema_RepresentationItem& theItem, bool theIsNamed = true);
     void ConvertColor (const STEPSchema_RepresentationItem& theItem);
     void ConvertLayers (const STEPSchema_RepresentationItem& theItem);
     std::vector<ModelData_Layer> LayersOf (const STEPSchema_RepresentationItem& theItem) const;

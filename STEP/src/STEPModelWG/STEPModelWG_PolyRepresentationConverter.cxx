@@ -14,11 +14,16 @@
 #include <STEPSchema_BrepWithVoids.hxx>
 #include <STEPSchema_CartesianPoint.hxx>
 #include <STEPSchema_ClosedShell.hxx>
+#include <STEPSchema_Direction.hxx>
+#include <STEPSchema_EdgeCurve.hxx>
+#include <STEPSchema_EdgeLoop.hxx>
 #include <STEPSchema_FaceOuterBound.hxx>
 #include <STEPSchema_FaceSurface.hxx>
 #include <STEPSchema_FacetedBrep.hxx>
 #include <STEPSchema_FacetedBrepShapeRepresentation.hxx>
 #include <STEPSchema_GeometricCurveSet.hxx>
+#include <STEPSchema_Line.hxx>
+#include <STEPSchema_OrientedEdge.hxx>
 #include <STEPSchema_OrientedClosedShell.hxx>
 #include <STEPSchema_OpenShell.hxx>
 #include <STEPSchema_Plane.hxx>
@@ -27,6 +32,8 @@
 #include <STEPSchema_PresentationStyleAssignment.hxx>
 #include <STEPSchema_RepresentationContext.hxx>
 #include <STEPSchema_ShellBasedSurfaceModel.hxx>
+#include <STEPSchema_Vector.hxx>
+#include <STEPSchema_VertexPoint.hxx>
 #include <STEPWGGeom_Helper.hxx>
 #include <STEPWG_AppearanceHelper.hxx>
 #include <STEP_WriterParameters.hxx>
@@ -129,6 +136,25 @@ boost::intrusive_ptr<STEPSchema_GeometricCurveSet> STEPModelWG_PolyRepresentatio
     return aCurves->elements.empty() ? nullptr : aCurves;
 }
 
+//! True when a side (two welded points) of theCorners is run by more than
+//! two triangles: a shell of the mesh that meets itself along a side (its
+//! edges there were given apart).
+bool STEPModelWG_PolyRepresentationConverter_HasSideOfManyFaces (const std::vector<std::array<int, 3> >& theCorners)
+{
+    std::unordered_map<uint64_t, int> aUses (theCorners.size() * 2);
+    for (const std::array<int, 3>& aTriangle : theCorners) {
+        for (size_t k = 0; k < 3; ++k) {
+            const int     aFrom = aTriangle[k], aTo = aTriangle[(k + 1) % 3];
+            const uint64_t aKey = (static_cast<uint64_t> (static_cast<uint32_t> (std::min (aFrom, aTo))) << 32)
+                                | static_cast<uint32_t> (std::max (aFrom, aTo));
+            if (++aUses[aKey] > 2) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_PolyRepresentationConverter::operator() (
@@ -213,17 +239,24 @@ STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentation
         }
         return aShared;
     };
-    // A planar face bounded by the loop of its corners; null when the
-    // corners span no plane.
-    auto aFaceOf = [&] (const gp_Pnt (&theCorners)[3], const std::array<boost::intrusive_ptr<STEPSchema_CartesianPoint>, 3>& thePoints) {
+    // A planar face bounded by the loop of its corners (by default the
+    // polygon of thePoints); null when the corners span no plane.
+    auto aFaceOf = [&] (const gp_Pnt (&theCorners)[3], const std::array<boost::intrusive_ptr<STEPSchema_CartesianPoint>, 3>& thePoints,
+                        const std::function<boost::intrusive_ptr<STEPSchema_Loop>()>& theLoop = nullptr) {
         GC_MakePlane aMaker (theCorners[0], theCorners[1], theCorners[2]);
         if (!aMaker.IsDone()) {
             return boost::intrusive_ptr<STEPSchema_Face>();
         }
         boost::intrusive_ptr<STEPSchema_Plane> aPlane = make_intrusive<STEPSchema_Plane>();
         aPlane->position = STEPWGGeom_Helper::ConvertAxis (aMaker.Value()->Position().Ax2(), aCoef);
-        boost::intrusive_ptr<STEPSchema_PolyLoop> aLoop = make_intrusive<STEPSchema_PolyLoop>();
-        aLoop->polygon.assign (thePoints.begin(), thePoints.end());
+        boost::intrusive_ptr<STEPSchema_Loop> aLoop;
+        if (theLoop) {
+            aLoop = theLoop();
+        } else {
+            boost::intrusive_ptr<STEPSchema_PolyLoop> aPolygon = make_intrusive<STEPSchema_PolyLoop>();
+            aPolygon->polygon.assign (thePoints.begin(), thePoints.end());
+            aLoop = aPolygon;
+        }
         boost::intrusive_ptr<STEPSchema_FaceOuterBound> aBound = make_intrusive<STEPSchema_FaceOuterBound>();
         aBound->bound       = aLoop;
         aBound->orientation = true;
@@ -270,9 +303,91 @@ STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentation
         }
         return aFaces;
     };
+    // The faces of a shell that meets itself along a side: a reader joins
+    // polygon loops at their point pairs, into an edge of every face on the
+    // side, and manifold parts of their own would open the shell along each
+    // cut. Its faces are bounded by loops of edges instead, a side's uses
+    // paired into edges as the mesh's B-rep pairs them (a use takes the
+    // side's first edge not yet run its way), so that the shell comes back
+    // whole, open only where the mesh is.
+    auto aFacesAlongEdges = [&] (const ModelData_BRepFromPolyProvider::Shell& theShell) {
+        ++aShellNumber;
+        std::unordered_map<int, boost::intrusive_ptr<STEPSchema_VertexPoint>> aVertices;
+        auto aVertex = [&] (int theIndex) {
+            boost::intrusive_ptr<STEPSchema_VertexPoint>& aVertex = aVertices[theIndex];
+            if (!aVertex) {
+                aVertex                  = make_intrusive<STEPSchema_VertexPoint>();
+                aVertex->vertex_geometry = aSharedPoint (theIndex);
+            }
+            return aVertex;
+        };
+        struct PlannedEdge
+        {
+            boost::intrusive_ptr<STEPSchema_EdgeCurve> myEdge;
+            int                                        myFrom;
+            bool                                       myUsedAlong, myUsedAgainst;
+        };
+        std::unordered_map<uint64_t, std::vector<PlannedEdge>> anEdgesOfSide;
+        auto anOrientedEdge = [&] (int theFrom, int theTo) {
+            const uint64_t aKey = (static_cast<uint64_t> (static_cast<uint32_t> (std::min (theFrom, theTo))) << 32)
+                                | static_cast<uint32_t> (std::max (theFrom, theTo));
+            std::vector<PlannedEdge>& aCandidates = anEdgesOfSide[aKey];
+            boost::intrusive_ptr<STEPSchema_OrientedEdge> anOriented = make_intrusive<STEPSchema_OrientedEdge>();
+            for (PlannedEdge& aPlanned : aCandidates) {
+                const bool isAlong = aPlanned.myFrom == theFrom;
+                bool&      isUsed  = isAlong ? aPlanned.myUsedAlong : aPlanned.myUsedAgainst;
+                if (!isUsed) {
+                    isUsed                    = true;
+                    anOriented->edge_element  = aPlanned.myEdge;
+                    anOriented->orientation   = isAlong;
+                    return anOriented;
+                }
+            }
+            const gp_Pnt aStart = theSet.Coordinate (theFrom), anEnd = theSet.Coordinate (theTo);
+            boost::intrusive_ptr<STEPSchema_Line> aLine = make_intrusive<STEPSchema_Line>();
+            aLine->pnt                                  = aSharedPoint (theFrom);
+            aLine->dir                                  = STEPWGGeom_Helper::ConvertVector (gp_Dir (gp_Vec (aStart, anEnd)));
+            aLine->dir->magnitude                       = aStart.Distance (anEnd) * aCoef;
+            boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdge = make_intrusive<STEPSchema_EdgeCurve>();
+            anEdge->edge_start                                 = aVertex (theFrom);
+            anEdge->edge_end                                   = aVertex (theTo);
+            anEdge->edge_geometry                              = aLine;
+            anEdge->same_sense                                 = true;
+            aCandidates.push_back (PlannedEdge { anEdge, theFrom, true, false });
+            anOriented->edge_element = anEdge;
+            anOriented->orientation  = true;
+            return anOriented;
+        };
+        STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aFaces;
+        aFaces.reserve (theShell.myPoints.size());
+        for (size_t t = 0; t < theShell.myPoints.size(); ++t) {
+            isWritten[static_cast<size_t> (theShell.myTriangles[t])] = true;
+            const std::array<int, 3>& anIndices = theShell.myPoints[t];
+            const gp_Pnt aCorners[3] = { theSet.Coordinate (anIndices[0]), theSet.Coordinate (anIndices[1]),
+                                         theSet.Coordinate (anIndices[2]) };
+            const boost::intrusive_ptr<STEPSchema_Face> aFace = aFaceOf (aCorners, {}, [&]() {
+                boost::intrusive_ptr<STEPSchema_EdgeLoop> aLoop = make_intrusive<STEPSchema_EdgeLoop>();
+                for (size_t k = 0; k < 3; ++k) {
+                    aLoop->edge_list.push_back (anOrientedEdge (anIndices[k], anIndices[(k + 1) % 3]));
+                }
+                return boost::intrusive_ptr<STEPSchema_Loop> (aLoop);
+            });
+            if (aFace) {
+                aFaces.push_back (aFace);
+            }
+        }
+        return aFaces;
+    };
     for (const ModelData_BRepFromPolyProvider::Piece& aPiece : ModelData_BRepFromPolyProvider::Pieces (theSet)) {
         std::vector<boost::intrusive_ptr<STEPSchema_ClosedShell>> aClosedShells;
         for (const ModelData_BRepFromPolyProvider::Shell& aShell : aPiece.myShells) {
+            if (!aPiece.myIsSolid && STEPModelWG_PolyRepresentationConverter_HasSideOfManyFaces (aShell.myPoints)) {
+                STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aFaces = aFacesAlongEdges (aShell);
+                if (!aFaces.empty()) {
+                    anAddOpen (std::move (aFaces));
+                }
+                continue;
+            }
             if (!aPiece.myIsSolid) {
                 // An open shell may run over a side of three faces or more:
                 // its manifold parts are open shells of their own.

@@ -340,7 +340,18 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         // Readers integrate the face's area between the p-curves' knots.
         aPCurve = ModelG_WriterHelper::PCurveAcrossJoins (aPCurve, aFirst, aLast, theFace);
         if (!aSurfaceCurve) {
-            const bool isSeam = ShapeAnalysis_Edge().IsSeam (anEdge, theFace);
+            // A seam is an edge its face uses twice, once each way: one
+            // that keeps the two curves of a closed surface but is used once
+            // (a cut left one side of it) has one PCURVE, which a SEAM_CURVE
+            // may not have.
+            bool isSeam = ShapeAnalysis_Edge().IsSeam (anEdge, theFace);
+            if (isSeam) {
+                int aUses = 0;
+                for (TopExp_Explorer aUse (theFace, TopAbs_EDGE); aUse.More() && aUses < 2; aUse.Next()) {
+                    aUses += aUse.Current().IsSame (anEdge) ? 1 : 0;
+                }
+                isSeam = aUses == 2;
+            }
             aSurfaceCurve     = isSeam ? boost::intrusive_ptr<STEPSchema_SurfaceCurve> (make_intrusive<STEPSchema_SeamCurve>())
                                        : make_intrusive<STEPSchema_SurfaceCurve>();
             aSurfaceCurve->curve_3d              = anEdgeCurve->edge_geometry;

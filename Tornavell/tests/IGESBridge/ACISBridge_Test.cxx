@@ -814,3 +814,52 @@ TEST (ACISBridge_Test, NumberThatIsNotFiniteIsNamed)
         }
     }
 }
+
+// Three faces of the spout of openNURBS's example_files/V5/v5_teapot.3dm
+// (openNURBS licence, permissive), in the converter's SAT file of them.
+// The middle one (139 mm2) is bounded below by a closed edge, a loop
+// around the spout, whose parameter curve in the file runs the surface's
+// whole width, its ends 0.0065 mm off the loop's one vertex. The reader
+// projected the far end anywhere on the curve, found the start and turned
+// the curve back there: the face's boundary crossed it, and OCCT read the
+// converter's STEP file of it as 828.3 mm2 (on one core; on more, as
+// often as not). Each face OCCT reads from the STEP file, on one core and
+// on all, has the area OCCT finds in the converter's BRep file of the same
+// SAT file (within the 2e-6 the kernel's reading of a B-spline face gives),
+// and the reader's faces are valid.
+TEST (ACISBridge_Test, ClosedEdgeCurveEndsAtItsOwnEnd)
+{
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/ACISBridge/teapot_spout_faces.sat");
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const auto aFaceAreas = [] (const TopoDS_Shape& theShape) {
+        std::vector<double> anAreas;
+        for (TopExp_Explorer anIt (theShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+            anAreas.push_back (VeltoTest::Measure (anIt.Current(), 1e-9).Area);
+        }
+        std::sort (anAreas.begin(), anAreas.end());
+        return anAreas;
+    };
+    for (const bool isOneCore : { true, false }) {
+        SCOPED_TRACE (isOneCore ? "one core" : "all cores");
+        const TornavellTest::Result aResult = TornavellTest::RunConverter (
+            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("spout.stp"), QStringLiteral ("spout.brep") },
+            aUser.Environment(), aDir.path(), isOneCore);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        TopoDS_Shape aRead;
+        ASSERT_TRUE (BRepTools::Read (aRead, (aDir.path() + QStringLiteral ("/spout.brep")).toLocal8Bit().constData(), BRep_Builder()));
+        const VeltoTest::ShapeMeasures aReader = VeltoTest::Measure (aRead, 1e-9);
+        EXPECT_TRUE (aReader.IsValid);
+        const std::vector<double> anExpected = aFaceAreas (aRead);
+        const std::vector<double> aStep      = aFaceAreas (ACISBridge_Test_ReadStep (aDir.path() + QStringLiteral ("/spout.stp")));
+        ASSERT_EQ (anExpected.size(), 3u);
+        ASSERT_EQ (aStep.size(), anExpected.size());
+        EXPECT_NEAR (anExpected[0], 139.26, 0.01);
+        for (size_t i = 0; i < aStep.size(); ++i) {
+            // The kernel's reading of a B-spline face's boundary within 2e-6.
+            EXPECT_NEAR (aStep[i], anExpected[i], 1e-5 * anExpected[i]) << "face " << i;
+        }
+    }
+}

@@ -24,6 +24,7 @@
 #include <gp_XYZ.hxx>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonObject>
 #include <QJsonDocument>
 #include <QJsonArray>
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -173,6 +175,59 @@ TEST (JTBridge_Test, ConverterReadsAndWritesJT)
         EXPECT_GT (QFileInfo (anXML).size(), 1000);
         const QString aBack = aDir.path() + QStringLiteral ("/m%1.step").arg (aMode);
         aRun ({QStringLiteral ("-i"), aJT, QStringLiteral ("-e"), aBack});
+        const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (JTBridge_Test_ReadStep (aBack), 1e-7);
+        EXPECT_EQ (aMeasure.Solids, aRead.Solids);
+        EXPECT_NEAR (aMeasure.Volume, aRead.Volume, 1e-6 * aMeasure.Volume);
+    }
+}
+
+// One model gives one JT file: the segments are named after what they
+// hold, not by random identifiers, so two runs (one on one core, one on
+// all) write the same bytes in each split mode, every file of the folder
+// too; the time of writing is what the deterministic setting leaves out,
+// as in every writer. Read back, the files hold the solids OCCT reads from
+// the source.
+TEST (JTBridge_Test, ConverterWritesTheSameBytesForOneModel)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_DETERMINISTIC_WRITE"), QStringLiteral ("1"));
+    const QString                  aSource  = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const VeltoTest::ShapeMeasures aMeasure = VeltoTest::Measure (JTBridge_Test_ReadStep (aSource), 1e-7);
+    for (int aMode = 0; aMode < 3; ++aMode) {
+        SCOPED_TRACE (aMode);
+        const QString aSettings = aDir.path() + QStringLiteral ("/split%1.ini").arg (aMode);
+        ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7B5129dc5b-43dc-4a18-a041-964a7440339e%7D]\nsplit=%1\n").arg (aMode)));
+        QString aRunDirs[2];
+        for (int aRun = 0; aRun < 2; ++aRun) {
+            aRunDirs[aRun] = aDir.path() + QStringLiteral ("/mode%1_run%2").arg (aMode).arg (aRun);
+            ASSERT_TRUE (QDir().mkpath (aRunDirs[aRun]));
+            const TornavellTest::Result aResult = TornavellTest::RunConverter (
+                { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("m.jt") }, anEnv,
+                aRunDirs[aRun], aRun == 0);
+            ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        }
+        QStringList aFiles;
+        QDirIterator anIt (aRunDirs[0], QDir::Files, QDirIterator::Subdirectories);
+        while (anIt.hasNext()) {
+            aFiles << QDir (aRunDirs[0]).relativeFilePath (anIt.next());
+        }
+        ASSERT_FALSE (aFiles.isEmpty());
+        for (const QString& aFile : aFiles) {
+            const QByteArray aFirst = TornavellTest::ReadBytes (aRunDirs[0] + QLatin1Char ('/') + aFile);
+            const QByteArray aSecond = TornavellTest::ReadBytes (aRunDirs[1] + QLatin1Char ('/') + aFile);
+            int aDiffers = -1;
+            for (int i = 0; aDiffers < 0 && i < std::min (aFirst.size(), aSecond.size()); ++i) {
+                aDiffers = aFirst[i] != aSecond[i] ? i : -1;
+            }
+            EXPECT_TRUE (!aFirst.isEmpty() && aFirst == aSecond)
+                << aFile.toStdString() << ": " << aFirst.size() << " and " << aSecond.size() << " bytes, differing from byte " << aDiffers;
+        }
+        const QString               aBack   = aRunDirs[1] + QStringLiteral ("/back.step");
+        const TornavellTest::Result aResult = TornavellTest::RunConverter (
+            { QStringLiteral ("-i"), QStringLiteral ("m.jt"), QStringLiteral ("-e"), aBack }, aUser.Environment(), aRunDirs[1], false);
+        ASSERT_EQ (0, aResult.myStatus) << aResult.myErr.toStdString();
         const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (JTBridge_Test_ReadStep (aBack), 1e-7);
         EXPECT_EQ (aMeasure.Solids, aRead.Solids);
         EXPECT_NEAR (aMeasure.Volume, aRead.Volume, 1e-6 * aMeasure.Volume);

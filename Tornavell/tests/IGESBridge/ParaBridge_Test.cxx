@@ -71,7 +71,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -1279,4 +1281,48 @@ TEST (ParaBridge_Test, MeshPlacedScaledKeepsItsFaces)
         EXPECT_EQ (ParaBridge_Test_FreeEdges (aSource), ParaBridge_Test_FreeEdges (aShape));
         EXPECT_NEAR (aSourceMeasures.Area, aMeasures.Area, 1e-9 * aSourceMeasures.Area);
     }
+}
+
+// Under the "VELTO_DETERMINISTIC_WRITE" setting every writer gives one
+// model the same bytes, as the STEP and IGES writers did: the XT, SAT and
+// FBX headers wrote the time of writing whatever the setting said, and two
+// runs a second apart differed. They write 1 January 2000 now; without the
+// setting, the time of writing as before.
+TEST (ParaBridge_Test, DeterministicWritesGiveTheSameBytes)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_DETERMINISTIC_WRITE"), QStringLiteral ("1"));
+    const QStringList anOutputs = { QStringLiteral ("o.x_t"), QStringLiteral ("o.x_b"), QStringLiteral ("o.sat"), QStringLiteral ("o.fbx") };
+    QByteArray        aFirst[4];
+    for (int aRun = 0; aRun < 2; ++aRun) {
+        if (aRun == 1) {
+            QThread::msleep (1100); // the headers' times are of seconds
+        }
+        QStringList anArguments = { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), QStringLiteral ("-e") };
+        anArguments << anOutputs;
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArguments,
+                                                                  anEnv, aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+        for (int i = 0; i < anOutputs.size(); ++i) {
+            const QByteArray aBytes = TornavellTest::ReadBytes (aDir.path() + QLatin1Char ('/') + anOutputs[i]);
+            ASSERT_FALSE (aBytes.isEmpty()) << anOutputs[i].toStdString();
+            if (aRun == 0) {
+                aFirst[i] = aBytes;
+            } else {
+                EXPECT_TRUE (aBytes == aFirst[i]) << anOutputs[i].toStdString() << " differs in a second run";
+            }
+        }
+    }
+    EXPECT_TRUE (aFirst[0].contains ("DATE=Sat Jan  1 00:00:00 2000;")) << aFirst[0].left (600).toStdString();
+    EXPECT_TRUE (aFirst[2].contains ("@24 Sat Jan  1 00:00:00 2000")) << aFirst[2].left (300).toStdString();
+    const TornavellTest::Result aNow =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), QStringLiteral ("-e"),
+                              QStringLiteral ("now.x_t") },
+                            aUser.Environment(), aDir.path());
+    ASSERT_EQ (aNow.myStatus, 0) << aNow.myErr.toStdString();
+    const QByteArray aHeader = TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/now.x_t")).left (800);
+    EXPECT_TRUE (aHeader.contains ("DATE=") && !aHeader.contains ("DATE=Sat Jan  1 00:00:00 2000;")) << aHeader.toStdString();
 }

@@ -55,6 +55,10 @@
 #include <GProp_GProps.hxx>
 #include <IGESControl_Reader.hxx>
 #include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <BRep_Tool.hxx>
+#include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
@@ -77,6 +81,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 
@@ -1671,5 +1676,58 @@ TEST (MeshBridge_Test, ObjMaterialNamesTexturesAndOptionsAreRead)
             EXPECT_EQ (QString::fromUtf8 (aLibrary.readAll()).count (aCase.myWritten), 1) << aConsole;
         }
         QFile::remove (anOutput);
+    }
+}
+
+// An STL mesh to STEP, read by OCCT, holds the shells and the open sides
+// that OCCT finds in the converter's BRep file of the same mesh. motor.stl
+// (13,506 triangles; its two open sheets meet themselves along 162 sides,
+// of four triangles each) came back as 60 shells with 246 free edges: the
+// sheets were cut into 46 manifold parts of polygon loops, which share no
+// edge. Such a sheet is one open shell of faces bounded by shared edges
+// now. The spider's open pieces meet themselves nowhere: as before.
+TEST (MeshBridge_Test, StlToStepKeepsTheShellsOfTheMesh)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const auto aFigures = [] (const TopoDS_Shape& theShape) {
+        TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+        TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+        int aFree = 0;
+        for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+            aFree += aFacesOfEdges (i).Extent() == 1 && !BRep_Tool::Degenerated (TopoDS::Edge (aFacesOfEdges.FindKey (i))) ? 1 : 0;
+        }
+        double aVolume = 0.;
+        for (TopExp_Explorer aSolids (theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+            aVolume += aProps.Mass();
+        }
+        return std::make_tuple (MeshBridge_Test_Count (theShape, TopAbs_SOLID), MeshBridge_Test_Count (theShape, TopAbs_SHELL),
+                                MeshBridge_Test_Count (theShape, TopAbs_FACE), aFree, aVolume);
+    };
+    for (const char* aName : { "motor.stl", "Spider_ascii.stl" }) {
+        SCOPED_TRACE (aName);
+        const QString               aSource = TornavellTest::DataPath (QStringLiteral ("stl/") + QString::fromLatin1 (aName));
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("out.stp"), QStringLiteral ("out.brep") },
+                                aUser.Environment(), aDir.path());
+        const std::string aConsole = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+        TopoDS_Shape aBRep;
+        ASSERT_TRUE (BRepTools::Read (aBRep, (aDir.path() + QStringLiteral ("/out.brep")).toLocal8Bit().constData(), BRep_Builder()));
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/out.stp")).toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        const TopoDS_Shape aStep = aReader.OneShape();
+        ASSERT_FALSE (aStep.IsNull());
+        const auto anExpected = aFigures (aBRep), aRead = aFigures (aStep);
+        EXPECT_EQ (std::get<0> (aRead), std::get<0> (anExpected)) << "solids";
+        EXPECT_EQ (std::get<1> (aRead), std::get<1> (anExpected)) << "shells";
+        EXPECT_EQ (std::get<2> (aRead), std::get<2> (anExpected)) << "faces";
+        EXPECT_EQ (std::get<3> (aRead), std::get<3> (anExpected)) << "free edges";
+        EXPECT_NEAR (std::get<4> (aRead), std::get<4> (anExpected), 1e-9 * std::get<4> (anExpected)) << "volume";
     }
 }

@@ -2413,7 +2413,13 @@ double RhinoBridge_Test_ExtrusionArea (const TopoDS_Face& theFace)
 // - a face filling a trimmed surface over that patch, u from 0.1 to 0.7 and
 //   v from 0.2 to 0.9: the kernel's conversion of the body reset the
 //   trimmed patch to [0, 1] but left the face's curves where they were, and
-//   it read back 900 mm2 for 1667.
+//   it read back 900 mm2 for 1667;
+// - face 32 of the first solid of CAD/ADXL_Mounts/
+//   MiniSB_adxl_mount_adafruit_LIS3DH.step of github:VoronDesign/Voron-0
+//   (GPL-3.0; written by Fusion 360), a B-spline surface of revolution that
+//   closes at its side, its degenerated edge running 4.6e-6 across that
+//   side: written singular but off the side, the face, and with it the
+//   whole solid of 124 faces, was invalid to rhino3dm.
 TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
 {
     // The band: a quadratic periodic B-spline of three spans (the ring of
@@ -2484,6 +2490,7 @@ TEST (RhinoBridge_Test, ConvertedFacesKeepTheirBoundaryThrough3dm)
           RhinoBridge_Test_Fixture (QStringLiteral ("trj4_k1_geo_notched_face.brep")), false },
         { "Bezier patch, its face on part of its range", aBezierPath, false },
         { "trimmed surface over that Bezier patch", aTrimmedPath, false },
+        { "surface of revolution closing at its side", RhinoBridge_Test_Fixture (QStringLiteral ("minisb_pole_face.brep")), false },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
@@ -3127,5 +3134,110 @@ TEST (RhinoBridge_Test, VoidOfASolidTouchingItselfStaysAVoidThroughEachWriter)
             EXPECT_EQ (aBack.Faces, aWhole.Faces);
             EXPECT_NEAR (aBack.Volume, aWhole.Volume, 1e-6 * aWhole.Volume);
         }
+    }
+}
+
+// A 1 x 2 x 3 box block placed once at the origin and once more by the
+// transformation of each case. A mirror (of z, or through a point) is a
+// rigid motion: the box is placed mirrored, and OCCT reads from the STEP
+// file two solids of 6 mm^3 each, outward (the volume positive), the copy
+// where the hand puts it. A block that holds itself, and a reference moved
+// beyond 1e13 mm, are damage: an ERROR names them, status 3, and the box
+// placed once remains; 9e12 mm is still a placement.
+TEST (RhinoBridge_Test, ConverterPlacesMirroredReferencesAndRefusesDamagedOnes)
+{
+    namespace vi = velto::internal;
+    struct Case
+    {
+        const char* Name;
+        double      Matrix[3][4]; //!< rows; the translation in column 3
+        bool        IsSelf;       //!< the block holds a reference to itself too
+        int         Status;
+        const char* Error; //!< in the ERROR line; nullptr: none
+        double      Volume;
+        double      Min[3]; //!< the lowest corner OCCT reads (only when Status is 0 and the box is near)
+    };
+    const Case aCases[] = {
+        { "zmirror", { { 1., 0., 0., 0. }, { 0., 1., 0., 0. }, { 0., 0., -1., -10. } }, false, 0, nullptr, 12., { 0., 0., -13. } },
+        { "pointmirror", { { -1., 0., 0., 0. }, { 0., -1., 0., 0. }, { 0., 0., -1., 0. } }, false, 0, nullptr, 12., { -1., -2., -3. } },
+        { "xmirror_turned", { { 0., -1., 0., 5. }, { -1., 0., 0., 0. }, { 0., 0., 1., 0. } }, false, 0, nullptr, 12., { 0., -1., 0. } },
+        { "self", { { 1., 0., 0., 10. }, { 0., 1., 0., 0. }, { 0., 0., 1., 0. } }, true, 3, "contains itself", 12., { 0., 0., 0. } },
+        { "t1e300", { { 1., 0., 0., 1e300 }, { 0., 1., 0., 0. }, { 0., 0., 1., 0. } }, false, 3, "beyond 1e+13 mm", 6., { 0., 0., 0. } },
+        { "t2e13", { { 1., 0., 0., 0. }, { 0., 1., 0., -2e13 }, { 0., 0., 1., 0. } }, false, 3, "beyond 1e+13 mm", 6., { 0., 0., 0. } },
+        { "t9e12", { { 1., 0., 0., 9e12 }, { 0., 1., 0., 0. }, { 0., 0., 1., 0. } }, false, 0, nullptr, -1., { 0., 0., 0. } },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const Case& c : aCases) {
+        SCOPED_TRACE (c.Name);
+        vi::RhinoBase_Model m = RhinoHostile::BoxModel();
+        m.members.push_back (RhinoHostile::Changed (m.objects[0], [] (vi::RhinoBase_Object& o) { o.attributes.mode = 3; }));
+        vi::RhinoBase_Definition d;
+        d.id   = RhinoHostile::Id (8, 1);
+        d.name = "Box block";
+        d.members.push_back (m.members[0]->attributes.id);
+        if (c.IsSelf) {
+            vi::RhinoBase_Object r = RhinoHostile::Reference (d.id, 0.);
+            r.attributes.mode      = 3;
+            r.attributes.id        = RhinoHostile::Id (10, 1);
+            m.members.push_back (std::make_shared<vi::RhinoBase_Object> (r));
+            d.members.push_back (r.attributes.id);
+        }
+        m.definitions.push_back (d);
+        vi::RhinoBase_Object aPlaced = RhinoHostile::Reference (d.id, 0.);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                aPlaced.xform.M[i][j] = c.Matrix[i][j];
+            }
+        }
+        aPlaced.attributes.id = RhinoHostile::Id (10, 2);
+        vi::RhinoBase_Object aFirst = RhinoHostile::Reference (d.id, 0.);
+        aFirst.attributes.id        = RhinoHostile::Id (10, 3);
+        m.objects.assign (1, std::make_shared<vi::RhinoBase_Object> (aFirst));
+        m.objects.push_back (std::make_shared<vi::RhinoBase_Object> (aPlaced));
+        const std::vector<uint8_t> aBytes  = RhinoHostile::Write (m);
+        const QString              aSource = aDir.path() + QStringLiteral ("/%1.3dm").arg (QString::fromLatin1 (c.Name));
+        ASSERT_TRUE (TornavellTest::WriteBytes (aSource, QByteArray (reinterpret_cast<const char*> (aBytes.data()), static_cast<int> (aBytes.size()))));
+        const QString               aStep   = aDir.path() + QStringLiteral ("/%1.stp").arg (QString::fromLatin1 (c.Name));
+        const TornavellTest::Result aResult = TornavellTest::RunConverter (
+            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep }, aUser.Environment(), aDir.path(), false);
+        const std::string aConsole = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        ASSERT_EQ (aResult.myStatus, c.Status) << aConsole;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << aConsole;
+        if (c.Error) {
+            EXPECT_TRUE (aResult.myErr.contains (QRegularExpression (QStringLiteral ("  ERROR: 3dm file: [^\n]*")
+                                                                     + QRegularExpression::escape (QString::fromLatin1 (c.Error)))))
+                << aConsole;
+            EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done, with losses"))) << aConsole;
+        } else {
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+        }
+        if (c.Volume < 0.) {
+            continue;
+        }
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        int     aSolids = 0;
+        double  aVolume = 0.;
+        Bnd_Box aBox;
+        for (int i = 1; i <= aReader.NbShapes(); ++i) {
+            for (TopExp_Explorer anIt (aReader.Shape (i), TopAbs_SOLID); anIt.More(); anIt.Next()) {
+                ++aSolids;
+                GProp_GProps aProps;
+                BRepGProp::VolumeProperties (anIt.Current(), aProps);
+                EXPECT_NEAR (aProps.Mass(), 6., 1e-6) << "solid " << aSolids << " is outward and whole";
+                aVolume += aProps.Mass();
+                BRepBndLib::Add (anIt.Current(), aBox);
+            }
+        }
+        EXPECT_EQ (aSolids, static_cast<int> (c.Volume / 6. + 0.5));
+        EXPECT_NEAR (aVolume, c.Volume, 1e-6);
+        ASSERT_FALSE (aBox.IsVoid());
+        double x0, y0, z0, x1, y1, z1;
+        aBox.Get (x0, y0, z0, x1, y1, z1);
+        EXPECT_NEAR (x0, c.Min[0], 1e-3);
+        EXPECT_NEAR (y0, c.Min[1], 1e-3);
+        EXPECT_NEAR (z0, c.Min[2], 1e-3);
     }
 }

@@ -28,6 +28,7 @@
 #include <gp_Ax3.hxx>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -472,3 +473,29 @@ INSTANTIATE_TEST_SUITE_P (
       }
       return aName;
   });
+
+// seam_one_pcurve.ifc (generated): a slab with a blind pocket and a round
+// opening through the pocket's side. The cut leaves an edge of the
+// opening's cylinder that keeps both curves of the closed surface but is
+// used once in its face: written as a SEAM_CURVE of one PCURVE, which a
+// seam may not have, it made the kernel drop the whole solid. Written as a
+// SURFACE_CURVE, the kernel reads the one solid of the cut, of the volume
+// the kernel finds for the reader's own body (5,578,423,314.8 mm3), and
+// every SEAM_CURVE of the file lists two PCURVEs.
+TEST (BRepWriters_PCurvesTest, EdgeUsedOnceOnAClosedSurfaceIsNoSeam)
+{
+    QTemporaryDir               aDir;
+    const QString               aStep   = aDir.path() + QStringLiteral ("/cut.stp");
+    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (BRepWriters_PCurvesTest_Fixture ("seam_one_pcurve.ifc"), aStep, aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
+    const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (aStep), BRepWriters::Box::None);
+    EXPECT_EQ (aRead.mySolids, 1) << aRead.Text();
+    EXPECT_LE (BRepWriters::Relative (aRead.myVolume, 5578423314.8), 1e-9) << aRead.Text();
+    const QString aText = TornavellTest::ReadText (aStep);
+    const QRegularExpression aSeam (QStringLiteral ("SEAM_CURVE\\('[^']*',#[0-9]+,\\(([^)]*)\\)"));
+    for (QRegularExpressionMatchIterator anIt = aSeam.globalMatch (aText); anIt.hasNext();) {
+        const QRegularExpressionMatch aMatch = anIt.next();
+        EXPECT_EQ (aMatch.captured (1).count (QLatin1Char ('#')), 2) << aMatch.captured (0).toStdString();
+    }
+}

@@ -1644,3 +1644,101 @@ TEST (STEPBridge_Test, LooseCurveColoursAreKept)
     }
     EXPECT_EQ (aFound, (std::set<std::string> { "0.00,0.00,1.00", "1.00,0.60,0.40" }));
 }
+
+// dm1-id-214.stp of stepcode/stepcode's data/ap214e3 (BSD 3-clause; written
+// by I-DEAS) names its EDGE_CURVEs E1 to E30, and the ORIENTED_EDGEs that
+// use an edge in a loop either after the edge or after their face: E13,
+// E22, E25 and E28 are also used by ORIENTED_EDGEs 'F11', 'F5', 'F8', 'F9'
+// and 'F10'. A use is no edge of its own: every edge keeps the name of
+// its EDGE_CURVE (as OCCT's reading does), so the converter's native file
+// names an edge after each of the 30 EDGE_CURVEs the file holds.
+TEST (STEPBridge_Test, EdgesKeepTheNamesOfTheirEdgeCurves)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/STEPBridge/dm1-id-214.stp");
+    std::set<std::string> anEdgeCurves;
+    const std::string     aText = TornavellTest::ReadText (aSource).toStdString();
+    const std::regex      aCurve ("EDGE_CURVE\\('([^']*)'");
+    for (auto anIt = std::sregex_iterator (aText.begin(), aText.end(), aCurve); anIt != std::sregex_iterator(); ++anIt) {
+        anEdgeCurves.insert ((*anIt)[1].str());
+    }
+    ASSERT_EQ (anEdgeCurves.size(), 30u);
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("dm1.xml") },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const std::string     anXml = TornavellTest::ReadText (aDir.path() + QStringLiteral ("/dm1.xml")).toStdString();
+    const std::regex      aShapeName ("<shape ref=\"[^\"]*\" name=\"(E[0-9]+)\"");
+    std::set<std::string> aNamed;
+    for (auto anIt = std::sregex_iterator (anXml.begin(), anXml.end(), aShapeName); anIt != std::sregex_iterator(); ++anIt) {
+        aNamed.insert ((*anIt)[1].str());
+    }
+    std::string aLost;
+    for (const std::string& aName : anEdgeCurves) {
+        aLost += aNamed.count (aName) ? "" : " " + aName;
+    }
+    EXPECT_TRUE (aLost.empty()) << "edge names lost:" << aLost;
+}
+
+// An assembly placement beyond 1e13 mm is damage, as the other readers take
+// it: as1-oc-214-mat.stp with the nut's placement point #46 moved to x =
+// 1e300 (then -2e13) was read with no word and written back as a STEP file
+// of volume -2.3e153. An ERROR names the occurrence, status 3, and the nut
+// is placed at the origin: OCCT reads the 18 solids of the source, of its
+// volume, within 200 mm of the origin. 9e12 mm is still a placement.
+TEST (STEPBridge_Test, PlacementBeyondAnyModelIsRefused)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const QString aText   = TornavellTest::ReadText (aSource);
+    const QString aPoint  = QStringLiteral ("#46 = CARTESIAN_POINT('',(-10.,-7.5,185.));");
+    ASSERT_EQ (aText.count (aPoint), 1);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const struct
+    {
+        const char* myX;
+        bool        isRefused;
+    } THE_CASES[] = { { "1.E300", true }, { "-2.E13", true }, { "9.E12", false } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myX);
+        QString aMoved = aText;
+        aMoved.replace (aPoint, QStringLiteral ("#46 = CARTESIAN_POINT('',(%1,-7.5,185.));").arg (QString::fromLatin1 (aCase.myX)));
+        ASSERT_TRUE (TornavellTest::WriteText (aDir.path() + QStringLiteral ("/moved.stp"), aMoved));
+        QFile::remove (aDir.path() + QStringLiteral ("/back.stp"));
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                { QStringLiteral ("-i"), QStringLiteral ("moved.stp"), QStringLiteral ("-e"), QStringLiteral ("back.stp") },
+                                aUser.Environment(), aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        if (!aCase.isRefused) {
+            EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+            continue;
+        }
+        EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("  ERROR: STEP occurrence #751 places its product ")
+                                             + QString::fromLatin1 (aCase.myX[0] == '-' ? "2e+13" : "1e+300")
+                                             + QStringLiteral (" mm from the origin, beyond 1e+13 mm: it is placed at the origin\n")))
+            << aConsole;
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/back.stp")).toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        int    aSolids = 0;
+        double aVolume = 0., aFar = 0.;
+        for (int i = 1; i <= aReader.NbShapes(); ++i) {
+            for (TopExp_Explorer anIt (aReader.Shape (i), TopAbs_SOLID); anIt.More(); anIt.Next()) {
+                ++aSolids;
+                GProp_GProps aProps;
+                BRepGProp::VolumeProperties (anIt.Current(), aProps, 1e-9);
+                aVolume += aProps.Mass();
+                aFar = std::max (aFar, aProps.CentreOfMass().Distance (gp_Pnt (0., 0., 0.)));
+            }
+        }
+        EXPECT_EQ (aSolids, 18);
+        EXPECT_NEAR (aVolume, 764520., 10.);
+        EXPECT_LT (aFar, 200.);
+    }
+}

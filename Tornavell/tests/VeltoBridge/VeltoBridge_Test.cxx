@@ -10,9 +10,16 @@
 #include <VeltoBridge_Importer.hxx>
 #include <VeltoBridge_Plugin.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <Bnd_Box.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <gp_Pnt.hxx>
 #include <Poly_Triangulation.hxx>
+#include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <RWStl.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -341,4 +348,148 @@ TEST (VeltoBridge_Test, ShapeNumberFollowedByTextNamesNoShape)
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("  ERROR: both.stl: its one body could not be converted\n"))) << aConsole;
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("polyline"))) << aConsole;
     EXPECT_EQ (aTriangles (QStringLiteral ("both.stl")), aMeshTriangles) << aConsole;
+}
+
+// The converter's native XML of as1 (18 solids, 6,472 triangles), changed
+// in one place each: its root listed twice is read once (told at WARNING),
+// not as a second model on the first; an id taken by two instances, and an
+// instance moved beyond 1e13 mm, are damage (an ERROR naming the id or the
+// instance, status 3), and the instance so far out is placed at the origin
+// rather than written at 1e300 mm. 9e12 mm is still a placement. OCCT
+// reads the STEP file of each: every solid of the source.
+TEST (VeltoBridge_Test, RootsIdsAndPlacementsOfTheFileAreChecked)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    TornavellTest::Result aResult = TornavellTest::Run (
+        aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), QStringLiteral ("-e"),
+                      QStringLiteral ("as1.xml") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    const QByteArray anXml = TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/as1.xml"));
+    const QRegularExpressionMatch aRoots = QRegularExpression (QStringLiteral ("<graph size=\"[0-9]+\" roots=\"([0-9]+)\">")).match (QString::fromUtf8 (anXml));
+    ASSERT_TRUE (aRoots.hasMatch());
+    const QRegularExpressionMatch aPlaced =
+        QRegularExpression (QStringLiteral ("(<instance id=\"([0-9]+)\" ref=\"[0-9]+\">\\s*<transformation rotation=\"[^\"]*\" translation=\")([^ ]+)"))
+            .match (QString::fromUtf8 (anXml));
+    ASSERT_TRUE (aPlaced.hasMatch());
+    const QRegularExpressionMatch aPlain = QRegularExpression (QStringLiteral ("<instance id=\"([0-9]+)\" ref=\"([0-9]+)\"/>")).match (QString::fromUtf8 (anXml));
+    ASSERT_TRUE (aPlain.hasMatch());
+    const QByteArray aRootsText = aRoots.captured (0).toUtf8();
+    const QByteArray aPlacedText = aPlaced.captured (0).toUtf8();
+    const auto aMoved = [&] (const char* theX) {
+        QByteArray aText = anXml;
+        return aText.replace (aPlacedText, aPlaced.captured (1).toUtf8() + theX);
+    };
+    struct Case
+    {
+        const char* Name;
+        QByteArray  Bytes;
+        int         Status;
+        QString     Message; //!< a line of the console
+    };
+    QByteArray aTwice = anXml, aTaken = anXml;
+    const Case aCases[] = {
+        { "root_twice", aTwice.replace (aRootsText, aRootsText.left (aRootsText.size() - 2) + " " + aRoots.captured (1).toUtf8() + "\">"), 0,
+          QStringLiteral ("  WARNING: The native file lists root %1 more than once in its scene graph (1 repeat(s) in all); each root is read once\n")
+              .arg (aRoots.captured (1)) },
+        // An instance of another part before the one of that id: what names
+        // the id would get the first.
+        { "dup_id", aTaken.replace (aPlain.captured (0).toUtf8(), "<instance id=\"" + aPlain.captured (1).toUtf8() + "\" ref=\"0\"/>\n    "
+                                                                  + aPlain.captured (0).toUtf8()),
+          3, QStringLiteral ("  ERROR: The native file is damaged: 1 object(s) take an id another object holds (the first, id %1); they are left out, "
+                             "and what names the id gets the first object of it\n")
+                 .arg (aPlain.captured (1)) },
+        { "t1e300", aMoved ("1e300"), 3,
+          QStringLiteral ("  ERROR: The native file is damaged: instance %1 is placed 1e+300 mm from the origin, beyond 1e+13 mm; it is placed at the "
+                          "origin\n")
+              .arg (aPlaced.captured (2)) },
+        { "t-2e13", aMoved ("-2e13"), 3,
+          QStringLiteral ("  ERROR: The native file is damaged: instance %1 is placed -2e+13 mm from the origin, beyond 1e+13 mm; it is placed at the "
+                          "origin\n")
+              .arg (aPlaced.captured (2)) },
+        { "t9e12", aMoved ("9e12"), 0, QString() },
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE (c.Name);
+        const QString aName = QString::fromLatin1 (c.Name);
+        ASSERT_NE (c.Bytes, anXml);
+        ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".xml"), c.Bytes));
+        aResult = TornavellTest::Run (aConverter,
+                                      { QStringLiteral ("-i"), aName + QStringLiteral (".xml"), QStringLiteral ("-e"), aName + QStringLiteral (".stl"),
+                                        aName + QStringLiteral (".stp") },
+                                      aUser.Environment(), aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, c.Status) << aConsole;
+        if (c.Message.isEmpty()) {
+            // The STL writer still tells of its 32-bit numbers so far out.
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+            continue;
+        }
+        EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1.xml:\n").arg (aName))) << aConsole;
+        EXPECT_TRUE (aResult.myErr.contains (c.Message)) << aConsole;
+        if (c.Status == 3) {
+            EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        }
+        if (c.Name == std::string ("dup_id")) {
+            continue; // another part in place of the one meant
+        }
+        EXPECT_EQ (aResult.myErr, QStringLiteral ("Reading %1.xml:\n").arg (aName) + c.Message) << aConsole;
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".stl")).toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), 6472);
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile ((aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".stp")).toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        int     aSolids = 0;
+        Bnd_Box aBox;
+        for (int i = 1; i <= aReader.NbShapes(); ++i) {
+            for (TopExp_Explorer anIt (aReader.Shape (i), TopAbs_SOLID); anIt.More(); anIt.Next()) {
+                ++aSolids;
+                BRepBndLib::Add (anIt.Current(), aBox);
+            }
+        }
+        EXPECT_EQ (aSolids, 18);
+        ASSERT_FALSE (aBox.IsVoid());
+        EXPECT_LT (aBox.CornerMax().Distance (gp_Pnt (0., 0., 0.)), 1000.);
+    }
+}
+
+// The JSON mesh form names each mesh by a GUID that readers key it by: a
+// mesh without one got a random one, and two runs over one model wrote two
+// files. Derived from the mesh's points and its place in the file, the
+// GUIDs are the same in every run, on one core and on all, and no two
+// meshes of the file share one (Qt's JSON reader reads them).
+TEST (VeltoBridge_Test, JsonMeshesAreNamedByWhatTheyHold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QByteArray          aFirst;
+    for (const bool isOneCore : { true, false }) {
+        SCOPED_TRACE (isOneCore ? "one core" : "all cores");
+        const QString               anOut   = QStringLiteral ("as1_%1.json").arg (isOneCore ? 1 : 0);
+        const TornavellTest::Result aResult = TornavellTest::RunConverter (
+            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), QStringLiteral ("-e"), anOut },
+            aUser.Environment(), aDir.path(), isOneCore);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+        const QByteArray aBytes = TornavellTest::ReadBytes (aDir.path() + QLatin1Char ('/') + anOut);
+        if (aFirst.isEmpty()) {
+            aFirst = aBytes;
+        } else {
+            EXPECT_TRUE (aBytes == aFirst) << "a second run wrote other bytes";
+        }
+        QJsonParseError     anError;
+        const QJsonDocument aDocument = QJsonDocument::fromJson (aBytes, &anError);
+        ASSERT_EQ (anError.error, QJsonParseError::NoError) << anError.errorString().toStdString();
+        const QRegularExpression aGuid (QStringLiteral ("\"uuid\": \"([0-9a-f-]{36})\""));
+        QSet<QString>            aGuids;
+        int                      aNbGuids = 0;
+        for (QRegularExpressionMatchIterator anIt = aGuid.globalMatch (QString::fromUtf8 (aBytes)); anIt.hasNext();) {
+            aGuids.insert (anIt.next().captured (1));
+            ++aNbGuids;
+        }
+        EXPECT_GT (aNbGuids, 1);
+        EXPECT_EQ (aGuids.size(), aNbGuids) << "two meshes share a GUID";
+    }
 }

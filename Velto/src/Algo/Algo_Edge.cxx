@@ -161,9 +161,13 @@ bool Algo_EdgeProjectNearEnds (const Adaptor3d_Curve&      theCurve,
 {
     const double aFirst = theCurve.FirstParameter(), aLast = theCurve.LastParameter();
     // A slip is small beside the distance of the two points; an end farther
-    // off (a pcurve over a whole period, a closed edge) may have its nearest
-    // point anywhere on the curve.
-    const double aSlip = THE_ALGO_EDGE_MAX_SLIP * thePoints[0].Distance (thePoints[1]);
+    // off (a pcurve over a whole period) may have its nearest point anywhere
+    // on the curve. A closed edge's two points are one: its slip is small
+    // beside the loop's reach (from its point to its middle), or its end,
+    // projected anywhere, finds its start and the pcurve turns back there
+    // (a teapot's spout, its face six times its area through STEP).
+    const double aSpan = std::max (thePoints[0].Distance (thePoints[1]), thePoints[0].Distance (theCurve.Value (0.5 * (aFirst + aLast))));
+    const double aSlip = THE_ALGO_EDGE_MAX_SLIP * aSpan;
     for (size_t i = 0; i < 2; ++i) {
         theProjected[i] = theRange[i];
         if (theSquaredDeviations[i] <= theTolerance * theTolerance) {

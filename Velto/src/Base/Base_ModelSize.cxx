@@ -11,6 +11,11 @@ bool Base_ModelSize::IsWithin (double theMetres)
     return std::fabs (theMetres) <= MaxSize(); // false for a NaN too
 }
 
+bool Base_ModelSize::IsPlacementWithin (double theMillimetres)
+{
+    return std::fabs (theMillimetres) <= MaxPlacement(); // false for a NaN too
+}
+
 bool Base_ModelSize::IsParameterBeyond (double theValue)
 {
     return std::isfinite (theValue) && !IsWithin (theValue);

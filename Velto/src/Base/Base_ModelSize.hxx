@@ -25,6 +25,15 @@ public:
     //! Whether |theMetres| is within MaxSize(); false for a NaN.
     static bool IsWithin (double theMetres);
 
+    //! The largest distance, in millimetres, from the origin at which a
+    //! reader places a part, an instance or a block by a placement the file
+    //! gives (1e10 m, past any site on the globe): a placement beyond it is
+    //! damage, and the geometry it places would be lost in rounding.
+    static constexpr double MaxPlacement() { return 1e13; }
+
+    //! Whether |theMillimetres| is within MaxPlacement(); false for a NaN.
+    static bool IsPlacementWithin (double theMillimetres);
+
     //! Whether theValue, a value of no unit (a knot, a weight, a curve's
     //! parameter), is a finite number beyond MaxSize(), taken unscaled: no
     //! modeller writes one, and it only sends the kernel's meshing into

@@ -1,5 +1,6 @@
 #include <Base_Tools.hxx>
 
+#include <Base_Settings.hxx>
 #include <Base_SpinLock.hxx>
 
 #include <atomic>
@@ -50,6 +51,27 @@ inline Engine& TheEngine()
 [[maybe_unused]] static Engine& THE_ENGINE = TheEngine();
 
 } // namespace Base_ToolsGUID
+
+std::tm Base_Tools::WriteTime (int* theMilliseconds)
+{
+    std::tm aTime {};
+    if (Base_Settings::Default()->BoolValue (Base_Settings::Writer_DeterministicWrite, false)) {
+        aTime.tm_year = 100;
+        aTime.tm_mday = 1;
+        aTime.tm_wday = 6; // a Saturday
+        if (theMilliseconds) {
+            *theMilliseconds = 0;
+        }
+        return aTime;
+    }
+    const auto        aNow     = std::chrono::system_clock::now();
+    const std::time_t aSeconds = std::chrono::system_clock::to_time_t (aNow);
+    localtime_r (&aSeconds, &aTime); // the reentrant form: files may be written on several threads
+    if (theMilliseconds) {
+        *theMilliseconds = static_cast<int> (std::chrono::duration_cast<std::chrono::milliseconds> (aNow.time_since_epoch()).count() % 1000);
+    }
+    return aTime;
+}
 
 boost::uuids::uuid Base_Tools::GenerateGUID()
 {

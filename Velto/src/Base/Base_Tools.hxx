@@ -5,6 +5,8 @@
 
 #include <boost/uuid/uuid.hpp>
 
+#include <ctime>
+
 namespace velto {
 namespace internal {
 
@@ -13,6 +15,12 @@ class VELTO_EXPORT Base_Tools
 public:
     //! A new random identifier (RFC 4122 version 4); safe from any thread.
     static boost::uuids::uuid GenerateGUID();
+
+    //! The time a writer writes into its file: the local time now, or under
+    //! the "VELTO_DETERMINISTIC_WRITE" setting the fixed 1 January 2000,
+    //! 00:00:00, so that one model gives the same bytes (theMilliseconds,
+    //! when given, 0 then).
+    static std::tm WriteTime (int* theMilliseconds = nullptr);
 };
 
 } // namespace internal

@@ -63,6 +63,10 @@ bool ModelData_FileModel::RefMap::Register (const int& theIndex, const ModelData
 {
     ModelData_BaseObjectImpl* anImpl = theObject.Impl();
     if (!myObjects.emplace (theIndex, anImpl).second) {
+        // A record without an index (-1) is named by none.
+        if (theIndex >= 0 && myObjects[theIndex] != anImpl) {
+            myFirstTaken = myNbTaken++ == 0 ? theIndex : myFirstTaken;
+        }
         return false;
     }
     myIndices.emplace (anImpl, theIndex);

@@ -105,6 +105,11 @@ public:
         //! the index is taken already (the first object keeps it).
         bool Register (const int& theIndex, const ModelData_BaseObject& theObject);
 
+        //! Reading: how many objects came with an index another object had
+        //! taken before them, and the first such index (-1 when none).
+        size_t NbTaken() const { return myNbTaken; }
+        int    FirstTaken() const { return myFirstTaken; }
+
         //! -1 for a null or unregistered object.
         int Index (const ModelData_BaseObject& theObject) const;
 
@@ -121,6 +126,8 @@ public:
         std::unordered_map<const ModelData_BaseObjectImpl*, int> myIndices;
         std::unordered_map<int, ModelData_BaseObjectImpl*>       myObjects;
         std::unordered_map<int, boost::uuids::uuid>              myGuids;
+        size_t                                                   myNbTaken    = 0;
+        int                                                      myFirstTaken = -1;
     };
 
     // --- records ---------------------------------------------------------------------

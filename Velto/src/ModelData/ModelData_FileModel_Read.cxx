@@ -3,6 +3,8 @@
 // and resolves the references, attaching lazy providers for the payloads.
 #include <ModelData_FileModel.hxx>
 
+#include <Base_ModelSize.hxx>
+
 #include <Base_Logger.hxx>
 
 #include <ModelData_Assembly.hxx>
@@ -169,6 +171,13 @@ void ModelData_FileModel::Read (const std::shared_ptr<ModelData_ModelParser>& th
         if (aVersion >= 509) {
             ReadTextures (*theParser, anAppearances);
         }
+    }
+    // Every object of a file has an index of its own: one taken twice makes
+    // what names it the first object of that index, whichever was meant.
+    if (myMap->NbTaken() != 0) {
+        VELTO_LOG_ERROR ("The native file is damaged: " << myMap->NbTaken() << " object(s) take an id another object holds (the first, id "
+                                                        << myMap->FirstTaken()
+                                                        << "); they are left out, and what names the id gets the first object of it");
     }
     FinalizeImport (theModel, aParameters, theStatus);
 }
@@ -361,7 +370,20 @@ ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphEl
         theMissingNb += aTarget.IsNull() ? 1 : 0;
         anInstance.SetReference (aTarget);
         if (aRecord->Transformation) {
-            anInstance.SetTransformation (*aRecord->Transformation);
+            ModelData_Transformation aTrsf = *aRecord->Transformation;
+            // Past the bound of placements no model lies, and the kernel's
+            // meshing of what is placed so far out is lost in rounding.
+            const ModelData_Vector aTranslation = aTrsf.TranslationPart();
+            for (const double aValue : { aTranslation.X(), aTranslation.Y(), aTranslation.Z() }) {
+                if (!Base_ModelSize::IsPlacementWithin (aValue)) {
+                    VELTO_LOG_ERROR ("The native file is damaged: instance " << aRecord->Index << " is placed " << aValue
+                                     << " mm from the origin, beyond " << Base_ModelSize::MaxPlacement()
+                                     << " mm; it is placed at the origin");
+                    aTrsf.SetTranslationPart (0., 0., 0.);
+                    break;
+                }
+            }
+            anInstance.SetTransformation (aTrsf);
         }
         return anInstance;
     }
@@ -461,6 +483,25 @@ void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, Mode
         }
     }
     ModelData_FileModel_TellUnreached (aRecords, aRoots, aParts);
+    // A root listed again would be a second copy of the model in its own
+    // place, on the first: it is read once.
+    {
+        std::unordered_set<int> aListed;
+        size_t                  aRepeatNb = 0;
+        int                     aFirst    = -1;
+        for (auto anIt = aRoots.begin(); anIt != aRoots.end();) {
+            if (aListed.insert (*anIt).second) {
+                ++anIt;
+                continue;
+            }
+            aFirst = aRepeatNb++ == 0 ? *anIt : aFirst;
+            anIt   = aRoots.erase (anIt);
+        }
+        if (aRepeatNb != 0) {
+            VELTO_LOG_WARNING ("The native file lists root " << aFirst << " more than once in its scene graph (" << aRepeatNb
+                                                             << " repeat(s) in all); each root is read once");
+        }
+    }
     for (int anIndex : aRoots) {
         const ModelData_SceneGraphElement aRoot = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex, { "the list of roots", -1 });
         if (!aRoot.IsNull()) {

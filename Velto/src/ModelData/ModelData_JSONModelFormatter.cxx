@@ -26,7 +26,9 @@
 #include <X3DRendering_X3DGeometryNode.hxx>
 
 #include <Base_Logger.hxx>
-#include <Base_Tools.hxx>
+
+#include <boost/uuid/name_generator_sha1.hpp>
+#include <boost/uuid/nil_generator.hpp>
 
 #include <rapidjson/document.h>
 #include <rapidjson/filewritestream.h>
@@ -52,6 +54,7 @@ public:
 
     void Reset()
     {
+        myNbSets = 0;
         myRoot.SetObject();
         myGraph.SetObject();
         for (Value* anArray : { &myColors, &myMaterials, &myAppearances, &myBReps, &myPolys, &myElements,
@@ -276,6 +279,7 @@ public:
     Value               myPoly;          //!< the open poly element
     Value               myMesh;          //!< the open mesh array
     size_t              myNonFinite;
+    size_t              myNbSets = 0; //!< the vertex sets written so far
     bool                myIsBRepOpen;
     bool                myIsPolyOpen;
     bool                myIsBodyOpen;
@@ -530,10 +534,22 @@ void ModelData_JSONModelFormatter::Write (const ModelData_PolyVertexSet& theSet,
     typedef ModelData_JSONDocument::Value Value;
     Value aSet (rapidjson::kObjectType);
 
-    // Readers key meshes by GUID: a set without one gets one for good.
+    // Readers key meshes by GUID: a set without one gets one for good,
+    // derived from its points and its place among the file's sets, so
+    // that one model gives one file.
     if (!theSet.IsNull()) {
+        ++aDoc.myNbSets;
         if (theSet.Impl()->Guid().is_nil()) {
-            theSet.Impl()->SetGuid (Base_Tools::GenerateGUID());
+            std::string aKey = std::to_string (aDoc.myNbSets) + ":" + std::to_string (theSet.TypeId()) + ":";
+            const int   aNbVertices = theSet.NumberOfVertices();
+            aKey.reserve (aKey.size() + 24 * static_cast<size_t> (std::max (aNbVertices, 0)));
+            for (int i = 0; i < aNbVertices; ++i) {
+                const ModelData_Point& aPoint = theSet.Coordinate (i);
+                const double           aXYZ[3] = { aPoint.X(), aPoint.Y(), aPoint.Z() };
+                aKey.append (reinterpret_cast<const char*> (aXYZ), sizeof (aXYZ));
+            }
+            static const boost::uuids::name_generator_sha1 THE_SETS (boost::uuids::nil_uuid());
+            theSet.Impl()->SetGuid (THE_SETS (aKey));
         }
         aDoc.Add (aSet, "uuid", aDoc.Guid (theSet.Impl()->Guid()));
     }
