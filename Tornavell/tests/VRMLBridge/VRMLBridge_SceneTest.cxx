@@ -1,0 +1,122 @@
+// VRML scenes through tornavellconv as their authors drew them: the
+// converter's output read back by Coin3D (vrml_coin_oracle) and compared
+// with Coin's reading of the input, and the console text checked.
+//
+// Fixtures in data/: g1.wrl and g2.wrl are written by hand;
+// graz_lamps_and_walls.wrl is cut from castle-engine/demo-models (GNU GPL 2
+// or later), as its first lines say.
+
+#include <TornavellTest.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace {
+
+//! What Coin3D reads in a VRML file.
+struct VRMLBridge_SceneTest_Coin
+{
+    bool                       myIsRead = false;
+    QString                    myError;
+    long                       myTriangles = 0;
+    long                       myLines     = 0;
+    double                     myArea      = 0.0;
+    std::vector<double>        myBox;
+    std::multiset<std::string> myColours; // each shape's diffuse colour, "none" without one
+};
+
+VRMLBridge_SceneTest_Coin VRMLBridge_SceneTest_ReadWithCoin (const QString& thePath)
+{
+    VRMLBridge_SceneTest_Coin   aScene;
+    const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::BuildDir() + QStringLiteral ("/bin/vrml_coin_oracle"), { thePath },
+                                                           QProcessEnvironment::systemEnvironment());
+    aScene.myError = aRun.myErr;
+    if (aRun.myStatus != 0) {
+        return aScene;
+    }
+    const QJsonObject aRoot = QJsonDocument::fromJson (aRun.myOut.toUtf8()).object();
+    aScene.myIsRead         = !aRoot.isEmpty();
+    aScene.myTriangles      = aRoot.value (QStringLiteral ("triangles")).toInt();
+    aScene.myLines          = aRoot.value (QStringLiteral ("lines")).toInt();
+    aScene.myArea           = aRoot.value (QStringLiteral ("area")).toDouble();
+    for (const QJsonValue& aValue : aRoot.value (QStringLiteral ("box")).toArray()) {
+        aScene.myBox.push_back (aValue.toDouble());
+    }
+    for (const QJsonValue& aShape : aRoot.value (QStringLiteral ("shapes")).toArray()) {
+        const QJsonArray aDiffuse = aShape.toObject().value (QStringLiteral ("diffuse")).toArray();
+        std::string      aText    = aDiffuse.isEmpty() ? "none" : "";
+        for (const QJsonValue& aValue : aDiffuse) {
+            // Colours pass through 8-bit forms on the way: compare them so.
+            aText += (aText.empty() ? "" : ",") + std::to_string (static_cast<int> (std::lround (aValue.toDouble() * 255.)));
+        }
+        aScene.myColours.insert (aText);
+    }
+    return aScene;
+}
+
+std::string VRMLBridge_SceneTest_Text (const TornavellTest::Result& theResult)
+{
+    return theResult.myOut.toStdString() + theResult.myErr.toStdString();
+}
+
+QString VRMLBridge_SceneTest_Fixture (const QString& theName)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    return QString::fromLocal8Bit (aTests) + QStringLiteral ("/VRMLBridge/data/") + theName;
+}
+
+} // namespace
+
+class VRMLBridge_SceneTest : public ::testing::Test, protected TornavellTest::Workspace
+{
+protected:
+    //! Converts theInput to theOutput in the workspace.
+    TornavellTest::Result ConvertTo (const QString& theInput, const QString& theOutput) const
+    {
+        return Convert ({ QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), Path (theOutput) });
+    }
+
+    //! theInput converted to VRML and read back by Coin beside Coin's
+    //! reading of theReference: the same triangles, area, box and colours.
+    void ExpectSameScene (const QString& theInput, const QString& theReference, const QString& theOutput) const
+    {
+        const TornavellTest::Result aResult = ConvertTo (theInput, theOutput);
+        const std::string           aText   = VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        const VRMLBridge_SceneTest_Coin aDrawn = VRMLBridge_SceneTest_ReadWithCoin (theReference);
+        const VRMLBridge_SceneTest_Coin aBack  = VRMLBridge_SceneTest_ReadWithCoin (Path (theOutput));
+        ASSERT_TRUE (aDrawn.myIsRead) << aDrawn.myError.toStdString();
+        ASSERT_TRUE (aBack.myIsRead) << aBack.myError.toStdString() << aText;
+        EXPECT_EQ (aBack.myTriangles, aDrawn.myTriangles);
+        EXPECT_EQ (aBack.myLines, aDrawn.myLines);
+        EXPECT_NEAR (aBack.myArea, aDrawn.myArea, 1e-5 * aDrawn.myArea);
+        ASSERT_EQ (aBack.myBox.size(), aDrawn.myBox.size());
+        for (size_t k = 0; k < aDrawn.myBox.size(); ++k) {
+            EXPECT_NEAR (aBack.myBox[k], aDrawn.myBox[k], 1e-5) << "box entry " << k;
+        }
+        EXPECT_EQ (aBack.myColours, aDrawn.myColours);
+    }
+};
+
+// VRML 1.0: a Group keeps no state to itself. A Translation inside one
+// moved nothing after it (g2: the triangle at x 0..1, not 5..6), a Material
+// DEF'd in a Group and USE'd elsewhere coloured nothing (g1), and graz.wrl's
+// lamps and walls, coloured that way, came out with no colour at all.
+TEST_F (VRMLBridge_SceneTest, Vrml1GroupsPassTheirStateOn)
+{
+    for (const char* aName : { "g2.wrl", "g1.wrl", "graz_lamps_and_walls.wrl" }) {
+        SCOPED_TRACE (aName);
+        const QString aFixture = VRMLBridge_SceneTest_Fixture (QString::fromLatin1 (aName));
+        ExpectSameScene (aFixture, aFixture, QStringLiteral ("out_") + QString::fromLatin1 (aName));
+    }
+}
