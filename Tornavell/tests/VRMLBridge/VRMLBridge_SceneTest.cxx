@@ -120,3 +120,76 @@ TEST_F (VRMLBridge_SceneTest, Vrml1GroupsPassTheirStateOn)
         ExpectSameScene (aFixture, aFixture, QStringLiteral ("out_") + QString::fromLatin1 (aName));
     }
 }
+
+// Geometry the reader leaves out went with a WARNING and status 0. Now an
+// Extrusion, a Text and a primitive of impossible sizes are an ERROR (status
+// 3, "Done, with losses"); an ElevationGrid is read, and so is an Inline
+// whose file lies in the model's folder (one whose file is not there gets a
+// WARNING naming it). A VRML 1.0 file whose Texture2 names its file
+// unquoted, and a VRML 2.0 IndexedLineSet with a Color node (which went
+// with an ERROR, "after Color, which names no node"), read whole.
+TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
+{
+    const struct
+    {
+        const char* myName;
+        const char* myText; // written to the workspace; null: the fixture myName
+        int         myStatus;
+        const char* myMessage;
+        bool        myIsCompared; // Coin reads the input: the same scene back
+    } THE_CASES[] = {
+        { "extrusion_concave_cap.wrl", nullptr, 3, "  ERROR: VRML: 2 Extrusion node(s) are not read: the geometry they hold is lost\n", false },
+        { "text.wrl", "#VRML V2.0 utf8\nShape { geometry Text { string \"Hello\" } }\nShape { geometry Box { } }\n", 3,
+          "  ERROR: VRML: 1 Text node(s) are not read: the geometry they hold is lost\n", false },
+        { "cylinder.wrl", "#VRML V1.0 ascii\nSeparator { Cylinder { radius -0.479119 height 1.14572 } Cube { } }\n", 3,
+          "  ERROR: Cylinder of sizes -479.119 1145.72 is left out: its sizes must be finite numbers above zero", false },
+        { "inline_grid.wrl", nullptr, 0, nullptr, true },
+        { "missing.wrl", "#VRML V2.0 utf8\nInline { url [ \"nowhere.wrl\" ] }\nShape { geometry Box { } }\n", 0,
+          "  WARNING: VRML: 1 Inline node(s) are not read: no file they name is in the model's folder (the first: \"nowhere.wrl\")\n", true },
+        { "castle_hall_button.wrl", nullptr, 0, nullptr, true },
+        { "indexed_line_set.wrl", nullptr, 0,
+          "  WARNING: VRML: the colours of 4 IndexedLineSet node(s) are not read: their lines take their material's colour\n", true },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const QString aName  = QString::fromLatin1 (aCase.myName);
+        QString       anInput = VRMLBridge_SceneTest_Fixture (aName);
+        if (aCase.myText) {
+            anInput = Path (aName);
+            ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (aCase.myText)));
+        }
+        const QString               anOutput = QStringLiteral ("out_") + aName;
+        const TornavellTest::Result aResult  = ConvertTo (anInput, anOutput);
+        const std::string           aText    = VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aResult.myOut.contains (QStringLiteral ("Done, with losses")), aCase.myStatus == 3) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("unexpected character"))) << aText;
+        if (aCase.myMessage) {
+            EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myMessage))) << aText;
+        } else {
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        if (aCase.myStatus == 3) {
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        if (aCase.myIsCompared) {
+            ExpectSameScene (anInput, anInput, anOutput);
+        }
+    }
+}
+
+// An X3D file in the classic encoding, named .wrl, is X3D: refused as
+// content of another format (status 101) naming X3D, as an X3D file in XML
+// is, not "Header information do not exist". The first lines of
+// castle-engine/demo-models shadow_maps/trees_river.wrl.
+TEST_F (VRMLBridge_SceneTest, ClassicX3DNamedWrlIsToldAsX3D)
+{
+    ASSERT_TRUE (TornavellTest::WriteText (Path (QStringLiteral ("trees_river.wrl")),
+                                           QStringLiteral ("#X3D V3.2 utf8\nPROFILE Interchange\n\nShape { geometry Box { } }\n")));
+    const TornavellTest::Result aResult = ConvertTo (Path (QStringLiteral ("trees_river.wrl")), QStringLiteral ("trees_river.stl"));
+    EXPECT_EQ (aResult.myStatus, 101) << VRMLBridge_SceneTest_Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (
+        QStringLiteral ("ERROR: The content of trees_river.wrl is that of an X3D file, while its extension says VRML")))
+        << VRMLBridge_SceneTest_Text (aResult);
+    EXPECT_FALSE (QFile::exists (Path (QStringLiteral ("trees_river.stl"))));
+}

@@ -21,6 +21,10 @@ public:
     //! ending with a null).
     void Count (const std::string& theType, const char* const* theKinds);
 
+    //! Counts a node of theType when theType is one of theKinds (a list
+    //! ending with a null): a node that holds geometry, lost with it.
+    void CountLost (const std::string& theType, const char* const* theKinds);
+
     //! Counts a node of theType, a type the language does not have and no
     //! PROTO of the file declares (a damaged name): it is left out with all
     //! it holds.
@@ -30,13 +34,27 @@ public:
     //! are left out of the model.
     void CountHiddenChoices (size_t theNb) { myHiddenChoices += theNb; }
 
+    //! Counts a node of theType: geometry lost.
+    void CountLost (const std::string& theType) { ++myLost[theType]; }
+
+    //! Counts an Inline whose file (theUrl, the first it names) is not found.
+    void CountMissingInline (const std::string& theUrl)
+    {
+        if (myNbMissingInlines++ == 0) {
+            myFirstMissingInline = Printable (theUrl, 200);
+        }
+    }
+
+    //! Counts an IndexedLineSet whose colours (a Color node) are not read.
+    void CountLineSetColours() { ++myLineSetColours; }
+
     //! Counts an instance of the external prototype theName, whose body
     //! lies at theUrl in a file that is not fetched.
     void CountExternInstance (const std::string& theName, const std::string& theUrl);
 
     //! One WARNING per type counted, in the order of the types' names, one
-    //! for the hidden choices, one per external prototype with instances,
-    //! and one ERROR for the foreign nodes.
+    //! for the hidden choices, one per external prototype with instances;
+    //! one ERROR per type of geometry lost and one for the foreign nodes.
     void Tell() const;
 
     //! theText in printable ASCII, at most theMax characters of it, other
@@ -46,9 +64,13 @@ public:
 
 private:
     std::map<std::string, size_t> myCounts;
+    std::map<std::string, size_t> myLost;
     //! Instances by external prototype, with its URL.
     std::map<std::string, std::pair<std::string, size_t> > myExtern;
     size_t                        myHiddenChoices = 0;
+    size_t                        myLineSetColours = 0;
+    size_t                        myNbMissingInlines = 0;
+    std::string                   myFirstMissingInline;
     size_t                        myNbForeign     = 0;
     std::string                   myFirstForeign;
 };

@@ -61,10 +61,12 @@ bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theS
 void VRMLRM_ParserContext::CountUnread (const StringType& theType)
 {
     // The node types of the language that hold what a user sees and that no
-    // driver reads; the others (sensors, interpolators, scripts, world and
-    // navigation settings, backgrounds) change no shape.
-    static const char* const THE_KINDS[] = { "DirectionalLight", "ElevationGrid", "Extrusion", "Inline", "PointLight",
-                                             "SpotLight",        "Text",          "Viewpoint", nullptr };
+    // driver reads: geometry, whose loss is an error, and lights and views
+    // (Inline and ElevationGrid have drivers of their own);
+    // the others (sensors, interpolators, scripts, world and navigation
+    // settings, backgrounds) change no shape.
+    static const char* const THE_GEOMETRY[] = { "Extrusion", "Text", nullptr };
+    static const char* const THE_KINDS[]    = { "DirectionalLight", "PointLight", "SpotLight", "Viewpoint", nullptr };
     // Every node type of the language; a name outside them (and outside the
     // file's PROTOs, which have drivers) is a damaged or foreign name.
     static const std::set<std::string> THE_TYPES = {
@@ -82,6 +84,7 @@ void VRMLRM_ParserContext::CountUnread (const StringType& theType)
         return;
     }
     myUnread.Count (aType, THE_KINDS);
+    myUnread.CountLost (aType, THE_GEOMETRY);
 }
 
 } // namespace internal

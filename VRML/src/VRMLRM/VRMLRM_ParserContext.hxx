@@ -80,6 +80,12 @@ public:
     void CountUnread (const StringType& theType);
     //! Tells, once per type, the nodes CountUnread() counted.
     void TellUnread() const { myUnread.Tell(); }
+    //! Counts a node of theType, geometry that is not read.
+    void CountLost (const std::string& theType) { myUnread.CountLost (theType); }
+    //! Counts an Inline none of whose urls names a file in the model's folder.
+    void CountMissingInline (const std::string& theUrl) { myUnread.CountMissingInline (theUrl); }
+    //! Counts an IndexedLineSet whose Color node is not read.
+    void CountLineSetColours() { myUnread.CountLineSetColours(); }
     //! Counts choices of a Switch node that it does not show.
     void CountHiddenChoices (size_t theNb) { myUnread.CountHiddenChoices (theNb); }
     //! Counts an instance of the EXTERNPROTO theName, declared at theUrl,
