@@ -127,7 +127,8 @@ TEST_F (VRMLBridge_SceneTest, Vrml1GroupsPassTheirStateOn)
 // whose file lies in the model's folder (one whose file is not there gets a
 // WARNING naming it). A VRML 1.0 file whose Texture2 names its file
 // unquoted, and a VRML 2.0 IndexedLineSet with a Color node (which went
-// with an ERROR, "after Color, which names no node"), read whole.
+// with an ERROR, "after Color, which names no node"), read whole. A USE of
+// a name no DEF gave is told.
 TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
 {
     const struct
@@ -147,6 +148,8 @@ TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
         { "missing.wrl", "#VRML V2.0 utf8\nInline { url [ \"nowhere.wrl\" ] }\nShape { geometry Box { } }\n", 0,
           "  WARNING: VRML: 1 Inline node(s) are not read: no file they name is in the model's folder (the first: \"nowhere.wrl\")\n", true },
         { "castle_hall_button.wrl", nullptr, 0, nullptr, true },
+        { "use.wrl", "#VRML V2.0 utf8\nShape { geometry Box { } }\nTransform { translation 5 0 0 children USE Nowhere }\n", 0,
+          "  WARNING: VRML: 1 USE reference(s) name no node a DEF gave (the first: \"Nowhere\"): they are left out\n", false },
         { "indexed_line_set.wrl", nullptr, 0,
           "  WARNING: VRML: the colours of 4 IndexedLineSet node(s) are not read: their lines take their material's colour\n", true },
     };

@@ -1,5 +1,10 @@
 #include <VRMLRM_DEFContainer.hxx>
 
+#include <Base_Logger.hxx>
+#include <VRMLBase_UnreadNodes.hxx>
+
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -49,6 +54,19 @@ void VRMLRM_DEFContainer::PerformAllConnections()
 {
     for (const auto& aDefinition : myDefinitions) {
         TryPerform (aDefinition.first, aDefinition.second);
+    }
+    // What is still pending names no DEF of the file: nothing to place there.
+    size_t      aNbUses = 0;
+    std::string aFirst;
+    for (const auto& aPending : myPending) {
+        if (aNbUses == 0 || std::string (aPending.first.c_str()) < aFirst) {
+            aFirst = aPending.first.c_str();
+        }
+        aNbUses += aPending.second.size();
+    }
+    if (aNbUses > 0) {
+        VELTO_LOG_WARNING ("VRML: " << aNbUses << " USE reference(s) name no node a DEF gave (the first: \""
+                                    << VRMLBase_UnreadNodes::Printable (aFirst, 40).c_str() << "\"): they are left out");
     }
 }
 
