@@ -3,13 +3,14 @@
 // with Coin's reading of the input, and the console text checked.
 //
 // Fixtures in data/: g1.wrl and g2.wrl are written by hand;
-// graz_lamps_and_walls.wrl is cut from castle-engine/demo-models (GNU GPL 2
-// or later), as its first lines say.
+// graz_lamps_and_walls.wrl and fountain_columns.wrl are cut from
+// castle-engine/demo-models (GNU GPL 2 or later), as their first lines say.
 
 #include <TornavellTest.hxx>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,10 +87,15 @@ protected:
     }
 
     //! theInput converted to VRML and read back by Coin beside Coin's
-    //! reading of theReference: the same triangles, area, box and colours.
-    void ExpectSameScene (const QString& theInput, const QString& theReference, const QString& theOutput) const
+    //! reading of theReference: the same triangles, area, box and colours;
+    //! the run's console in theResult when given.
+    void ExpectSameScene (const QString& theInput, const QString& theReference, const QString& theOutput,
+                          TornavellTest::Result* theResult = nullptr) const
     {
         const TornavellTest::Result aResult = ConvertTo (theInput, theOutput);
+        if (theResult) {
+            *theResult = aResult;
+        }
         const std::string           aText   = VRMLBridge_SceneTest_Text (aResult);
         EXPECT_EQ (aResult.myStatus, 0) << aText;
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
@@ -178,6 +184,43 @@ TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
         if (aCase.myIsCompared) {
             ExpectSameScene (anInput, anInput, anOutput);
         }
+    }
+}
+
+// fountain.wrl declares EXTERNPROTO EditableTransform, whose body lies in
+// a file the reader does not fetch; its instances were read as the
+// reader's own EditableTransform (a Transform) without a word. They still
+// are, and the EXTERNPROTO's WARNING says so. Coin reads the same columns
+// with the body the prototype's file gives (a Transform of the instance's
+// fields), declared as a PROTO: the reader reads that file through the
+// PROTO, and tells nothing.
+TEST_F (VRMLBridge_SceneTest, ExternprotoOfAKnownNameIsToldAndReadAsATransform)
+{
+    const QString aFixture = VRMLBridge_SceneTest_Fixture (QStringLiteral ("fountain_columns.wrl"));
+    QString       aText    = TornavellTest::ReadText (aFixture);
+    // The declaration's own line, not the words of the file's first lines.
+    const int     aStart   = aText.indexOf (QStringLiteral ("\nEXTERNPROTO EditableTransform [")) + 1;
+    const QString anUrlEnd = QStringLiteral ("#EditableTransform\" ]");
+    const int     anEnd    = aText.indexOf (anUrlEnd, aStart);
+    ASSERT_TRUE (aStart > 0 && anEnd > aStart);
+    aText.replace (aStart, anEnd + anUrlEnd.size() - aStart,
+                   QStringLiteral ("PROTO EditableTransform [ exposedField MFNode children [ ] exposedField SFVec3f translation 0 0 0\n"
+                                   "  exposedField SFVec3f scale 1 1 1 exposedField SFVec3f center 0 0 0 exposedField SFRotation rotation 0 1 0 0\n"
+                                   "  exposedField SFString description \"\" exposedField SFVec2f minPosition -10 -10\n"
+                                   "  exposedField SFVec2f maxPosition 10 10 ] {\n"
+                                   "  Transform { children [ Transform { translation IS translation scale IS scale rotation IS rotation\n"
+                                   "    children IS children center IS center } ] }\n}"));
+    const QString aDeclared = Path (QStringLiteral ("fountain_proto.wrl"));
+    ASSERT_TRUE (TornavellTest::WriteText (aDeclared, aText));
+    const QString aWarning = QStringLiteral (
+        "  WARNING: VRML: 2 instance(s) of EXTERNPROTO EditableTransform are read as a Transform of their fields: its body lies in "
+        "another file (\"../prototypes/useful_prototypes.x3dv#EditableTransform\"), which is not fetched\n");
+    for (const QString& anInput : { aFixture, aDeclared }) {
+        SCOPED_TRACE (anInput.toStdString());
+        TornavellTest::Result aResult;
+        ExpectSameScene (anInput, aDeclared, QStringLiteral ("out_") + QFileInfo (anInput).fileName(), &aResult);
+        EXPECT_EQ (aResult.myErr.contains (aWarning), anInput == aFixture) << VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myErr.contains (QStringLiteral ("WARNING")), anInput == aFixture) << VRMLBridge_SceneTest_Text (aResult);
     }
 }
 

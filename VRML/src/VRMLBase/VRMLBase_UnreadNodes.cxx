@@ -37,9 +37,9 @@ void VRMLBase_UnreadNodes::CountForeign (const std::string& theType)
     }
 }
 
-void VRMLBase_UnreadNodes::CountExternInstance (const std::string& theName, const std::string& theUrl)
+void VRMLBase_UnreadNodes::CountExternInstance (const std::string& theName, const std::string& theUrl, bool theIsReadAsTransform)
 {
-    std::pair<std::string, size_t>& anEntry = myExtern[theName];
+    std::pair<std::string, size_t>& anEntry = (theIsReadAsTransform ? myExternRead : myExtern)[theName];
     anEntry.first = theUrl;
     ++anEntry.second;
 }
@@ -77,10 +77,13 @@ void VRMLBase_UnreadNodes::Tell() const
         VELTO_LOG_WARNING ("VRML: the colours of " << myLineSetColours
                                                   << " IndexedLineSet node(s) are not read: their lines take their material's colour");
     }
-    for (const auto& anExtern : myExtern) {
-        VELTO_LOG_WARNING ("VRML: " << anExtern.second.second << " instance(s) of EXTERNPROTO " << Printable (anExtern.first, 40).c_str()
-                                    << " are not read: its body lies in another file (\"" << Printable (anExtern.second.first, 200).c_str()
-                                    << "\"), which is not fetched");
+    for (const auto* aMap : { &myExtern, &myExternRead }) {
+        for (const auto& anExtern : *aMap) {
+            VELTO_LOG_WARNING ("VRML: " << anExtern.second.second << " instance(s) of EXTERNPROTO " << Printable (anExtern.first, 40).c_str()
+                                        << (aMap == &myExtern ? " are not read" : " are read as a Transform of their fields")
+                                        << ": its body lies in another file (\"" << Printable (anExtern.second.first, 200).c_str()
+                                        << "\"), which is not fetched");
+        }
     }
     for (const auto& aLost : myLost) {
         VELTO_LOG_ERROR ("VRML: " << aLost.second << " " << aLost.first.c_str() << " node(s) are not read: the geometry they hold is lost");

@@ -49,8 +49,10 @@ public:
     void CountLineSetColours() { ++myLineSetColours; }
 
     //! Counts an instance of the external prototype theName, whose body
-    //! lies at theUrl in a file that is not fetched.
-    void CountExternInstance (const std::string& theName, const std::string& theUrl);
+    //! lies at theUrl in a file that is not fetched: passed over, or, with
+    //! theIsReadAsTransform, read as the Transform the reader takes that
+    //! name for (EditableTransform).
+    void CountExternInstance (const std::string& theName, const std::string& theUrl, bool theIsReadAsTransform = false);
 
     //! One WARNING per type counted, in the order of the types' names, one
     //! for the hidden choices, one per external prototype with instances;
@@ -65,8 +67,10 @@ public:
 private:
     std::map<std::string, size_t> myCounts;
     std::map<std::string, size_t> myLost;
-    //! Instances by external prototype, with its URL.
+    //! Instances by external prototype, with its URL: those passed over,
+    //! and those read as a Transform.
     std::map<std::string, std::pair<std::string, size_t> > myExtern;
+    std::map<std::string, std::pair<std::string, size_t> > myExternRead;
     size_t                        myHiddenChoices = 0;
     size_t                        myLineSetColours = 0;
     size_t                        myNbMissingInlines = 0;
