@@ -4,7 +4,8 @@
 //
 // Fixtures in data/: g1.wrl and g2.wrl are written by hand;
 // graz_lamps_and_walls.wrl and fountain_columns.wrl are cut from
-// castle-engine/demo-models (GNU GPL 2 or later), as their first lines say.
+// castle-engine/demo-models (GNU GPL 2 or later), as their first lines say;
+// v2_script_route_token_0244.wrl is a crafted case of ../shared/cases.
 
 #include <TornavellTest.hxx>
 
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -134,7 +136,7 @@ TEST_F (VRMLBridge_SceneTest, Vrml1GroupsPassTheirStateOn)
 // WARNING naming it). A VRML 1.0 file whose Texture2 names its file
 // unquoted, and a VRML 2.0 IndexedLineSet with a Color node (which went
 // with an ERROR, "after Color, which names no node"), read whole. A USE of
-// a name no DEF gave is told.
+// a name no DEF gave is told, in VRML 2.0 and 1.0.
 TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
 {
     const struct
@@ -158,6 +160,8 @@ TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
           "  WARNING: VRML: 1 USE reference(s) name no node a DEF gave (the first: \"Nowhere\"): they are left out\n", false },
         { "indexed_line_set.wrl", nullptr, 0,
           "  WARNING: VRML: the colours of 4 IndexedLineSet node(s) are not read: their lines take their material's colour\n", true },
+        { "use1.wrl", "#VRML V1.0 ascii\nSeparator { Cube { } }\nSeparator { Translation { translation 5 0 0 } USE Nowhere }\n", 0,
+          "  WARNING: VRML: 1 USE reference(s) name no node a DEF gave (the first: \"Nowhere\"): they are left out\n", false },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
@@ -184,6 +188,51 @@ TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
         if (aCase.myIsCompared) {
             ExpectSameScene (anInput, anInput, anOutput);
         }
+    }
+}
+
+// An index past the 32-bit range (4294967295 in a coordIndex) ended the
+// list there: the faces after it went without a word, 5 of 12 triangles at
+// status 0. The list is read on, and the face with that index, which names
+// no coordinate, is left out as an ERROR with the count. Coin reads the
+// rest as the file without that face gives it (Coin itself takes
+// 4294967295 for -1, the end of a face).
+TEST_F (VRMLBridge_SceneTest, IndexPastTheRangeLosesItsFaceAlone)
+{
+    const struct
+    {
+        const char* myName;
+        QString     myText;
+        const char* myFace; //!< the face with the index, as written
+    } THE_CASES[] = {
+        { "v2_script_route_token_0244.wrl", TornavellTest::ReadText (VRMLBridge_SceneTest_Fixture (QStringLiteral ("v2_script_route_token_0244.wrl"))),
+          "0 1 5 4294967295 -1, " },
+        { "v1_index.wrl",
+          QStringLiteral ("#VRML V1.0 ascii\nSeparator {\n  Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 1, 1 0 1 ] }\n"
+                          "  IndexedFaceSet { coordIndex [ 0 1 2 -1, 0 2 -4294967295 -1, 0 1 5 -1, 1 5 4 -1 ] }\n}\n"),
+          "0 2 -4294967295 -1, " },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        ASSERT_TRUE (aCase.myText.contains (QLatin1String (aCase.myFace)));
+        const QString anInput    = Path (QString::fromLatin1 (aCase.myName));
+        const QString aReference = Path (QStringLiteral ("without_") + QString::fromLatin1 (aCase.myName));
+        ASSERT_TRUE (TornavellTest::WriteText (anInput, aCase.myText));
+        ASSERT_TRUE (TornavellTest::WriteText (aReference, QString (aCase.myText).remove (QLatin1String (aCase.myFace))));
+        const QString               anOutput = QStringLiteral ("out_") + QString::fromLatin1 (aCase.myName);
+        const TornavellTest::Result aResult  = ConvertTo (anInput, anOutput);
+        const std::string           aText    = VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myStatus, 3) << aText;
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done, with losses"))) << aText;
+        EXPECT_TRUE (aResult.myErr.contains (QRegularExpression (
+            QStringLiteral ("  ERROR: VRML: IndexedFaceSet number 1 of the scene \\(\\d+ faces\\): 1 faces naming values that do not exist are left out\n"))))
+            << aText;
+        const VRMLBridge_SceneTest_Coin aDrawn = VRMLBridge_SceneTest_ReadWithCoin (aReference);
+        const VRMLBridge_SceneTest_Coin aBack  = VRMLBridge_SceneTest_ReadWithCoin (Path (anOutput));
+        ASSERT_TRUE (aDrawn.myIsRead) << aDrawn.myError.toStdString();
+        ASSERT_TRUE (aBack.myIsRead) << aBack.myError.toStdString() << aText;
+        EXPECT_EQ (aBack.myTriangles, aDrawn.myTriangles);
+        EXPECT_NEAR (aBack.myArea, aDrawn.myArea, 1e-5 * aDrawn.myArea);
     }
 }
 

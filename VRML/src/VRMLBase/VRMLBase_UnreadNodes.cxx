@@ -44,6 +44,14 @@ void VRMLBase_UnreadNodes::CountExternInstance (const std::string& theName, cons
     ++anEntry.second;
 }
 
+void VRMLBase_UnreadNodes::TellUnknownUses (size_t theNbUses, const std::string& theFirst)
+{
+    if (theNbUses > 0) {
+        VELTO_LOG_WARNING ("VRML: " << theNbUses << " USE reference(s) name no node a DEF gave (the first: \""
+                                    << Printable (theFirst, 40).c_str() << "\"): they are left out");
+    }
+}
+
 std::string VRMLBase_UnreadNodes::Printable (const std::string& theText, size_t theMax)
 {
     std::string aText;

@@ -59,6 +59,28 @@ public:
     //! one ERROR per type of geometry lost and one for the foreign nodes.
     void Tell() const;
 
+    //! At the end of a file: one WARNING on the USE references still
+    //! waiting in thePending (a map from a name to the list of places that
+    //! wait for it), which no DEF of the file gave: nothing is placed there.
+    //! The first named is the least name, the same on every run.
+    template <typename Pending>
+    static void TellUnknownUses (const Pending& thePending)
+    {
+        size_t      aNbUses = 0;
+        std::string aFirst;
+        for (const auto& aWaiting : thePending) {
+            if (aNbUses == 0 || std::string (aWaiting.first.c_str()) < aFirst) {
+                aFirst = aWaiting.first.c_str();
+            }
+            aNbUses += aWaiting.second.size();
+        }
+        TellUnknownUses (aNbUses, aFirst);
+    }
+
+    //! The WARNING on theNbUses such references (none: nothing), theFirst
+    //! the name of the first.
+    static void TellUnknownUses (size_t theNbUses, const std::string& theFirst);
+
     //! theText in printable ASCII, at most theMax characters of it, other
     //! bytes as \xNN: bytes of another encoding or damage would garble
     //! the log.

@@ -1,9 +1,6 @@
 #include <VRMLRM_DEFContainer.hxx>
 
-#include <Base_Logger.hxx>
 #include <VRMLBase_UnreadNodes.hxx>
-
-#include <string>
 
 namespace velto {
 namespace internal {
@@ -56,18 +53,7 @@ void VRMLRM_DEFContainer::PerformAllConnections()
         TryPerform (aDefinition.first, aDefinition.second);
     }
     // What is still pending names no DEF of the file: nothing to place there.
-    size_t      aNbUses = 0;
-    std::string aFirst;
-    for (const auto& aPending : myPending) {
-        if (aNbUses == 0 || std::string (aPending.first.c_str()) < aFirst) {
-            aFirst = aPending.first.c_str();
-        }
-        aNbUses += aPending.second.size();
-    }
-    if (aNbUses > 0) {
-        VELTO_LOG_WARNING ("VRML: " << aNbUses << " USE reference(s) name no node a DEF gave (the first: \""
-                                    << VRMLBase_UnreadNodes::Printable (aFirst, 40).c_str() << "\"): they are left out");
-    }
+    VRMLBase_UnreadNodes::TellUnknownUses (myPending);
 }
 
 } // namespace internal

@@ -322,7 +322,7 @@ void VRMLRM_ParserHelper::Parse (ViewType& theView, StringList& theValue)
 void VRMLRM_ParserHelper::Parse (ViewType& theView, X3DBase_MFInt32& theValue)
 {
     VRMLRM_ParserHelper_Run (theView, [&] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
-        VRMLRM_ParserHelper_List (theP, theEnd, theValue, &VRMLRM_Grammar::IntNumber);
+        VRMLRM_ParserHelper_List (theP, theEnd, theValue, &VRMLRM_Grammar::SaturatedIntNumber);
     });
 }
 
