@@ -614,14 +614,19 @@ void ModelG_WriterHelper::ReportUnwrittenTextures (const std::vector<ModelData_A
         }
         for (ModelData_TextureSet::TextureIterator anIt (aTextures); anIt.HasNext();) {
             const ModelData_Texture& aTexture = anIt.Next();
-            if ((theIsWritten && theIsWritten (aTexture)) || !aLeftOut.insert (aTexture).second || aLeftOut.size() > 1) {
+            const bool               isFile   = aTexture.TypeId() == ModelData_FileTexture::GetTypeId();
+            const Base_UTF16String   aPath    = isFile ? static_cast<const ModelData_FileTexture&> (aTexture).FilePath() : Base_UTF16String();
+            // A file texture that names no file (a reader refused where it
+            // lay) holds nothing a writer could keep.
+            if ((isFile && aPath.IsEmpty()) || (theIsWritten && theIsWritten (aTexture)) || !aLeftOut.insert (aTexture).second
+                || aLeftOut.size() > 1) {
                 continue;
             }
             // A file by its name, wherever the model found it.
             aFirst = "an image in the model";
-            if (aTexture.TypeId() == ModelData_FileTexture::GetTypeId()) {
+            if (isFile) {
                 Base_UTF16String aName;
-                Base_Helper::FileName (static_cast<const ModelData_FileTexture&> (aTexture).FilePath(), aName);
+                Base_Helper::FileName (aPath, aName);
                 aFirst = "\"" + std::string (aName.ToUTF8().Data()) + "\"";
             }
         }
