@@ -33,13 +33,26 @@ ModelData_Model Read (const std::string& thePath, bool* theIsRead = nullptr)
 }
 
 
-//! Expects our box in millimetres to be assimp's box times theScale.
+//! A box of a Y-up reader (assimp, three.js: each turns the file's up axis
+//! to Y) in the model's Z up: their (x, y, z) is the model's (x, -z, y).
+void ToZUp (const double theMin[3], const double theMax[3], double theZUpMin[3], double theZUpMax[3])
+{
+    const double aMin[3] = { theMin[0], -theMax[2], theMin[1] };
+    const double aMax[3] = { theMax[0], -theMin[2], theMax[1] };
+    std::copy (aMin, aMin + 3, theZUpMin);
+    std::copy (aMax, aMax + 3, theZUpMax);
+}
+
+//! Expects our box in millimetres to be assimp's Y-up box in the model's
+//! Z up, times theScale.
 void ExpectBox (const Extent& theOurs, const FBXAssimp::Scene& theTheirs, double theScale, double theTolerance)
 {
+    double aMin[3], aMax[3];
+    ToZUp (theTheirs.myMin, theTheirs.myMax, aMin, aMax);
     for (int k = 0; k < 3; ++k) {
-        const double aSize = std::max (1.0, theScale * (theTheirs.myMax[k] - theTheirs.myMin[k]));
-        EXPECT_NEAR (theOurs.Min (k), theScale * theTheirs.myMin[k], theTolerance * aSize) << "axis " << k;
-        EXPECT_NEAR (theOurs.Max (k), theScale * theTheirs.myMax[k], theTolerance * aSize) << "axis " << k;
+        const double aSize = std::max (1.0, theScale * (aMax[k] - aMin[k]));
+        EXPECT_NEAR (theOurs.Min (k), theScale * aMin[k], theTolerance * aSize) << "axis " << k;
+        EXPECT_NEAR (theOurs.Max (k), theScale * aMax[k], theTolerance * aSize) << "axis " << k;
     }
 }
 
@@ -55,12 +68,13 @@ std::set<std::string> PartNames (const ModelData_Model& theModel)
 TEST (Collada_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxInMillimetres)
 {
     // assimp gives metres: the file's unit (centimetres, inches, ...) is in
-    // its root transform. The axes stay as drawn: a Z_UP file (the teapot)
-    // keeps its height in z.
+    // its root transform, and Y up, turned from the file's up axis there.
+    // The model is Z up: a Z_UP file (the teapot) keeps its height in z, a
+    // Y_UP one (the duck) stands its y along z.
     for (const char* aName : { "dae/duck.dae", "dae/COLLADA.dae", "dae/teapot_instancenodes.DAE", "dae/cameras.dae", "dae/lights.dae" }) {
         SCOPED_TRACE (aName);
         const std::string       aPath   = VeltoTest::DataPath (aName);
-        const FBXAssimp::Scene  aTheirs = FBXAssimp::Read (aPath, false, true);
+        const FBXAssimp::Scene  aTheirs = FBXAssimp::Read (aPath, false);
         ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
         bool                  isRead = false;
         const ModelData_Model aModel = Read (aPath, &isRead);
@@ -182,9 +196,10 @@ TEST (Collada_ReadWriteTest, InstanceNodesShareOnePart)
         EXPECT_EQ (aPlaces.size(), anItems.size()) << "every instance has its own place";
         EXPECT_EQ (Measure (aModel).myTriangles, aCase.myTriangles);
         if (aCase.myPlaces == 8100) {
-            // Metres in the file, millimetres in the model.
-            for (const std::vector<double>& aPlace : { std::vector<double> { 0, 0, 0 }, { 2000, 0, 0 }, { 0, 3000, 0 }, { 178000, 267000, 0 } }) {
-                EXPECT_EQ (aPlaces.count (aPlace), 1u) << aPlace[0] << " " << aPlace[1];
+            // Metres in the file, millimetres in the model; the file names
+            // no up axis, so it is Y up: its rows along y stand along z.
+            for (const std::vector<double>& aPlace : { std::vector<double> { 0, 0, 0 }, { 2000, 0, 0 }, { 0, 0, 3000 }, { 178000, 0, 267000 } }) {
+                EXPECT_EQ (aPlaces.count (aPlace), 1u) << aPlace[0] << " " << aPlace[1] << " " << aPlace[2];
             }
         }
     }
@@ -199,20 +214,23 @@ TEST (Collada_ReadWriteTest, WrittenFileReadsBackEverywhere)
     ASSERT_TRUE (aWriter.Transfer (aModel));
     ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
 
-    // assimp: the same triangles, the box in metres.
+    // assimp: the same triangles, the box in metres; the file is Z_UP, as
+    // the model is, which assimp turns to Y up.
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
     ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
     EXPECT_EQ (aTheirs.myTriangles, anOrigin.myTriangles);
+    double aMin[3], aMax[3];
+    ToZUp (aTheirs.myMin, aTheirs.myMax, aMin, aMax);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR (1000.0 * aTheirs.myMin[k], anOrigin.Min (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
-        EXPECT_NEAR (1000.0 * aTheirs.myMax[k], anOrigin.Max (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
+        EXPECT_NEAR (1000.0 * aMin[k], anOrigin.Min (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
+        EXPECT_NEAR (1000.0 * aMax[k], anOrigin.Max (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
     }
     // xmllint: well-formed XML.
     const std::string aLint = "xmllint --noout '" + aPath + "' > /dev/null 2>&1";
     ASSERT_EQ (std::system ("command -v xmllint > /dev/null"), 0) << "xmllint is missing: run scripts/install-deps.sh";
     EXPECT_EQ (std::system (aLint.c_str()), 0);
 
-    // three.js's ColladaLoader: the same triangles, the box in metres.
+    // three.js's ColladaLoader: the same triangles, the box in metres, Y up.
     std::string aThree;
     ASSERT_TRUE (FBXTest::RunNodeOracle ("Collada", FBXTest::TestsDir() + "/oracle/collada_oracle.mjs", aPath, aThree));
     std::istringstream aLines (aThree);
@@ -222,9 +240,10 @@ TEST (Collada_ReadWriteTest, WrittenFileReadsBackEverywhere)
     ASSERT_TRUE (aLines >> aKey >> aTriangles && aKey == "triangles") << aThree;
     ASSERT_TRUE (aLines >> aKey >> aBox[0] >> aBox[1] >> aBox[2] >> aBox[3] >> aBox[4] >> aBox[5] && aKey == "box") << aThree;
     EXPECT_EQ (aTriangles, double (anOrigin.myTriangles));
+    ToZUp (aBox, aBox + 3, aMin, aMax);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR (1000.0 * aBox[k], anOrigin.Min (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
-        EXPECT_NEAR (1000.0 * aBox[k + 3], anOrigin.Max (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
+        EXPECT_NEAR (1000.0 * aMin[k], anOrigin.Min (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
+        EXPECT_NEAR (1000.0 * aMax[k], anOrigin.Max (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
     }
 
     // Our reader: counts, box, names and colours.

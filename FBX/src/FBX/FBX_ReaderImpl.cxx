@@ -177,7 +177,8 @@ bool FBX_ReaderImpl::TransferScene (FBXBase_Model&              theScene,
                                     ModelData_Model&            theModel)
 {
     const double             aFactor = LengthFactor (theScene, theParameters);
-    const FBXBase_AxisSystem aTarget = FBXBase_AxisSystem::YUpRightHanded();
+    // The model is Z up: a scene of other axes is turned to it once, here.
+    const FBXBase_AxisSystem aTarget = FBXBase_AxisSystem::ZUpRightHanded();
     if (theScene.GlobalSettings().GetAxisSystem() != aTarget) {
         aTarget.ConvertScene (theScene);
     }

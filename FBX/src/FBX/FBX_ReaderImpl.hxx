@@ -36,7 +36,7 @@ public:
                    bool                    theIsFileMapping  = false,
                    bool                    theIsEmptyAnError = true);
 
-    //! False without a scene. Brings the scene to Y up, right-handed, and
+    //! False without a scene. Brings the scene to Z up, right-handed, and
     //! adds the assembly "RootAssembly" built from it to theModel as a new
     //! root, next to what the model holds already.
     bool Transfer (ModelData_Model& theModel) override;
@@ -59,7 +59,7 @@ public:
     //! unit, so the original unit of the making application plays no part.
     static double LengthFactor (const FBXBase_Model& theModel, const FBX_ReaderParameters& theParameters);
 
-    //! What Transfer does with a scene: brings it to Y up, right-handed (in
+    //! What Transfer does with a scene: brings it to Z up, right-handed (in
     //! place) and adds the assembly "RootAssembly" built from it with the
     //! parameters' length factor to theModel; texture files are looked for
     //! inside theTextureFolder only (empty: none are).

@@ -11,7 +11,8 @@ class FBXBase_Model;
 //! The axis system of a scene as the global settings give it: which axis
 //! (0 X, 1 Y, 2 Z) and sign point up, to the front and along the coordinate
 //! (right) direction. Y up, front Z (parity odd) and X right is the
-//! right-handed system that readers of the model convert to.
+//! right-handed system most files are in; the model is Z up, front -Y and
+//! X right, right-handed, which the readers convert to.
 class VELTO_EXPORT FBXBase_AxisSystem
 {
 public:
@@ -20,6 +21,10 @@ public:
     FBXBase_AxisSystem (int theUpAxis, int theUpSign, int theFrontAxis, int theFrontSign, int theCoordAxis, int theCoordSign);
 
     static FBXBase_AxisSystem YUpRightHanded() { return FBXBase_AxisSystem(); }
+
+    //! Z up, front -Y, right +X: right-handed, the model's own axes (and
+    //! those of a Collada file's Z_UP).
+    static FBXBase_AxisSystem ZUpRightHanded() { return FBXBase_AxisSystem (2, 1, 1, -1, 0, 1); }
 
     int UpAxis() const { return myUpAxis; }
     int UpSign() const { return myUpSign; }

@@ -1,6 +1,7 @@
 #include <FBXModelWG_SceneGraphConverter.hxx>
 
 #include <Base_ProgressScope.hxx>
+#include <FBXBase_AxisSystem.hxx>
 #include <FBXBase_Mesh.hxx>
 #include <FBXBase_Model.hxx>
 #include <FBXBase_Node.hxx>
@@ -48,6 +49,9 @@ FBXModelWG_SceneGraphConverter::FBXModelWG_SceneGraphConverter (const FBX_Writer
     // FBX scene units are centimetres per unit.
     myScene->GlobalSettings().SetUnitScaleFactor (myCoefficient / 10.0);
     myScene->GlobalSettings().SetOriginalUnitScaleFactor (0.1);
+    // The model's coordinates are written as they are, in its own axes:
+    // the file says Z up, so that readers (ours too) stand it up again.
+    myScene->GlobalSettings().SetAxisSystem (FBXBase_AxisSystem::ZUpRightHanded());
     myNodes.push_back (myScene->RootNode());
 }
 

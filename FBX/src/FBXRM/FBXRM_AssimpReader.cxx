@@ -1,6 +1,7 @@
 #include <FBXRM_AssimpReader.hxx>
 
 #include <Base_Logger.hxx>
+#include <FBXBase_AxisSystem.hxx>
 #include <FBXBase_FileTexture.hxx>
 #include <FBXBase_Line.hxx>
 #include <FBXBase_Matrix.hxx>
@@ -786,9 +787,9 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
     // Collada names are what users gave; ids are made for references.
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
-    // The model is Z-up: a file's coordinates are kept as drawn, its
-    // up axis is not turned into Y (the unit still is applied).
-    anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_IGNORE_UP_DIRECTION, true);
+    // The importer turns a Collada file's up axis (<up_axis>, Y_UP when
+    // absent) into Y, and applies its unit, on the root node; the turn to
+    // the model's Z up follows below.
     const aiScene* aScene = nullptr;
     try {
         aScene = anImporter.ReadFile (aName, aiProcess_JoinIdenticalVertices);
@@ -826,11 +827,13 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     const double aCentimetres = theContent == Collada ? 100.0 : 0.1 * aDrawingMillimetres;
     aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);
     aModel->GlobalSettings().SetOriginalUnitScaleFactor (aCentimetres);
-    // The importer turns a drawing's Z up into Y up, (x, y, z) into
-    // (x, z, -y), on its root node; the model is Z up like the drawing, so
-    // that turn is undone and the drawing's coordinates stay as drawn.
-    const aiMatrix4x4 aRootTurn = theContent == DXF ? aiMatrix4x4 (1.f, 0.f, 0.f, 0.f, 0.f, 0.f, -1.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f)
-                                                    : aiMatrix4x4();
+    // The importer gives Y up: a drawing's Z up turned into Y, (x, y, z)
+    // into (x, z, -y), and a Collada file's up axis too. The model is Z up,
+    // so Y goes back to Z on the root node, exactly (a quarter turn of
+    // zeros and ones on the importer's): a drawing's coordinates stay as
+    // drawn, a Z_UP file's as written, and the scene is Z up.
+    const aiMatrix4x4 aRootTurn (1.f, 0.f, 0.f, 0.f, 0.f, 0.f, -1.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f);
+    aModel->GlobalSettings().SetAxisSystem (FBXBase_AxisSystem::ZUpRightHanded());
     if (!isPolylinesOnly) {
         FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF", aRootTurn, theContent == DXF).Build();
     }

@@ -17,11 +17,12 @@ class FBXBase_Model;
 //! node per assimp node (local matrices kept), one child node per mesh of
 //! a node, polygons and lines, normals, UV set 0, Phong materials (one per
 //! vertex colour where the file colours vertices, mapped by polygon) and
-//! file textures. Collada lengths are in metres (assimp brings the file's
-//! unit into the root transform; the coordinates keep their axes, whatever
-//! the file's up axis), DXF lengths in the unit the header's $INSUNITS names (millimetres
-//! without one) and its coordinates as
-//! drawn (the importer's turn to Y up is undone). A mesh the importer
+//! file textures. The scene is Z up: Collada lengths are in metres (assimp
+//! brings the file's unit and up axis into the root transform, and the
+//! root turns Y up to Z), so a Z_UP file keeps its coordinates and a Y_UP
+//! or X_UP one stands up along Z; DXF lengths are in the unit the header's
+//! $INSUNITS names (millimetres without one) and its coordinates as drawn
+//! (the importer's turn to Y up is undone). A mesh the importer
 //! places under several nodes is converted once and shared. Collada text is
 //! checked (and made UTF-8) by FBXRM_ColladaChecker first.
 class VELTO_EXPORT FBXRM_AssimpReader

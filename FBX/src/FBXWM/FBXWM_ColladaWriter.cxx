@@ -3,6 +3,7 @@
 #include <Base_ProgressStatus.hxx>
 
 #include <Base_Logger.hxx>
+#include <FBXBase_AxisSystem.hxx>
 #include <FBXBase_DocumentInfo.hxx>
 #include <FBXBase_FileTexture.hxx>
 #include <FBXBase_LayerElementMaterial.hxx>
@@ -118,9 +119,15 @@ public:
     {
         std::unique_ptr<aiScene> aScene (new aiScene());
         aScene->mRootNode = new aiNode ("Scene");
-        // The exporter writes the root's uniform scale as the unit in metres.
+        // The exporter writes the root's uniform scale as the unit in metres,
+        // and its turn to Y up as the up axis (the turn an importer applies
+        // to a Z_UP or X_UP file): the coordinates stay in the scene's axes.
         const ai_real aMetres = static_cast<ai_real> (myModel.GlobalSettings().UnitScaleFactor() / 100.0);
-        aScene->mRootNode->mTransformation = aiMatrix4x4 (aiVector3D (aMetres, aMetres, aMetres), aiQuaternion(), aiVector3D());
+        const FBXBase_Matrix aTurn = myModel.GlobalSettings().GetAxisSystem().IsValid()
+                                       ? myModel.GlobalSettings().GetAxisSystem().ConversionTo (FBXBase_AxisSystem::YUpRightHanded())
+                                       : FBXBase_Matrix();
+        aScene->mRootNode->mTransformation =
+            aiMatrix4x4 (aiVector3D (aMetres, aMetres, aMetres), aiQuaternion(), aiVector3D()) * ToAssimp (aTurn);
         std::vector<aiNode*> aRootChildren;
         const FBXBase_Node*  aRoot = myModel.RootNode();
         for (int i = 0; i < aRoot->ChildCount(); ++i) {

@@ -30,10 +30,11 @@ ModelData_Model ReadFile (const std::string& thePath)
     return aModel;
 }
 
-//! A box given in a file's axes, brought to Y up, right-handed and scaled.
+//! A box given in a file's axes, brought to the model's Z up, right-handed
+//! and scaled.
 void Convert (const FBXBase_AxisSystem& theAxes, double theScale, double theMin[3], double theMax[3])
 {
-    const FBXBase_Matrix aConversion = theAxes.ConversionTo (FBXBase_AxisSystem::YUpRightHanded());
+    const FBXBase_Matrix aConversion = theAxes.ConversionTo (FBXBase_AxisSystem::ZUpRightHanded());
     double               aMin[3]     = { 1e300, 1e300, 1e300 };
     double               aMax[3]     = { -1e300, -1e300, -1e300 };
     for (int aCorner = 0; aCorner < 8; ++aCorner) {
@@ -84,11 +85,13 @@ TEST (FBXModel_ReadTest, TrianglesAndWorldBoxesEqualTheOtherReaders)
             std::string aThree;
             ASSERT_TRUE (FBXTest::RunOracle ("three", aPath, aThree));
             const FBXTest::SceneExtent aThreeExtent = FBXTest::ThreeExtent (aThree);
-            // three brings the scene to Y up itself; it prints 9 digits.
+            // three brings the scene to Y up itself (it prints 9 digits):
+            // its Y-up box goes to the model's Z up as any Y-up file does.
             for (int k = 0; k < 3; ++k) {
-                aMin[k] = aThreeExtent.myMin[k] * aScale;
-                aMax[k] = aThreeExtent.myMax[k] * aScale;
+                aMin[k] = aThreeExtent.myMin[k];
+                aMax[k] = aThreeExtent.myMax[k];
             }
+            Convert (FBXBase_AxisSystem::YUpRightHanded(), aScale, aMin, aMax);
             ExpectBox (anExtent, aMin, aMax, 1e-6 * aSize, "three");
         } else {
             ExpectBox (anExtent, aMin, aMax, 1e-6 * aSize, "assimp");
@@ -96,15 +99,16 @@ TEST (FBXModel_ReadTest, TrianglesAndWorldBoxesEqualTheOtherReaders)
     }
 }
 
-TEST (FBXModel_ReadTest, ZUpBoxStandsOnY)
+TEST (FBXModel_ReadTest, UpAxisOfTheFileIsTheModelsZ)
 {
+    // box.FBX (3ds Max axes: Z up, front -Y) is 1.2 m high in Z from 0:
+    // so it stays in the model, which is Z up too.
     const std::string aPath = FBXTest::DataPath ("box.FBX");
     VELTO_REQUIRE_DATA (aPath);
     const Extent anExtent = Measure (ReadFile (aPath));
-    // 1.2 m high in Z in the file, so along Y in the model, from 0.
-    EXPECT_NEAR (anExtent.Min (1), 0.0, 1e-4);
-    EXPECT_NEAR (anExtent.Max (1), 1200.0, 1e-4);
-    EXPECT_NEAR (anExtent.Max (2) - anExtent.Min (2), 1200.0, 1e-4);
+    EXPECT_NEAR (anExtent.Min (2), 0.0, 1e-4);
+    EXPECT_NEAR (anExtent.Max (2), 1200.0, 1e-4);
+    EXPECT_NEAR (anExtent.Max (1) - anExtent.Min (1), 1200.0, 1e-4);
 }
 
 TEST (FBXModel_ReadTest, NodesBecomeAssembliesInstancesAndNamedParts)
@@ -211,7 +215,8 @@ TEST (FBXModel_ReadTest, MeshUnderManyNodesIsOnePart)
         FBXBase_Node* aNode = aScene->CreateNode ("n" + std::to_string (i));
         aScene->RootNode()->AddChild (aNode);
         aNode->SetNodeAttribute (aMesh);
-        aNode->SetLclTranslation (FBXBase_Vector3 (0.0, 0.0, i));
+        // Along the scene's up axis (Y), the model's Z.
+        aNode->SetLclTranslation (FBXBase_Vector3 (0.0, i, 0.0));
         if (i % 5 == 0) {
             aNode->SetLclScaling (FBXBase_Vector3 (2.0, 2.0, 2.0));
         }

@@ -202,9 +202,11 @@ TEST_P (FBXWrite_RoundTripTest, WrittenModelsReadBackEqual)
     std::string aThree;
     ASSERT_TRUE (FBXTest::RunOracle ("three", aWritten, aThree));
     const FBXTest::SceneExtent aThreeExtent = FBXTest::ThreeExtent (aThree);
-    Bnd_Box                    aThreeBox;
-    aThreeBox.Update (aThreeExtent.myMin[0], aThreeExtent.myMin[1], aThreeExtent.myMin[2], aThreeExtent.myMax[0],
-                      aThreeExtent.myMax[1], aThreeExtent.myMax[2]);
+    // The file says Z up, as the model is; three turns it to Y up: its
+    // (x, y, z) is the model's (x, -z, y). assimp keeps the file's axes.
+    Bnd_Box aThreeBox;
+    aThreeBox.Update (aThreeExtent.myMin[0], -aThreeExtent.myMax[2], aThreeExtent.myMin[1], aThreeExtent.myMax[0],
+                      -aThreeExtent.myMin[2], aThreeExtent.myMax[1]);
     ExpectSameBox (aThreeBox, aCentimetres, 1e-6, "three");
     EXPECT_EQ (static_cast<size_t> (aThreeExtent.myVertices), 3 * aTriangles);
     const FBXAssimp::Scene anAssimp = FBXAssimp::Read (aWritten);

@@ -148,7 +148,7 @@ inline Extent Measure (const ModelData_Model& theModel)
 }
 
 //! The model of a scene in memory, as FBX_ReaderImpl::Transfer makes it
-//! (Y up, right-handed; the length factor of the scene's unit).
+//! (Z up, right-handed; the length factor of the scene's unit).
 inline ModelData_Model Convert (const std::shared_ptr<FBXBase_Model>& theScene, const std::string& theTextureFolder = std::string())
 {
     ModelData_Model aModel;

@@ -48,6 +48,8 @@ bool GLTF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData
     if (!aConverter.AddNodesToDocument()) {
         return false;
     }
+    // The materials are colours alone.
+    ModelG_WriterHelper::ReportUnwrittenTextures (aConverter.Appearances(), "glTF", "the writer writes no textures");
     myContext = aContext;
     // Both forms keep coordinates in 32-bit buffers.
     ModelG_WriterHelper::ReportSinglePrecision (theModel, "glTF");

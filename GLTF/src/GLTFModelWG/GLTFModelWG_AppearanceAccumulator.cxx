@@ -58,6 +58,7 @@ void GLTFModelWG_AppearanceAccumulator::TryAddMaterial (GLTFBase_MeshPrimitive& 
     }
     GLTFModelWG_AppearanceConverter::Convert (anAppearance, thePrimitive, theDocument);
     myMaterialCache.emplace (anAppearance, thePrimitive.myMaterialId);
+    myConverted.push_back (anAppearance);
 }
 
 } // namespace internal

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -35,7 +36,11 @@ public:
     //! now when no equal appearance had one; nothing without an appearance.
     void TryAddMaterial (GLTFBase_MeshPrimitive& thePrimitive, GLTFBase_Document& theDocument);
 
+    //! The appearances materials were made of, in the order they were made.
+    const std::vector<ModelData_Appearance>& Converted() const { return myConverted; }
+
 private:
+    std::vector<ModelData_Appearance>                                               myConverted;
     std::unordered_map<ModelData_Appearance, std::string, ModelData_AppearanceHash> myMaterialCache;
     std::deque<ModelData_Appearance>                                                myStack;
     ModelData_Appearance                                                            myCurrent;

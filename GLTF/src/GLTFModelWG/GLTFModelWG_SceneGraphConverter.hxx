@@ -66,6 +66,9 @@ public:
 
     const GLTFModelWG_GeometryMap& GeometryMap() const { return myGeometryMap; }
 
+    //! The appearances given materials, in the order their materials were made.
+    const std::vector<ModelData_Appearance>& Appearances() const { return myAppearances.Converted(); }
+
 private:
     ModelData_PolyRepresentation SelectedRepresentation (const ModelData_Part& thePart) const;
 

@@ -437,6 +437,25 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
     return !theStatus.WasCanceled();
 }
 
+//! The material library's statement for a texture, or null for one it has
+//! none for (an image held in the model, a kind without a map).
+const char* OBJBase_Formatter_Keyword (const ModelData_Texture& theTexture)
+{
+    if (theTexture.TypeId() != ModelData_FileTexture::GetTypeId()) {
+        return nullptr;
+    }
+    switch (static_cast<int> (theTexture.Type())) {
+    case 1: return "map_Kd ";
+    case 2: return "map_Ks ";
+    case 3: return "map_Ke ";
+    case 4:
+    case 5: return "map_bump ";
+    case 6: return "disp ";
+    case 7: return "refl -type sphere ";
+    default: return nullptr;
+    }
+}
+
 bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
 {
     Base_OFStream aFile (myMtlPath);
@@ -469,20 +488,7 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
         }
         for (ModelData_TextureSet::TextureIterator anIt (aTextures); anIt.HasNext();) {
             const ModelData_Texture& aTexture = anIt.Next();
-            if (aTexture.TypeId() != ModelData_FileTexture::GetTypeId()) {
-                continue;
-            }
-            const char* aKeyword = nullptr;
-            switch (static_cast<int> (aTexture.Type())) {
-            case 1: aKeyword = "map_Kd "; break;
-            case 2: aKeyword = "map_Ks "; break;
-            case 3: aKeyword = "map_Ke "; break;
-            case 4:
-            case 5: aKeyword = "map_bump "; break;
-            case 6: aKeyword = "disp "; break;
-            case 7: aKeyword = "refl -type sphere "; break;
-            default: break;
-            }
+            const char* const        aKeyword = OBJBase_Formatter_Keyword (aTexture);
             if (!aKeyword) {
                 continue;
             }
@@ -508,6 +514,13 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
     }
     if (aNonFinite != 0) {
         VELTO_LOG_WARNING ("OBJ writer: " << aNonFinite << " material values that are no numbers (NaN or infinite) are written as 0");
+    }
+    if (myParameters.WriteTextures()) {
+        ModelG_WriterHelper::ReportUnwrittenTextures (
+            myWrittenOrder, "OBJ", "the material library names image files of the kinds it has (diffuse, specular, emissive, bump, displacement, reflection)",
+            [] (const ModelData_Texture& theTexture) { return OBJBase_Formatter_Keyword (theTexture) != nullptr; });
+    } else {
+        ModelG_WriterHelper::ReportUnwrittenTextures (myWrittenOrder, "OBJ", "textures are written with VELTO_WRITE_TEXTURES=1");
     }
     aStream.flush();
     return aStream.good();

@@ -205,6 +205,13 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         // A solid the file ends inside keeps its whole facets: they are what
         // the file holds, and the ERROR says what was lost.
         const bool isCut = !isRead && aParser->IsCut() && !aPoints.empty();
+        if (const auto* anAscii = dynamic_cast<const STLBase_AsciiParser*> (aParser.get())) {
+            if (anAscii->NumberOfStrayWords() > 0) {
+                VELTO_LOG_WARNING ("STL: " << aSolidLabel().c_str() << ": " << anAscii->NumberOfStrayWords()
+                                           << " word(s) in facets are not STL and are passed over (the first: \"" << anAscii->FirstStrayWord().c_str()
+                                           << "\"); normals are not used, the facets are read");
+            }
+        }
         if (aParser->NumberOfBeyond() > 0 && aNbBeyond == 0) {
             aFirstBeyond = Base_ModelSize::Beyond ("STL: the vertex of facet " + std::to_string (aParser->FirstBeyondFacet()) + " of "
                                                        + aSolidLabel(),

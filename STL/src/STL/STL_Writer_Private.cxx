@@ -50,7 +50,9 @@ bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelD
     if (aScene && !myParameters.IsText()) {
         ModelG_WriterHelper::ReportSinglePrecision (theModel, "STL");
     }
-    return Transfer (aScene);
+    const bool isTransferred = Transfer (aScene);
+    myIsModel                = isTransferred;
+    return isTransferred;
 }
 
 bool STL_Writer_Private::Transfer (const std::shared_ptr<X3DBase_SceneGraph>& theSceneGraph)
@@ -59,6 +61,7 @@ bool STL_Writer_Private::Transfer (const std::shared_ptr<X3DBase_SceneGraph>& th
         NewRWInfo();
     }
     mySceneGraph = theSceneGraph;
+    myIsModel    = false;
     return static_cast<bool> (mySceneGraph);
 }
 
@@ -85,6 +88,13 @@ bool STL_Writer_Private::WriteFile (std::ostream& theStream)
     aFormatter->SetUnitFactor (myParameters.Impl()->UnitCoef());
     if (!aFormatter->Format (mySceneGraph, myProgressStatus, myParameters)) {
         VELTO_LOG_ERROR ("STL writer: the output stream failed");
+        return false;
+    }
+    if (myIsModel && aFormatter->NumberOfWrittenFacets() == 0) {
+        // A model of lines or points alone (or of triangles of no area)
+        // would give a file of no facet, taken for a conversion: refused as
+        // the OBJ and glTF writers refuse it.
+        VELTO_LOG_WARNING ("STL writer: the model holds no triangles to write");
         return false;
     }
     return true;

@@ -23,13 +23,16 @@ public:
     STL_Writer_Private();
     ~STL_Writer_Private() override;
 
-    //! False when the model gives no scene graph.
+    //! False when the model gives no scene graph. The file of a model is
+    //! written only when it holds a facet.
     bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
+    //! A scene graph given as it is: written whatever it holds.
     bool Transfer (const std::shared_ptr<X3DBase_SceneGraph>& theSceneGraph);
     bool Transfer (const opencascade::handle<X3DBase_Document>& theDocument);
 
     //! False without a kept scene graph, when the stream is not good on
-    //! entry, or when it fails while writing.
+    //! entry, when it fails while writing, or when a model's scene holds no
+    //! facet (with a WARNING).
     bool WriteFile (std::ostream& theStream) override;
 
     const STL_WriterParameters& Parameters() const { return myParameters; }
@@ -38,6 +41,7 @@ public:
 private:
     STL_WriterParameters                myParameters;
     std::shared_ptr<X3DBase_SceneGraph> mySceneGraph;
+    bool                                myIsModel = false; //!< the scene is a model's
 };
 
 } // namespace internal

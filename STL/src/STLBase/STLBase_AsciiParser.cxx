@@ -51,8 +51,13 @@ bool STLBase_AsciiParser::ReadLine (std::streambuf& theBuffer, std::string& theL
     if (c == std::char_traits<char>::eof()) {
         return false;
     }
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = theBuffer.sbumpc()) {
+    // A line ends at a line feed, a carriage return and line feed, or a
+    // carriage return alone (old Mac files, which slicers read).
+    for (; c != std::char_traits<char>::eof() && c != '\n' && c != '\r'; c = theBuffer.sbumpc()) {
         theLine.push_back (static_cast<char> (c));
+    }
+    if (c == '\r' && theBuffer.sgetc() == '\n') {
+        theBuffer.sbumpc();
     }
     return true;
 }
@@ -124,7 +129,13 @@ bool STLBase_AsciiParser::ParseTriangle (std::streambuf& theBuffer, double* theC
     }
     for (double& aValue : aNormal) {
         if (!ReadNumber (theBuffer, aValue)) {
-            return false;
+            // Normals are not used: a word that is no number there costs
+            // the normal only, unless the facet goes on without one.
+            if (myIsCut || IsKeyword (myWord, "outer")) {
+                return false;
+            }
+            myError.clear();
+            CountStrayWord (myWord);
         }
     }
     if (!ReadKeyword (theBuffer, "outer") || !ReadKeyword (theBuffer, "loop")) {
@@ -140,7 +151,41 @@ bool STLBase_AsciiParser::ParseTriangle (std::streambuf& theBuffer, double* theC
             }
         }
     }
-    return ReadKeyword (theBuffer, "endloop") && ReadKeyword (theBuffer, "endfacet");
+    if (!ReadKeyword (theBuffer, "endloop")) {
+        return false;
+    }
+    PassOverStrayWords (theBuffer);
+    if (!ReadKeyword (theBuffer, "endfacet")) {
+        return false;
+    }
+    PassOverStrayWords (theBuffer);
+    return true;
+}
+
+void STLBase_AsciiParser::PassOverStrayWords (std::streambuf& theBuffer)
+{
+    // Words some writers put after "endloop" or "endfacet" on the same line.
+    for (;;) {
+        int c = theBuffer.sgetc();
+        while (c == ' ' || c == '\t') {
+            c = theBuffer.snextc();
+        }
+        if (c == std::char_traits<char>::eof() || STLBase_AsciiParser_IsSpace (c)) {
+            return;
+        }
+        std::string aWord;
+        for (; c != std::char_traits<char>::eof() && !STLBase_AsciiParser_IsSpace (c); c = theBuffer.snextc()) {
+            aWord.push_back (static_cast<char> (c));
+        }
+        CountStrayWord (aWord);
+    }
+}
+
+void STLBase_AsciiParser::CountStrayWord (const std::string& theWord)
+{
+    if (myNbStrayWords++ == 0) {
+        myFirstStrayWord = theWord.substr (0, 64);
+    }
 }
 
 bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,

@@ -29,8 +29,15 @@ public:
     //! Passes over white space; false at the end of the stream.
     static bool SkipSpace (std::streambuf& theBuffer);
 
-    //! Reads up to and including the next line feed (not kept); false when
-    //! the stream ended before anything was read.
+    //! Words passed over inside facets that were read: a word of a facet
+    //! normal that is no number (normals are not used), words after
+    //! "endloop" or "endfacet" on their line; and the first of them.
+    size_t             NumberOfStrayWords() const { return myNbStrayWords; }
+    const std::string& FirstStrayWord() const { return myFirstStrayWord; }
+
+    //! Reads up to and including the next line end (a line feed, a carriage
+    //! return, or both; not kept); false when the stream ended before
+    //! anything was read.
     static bool ReadLine (std::streambuf& theBuffer, std::string& theLine);
 
 private:
@@ -39,6 +46,10 @@ private:
 
     //! True when theWord is theKeyword (lower case) in any case.
     static bool IsKeyword (const std::string& theWord, const char* theKeyword);
+
+    //! Passes over the words that follow on the current line.
+    void PassOverStrayWords (std::streambuf& theBuffer);
+    void CountStrayWord (const std::string& theWord);
 
     //! The next word, which must be theKeyword; false with myError set.
     bool ReadKeyword (std::streambuf& theBuffer, const char* theKeyword);
@@ -49,6 +60,8 @@ private:
 private:
     std::string myWord;
     std::string myLine;
+    std::string myFirstStrayWord;
+    size_t      myNbStrayWords = 0;
 };
 
 } // namespace internal

@@ -41,6 +41,9 @@ public:
                  const Base_ProgressStatus& theStatus,
                  const STL_WriterParameters& theParameters);
 
+    //! The facets the last Format wrote (those of no area left out).
+    size_t NumberOfWrittenFacets() const { return myNbFacets; }
+
     //! "CAD Tornavell", the version and the maker's web domain: names the
     //! writer where no part name is written.
     static Base_String GeneratorText();

@@ -290,8 +290,9 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
         const char* myReason;
     } aCases[] = {
         { "cut ASCII solid", AsciiSolid ("A", 1) + "solid B\n" + AsciiFacet (0) + AsciiFacet (1).substr (0, 30), true, "solid 2 'B'" },
-        { "bad number", AsciiSolid ("A", 1) + "solid B\nfacet normal 0 0 x1\n" + AsciiFacet (1) + "endsolid\n", true,
-          "is not a number" },
+        // A vertex number that is none (a normal's is passed over: normals are not used).
+        { "bad number", AsciiSolid ("A", 1) + "solid B\n" + Replaced (AsciiFacet (1), "vertex 1", "vertex x1") + "endsolid\n", true,
+          "\"x1\" is not a number" },
         // Misspelt keywords, after a whole solid and as the only one; upper
         // case is no misspelling.
         { "misspelt endloop", AsciiSolid ("A", 1) + "solid B\n" + Replaced (AsciiFacet (1), "endloop", "endlop") + "endsolid\n", true,

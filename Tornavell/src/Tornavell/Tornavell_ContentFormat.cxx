@@ -227,7 +227,8 @@ const Tornavell_ContentFormat_Signature THE_SIGNATURES[] = {
     { "BRep", [] (const Tornavell_ContentFormat_Head& theHead) { return theHead.Text().startsWith ("DBRep_DrawableShape") || theHead.Text().startsWith ("CASCADE Topology V"); } },
     { "VRML", [] (const Tornavell_ContentFormat_Head& theHead) { return theHead.StartsWith ("#VRML"); } },
     { "Collada", [] (const Tornavell_ContentFormat_Head& theHead) { return Tornavell_ContentFormat_IsXml (theHead, "<COLLADA"); } },
-    { "X3D", [] (const Tornavell_ContentFormat_Head& theHead) { return Tornavell_ContentFormat_IsXml (theHead, "<X3D"); } },
+    // X3D in XML, or in its classic encoding, which looks like VRML but for the header.
+    { "X3D", [] (const Tornavell_ContentFormat_Head& theHead) { return Tornavell_ContentFormat_IsXml (theHead, "<X3D") || theHead.StartsWith ("#X3D"); } },
     { "CAD Tornavell native", [] (const Tornavell_ContentFormat_Head& theHead) { return Tornavell_ContentFormat_IsXml (theHead, "<velto"); } },
     { "DXF", Tornavell_ContentFormat_IsDXF },
     { "glTF", [] (const Tornavell_ContentFormat_Head& theHead) { return theHead.StartsWith ("glTF"); } },

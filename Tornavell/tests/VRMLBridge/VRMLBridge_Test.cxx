@@ -291,13 +291,15 @@ TEST (VRMLBridge_Test, ConverterReadsAndWritesVRML)
 }
 
 // Every shared VRML file named as the plug-in's files are (".wrl") converts
-// through the converter into the native form.
+// through the converter into the native form; HelloWorld.wrl's Text is
+// geometry not read (status 3).
 TEST (VRMLBridge_Test, ConverterConvertsEverySharedFile)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     for (const char* aName : { "HelloWorld.wrl", "Infineon_EasyPIM-2B.wrl", "MotionCaptureROM.WRL", "R_0603_1608Metric.wrl",
                                "Wuson.wrl" }) {
+        const int anExpected = std::string (aName) == "HelloWorld.wrl" ? 3 : 0;
         SCOPED_TRACE (aName);
         const QString anInput = TornavellTest::DataPath (QStringLiteral ("vrml/") + QString::fromLatin1 (aName));
         if (!QFile::exists (anInput)) {
@@ -307,7 +309,7 @@ TEST (VRMLBridge_Test, ConverterConvertsEverySharedFile)
         const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                                                   { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
                                                                   aUser.Environment(), aDir.path());
-        EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, anExpected) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         EXPECT_TRUE (QFileInfo (anOut).isFile());
     }
 }
@@ -481,9 +483,10 @@ TEST (VRMLBridge_Test, ConverterTellsAColourThatIsNoNumber)
     {
         const char* myFile;
         const char* myColour; // each of its places is made "diffuseColor W W W"
+        int         myStatus; // HelloWorld.wrl's Text is geometry not read
     } THE_FILES[] = {
-        { "vrml/HelloWorld.wrl", "diffuseColor 0.980392 0.976471 0.964706" }, // version 2
-        { "vrml/face.vrml", "diffuseColor [\n\t0.75 0.75 0.75 ]" },            // version 1, a list of one
+        { "vrml/HelloWorld.wrl", "diffuseColor 0.980392 0.976471 0.964706", 3 }, // version 2
+        { "vrml/face.vrml", "diffuseColor [\n\t0.75 0.75 0.75 ]", 0 },            // version 1, a list of one
     };
     TornavellTest::User aUser;
     for (const auto& aFile : THE_FILES) {
@@ -501,7 +504,7 @@ TEST (VRMLBridge_Test, ConverterTellsAColourThatIsNoNumber)
             ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (aBytes).replace (aColour, "diffuseColor " + aNumber + " " + aNumber + " " + aNumber)));
             const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("colour.step"));
             const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-            EXPECT_EQ (aResult.myStatus, 0) << aText;
+            EXPECT_EQ (aResult.myStatus, aFile.myStatus) << aText;
             EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: VRML: a Material's diffuseColor holds a number that is not finite; "
                                                                  "the field keeps its default\n")
                                                      .arg (anInput)))
@@ -523,16 +526,16 @@ TEST (VRMLBridge_Test, ConverterTellsTheNodesItDoesNotRead)
         const char*           myFile;
         QStringList           myWarnings;
         std::set<std::string> myColours;
+        QString               myError; // geometry not read, with status 3
     } THE_FILES[] = {
-        { "vrml/HelloWorld.wrl",
-          { QStringLiteral ("VRML: 1 Text node(s) are not read"), QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") },
-          { "250,249,246" } },
-        { "vrml/Wuson.wrl", { QStringLiteral ("VRML: 1 PointLight node(s) are not read"), QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") }, {} },
-        { "vrml/R_0603_1608Metric.wrl", {}, { "21,22,24", "210,209,199", "228,227,207" } },
+        { "vrml/HelloWorld.wrl", { QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") }, { "250,249,246" },
+          QStringLiteral ("  ERROR: VRML: 1 Text node(s) are not read: the geometry they hold is lost\n") },
+        { "vrml/Wuson.wrl", { QStringLiteral ("VRML: 1 PointLight node(s) are not read"), QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") }, {}, QString() },
+        { "vrml/R_0603_1608Metric.wrl", {}, { "21,22,24", "210,209,199", "228,227,207" }, QString() },
         { "vrml/face.vrml", // version 1
           { QStringLiteral ("VRML: 1 DirectionalLight node(s) are not read"), QStringLiteral ("VRML: 1 OrthographicCamera node(s) are not read"),
             QStringLiteral ("VRML: 1 PerspectiveCamera node(s) are not read") },
-          { "191,191,191" } },
+          { "191,191,191" }, QString() },
     };
     TornavellTest::User aUser;
     for (const auto& aFile : THE_FILES) {
@@ -543,8 +546,9 @@ TEST (VRMLBridge_Test, ConverterTellsTheNodesItDoesNotRead)
         ASSERT_TRUE (QFile::copy (TornavellTest::DataPath (QString::fromLatin1 (aFile.myFile)), anInput));
         const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
         const std::string           aText   = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-        EXPECT_EQ (aResult.myStatus, 0) << aText;
-        EXPECT_EQ (aResult.myErr.count (QStringLiteral ("node(s) are not read")), aFile.myWarnings.size()) << aText;
+        EXPECT_EQ (aResult.myStatus, aFile.myError.isEmpty() ? 0 : 3) << aText;
+        EXPECT_TRUE (aResult.myErr.contains (aFile.myError)) << aText;
+        EXPECT_EQ (aResult.myErr.count (QStringLiteral ("WARNING: VRML: ")), aFile.myWarnings.size()) << aText;
         if (!aFile.myWarnings.isEmpty()) {
             EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: %2\n").arg (anInput, aFile.myWarnings.join (QStringLiteral ("\n  WARNING: ")))))
                 << aText;
@@ -631,7 +635,7 @@ TEST (VRMLBridge_Test, ConverterReadsBracketsInStringsAndPrototypes)
               + "Billboard { children [ " + aCube ("2 0 0") + " ] } Collision { children [ " + aCube ("4 0 0") + " ] }\n"
               + "Switch { whichChoice 0 choice [ " + aCube ("6 0 0") + " ] } LOD { level [ " + aCube ("8 0 0") + " ] }\n"
               + "Group { children [ Inline { url \"missing.wrl\" } ] }\n",
-          60, QStringLiteral ("  WARNING: VRML: 1 Inline node(s) are not read\n") },
+          60, QStringLiteral ("  WARNING: VRML: 1 Inline node(s) are not read: no file they name is in the model's folder (the first: \"missing.wrl\")\n") },
         { "byte order mark", "\xEF\xBB\xBF" + aHeader + "WorldInfo { info [ \"line ] one\", \"line { two\" ] }\n" + aSquare, 0, QString() },
         { "escaped quotes", aHeader + "WorldInfo { title \"a \\\" ] \\\" b\" info [ \"c # } d\", \"e [ { f\" ] }\n" + aSquare, 0, QString() },
         { "SFNode value",

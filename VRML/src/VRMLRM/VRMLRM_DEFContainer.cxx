@@ -1,5 +1,7 @@
 #include <VRMLRM_DEFContainer.hxx>
 
+#include <VRMLBase_UnreadNodes.hxx>
+
 namespace velto {
 namespace internal {
 
@@ -50,6 +52,8 @@ void VRMLRM_DEFContainer::PerformAllConnections()
     for (const auto& aDefinition : myDefinitions) {
         TryPerform (aDefinition.first, aDefinition.second);
     }
+    // What is still pending names no DEF of the file: nothing to place there.
+    VRMLBase_UnreadNodes::TellUnknownUses (myPending);
 }
 
 } // namespace internal

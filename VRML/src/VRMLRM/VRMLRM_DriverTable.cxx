@@ -4,10 +4,12 @@
 #include <VRMLRM_BoxDriver.hxx>
 #include <VRMLRM_ConeDriver.hxx>
 #include <VRMLRM_CylinderDriver.hxx>
+#include <VRMLRM_ElevationGridDriver.hxx>
 #include <VRMLRM_GroupDriver.hxx>
 #include <VRMLRM_ImageTextureDriver.hxx>
 #include <VRMLRM_IndexedFaceSetDriver.hxx>
 #include <VRMLRM_IndexedLineSetDriver.hxx>
+#include <VRMLRM_InlineDriver.hxx>
 #include <VRMLRM_LodDriver.hxx>
 #include <VRMLRM_MaterialDriver.hxx>
 #include <VRMLRM_PointSetDriver.hxx>
@@ -40,11 +42,13 @@ const VRMLRM_DriverTable_Map& VRMLRM_DriverTable_Instance()
         aTable.emplace ("Collision", std::make_shared<VRMLRM_GroupDriver>());
         aTable.emplace ("Cone", std::make_shared<VRMLRM_ConeDriver>());
         aTable.emplace ("Cylinder", std::make_shared<VRMLRM_CylinderDriver>());
+        aTable.emplace ("ElevationGrid", std::make_shared<VRMLRM_ElevationGridDriver>());
         aTable.emplace ("EditableTransform", std::make_shared<VRMLRM_TransformDriver>());
         aTable.emplace ("Group", std::make_shared<VRMLRM_GroupDriver>());
         aTable.emplace ("ImageTexture", std::make_shared<VRMLRM_ImageTextureDriver>());
         aTable.emplace ("IndexedFaceSet", std::make_shared<VRMLRM_IndexedFaceSetDriver>());
         aTable.emplace ("IndexedLineSet", std::make_shared<VRMLRM_IndexedLineSetDriver>());
+        aTable.emplace ("Inline", std::make_shared<VRMLRM_InlineDriver>());
         aTable.emplace ("LOD", std::make_shared<VRMLRM_LodDriver>());
         aTable.emplace ("Material", std::make_shared<VRMLRM_MaterialDriver>());
         aTable.emplace ("PointSet", std::make_shared<VRMLRM_PointSetDriver>());

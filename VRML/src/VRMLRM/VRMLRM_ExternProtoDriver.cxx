@@ -1,5 +1,6 @@
 #include <VRMLRM_ExternProtoDriver.hxx>
 
+#include <VRMLRM_DriverTable.hxx>
 #include <VRMLRM_Grammar.hxx>
 #include <VRMLRM_ParserContext.hxx>
 #include <VRMLRM_ParserHelper.hxx>
@@ -18,13 +19,18 @@ std::shared_ptr<VRMLRM_ExternProtoDriver> VRMLRM_ExternProtoDriver::MakeDriver (
     }
     VRMLRM_ParserHelper::StringList anUrls;
     VRMLRM_ParserHelper::Parse (theView, anUrls);
-    return std::make_shared<VRMLRM_ExternProtoDriver> (theName, anUrls.empty() ? StringType() : anUrls.front());
+    return std::make_shared<VRMLRM_ExternProtoDriver> (theName, anUrls.empty() ? StringType() : anUrls.front(),
+                                                       VRMLRM_DriverTable::FindDriver (theName));
 }
 
 void VRMLRM_ExternProtoDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theContext, NodeType& theNode) const
 {
+    theContext.CountExternInstance (myName, myUrl, static_cast<bool> (myKnown));
+    if (myKnown) {
+        myKnown->Paste (theView, theContext, theNode);
+        return;
+    }
     theNode.Nullify();
-    theContext.CountExternInstance (myName, myUrl);
     theView.remove_prefix (VRMLRM_ParserHelper::PassedOverValue (theView).size());
 }
 

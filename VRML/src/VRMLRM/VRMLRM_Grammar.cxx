@@ -638,6 +638,29 @@ bool VRMLRM_Grammar::IntNumber (Cursor& theP, Cursor theEnd, int& theValue)
     return true;
 }
 
+bool VRMLRM_Grammar::SaturatedIntNumber (Cursor& theP, Cursor theEnd, int& theValue)
+{
+    if (IntNumber (theP, theEnd, theValue)) {
+        return true;
+    }
+    Cursor     q          = theP;
+    const bool isNegative = q != theEnd && *q == '-';
+    if (q != theEnd && (*q == '+' || *q == '-')) {
+        ++q;
+    }
+    const Cursor aDigits = q;
+    while (q != theEnd && IsDigit (*q)) {
+        ++q;
+    }
+    if (q == aDigits) {
+        return false;
+    }
+    // Digits that IntNumber refused: past the range.
+    theValue = isNegative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    theP     = q;
+    return true;
+}
+
 bool VRMLRM_Grammar::FloatNumber (Cursor& theP, Cursor theEnd, float& theValue)
 {
     return VRMLRM_Grammar_Real (theP, theEnd, theValue);

@@ -77,6 +77,10 @@ public:
 
     // Numbers, without gaps.
     static bool IntNumber (Cursor& theP, Cursor theEnd, int& theValue);
+    //! IntNumber, but a value past the 32-bit range is read whole and
+    //! kept as the nearest one in it: an index list (coordIndex) goes on
+    //! past it, and the index, which names no value, is told where used.
+    static bool SaturatedIntNumber (Cursor& theP, Cursor theEnd, int& theValue);
     static bool FloatNumber (Cursor& theP, Cursor theEnd, float& theValue);
     static bool DoubleNumber (Cursor& theP, Cursor theEnd, double& theValue);
 

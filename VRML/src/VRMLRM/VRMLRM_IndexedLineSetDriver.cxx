@@ -22,6 +22,13 @@ void VRMLRM_IndexedLineSetDriver::Paste (ViewType& theView, VRMLRM_ParserContext
                 aSet->SetCoordIndex (new X3DBase_MFInt32());
             }
             VRMLRM_ParserHelper::Parse (theView, *aSet->CoordIndex());
+        } else if (aType == "color" || aType == "Color") {
+            // A Color node holds colours, not nodes: its body is passed over
+            // with a word, the lines keep their material's colour.
+            if (theSignature.Keyword() != "USE") {
+                theView.remove_prefix (VRMLRM_ParserHelper::PassedOverValue (theView).size());
+            }
+            theContext.CountLineSetColours();
         }
     });
     theNode = aSet;

@@ -16,14 +16,38 @@ VRMLRM_ParserContext::VRMLRM_ParserContext (const std::string& theFilePath, VRML
 {
 }
 
+namespace {
+
+//! Whether theType is a node type of the language (or a statement read as
+//! one); a name outside them and outside the file's PROTOs is a damaged or
+//! foreign name.
+bool VRMLRM_ParserContext_IsLanguageType (const std::string& theType)
+{
+    static const std::set<std::string> THE_TYPES = {
+        "Anchor", "Appearance", "AudioClip", "Background", "Billboard", "Box", "Collision", "Color", "ColorInterpolator", "Cone",
+        "Coordinate", "CoordinateInterpolator", "Cylinder", "CylinderSensor", "DirectionalLight", "ElevationGrid", "Extrusion", "Fog",
+        "FontStyle", "Group", "ImageTexture", "IndexedFaceSet", "IndexedLineSet", "Inline", "LOD", "Material", "MovieTexture",
+        "NavigationInfo", "Normal", "NormalInterpolator", "OrientationInterpolator", "PixelTexture", "PlaneSensor", "PointLight",
+        "PointSet", "PositionInterpolator", "ProximitySensor", "ScalarInterpolator", "Script", "Shape", "Sound", "Sphere",
+        "SphereSensor", "SpotLight", "Switch", "Text", "TextureCoordinate", "TextureTransform", "TimeSensor", "TouchSensor",
+        "Transform", "Viewpoint", "VisibilitySensor", "WorldInfo", "EXTERNPROTO", "ROUTE",
+    };
+    return THE_TYPES.count (theType) != 0;
+}
+
+} // namespace
+
 VRMLRM_ParserContext::DriverPtr VRMLRM_ParserContext::FindDriver (const StringType& theType) const
 {
+    // A type of the language is the reader's; another name the file
+    // declares (EXTERNPROTO EditableTransform, which the reader otherwise
+    // reads as a Transform) is the file's own declaration.
     DriverPtr aDriver = VRMLRM_DriverTable::FindDriver (theType);
-    if (aDriver) {
+    if (aDriver && (myProtoDrivers.empty() || VRMLRM_ParserContext_IsLanguageType (theType.c_str()))) {
         return aDriver;
     }
     const auto aProto = myProtoDrivers.find (theType);
-    return aProto == myProtoDrivers.end() ? DriverPtr() : aProto->second;
+    return aProto == myProtoDrivers.end() ? aDriver : aProto->second;
 }
 
 void VRMLRM_ParserContext::AddProtoDriver (const StringType& theName, const DriverPtr& theDriver)
@@ -61,27 +85,19 @@ bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theS
 void VRMLRM_ParserContext::CountUnread (const StringType& theType)
 {
     // The node types of the language that hold what a user sees and that no
-    // driver reads; the others (sensors, interpolators, scripts, world and
-    // navigation settings, backgrounds) change no shape.
-    static const char* const THE_KINDS[] = { "DirectionalLight", "ElevationGrid", "Extrusion", "Inline", "PointLight",
-                                             "SpotLight",        "Text",          "Viewpoint", nullptr };
-    // Every node type of the language; a name outside them (and outside the
-    // file's PROTOs, which have drivers) is a damaged or foreign name.
-    static const std::set<std::string> THE_TYPES = {
-        "Anchor", "Appearance", "AudioClip", "Background", "Billboard", "Box", "Collision", "Color", "ColorInterpolator", "Cone",
-        "Coordinate", "CoordinateInterpolator", "Cylinder", "CylinderSensor", "DirectionalLight", "ElevationGrid", "Extrusion", "Fog",
-        "FontStyle", "Group", "ImageTexture", "IndexedFaceSet", "IndexedLineSet", "Inline", "LOD", "Material", "MovieTexture",
-        "NavigationInfo", "Normal", "NormalInterpolator", "OrientationInterpolator", "PixelTexture", "PlaneSensor", "PointLight",
-        "PointSet", "PositionInterpolator", "ProximitySensor", "ScalarInterpolator", "Script", "Shape", "Sound", "Sphere",
-        "SphereSensor", "SpotLight", "Switch", "Text", "TextureCoordinate", "TextureTransform", "TimeSensor", "TouchSensor",
-        "Transform", "Viewpoint", "VisibilitySensor", "WorldInfo", "EXTERNPROTO", "ROUTE",
-    };
+    // driver reads: geometry, whose loss is an error, and lights and views
+    // (Inline and ElevationGrid have drivers of their own);
+    // the others (sensors, interpolators, scripts, world and navigation
+    // settings, backgrounds) change no shape.
+    static const char* const THE_GEOMETRY[] = { "Extrusion", "Text", nullptr };
+    static const char* const THE_KINDS[]    = { "DirectionalLight", "PointLight", "SpotLight", "Viewpoint", nullptr };
     const std::string aType (theType.c_str());
-    if (!aType.empty() && THE_TYPES.count (aType) == 0) {
+    if (!aType.empty() && !VRMLRM_ParserContext_IsLanguageType (aType)) {
         myUnread.CountForeign (aType);
         return;
     }
     myUnread.Count (aType, THE_KINDS);
+    myUnread.CountLost (aType, THE_GEOMETRY);
 }
 
 } // namespace internal

@@ -54,8 +54,9 @@ public:
     const std::string&   FilePath() const { return myFilePath; }
     VRMLRM_DEFContainer& Definitions() { return myDefinitions; }
 
-    //! The built-in driver of the type word first, then a PROTO of this
-    //! text; null when neither has it.
+    //! The built-in driver of a node type of the language; for another
+    //! word a PROTO or EXTERNPROTO of this text first, then a built-in
+    //! driver (EditableTransform); null when neither has it.
     DriverPtr FindDriver (const StringType& theType) const;
     //! The first PROTO of a name stays.
     void AddProtoDriver (const StringType& theName, const DriverPtr& theDriver);
@@ -80,13 +81,19 @@ public:
     void CountUnread (const StringType& theType);
     //! Tells, once per type, the nodes CountUnread() counted.
     void TellUnread() const { myUnread.Tell(); }
+    //! Counts a node of theType, geometry that is not read.
+    void CountLost (const std::string& theType) { myUnread.CountLost (theType); }
+    //! Counts an Inline none of whose urls names a file in the model's folder.
+    void CountMissingInline (const std::string& theUrl) { myUnread.CountMissingInline (theUrl); }
+    //! Counts an IndexedLineSet whose Color node is not read.
+    void CountLineSetColours() { myUnread.CountLineSetColours(); }
     //! Counts choices of a Switch node that it does not show.
     void CountHiddenChoices (size_t theNb) { myUnread.CountHiddenChoices (theNb); }
     //! Counts an instance of the EXTERNPROTO theName, declared at theUrl,
-    //! which is not fetched.
-    void CountExternInstance (const StringType& theName, const StringType& theUrl)
+    //! which is not fetched (theIsReadAsTransform: see VRMLBase_UnreadNodes).
+    void CountExternInstance (const StringType& theName, const StringType& theUrl, bool theIsReadAsTransform = false)
     {
-        myUnread.CountExternInstance (theName.c_str(), theUrl.c_str());
+        myUnread.CountExternInstance (theName.c_str(), theUrl.c_str(), theIsReadAsTransform);
     }
 
 private:

@@ -268,6 +268,23 @@ void VRMLRM_ParserHelper::Parse (ViewType& theView, StringType& theValue)
     });
 }
 
+void VRMLRM_ParserHelper::ParseWord (ViewType& theView, StringType& theValue)
+{
+    VRMLRM_ParserHelper_Run (theView, [&] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
+        VRMLRM_Grammar::SkipGaps (theP, theEnd);
+        if (VRMLRM_Grammar::QuotedText (theP, theEnd, '\'', &theValue) || VRMLRM_Grammar::QuotedText (theP, theEnd, '"', &theValue)) {
+            VRMLRM_Grammar::SkipGaps (theP, theEnd);
+            return;
+        }
+        const VRMLRM_ParserHelper_Cursor aStart = theP;
+        while (theP != theEnd && !VRMLRM_Grammar::IsSpace (*theP) && *theP != '{' && *theP != '}' && *theP != '#') {
+            ++theP;
+        }
+        theValue.append (aStart, theP);
+        VRMLRM_Grammar::SkipGaps (theP, theEnd);
+    });
+}
+
 void VRMLRM_ParserHelper::Parse (ViewType& theView, StringList& theValue)
 {
     VRMLRM_ParserHelper_Run (theView, [&] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
@@ -305,7 +322,7 @@ void VRMLRM_ParserHelper::Parse (ViewType& theView, StringList& theValue)
 void VRMLRM_ParserHelper::Parse (ViewType& theView, X3DBase_MFInt32& theValue)
 {
     VRMLRM_ParserHelper_Run (theView, [&] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
-        VRMLRM_ParserHelper_List (theP, theEnd, theValue, &VRMLRM_Grammar::IntNumber);
+        VRMLRM_ParserHelper_List (theP, theEnd, theValue, &VRMLRM_Grammar::SaturatedIntNumber);
     });
 }
 

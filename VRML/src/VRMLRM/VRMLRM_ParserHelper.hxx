@@ -68,6 +68,9 @@ public:
     static void Parse (ViewType& theView, X3DBase_SFBool& theValue);
     //! A string in single or double quotes, without escapes, appended to theValue.
     static void Parse (ViewType& theView, StringType& theValue);
+    //! A VRML 1.0 SFString: quoted as Parse() reads it, or a word without
+    //! blanks or braces, which VRML 1.0 allows unquoted, appended to theValue.
+    static void ParseWord (ViewType& theView, StringType& theValue);
     //! One quoted string or a bracketed list of them, each appended.
     static void Parse (ViewType& theView, StringList& theValue);
 

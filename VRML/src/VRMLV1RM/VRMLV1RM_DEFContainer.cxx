@@ -1,6 +1,7 @@
 #include <VRMLV1RM_DEFContainer.hxx>
 
 #include <Base_Logger.hxx>
+#include <VRMLBase_UnreadNodes.hxx>
 
 #include <unordered_set>
 
@@ -84,6 +85,8 @@ void VRMLV1RM_DEFContainer::PerformAllConnections()
     for (const auto& aDefinition : myDefinitions) {
         TryPerform (aDefinition.first, aDefinition.second);
     }
+    // What is still pending names no DEF of the file: nothing to place there.
+    VRMLBase_UnreadNodes::TellUnknownUses (myPending);
 }
 
 } // namespace internal

@@ -41,7 +41,8 @@ public:
     //! with a WARNING).
     static void PerformVector (const EntityPtr& theEntity, const SlotList& theSlots);
     //! At the end of the file: every waiting place receives the last
-    //! definition of its name; names never defined leave their places empty.
+    //! definition of its name; names never defined leave their places empty
+    //! (with a WARNING).
     void PerformAllConnections();
 
 private:

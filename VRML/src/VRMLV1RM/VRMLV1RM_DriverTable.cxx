@@ -65,7 +65,7 @@ const VRMLV1RM_DriverTable_Map& VRMLV1RM_DriverTable_Instance()
         aTable.emplace ("PointSet", std::make_shared<VRMLV1RM_PointSetDriver>());
         aTable.emplace ("Rotation", std::make_shared<VRMLV1RM_RotationDriver>());
         aTable.emplace ("Scale", std::make_shared<VRMLV1RM_ScaleDriver>());
-        aTable.emplace ("TransformSeparator", std::make_shared<VRMLV1RM_SeparatorDriver>());
+        aTable.emplace ("TransformSeparator", std::make_shared<VRMLV1RM_SeparatorDriver> (true));
         aTable.emplace ("Separator", std::make_shared<VRMLV1RM_SeparatorDriver>());
         aTable.emplace ("ShapeHints", std::make_shared<VRMLV1RM_ShapeHintsDriver>());
         aTable.emplace ("Sphere", std::make_shared<VRMLV1RM_SphereDriver>());

@@ -33,9 +33,11 @@ void VRMLV1RM_ParserContext::CountUnread (const StringType& theType)
 {
     // The node types of VRML 1.0 that hold what a user sees and that no
     // driver reads; the others (info, units, bindings) change no shape.
-    static const char* const THE_KINDS[] = { "DirectionalLight", "OrthographicCamera", "PerspectiveCamera", "PointLight", "SpotLight",
-                                             "WWWInline",        nullptr };
+    static const char* const THE_KINDS[]    = { "DirectionalLight", "OrthographicCamera", "PerspectiveCamera", "PointLight", "SpotLight",
+                                                nullptr };
+    static const char* const THE_GEOMETRY[] = { "WWWInline", nullptr };
     myUnread.Count (std::string (theType.c_str()), THE_KINDS);
+    myUnread.CountLost (std::string (theType.c_str()), THE_GEOMETRY);
 }
 
 } // namespace internal

@@ -12,6 +12,7 @@ namespace internal {
 void VRMLV1RM_SeparatorDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& theContext, EntityPtr& theEntity) const
 {
     const boost::intrusive_ptr<VRMLV1Schema_Separator> aNode = make_intrusive<VRMLV1Schema_Separator>();
+    aNode->IsTransformOnly = myIsTransformOnly;
     VRMLV1RM_Helper::ReadChildren (theView, theContext, aNode, [&] (const VRMLRM_EntitySignature& theHead) {
         if (theHead.FieldName() != "renderCulling") {
             return false;

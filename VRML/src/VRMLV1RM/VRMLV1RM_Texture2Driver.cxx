@@ -14,7 +14,7 @@ void VRMLV1RM_Texture2Driver::Paste (ViewType& theView, VRMLV1RM_ParserContext& 
         if (theName == "filename") {
             // A texture file is looked for beside the VRML file only.
             VRMLRM_ParserHelper::StringType aName;
-            VRMLRM_ParserHelper::Parse (theView, aName);
+            VRMLRM_ParserHelper::ParseWord (theView, aName);
             aNode->filename = VRMLRM_Helper::ResolveTextureUrl ({ aName }, theContext.FilePath());
         } else if (theName == "image") {
             VRMLRM_ParserHelper::Parse (theView, aNode->image);

@@ -64,6 +64,7 @@ VRMLV1RM_VisitorConvertor::RootType VRMLV1RM_VisitorConvertor::Convert (const bo
     theRoot->Accept (*this);
     myStates.clear();
     myGroups.clear();
+    myKinds.clear();
     return aResult;
 }
 
@@ -104,10 +105,18 @@ bool VRMLV1RM_VisitorConvertor::Leave()
     return true;
 }
 
-bool VRMLV1RM_VisitorConvertor::PerformGroupStack (const VRMLV1Schema_Group& theNode)
+bool VRMLV1RM_VisitorConvertor::PerformGroupStack (const VRMLV1Schema_Group& theNode, LevelKind theKind)
 {
     if (!Enter()) {
         return false;
+    }
+    if (myStates.empty()) {
+        // The file's top level holds the state of the whole walk.
+        theKind = LevelKind_Separate;
+    }
+    myKinds.push_back (theKind);
+    if (theKind == LevelKind_None) {
+        return true;
     }
     const opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
     aGroup->SetDEF (theNode.Name);
@@ -123,10 +132,79 @@ bool VRMLV1RM_VisitorConvertor::PerformGroupStack (const VRMLV1Schema_Group& the
 
 void VRMLV1RM_VisitorConvertor::PopGroupStack()
 {
-    if (Leave() && !myStates.empty() && myGroups.size() > 1) {
-        myStates.pop_back();
-        myGroups.pop_back();
+    if (!Leave() || myKinds.empty()) {
+        return;
     }
+    const LevelKind aKind = myKinds.back();
+    myKinds.pop_back();
+    if (aKind == LevelKind_None || myStates.empty() || myGroups.size() <= 1) {
+        return;
+    }
+    if (aKind != LevelKind_Separate && myStates.size() > 1) {
+        // The properties set inside hold for the nodes after the group; the
+        // enclosing level keeps its own transformations.
+        VRMLV1RM_AccumulatorData&      anOuter       = myStates[myStates.size() - 2];
+        const VRMLV1RM_AccumulatorTransform aTransform = anOuter.Transform;
+        anOuter                                      = myStates.back();
+        anOuter.Transform                            = aTransform;
+    }
+    myStates.pop_back();
+    myGroups.pop_back();
+}
+
+VRMLV1RM_VisitorConvertor::LevelKind VRMLV1RM_VisitorConvertor::SharingLevel (const VRMLV1Schema_Group& theNode)
+{
+    // A transformation inside becomes part of the enclosing level's chain of
+    // Transforms only if the group's nodes stand at that level: look for one
+    // that reaches past the group, through the children the walk visits.
+    std::vector<std::pair<const VRMLV1Schema_Group*, int>> aStack (1, { &theNode, 0 });
+    std::unordered_set<const VRMLV1Schema_Group*>          aSeen { &theNode };
+    while (!aStack.empty()) {
+        const VRMLV1Schema_Group* aGroup = aStack.back().first;
+        const int                 aDepth = aStack.back().second;
+        aStack.pop_back();
+        std::vector<const VRMLV1Schema_BaseEntity*> aChildren;
+        if (const auto* aSwitch = dynamic_cast<const VRMLV1Schema_Switch*> (aGroup)) {
+            if (aSwitch->whichChild == -3) {
+                for (const VRMLV1Schema_EntityPtr& aChild : aGroup->Children) {
+                    aChildren.push_back (aChild.get());
+                }
+            } else if (aSwitch->whichChild >= 0 && static_cast<size_t> (aSwitch->whichChild) < aGroup->Children.size()) {
+                aChildren.push_back (aGroup->Children[aSwitch->whichChild].get());
+            }
+        } else if (dynamic_cast<const VRMLV1Schema_LOD*> (aGroup)) {
+            for (const VRMLV1Schema_EntityPtr& aChild : aGroup->Children) {
+                if (aChild) {
+                    aChildren.push_back (aChild.get());
+                    break;
+                }
+            }
+        } else {
+            for (const VRMLV1Schema_EntityPtr& aChild : aGroup->Children) {
+                aChildren.push_back (aChild.get());
+            }
+        }
+        for (const VRMLV1Schema_BaseEntity* aChild : aChildren) {
+            if (!aChild || dynamic_cast<const VRMLV1Schema_Separator*> (aChild)
+                || dynamic_cast<const VRMLV1Schema_WWWAnchor*> (aChild)) {
+                continue;
+            }
+            if (dynamic_cast<const VRMLV1Schema_MatrixTransform*> (aChild) || dynamic_cast<const VRMLV1Schema_Rotation*> (aChild)
+                || dynamic_cast<const VRMLV1Schema_Scale*> (aChild) || dynamic_cast<const VRMLV1Schema_Transform*> (aChild)
+                || dynamic_cast<const VRMLV1Schema_Translation*> (aChild)) {
+                return LevelKind_None;
+            }
+            const auto* aSub = dynamic_cast<const VRMLV1Schema_Group*> (aChild);
+            if (aSub && aSeen.insert (aSub).second) {
+                if (aDepth + 1 >= THE_MAX_DEPTH) {
+                    // Deeper than the walk goes: its nodes stand at the enclosing level.
+                    return LevelKind_None;
+                }
+                aStack.emplace_back (aSub, aDepth + 1);
+            }
+        }
+    }
+    return LevelKind_Share;
 }
 
 template <typename Node>
@@ -322,20 +400,20 @@ void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Translation& theN
     AddTransformNode (theNode);
 }
 
-bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_LOD&)
+bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_LOD& theNode)
 {
     // The chosen level acts at the enclosing level: no group of its own.
-    return Enter();
+    return PerformGroupStack (theNode, LevelKind_None);
 }
 
 void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_LOD&)
 {
-    Leave();
+    PopGroupStack();
 }
 
 bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_Switch& theNode)
 {
-    return PerformGroupStack (theNode);
+    return PerformGroupStack (theNode, SharingLevel (theNode));
 }
 
 void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Switch&)
@@ -345,7 +423,7 @@ void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Switch&)
 
 bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_Group& theNode)
 {
-    return PerformGroupStack (theNode);
+    return PerformGroupStack (theNode, SharingLevel (theNode));
 }
 
 void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Group&)
@@ -355,7 +433,7 @@ void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Group&)
 
 bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_Separator& theNode)
 {
-    return PerformGroupStack (theNode);
+    return PerformGroupStack (theNode, theNode.IsTransformOnly ? LevelKind_Transform : LevelKind_Separate);
 }
 
 void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Separator&)
@@ -365,7 +443,7 @@ void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Separator&)
 
 bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_WWWAnchor& theNode)
 {
-    return PerformGroupStack (theNode);
+    return PerformGroupStack (theNode, LevelKind_Separate);
 }
 
 void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_WWWAnchor&)

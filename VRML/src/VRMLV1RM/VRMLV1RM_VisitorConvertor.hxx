@@ -8,6 +8,8 @@
 #include <X3DGrouping_Group.hxx>
 #include <X3DGrouping_Transform.hxx>
 
+#include <vector>
+
 #include <deque>
 #include <utility>
 
@@ -19,8 +21,12 @@ namespace internal {
 //! Property nodes change the state of the level they stand at;
 //! transformation nodes build the level's chain of Transforms; each shape
 //! node becomes an X3D Shape drawn with the state then in force, under the
-//! innermost Transform of its level. Every grouping node but LOD becomes an
-//! X3D Group and ends the state changes made inside it.
+//! innermost Transform of its level. A Separator (and a WWWAnchor) becomes an
+//! X3D Group and ends the state changes made inside it; a TransformSeparator
+//! ends only its transformations. A Group or Switch keeps nothing to itself:
+//! it becomes an X3D Group where no transformation inside it reaches the
+//! nodes after it, and otherwise its nodes stand at the enclosing level, as
+//! an LOD's chosen level always does.
 //!
 //! A tree that shares nodes by USE is walked once per use: the walk stops
 //! (with one WARNING) deeper than THE_MAX_DEPTH groups or after
@@ -84,8 +90,18 @@ private:
     bool Enter();
     //! Leaves it; false for one whose Enter() refused it.
     bool Leave();
-    bool PerformGroupStack (const VRMLV1Schema_Group& theNode);
+    //! How a grouping node's level holds the state made inside it.
+    enum LevelKind
+    {
+        LevelKind_None,         //!< no level: its nodes act at the enclosing one
+        LevelKind_Separate,     //!< the state ends with it
+        LevelKind_Transform,    //!< the transformations end with it
+        LevelKind_Share         //!< the state passes out (none of it transformations)
+    };
+    bool PerformGroupStack (const VRMLV1Schema_Group& theNode, LevelKind theKind);
     void PopGroupStack();
+    //! The level of a node that keeps no state to itself.
+    static LevelKind SharingLevel (const VRMLV1Schema_Group& theNode);
     template <typename Node>
     void AddShape (const Node& theNode);
     template <typename Node>
@@ -96,6 +112,7 @@ private:
 
     std::deque<VRMLV1RM_AccumulatorData> myStates;
     std::deque<LevelType>                myGroups;
+    std::vector<LevelKind>               myKinds;
     size_t                               myVisits    = 0;
     size_t                               myMaxVisits = THE_MIN_VISITS;
     int                                  myDepth     = 0;

@@ -9,8 +9,11 @@ VRMLV1Schema_Separator::~VRMLV1Schema_Separator() {}
 
 void VRMLV1Schema_Separator::Accept (VRMLV1RM_EntityVisitor& theVisitor) const
 {
-    // Separators are visited as groups.
-    VRMLV1Schema_Group::Accept (theVisitor);
+    // A Separator keeps the state made inside it: the visitor sees it as such.
+    if (theVisitor.VisitEnter (*this)) {
+        AcceptChildren (theVisitor);
+    }
+    theVisitor.VisitLeave (*this);
 }
 
 } // namespace internal

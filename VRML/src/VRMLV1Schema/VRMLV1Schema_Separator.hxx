@@ -16,6 +16,9 @@ public:
     void Accept (VRMLV1RM_EntityVisitor& theVisitor) const override;
 
     VRMLV1RM_Culling renderCulling { VRMLV1RM_Culling_AUTO };
+    //! A TransformSeparator: only the transformation ends with it, the
+    //! other state changes made inside it hold for the nodes after it.
+    bool IsTransformOnly = false;
 };
 
 } // namespace internal

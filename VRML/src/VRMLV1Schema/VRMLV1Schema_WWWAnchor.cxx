@@ -9,8 +9,11 @@ VRMLV1Schema_WWWAnchor::~VRMLV1Schema_WWWAnchor() {}
 
 void VRMLV1Schema_WWWAnchor::Accept (VRMLV1RM_EntityVisitor& theVisitor) const
 {
-    // Anchors are visited as groups.
-    VRMLV1Schema_Group::Accept (theVisitor);
+    // A WWWAnchor keeps the state made inside it: the visitor sees it as such.
+    if (theVisitor.VisitEnter (*this)) {
+        AcceptChildren (theVisitor);
+    }
+    theVisitor.VisitLeave (*this);
 }
 
 } // namespace internal

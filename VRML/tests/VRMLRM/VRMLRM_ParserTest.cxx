@@ -204,12 +204,15 @@ TEST (VRMLRM_ParserTest, ContentNodesNotReadAreTold)
         { "WorldInfo { title \"t\" } NavigationInfo { type \"EXAMINE\" } Background { skyColor 0 0 1 }\n"
           "DEF T TimeSensor { } PositionInterpolator { key [ 0 1 ] keyValue [ 0 0 0 1 1 1 ] }\n",
           {} },
-        { "Shape { geometry Text { string \"Hello\" fontStyle FontStyle { size 2 } } }\n", { "VRML: 1 Text node(s) are not read" } },
+        { "Shape { geometry Text { string \"Hello\" fontStyle FontStyle { size 2 } } }\n",
+          { "VRML: 1 Text node(s) are not read: the geometry they hold is lost" } },
         { "Transform { children [ PointLight { } Viewpoint { position 0 0 10 } Shape { geometry Box { } } PointLight { } ] }\n",
           { "VRML: 2 PointLight node(s) are not read", "VRML: 1 Viewpoint node(s) are not read" } },
         { "Group { children [ Shape { geometry ElevationGrid { xDimension 2 zDimension 2 height [ 0 0 0 0 ] } }\n"
           "Shape { geometry Extrusion { } } Inline { url \"other.wrl\" } DirectionalLight { } SpotLight { } ] }\n",
-          { "VRML: 1 ElevationGrid node(s) are not read", "VRML: 1 Extrusion node(s) are not read", "VRML: 1 Inline node(s) are not read",
+          // the grid is read; "other.wrl" is not there
+          { "VRML: 1 Extrusion node(s) are not read: the geometry they hold is lost",
+            "VRML: 1 Inline node(s) are not read: no file they name is in the model's folder (the first: \"other.wrl\")",
             "VRML: 1 DirectionalLight node(s) are not read", "VRML: 1 SpotLight node(s) are not read" } },
         { "PROTO Lamp [ ] { PointLight { } }\nLamp { } Lamp { }\n", { "VRML: 2 PointLight node(s) are not read" } },
     };

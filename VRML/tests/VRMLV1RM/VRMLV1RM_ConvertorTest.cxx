@@ -202,26 +202,38 @@ TEST (VRMLV1RM_ConvertorTest, LevelsGroupsAndState)
           " Separator { Scale { scaleFactor 2 2 2 } Cone { } } Cylinder { } }",
           "T [ G [ G [ T [ Box T [ Sphere G [ T [ Cone ] ] Cylinder ] ] ] ] ]" },
         { "AsciiText { string \"a\" } FontStyle { } Cube { }", "T [ G [ Box ] ]" },
+        // A Group keeps no transformation to itself: one inside it places the
+        // nodes after it, and the group then has no X3D node of its own.
+        { "Group { Translation { translation 5 0 0 } } Cube { }", "T [ G [ T [ Box ] ] ]" },
+        { "Group { Translation { translation 5 0 0 } Sphere { } } Cube { }", "T [ G [ T [ Sphere Box ] ] ]" },
+        { "Switch { whichChild 0 Translation { translation 5 0 0 } } Cube { }", "T [ G [ T [ Box ] ] ]" },
+        { "Switch { whichChild 1 Translation { translation 5 0 0 } Sphere { } } Cube { }", "T [ G [ G [ Sphere ] Box ] ]" },
+        { "DEF A Group { Separator { Translation { translation 5 0 0 } } Sphere { } } Cube { }", "T [ G [ G=A [ G [ ] Sphere ] Box ] ]" },
+        { "TransformSeparator { Translation { translation 5 0 0 } Sphere { } } Cube { }", "T [ G [ G [ T [ Sphere ] ] Box ] ]" },
     };
     for (const auto& aCase : THE_CASES) {
         EXPECT_EQ (VRMLV1RM_ConvertorTest_Describe (VRMLV1RM_ConvertorTest_Convert (aCase.myText)), aCase.myTree) << aCase.myText;
     }
     EXPECT_TRUE (VRMLV1RM_ConvertorV1ToV2::Convert (VRMLV1RM_Parser::RootType()).IsNull());
 
-    // State ends with the group that set it, and an LOD's level acts at the
-    // level around it.
-    const auto aShapes = VRMLV1RM_ConvertorTest_Shapes ("Group { Material { diffuseColor 1 0 0 } } Cube { }\n"
+    // State ends with the Separator that set it; a Group, a Switch, a
+    // TransformSeparator and an LOD's level pass theirs to the nodes after them.
+    const auto aShapes = VRMLV1RM_ConvertorTest_Shapes ("Separator { Material { diffuseColor 1 0 0 } } Cube { }\n"
                                                         "LOD { Material { diffuseColor 0 1 0 } Sphere { } } Cube { }\n"
-                                                        "LOD { Separator { Material { diffuseColor 0 0 1 } } } Cube { }\n");
-    ASSERT_EQ (aShapes.size(), 3u);
+                                                        "LOD { Separator { Material { diffuseColor 0 0 1 } } } Cube { }\n"
+                                                        "Group { Material { diffuseColor 0 0.5 0 } Sphere { } } Cube { }\n"
+                                                        "Switch { whichChild 0 Material { diffuseColor 0 0.25 0 } } Cube { }\n"
+                                                        "TransformSeparator { Material { diffuseColor 0 0.75 0 } } Cube { }\n");
+    ASSERT_EQ (aShapes.size(), 7u); // an LOD shows its first level alone: its Material
     const auto Diffuse = [] (const opencascade::handle<X3DShape_Shape>& theShape) {
         const auto aMaterial = VRMLV1RM_ConvertorTest_As<X3DShape_Material> (
             VRMLV1RM_ConvertorTest_As<X3DShape_Appearance> (theShape->Appearance())->Material());
         return aMaterial.IsNull() ? -1.f : aMaterial->DiffuseColor().G();
     };
-    EXPECT_EQ (Diffuse (aShapes[0]), -1.f);
-    EXPECT_EQ (Diffuse (aShapes[1]), 1.f);
-    EXPECT_EQ (Diffuse (aShapes[2]), 1.f);
+    const float THE_GREENS[] = { -1.f, 1.f, 1.f, 0.5f, 0.5f, 0.25f, 0.75f };
+    for (size_t i = 0; i < aShapes.size(); ++i) {
+        EXPECT_EQ (Diffuse (aShapes[i]), THE_GREENS[i]) << "shape " << i;
+    }
 }
 
 TEST (VRMLV1RM_ConvertorTest, ShapeBuilders)

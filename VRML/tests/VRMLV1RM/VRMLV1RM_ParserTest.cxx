@@ -241,7 +241,7 @@ TEST (VRMLV1RM_ParserTest, ContentNodesNotReadAreTold)
           { "VRML: 2 DirectionalLight node(s) are not read", "VRML: 1 PerspectiveCamera node(s) are not read" } },
         { "OrthographicCamera { } PointLight { } SpotLight { } WWWInline { name \"other.wrl\" }\n",
           { "VRML: 1 OrthographicCamera node(s) are not read", "VRML: 1 PointLight node(s) are not read", "VRML: 1 SpotLight node(s) are not read",
-            "VRML: 1 WWWInline node(s) are not read" } },
+            "VRML: 1 WWWInline node(s) are not read: the geometry they hold is lost" } },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myText);

@@ -76,7 +76,8 @@ const double THE_MAX_SIZE       = 1e10;
 const double THE_MIN_SIZE_RATIO = 1e-12;
 
 //! True when theSizes of the primitive thePrimitive (of type theType) can be
-//! meshed; otherwise a WARNING names it and its sizes, and it is left out.
+//! meshed; otherwise an ERROR names it and its sizes: it is left out, and
+//! with it the geometry it stands for.
 bool CanMesh (const char* theType, std::initializer_list<double> theSizes, const X3DCore_X3DNode& thePrimitive)
 {
     double aMax = 0.;
@@ -94,8 +95,8 @@ bool CanMesh (const char* theType, std::initializer_list<double> theSizes, const
             aSizes << (aSizes.tellp() > 0 ? " " : "") << aSize;
         }
         const std::string aName = thePrimitive.DEF().IsEmpty() ? std::string() : std::string (" ") + thePrimitive.DEF().Data();
-        VELTO_LOG_WARNING (theType << aName << " of sizes " << aSizes.str() << " is left out: its sizes must be finite numbers above zero, at most "
-                                   << THE_MAX_SIZE << " and at least " << THE_MIN_SIZE_RATIO << " of the largest");
+        VELTO_LOG_ERROR (theType << aName << " of sizes " << aSizes.str() << " is left out: its sizes must be finite numbers above zero, at most "
+                                 << THE_MAX_SIZE << " and at least " << THE_MIN_SIZE_RATIO << " of the largest");
     }
     return isValid;
 }

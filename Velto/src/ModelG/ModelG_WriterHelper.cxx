@@ -4,6 +4,7 @@
 #include <Base_CancellationLink.hxx>
 #include <Base_ParallelFor.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <Base_Helper.hxx>
 #include <Base_LoggerOrder.hxx>
 #include <Base_RWInfo.hxx>
 #include <Base_String.hxx>
@@ -25,6 +26,8 @@
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <ModelData_ShapeFactory.hxx>
+#include <ModelData_TextureSet.hxx>
+#include <ModelData_FileTexture.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelG_NamePath.hxx>
 #include <Base_Logger.hxx>
@@ -109,6 +112,7 @@
 #include <iomanip>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -604,6 +608,46 @@ void ModelG_WriterHelper::ReportUnwrittenSets (const ModelData_Model&           
     }
     VELTO_LOG_WARNING (theWriter << " writer: " << aWhat << " of the model " << (aNbLines + aNbPoints == 1 ? "is" : "are")
                                  << " left out: only triangles" << (theWritesLines ? " and polylines" : "") << " are written");
+}
+
+void ModelG_WriterHelper::ReportUnwrittenTextures (const std::vector<ModelData_Appearance>&              theAppearances,
+                                                   const char*                                           theWriter,
+                                                   const char*                                           theWhy,
+                                                   const std::function<bool (const ModelData_Texture&)>& theIsWritten)
+{
+    // Appearances that differ share textures (a colour apart): each is
+    // counted once.
+    std::unordered_set<ModelData_Texture, ModelData_BaseObjectHash> aLeftOut;
+    std::string                                                     aFirst;
+    for (const ModelData_Appearance& anAppearance : theAppearances) {
+        const ModelData_TextureSet aTextures = anAppearance.IsNull() ? ModelData_TextureSet() : anAppearance.TextureSet();
+        if (aTextures.IsNull()) {
+            continue;
+        }
+        for (ModelData_TextureSet::TextureIterator anIt (aTextures); anIt.HasNext();) {
+            const ModelData_Texture& aTexture = anIt.Next();
+            const bool               isFile   = aTexture.TypeId() == ModelData_FileTexture::GetTypeId();
+            const Base_UTF16String   aPath    = isFile ? static_cast<const ModelData_FileTexture&> (aTexture).FilePath() : Base_UTF16String();
+            // A file texture that names no file (a reader refused where it
+            // lay) holds nothing a writer could keep.
+            if ((isFile && aPath.IsEmpty()) || (theIsWritten && theIsWritten (aTexture)) || !aLeftOut.insert (aTexture).second
+                || aLeftOut.size() > 1) {
+                continue;
+            }
+            // A file by its name, wherever the model found it.
+            aFirst = "an image in the model";
+            if (isFile) {
+                Base_UTF16String aName;
+                Base_Helper::FileName (aPath, aName);
+                aFirst = "\"" + std::string (aName.ToUTF8().Data()) + "\"";
+            }
+        }
+    }
+    if (aLeftOut.empty()) {
+        return;
+    }
+    VELTO_LOG_WARNING (theWriter << " writer: " << aLeftOut.size() << (aLeftOut.size() == 1 ? " texture of the model is" : " textures of the model are")
+                                 << " left out (the first: " << aFirst.c_str() << "): " << theWhy);
 }
 
 ModelG_WriterHelper::NamedPartList ModelG_WriterHelper::PrepareMeshedParts (const ModelData_Model&                   theModel,

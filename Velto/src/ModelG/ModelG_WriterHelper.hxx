@@ -33,6 +33,7 @@ class ModelData_BodyList;
 class ModelData_Layer;
 class ModelData_Representation;
 class ModelData_Model;
+class ModelData_Texture;
 class Base_ProgressStatus;
 class Base_WriterParameters;
 
@@ -158,6 +159,16 @@ public:
                                      const ModelData_SceneGraphElementFilter& theFilter,
                                      const char*                              theWriter,
                                      bool                                     theWritesLines);
+
+    //! One WARNING of theWriter ("glTF") on the textures of theAppearances
+    //! (the appearances it writes) that it leaves out, and why (theWhy): a
+    //! texture is left out unless theIsWritten says it is written (none is
+    //! without it). Each texture is counted once and the first named by its
+    //! file; nothing when none is left out.
+    static void ReportUnwrittenTextures (const std::vector<ModelData_Appearance>&         theAppearances,
+                                         const char*                                      theWriter,
+                                         const char*                                      theWhy,
+                                         const std::function<bool (const ModelData_Texture&)>& theIsWritten = nullptr);
 
     //! One WARNING of theWriter ("SAT writer") that names the model's
     //! layers, for a writer whose files keep none; nothing for a model

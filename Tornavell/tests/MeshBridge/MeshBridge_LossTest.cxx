@@ -1,0 +1,108 @@
+// What the mesh writers cannot hold, through tornavellconv: a model of
+// lines alone, which no writer of triangles writes, and textures the OBJ
+// and glTF writers leave out. The files written are read by assimp's
+// library.
+//
+// indexed_line_set.wrl (VRMLBridge/data) is cut from castle-engine/demo-models
+// (GNU GPL 2 or later); tex.png there is a crafted image.
+
+#include <TornavellTest.hxx>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <assimp/Importer.hpp>
+#include <assimp/material.h>
+#include <assimp/scene.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString MeshBridge_LossTest_Fixture (const QString& theRelative)
+{
+    return QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QLatin1Char ('/') + theRelative;
+}
+
+//! The diffuse textures of the materials assimp reads in a file; -1 when
+//! it cannot read the file.
+int MeshBridge_LossTest_DiffuseTextures (const QString& thePath)
+{
+    Assimp::Importer anImporter;
+    const aiScene*   aScene = anImporter.ReadFile (thePath.toStdString(), 0);
+    if (!aScene || !aScene->mRootNode) {
+        return -1;
+    }
+    int aNb = 0;
+    for (unsigned i = 0; i < aScene->mNumMaterials; ++i) {
+        aNb += static_cast<int> (aScene->mMaterials[i]->GetTextureCount (aiTextureType_DIFFUSE));
+    }
+    return aNb;
+}
+
+} // namespace
+
+// A model of lines alone: the STL writer wrote a file of no facet with
+// "Done." while the OBJ writer failed. Every writer of triangles now fails
+// alike, in the same words, and leaves no file.
+TEST (MeshBridge_LossTest, ModelOfLinesAloneIsRefusedByEveryTriangleWriter)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = MeshBridge_LossTest_Fixture (QStringLiteral ("VRMLBridge/data/indexed_line_set.wrl"));
+    for (const char* aWriter : { "STL", "OBJ", "glTF" }) {
+        SCOPED_TRACE (aWriter);
+        const QString aName = QStringLiteral ("lines.") + QString::fromLatin1 (aWriter).toLower().replace (QStringLiteral ("gltf"), QStringLiteral ("glb"));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, aName);
+        const QString               aConsole = aRun.myOut + aRun.myErr;
+        EXPECT_EQ (aRun.myStatus, 1) << aConsole.toStdString();
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: Failed to export %1/%2. Exiting\n").arg (aDir.path(), aName))) << aConsole.toStdString();
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: %1 writer: the model holds no triangles to write\n").arg (QLatin1String (aWriter))), 1)
+            << aConsole.toStdString();
+        EXPECT_FALSE (aRun.myOut.contains (QStringLiteral ("Exporting %1/%2...Done.").arg (aDir.path(), aName))) << aConsole.toStdString();
+        EXPECT_FALSE (QFile::exists (aDir.path() + QLatin1Char ('/') + aName));
+    }
+}
+
+// A quad with an image texture (the case of ../shared/cases vrml/t.wrl):
+// the OBJ writer writes textures only where VELTO_WRITE_TEXTURES says so,
+// the glTF writer none. Each one it leaves out is told, naming the first;
+// what assimp reads agrees.
+TEST (MeshBridge_LossTest, TexturesLeftOutAreTold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_TRUE (QFile::copy (MeshBridge_LossTest_Fixture (QStringLiteral ("VRMLBridge/data/tex.png")), aDir.path() + QStringLiteral ("/tex.png")));
+    const QString anInput = aDir.path() + QStringLiteral ("/t.wrl");
+    ASSERT_TRUE (TornavellTest::WriteText (
+        anInput, QStringLiteral ("#VRML V2.0 utf8\nDEF Quad Shape {\n"
+                                 "  appearance Appearance { material Material { diffuseColor 1 1 1 } texture ImageTexture { url \"tex.png\" } }\n"
+                                 "  geometry IndexedFaceSet { coord Coordinate { point [0 0 0, 1 0 0, 1 1 0, 0 1 0] } coordIndex [0 1 2 3 -1]\n"
+                                 "    texCoord TextureCoordinate { point [0 0, 1 0, 1 1, 0 1] } texCoordIndex [0 1 2 3 -1] }\n}\n")));
+    const struct
+    {
+        const char* myOutput;
+        bool        myIsWritingTextures; //!< VELTO_WRITE_TEXTURES=1
+        const char* myWarning;           //!< null: none, and the texture is in the file
+    } THE_CASES[] = {
+        { "t.obj", false, "OBJ writer: 1 texture of the model is left out (the first: \"tex.png\"): textures are written with VELTO_WRITE_TEXTURES=1" },
+        { "t_kept.obj", true, nullptr },
+        { "t.glb", false, "glTF writer: 1 texture of the model is left out (the first: \"tex.png\"): the writer writes no textures" },
+        { "t_kept.glb", true, "glTF writer: 1 texture of the model is left out (the first: \"tex.png\"): the writer writes no textures" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myOutput);
+        QProcessEnvironment anEnv = aUser.Environment();
+        anEnv.insert (QStringLiteral ("VELTO_WRITE_TEXTURES"), aCase.myIsWritingTextures ? QStringLiteral ("1") : QStringLiteral ("0"));
+        const TornavellTest::Result aRun     = TornavellTest::Convert (anEnv, aDir.path(), anInput, QLatin1String (aCase.myOutput));
+        const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        if (aCase.myWarning) {
+            EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: %1\n").arg (QString::fromUtf8 (aCase.myWarning))), 1) << aConsole;
+        } else {
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("texture"))) << aConsole;
+        }
+        EXPECT_EQ (MeshBridge_LossTest_DiffuseTextures (aDir.path() + QLatin1Char ('/') + QLatin1String (aCase.myOutput)), aCase.myWarning ? 0 : 1)
+            << aConsole;
+    }
+}

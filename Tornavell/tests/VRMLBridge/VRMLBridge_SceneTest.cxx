@@ -1,0 +1,290 @@
+// VRML scenes through tornavellconv as their authors drew them: the
+// converter's output read back by Coin3D (vrml_coin_oracle) and compared
+// with Coin's reading of the input, and the console text checked.
+//
+// Fixtures in data/: g1.wrl and g2.wrl are written by hand;
+// graz_lamps_and_walls.wrl and fountain_columns.wrl are cut from
+// castle-engine/demo-models (GNU GPL 2 or later), as their first lines say;
+// v2_script_route_token_0244.wrl is a crafted case of ../shared/cases.
+
+#include <TornavellTest.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace {
+
+//! What Coin3D reads in a VRML file.
+struct VRMLBridge_SceneTest_Coin
+{
+    bool                       myIsRead = false;
+    QString                    myError;
+    long                       myTriangles = 0;
+    long                       myLines     = 0;
+    double                     myArea      = 0.0;
+    std::vector<double>        myBox;
+    std::multiset<std::string> myColours; // each shape's diffuse colour, "none" without one
+};
+
+VRMLBridge_SceneTest_Coin VRMLBridge_SceneTest_ReadWithCoin (const QString& thePath)
+{
+    VRMLBridge_SceneTest_Coin   aScene;
+    const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::BuildDir() + QStringLiteral ("/bin/vrml_coin_oracle"), { thePath },
+                                                           QProcessEnvironment::systemEnvironment());
+    aScene.myError = aRun.myErr;
+    if (aRun.myStatus != 0) {
+        return aScene;
+    }
+    const QJsonObject aRoot = QJsonDocument::fromJson (aRun.myOut.toUtf8()).object();
+    aScene.myIsRead         = !aRoot.isEmpty();
+    aScene.myTriangles      = aRoot.value (QStringLiteral ("triangles")).toInt();
+    aScene.myLines          = aRoot.value (QStringLiteral ("lines")).toInt();
+    aScene.myArea           = aRoot.value (QStringLiteral ("area")).toDouble();
+    for (const QJsonValue& aValue : aRoot.value (QStringLiteral ("box")).toArray()) {
+        aScene.myBox.push_back (aValue.toDouble());
+    }
+    for (const QJsonValue& aShape : aRoot.value (QStringLiteral ("shapes")).toArray()) {
+        const QJsonArray aDiffuse = aShape.toObject().value (QStringLiteral ("diffuse")).toArray();
+        std::string      aText    = aDiffuse.isEmpty() ? "none" : "";
+        for (const QJsonValue& aValue : aDiffuse) {
+            // Colours pass through 8-bit forms on the way: compare them so.
+            aText += (aText.empty() ? "" : ",") + std::to_string (static_cast<int> (std::lround (aValue.toDouble() * 255.)));
+        }
+        aScene.myColours.insert (aText);
+    }
+    return aScene;
+}
+
+std::string VRMLBridge_SceneTest_Text (const TornavellTest::Result& theResult)
+{
+    return theResult.myOut.toStdString() + theResult.myErr.toStdString();
+}
+
+QString VRMLBridge_SceneTest_Fixture (const QString& theName)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    return QString::fromLocal8Bit (aTests) + QStringLiteral ("/VRMLBridge/data/") + theName;
+}
+
+} // namespace
+
+class VRMLBridge_SceneTest : public ::testing::Test, protected TornavellTest::Workspace
+{
+protected:
+    //! Converts theInput to theOutput in the workspace.
+    TornavellTest::Result ConvertTo (const QString& theInput, const QString& theOutput) const
+    {
+        return Convert ({ QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), Path (theOutput) });
+    }
+
+    //! theInput converted to VRML and read back by Coin beside Coin's
+    //! reading of theReference: the same triangles, area, box and colours;
+    //! the run's console in theResult when given.
+    void ExpectSameScene (const QString& theInput, const QString& theReference, const QString& theOutput,
+                          TornavellTest::Result* theResult = nullptr) const
+    {
+        const TornavellTest::Result aResult = ConvertTo (theInput, theOutput);
+        if (theResult) {
+            *theResult = aResult;
+        }
+        const std::string           aText   = VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        const VRMLBridge_SceneTest_Coin aDrawn = VRMLBridge_SceneTest_ReadWithCoin (theReference);
+        const VRMLBridge_SceneTest_Coin aBack  = VRMLBridge_SceneTest_ReadWithCoin (Path (theOutput));
+        ASSERT_TRUE (aDrawn.myIsRead) << aDrawn.myError.toStdString();
+        ASSERT_TRUE (aBack.myIsRead) << aBack.myError.toStdString() << aText;
+        EXPECT_EQ (aBack.myTriangles, aDrawn.myTriangles);
+        EXPECT_EQ (aBack.myLines, aDrawn.myLines);
+        EXPECT_NEAR (aBack.myArea, aDrawn.myArea, 1e-5 * aDrawn.myArea);
+        ASSERT_EQ (aBack.myBox.size(), aDrawn.myBox.size());
+        for (size_t k = 0; k < aDrawn.myBox.size(); ++k) {
+            EXPECT_NEAR (aBack.myBox[k], aDrawn.myBox[k], 1e-5) << "box entry " << k;
+        }
+        EXPECT_EQ (aBack.myColours, aDrawn.myColours);
+    }
+};
+
+// VRML 1.0: a Group keeps no state to itself. A Translation inside one
+// moved nothing after it (g2: the triangle at x 0..1, not 5..6), a Material
+// DEF'd in a Group and USE'd elsewhere coloured nothing (g1), and graz.wrl's
+// lamps and walls, coloured that way, came out with no colour at all.
+TEST_F (VRMLBridge_SceneTest, Vrml1GroupsPassTheirStateOn)
+{
+    for (const char* aName : { "g2.wrl", "g1.wrl", "graz_lamps_and_walls.wrl" }) {
+        SCOPED_TRACE (aName);
+        const QString aFixture = VRMLBridge_SceneTest_Fixture (QString::fromLatin1 (aName));
+        ExpectSameScene (aFixture, aFixture, QStringLiteral ("out_") + QString::fromLatin1 (aName));
+    }
+}
+
+// Geometry the reader leaves out went with a WARNING and status 0. Now an
+// Extrusion, a Text and a primitive of impossible sizes are an ERROR (status
+// 3, "Done, with losses"); an ElevationGrid is read, and so is an Inline
+// whose file lies in the model's folder (one whose file is not there gets a
+// WARNING naming it). A VRML 1.0 file whose Texture2 names its file
+// unquoted, and a VRML 2.0 IndexedLineSet with a Color node (which went
+// with an ERROR, "after Color, which names no node"), read whole. A USE of
+// a name no DEF gave is told, in VRML 2.0 and 1.0.
+TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
+{
+    const struct
+    {
+        const char* myName;
+        const char* myText; // written to the workspace; null: the fixture myName
+        int         myStatus;
+        const char* myMessage;
+        bool        myIsCompared; // Coin reads the input: the same scene back
+    } THE_CASES[] = {
+        { "extrusion_concave_cap.wrl", nullptr, 3, "  ERROR: VRML: 2 Extrusion node(s) are not read: the geometry they hold is lost\n", false },
+        { "text.wrl", "#VRML V2.0 utf8\nShape { geometry Text { string \"Hello\" } }\nShape { geometry Box { } }\n", 3,
+          "  ERROR: VRML: 1 Text node(s) are not read: the geometry they hold is lost\n", false },
+        { "cylinder.wrl", "#VRML V1.0 ascii\nSeparator { Cylinder { radius -0.479119 height 1.14572 } Cube { } }\n", 3,
+          "  ERROR: Cylinder of sizes -479.119 1145.72 is left out: its sizes must be finite numbers above zero", false },
+        { "inline_grid.wrl", nullptr, 0, nullptr, true },
+        { "missing.wrl", "#VRML V2.0 utf8\nInline { url [ \"nowhere.wrl\" ] }\nShape { geometry Box { } }\n", 0,
+          "  WARNING: VRML: 1 Inline node(s) are not read: no file they name is in the model's folder (the first: \"nowhere.wrl\")\n", true },
+        { "castle_hall_button.wrl", nullptr, 0, nullptr, true },
+        { "use.wrl", "#VRML V2.0 utf8\nShape { geometry Box { } }\nTransform { translation 5 0 0 children USE Nowhere }\n", 0,
+          "  WARNING: VRML: 1 USE reference(s) name no node a DEF gave (the first: \"Nowhere\"): they are left out\n", false },
+        { "indexed_line_set.wrl", nullptr, 0,
+          "  WARNING: VRML: the colours of 4 IndexedLineSet node(s) are not read: their lines take their material's colour\n", true },
+        { "use1.wrl", "#VRML V1.0 ascii\nSeparator { Cube { } }\nSeparator { Translation { translation 5 0 0 } USE Nowhere }\n", 0,
+          "  WARNING: VRML: 1 USE reference(s) name no node a DEF gave (the first: \"Nowhere\"): they are left out\n", false },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const QString aName  = QString::fromLatin1 (aCase.myName);
+        QString       anInput = VRMLBridge_SceneTest_Fixture (aName);
+        if (aCase.myText) {
+            anInput = Path (aName);
+            ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (aCase.myText)));
+        }
+        const QString               anOutput = QStringLiteral ("out_") + aName;
+        const TornavellTest::Result aResult  = ConvertTo (anInput, anOutput);
+        const std::string           aText    = VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aResult.myOut.contains (QStringLiteral ("Done, with losses")), aCase.myStatus == 3) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("unexpected character"))) << aText;
+        if (aCase.myMessage) {
+            EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myMessage))) << aText;
+        } else {
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        if (aCase.myStatus == 3) {
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        }
+        if (aCase.myIsCompared) {
+            ExpectSameScene (anInput, anInput, anOutput);
+        }
+    }
+}
+
+// An index past the 32-bit range (4294967295 in a coordIndex) ended the
+// list there: the faces after it went without a word, 5 of 12 triangles at
+// status 0. The list is read on, and the face with that index, which names
+// no coordinate, is left out as an ERROR with the count. Coin reads the
+// rest as the file without that face gives it (Coin itself takes
+// 4294967295 for -1, the end of a face).
+TEST_F (VRMLBridge_SceneTest, IndexPastTheRangeLosesItsFaceAlone)
+{
+    const struct
+    {
+        const char* myName;
+        QString     myText;
+        const char* myFace; //!< the face with the index, as written
+    } THE_CASES[] = {
+        { "v2_script_route_token_0244.wrl", TornavellTest::ReadText (VRMLBridge_SceneTest_Fixture (QStringLiteral ("v2_script_route_token_0244.wrl"))),
+          "0 1 5 4294967295 -1, " },
+        { "v1_index.wrl",
+          QStringLiteral ("#VRML V1.0 ascii\nSeparator {\n  Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 1, 1 0 1 ] }\n"
+                          "  IndexedFaceSet { coordIndex [ 0 1 2 -1, 0 2 -4294967295 -1, 0 1 5 -1, 1 5 4 -1 ] }\n}\n"),
+          "0 2 -4294967295 -1, " },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        ASSERT_TRUE (aCase.myText.contains (QLatin1String (aCase.myFace)));
+        const QString anInput    = Path (QString::fromLatin1 (aCase.myName));
+        const QString aReference = Path (QStringLiteral ("without_") + QString::fromLatin1 (aCase.myName));
+        ASSERT_TRUE (TornavellTest::WriteText (anInput, aCase.myText));
+        ASSERT_TRUE (TornavellTest::WriteText (aReference, QString (aCase.myText).remove (QLatin1String (aCase.myFace))));
+        const QString               anOutput = QStringLiteral ("out_") + QString::fromLatin1 (aCase.myName);
+        const TornavellTest::Result aResult  = ConvertTo (anInput, anOutput);
+        const std::string           aText    = VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myStatus, 3) << aText;
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done, with losses"))) << aText;
+        EXPECT_TRUE (aResult.myErr.contains (QRegularExpression (
+            QStringLiteral ("  ERROR: VRML: IndexedFaceSet number 1 of the scene \\(\\d+ faces\\): 1 faces naming values that do not exist are left out\n"))))
+            << aText;
+        const VRMLBridge_SceneTest_Coin aDrawn = VRMLBridge_SceneTest_ReadWithCoin (aReference);
+        const VRMLBridge_SceneTest_Coin aBack  = VRMLBridge_SceneTest_ReadWithCoin (Path (anOutput));
+        ASSERT_TRUE (aDrawn.myIsRead) << aDrawn.myError.toStdString();
+        ASSERT_TRUE (aBack.myIsRead) << aBack.myError.toStdString() << aText;
+        EXPECT_EQ (aBack.myTriangles, aDrawn.myTriangles);
+        EXPECT_NEAR (aBack.myArea, aDrawn.myArea, 1e-5 * aDrawn.myArea);
+    }
+}
+
+// fountain.wrl declares EXTERNPROTO EditableTransform, whose body lies in
+// a file the reader does not fetch; its instances were read as the
+// reader's own EditableTransform (a Transform) without a word. They still
+// are, and the EXTERNPROTO's WARNING says so. Coin reads the same columns
+// with the body the prototype's file gives (a Transform of the instance's
+// fields), declared as a PROTO: the reader reads that file through the
+// PROTO, and tells nothing.
+TEST_F (VRMLBridge_SceneTest, ExternprotoOfAKnownNameIsToldAndReadAsATransform)
+{
+    const QString aFixture = VRMLBridge_SceneTest_Fixture (QStringLiteral ("fountain_columns.wrl"));
+    QString       aText    = TornavellTest::ReadText (aFixture);
+    // The declaration's own line, not the words of the file's first lines.
+    const int     aStart   = aText.indexOf (QStringLiteral ("\nEXTERNPROTO EditableTransform [")) + 1;
+    const QString anUrlEnd = QStringLiteral ("#EditableTransform\" ]");
+    const int     anEnd    = aText.indexOf (anUrlEnd, aStart);
+    ASSERT_TRUE (aStart > 0 && anEnd > aStart);
+    aText.replace (aStart, anEnd + anUrlEnd.size() - aStart,
+                   QStringLiteral ("PROTO EditableTransform [ exposedField MFNode children [ ] exposedField SFVec3f translation 0 0 0\n"
+                                   "  exposedField SFVec3f scale 1 1 1 exposedField SFVec3f center 0 0 0 exposedField SFRotation rotation 0 1 0 0\n"
+                                   "  exposedField SFString description \"\" exposedField SFVec2f minPosition -10 -10\n"
+                                   "  exposedField SFVec2f maxPosition 10 10 ] {\n"
+                                   "  Transform { children [ Transform { translation IS translation scale IS scale rotation IS rotation\n"
+                                   "    children IS children center IS center } ] }\n}"));
+    const QString aDeclared = Path (QStringLiteral ("fountain_proto.wrl"));
+    ASSERT_TRUE (TornavellTest::WriteText (aDeclared, aText));
+    const QString aWarning = QStringLiteral (
+        "  WARNING: VRML: 2 instance(s) of EXTERNPROTO EditableTransform are read as a Transform of their fields: its body lies in "
+        "another file (\"../prototypes/useful_prototypes.x3dv#EditableTransform\"), which is not fetched\n");
+    for (const QString& anInput : { aFixture, aDeclared }) {
+        SCOPED_TRACE (anInput.toStdString());
+        TornavellTest::Result aResult;
+        ExpectSameScene (anInput, aDeclared, QStringLiteral ("out_") + QFileInfo (anInput).fileName(), &aResult);
+        EXPECT_EQ (aResult.myErr.contains (aWarning), anInput == aFixture) << VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myErr.contains (QStringLiteral ("WARNING")), anInput == aFixture) << VRMLBridge_SceneTest_Text (aResult);
+    }
+}
+
+// An X3D file in the classic encoding, named .wrl, is X3D: refused as
+// content of another format (status 101) naming X3D, as an X3D file in XML
+// is, not "Header information do not exist". The first lines of
+// castle-engine/demo-models shadow_maps/trees_river.wrl.
+TEST_F (VRMLBridge_SceneTest, ClassicX3DNamedWrlIsToldAsX3D)
+{
+    ASSERT_TRUE (TornavellTest::WriteText (Path (QStringLiteral ("trees_river.wrl")),
+                                           QStringLiteral ("#X3D V3.2 utf8\nPROFILE Interchange\n\nShape { geometry Box { } }\n")));
+    const TornavellTest::Result aResult = ConvertTo (Path (QStringLiteral ("trees_river.wrl")), QStringLiteral ("trees_river.stl"));
+    EXPECT_EQ (aResult.myStatus, 101) << VRMLBridge_SceneTest_Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (
+        QStringLiteral ("ERROR: The content of trees_river.wrl is that of an X3D file, while its extension says VRML")))
+        << VRMLBridge_SceneTest_Text (aResult);
+    EXPECT_FALSE (QFile::exists (Path (QStringLiteral ("trees_river.stl"))));
+}
