@@ -238,7 +238,7 @@ int RunMeasured (const std::string& theProgram, const std::vector<std::string>& 
 // A coordinate value of 64 MB is no number: the line that holds it loses
 // its entity with an ERROR naming it, the other line stays, and the reader
 // holds little more than the file while it reads it (through the DXF test
-// program, which writes the drawing as native XML and STL).
+// program, which writes the drawing as native XML).
 TEST (DXF_DrawingTest, AValueLongerThanAnyNumberIsRefusedInBoundedMemory)
 {
     using namespace DXF_DrawingTest;
@@ -257,7 +257,7 @@ TEST (DXF_DrawingTest, AValueLongerThanAnyNumberIsRefusedInBoundedMemory)
     ASSERT_TRUE (aBuild && *aBuild);
     long long aMaxBytes = 0;
     const int aStatus   = RunMeasured (std::string (aBuild) + "/tests/DXFTest_Convert",
-                                       { aPath, VeltoTest::TempDir() + "/long_value.xml", VeltoTest::TempDir() + "/long_value.stl" }, aMaxBytes);
+                                       { aPath, VeltoTest::TempDir() + "/long_value.xml" }, aMaxBytes);
     const std::string aConsole = FBXModelTest::FileBytes (VeltoTest::TempDir() + "/measured.log");
     EXPECT_EQ (aStatus, 0) << aConsole.substr (0, 2000);
     EXPECT_NE (aConsole.find ("ERROR - DXF: 1 entities with a coordinate that is not a finite number or too large to hold were left out; the first "
@@ -285,7 +285,7 @@ TEST (DXF_DrawingTest, LinesReachTheSTEPWriter)
     const std::string aStep = aFolder + "/curves.step";
     int               aStatus = -1;
     FBXTest::Run (FBXTest::Quote (std::string (aBuild) + "/tests/DXFTest_Convert") + " " + FBXTest::Quote (aFolder + "/curves.dxf") + " "
-                      + FBXTest::Quote (aXml) + " " + FBXTest::Quote (aFolder + "/curves.stl") + " 2>&1",
+                      + FBXTest::Quote (aXml) + " 2>&1",
                   aStatus);
     ASSERT_EQ (aStatus, 0);
     std::remove (aStep.c_str());

@@ -2,8 +2,9 @@
 // kit's native XML file and as STL: the two outputs the converter's crafted
 // set asks of every reader, for the format the converter itself does not
 // read. The exit code is 0 when both were written, 1 when the reader or a
-// writer refused, 2 on a wrong command line.
-//   DXFTest_Convert <input.dxf> <output.xml> <output.stl>
+// writer refused, 2 on a wrong command line. Without an STL name only the
+// XML is written (the STL writer refuses a drawing of lines alone).
+//   DXFTest_Convert <input.dxf> <output.xml> [<output.stl>]
 
 #include <DXFTest_Console.hxx>
 #include <Base_UTF16String.hxx>
@@ -15,8 +16,8 @@
 
 int main (int theArgc, char** theArgv)
 {
-    if (theArgc != 4) {
-        std::cerr << "usage: " << theArgv[0] << " <input.dxf> <output.xml> <output.stl>" << std::endl;
+    if (theArgc != 3 && theArgc != 4) {
+        std::cerr << "usage: " << theArgv[0] << " <input.dxf> <output.xml> [<output.stl>]" << std::endl;
         return 2;
     }
     const DXFTest::Console aConsole;
@@ -29,6 +30,9 @@ int main (int theArgc, char** theArgv)
     if (!aModel.Save (velto::Base_UTF16String (theArgv[2]), velto::ModelData_Model::XML)) {
         std::cerr << "cannot write " << theArgv[2] << std::endl;
         return 1;
+    }
+    if (theArgc == 3) {
+        return 0;
     }
     velto::STL_Writer aWriter;
     if (!aWriter.Transfer (aModel) || !aWriter.WriteFile (velto::Base_UTF16String (theArgv[3]))) {

@@ -565,8 +565,14 @@ TEST (STEPBridge_DamagedDataTest, DamagedRecordsTheModelNeedsAreLosses)
         const std::string&                    aLog = aRuns.myLog;
         ASSERT_EQ (aRuns.myClean.myStatus, 0) << aRuns.myClean.myErr.toStdString();
         EXPECT_FALSE (aRuns.myClean.myErr.contains (QStringLiteral ("ERROR"))) << aRuns.myClean.myErr.toStdString();
-        EXPECT_EQ (aResult.myStatus, 3) << aLog;
-        EXPECT_EQ (aResult.myOut.trimmed().split (QLatin1Char ('\n')).last(), QStringLiteral ("Done, with losses: see the errors above")) << aLog;
+        if (aCase.myTriangles > 0) {
+            EXPECT_EQ (aResult.myStatus, 3) << aLog;
+            EXPECT_EQ (aResult.myOut.trimmed().split (QLatin1Char ('\n')).last(), QStringLiteral ("Done, with losses: see the errors above")) << aLog;
+        } else {
+            // Nothing with triangles is left: the STL writer refuses the model.
+            EXPECT_EQ (aResult.myStatus, 1) << aLog;
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("STL writer: the model holds no triangles to write"))) << aLog;
+        }
         EXPECT_EQ (aResult.myErr.count (QString::fromLatin1 (aCase.myTold)), 1) << aLog;
         // No byte of the damaged name reaches the console as it stands.
         EXPECT_FALSE (aResult.myErr.contains (QChar (0xFFFD))) << aLog;
