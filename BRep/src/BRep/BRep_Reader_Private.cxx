@@ -160,9 +160,14 @@ TopoDS_Shape BRep_Reader_Private::Heal (const TopoDS_Shape& theShape) const
             }
             isHealed = true;
         } catch (const std::exception& anError) {
-            VELTO_LOG_ERROR ("Healing failed, the body is kept as read: " << anError.what());
+            // As the file gives it, the body is what it was before healing
+            // was tried: the writers tell what they cannot write of it.
+            VELTO_LOG_WARNING ("B-rep text: healing a body whose face loops are faulty failed (" << anError.what()
+                                                                                               << "); the body is kept as read");
         } catch (const Standard_Failure& aFailure) {
-            VELTO_LOG_ERROR ("Healing failed, the body is kept as read: " << aFailure.GetMessageString());
+            const char* aMessage = aFailure.GetMessageString();
+            VELTO_LOG_WARNING ("B-rep text: healing a body whose face loops are faulty failed ("
+                               << (aMessage && *aMessage ? aMessage : aFailure.DynamicType()->Name()) << "); the body is kept as read");
         }
     }
     return isHealed ? aReplaced->Apply (theShape) : theShape;

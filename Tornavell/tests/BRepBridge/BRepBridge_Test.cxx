@@ -6,6 +6,7 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Stl.hxx>
 #include <TornavellTest_Plugins.hxx>
 #include <TornavellTest_Objects.hxx>
 #include <UZBase_Plugin.hxx>
@@ -36,7 +37,6 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
-#include <gp_Vec.hxx>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -616,16 +616,7 @@ TEST (BRepBridge_Test, FacesWithFaultyLoopsAreMeshedHealed)
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
 
-        const opencascade::handle<Poly_Triangulation> aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
-        ASSERT_FALSE (aMesh.IsNull());
-        double aMeshArea = 0.;
-        for (int i = 1; i <= aMesh->NbTriangles(); ++i) {
-            int aCorner[3];
-            aMesh->Triangle (i).Get (aCorner[0], aCorner[1], aCorner[2]);
-            const gp_Pnt aP0 = aMesh->Node (aCorner[0]);
-            aMeshArea += 0.5 * gp_Vec (aP0, aMesh->Node (aCorner[1])).Crossed (gp_Vec (aP0, aMesh->Node (aCorner[2]))).Magnitude();
-        }
-        EXPECT_NEAR (aMeshArea, aCase.myArea, 1e-6 * aCase.myArea);
+        EXPECT_NEAR (TornavellTest::StlArea (aStl), aCase.myArea, 1e-6 * aCase.myArea);
 
         TopoDS_Shape aWritten;
         ASSERT_TRUE (BRepTools::Read (aWritten, aBRep.toLocal8Bit().constData(), BRep_Builder()));
