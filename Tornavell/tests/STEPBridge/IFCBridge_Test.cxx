@@ -11,6 +11,7 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
 #include <TornavellTest_Plugins.hxx>
+#include <TornavellTest_Stl.hxx>
 #include <TornavellTest_Xcaf.hxx>
 #include <UZBase_Plugin.hxx>
 #include <Velto/tests/common/VeltoNpmOracles.hxx>
@@ -3275,4 +3276,59 @@ TEST (IFCBridge_Test, ClippedStarSlabIsCutByEachOfItsOpenings)
     const std::vector<double> aRead = IFCBridge_Test_ConvertedVolumes (aText, anOut);
     ASSERT_EQ (aRead.size(), 2u) << anOut;
     EXPECT_NEAR (aRead[0] + aRead[1], 112886713.5, 1e-6 * 112886713.5) << anOut;
+}
+
+// Products of IFC4 types that the IFC2X3 reader has no reader for were
+// left out with their shapes, named only in the WARNING of the file's
+// schema, status 0: SampleHouse.ifc of jyrkioraskari/IFCtoLBD
+// (src/test/resources, Apache-2.0) lost its 14 IfcFurniture so. The
+// fixture is cut from it (kept in data/): the project down to its ground
+// floor, a wall and two IfcFurniture, each with its faceted shape. The
+// products web-ifc meshes and the converter leaves out are named in an
+// ERROR, status 3; the wall is converted, its volume web-ifc's. (The
+// annotations of AC14-FZK-Haus.ifc, left out too, have no body: they stay
+// told by the warning alone, StairWhoseBarEndsMeetIsSolid.)
+TEST (IFCBridge_Test, ProductsOfTypesWithoutAReaderAreToldLost)
+{
+    const QString aSource =
+      QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/SampleHouse_furniture_cut.ifc");
+    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString     aScript = QString::fromStdString ((aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
+                                                        + "/../../IFC/tests/common/ifc_oracle.js");
+    QProcessEnvironment anOracleEnv = QProcessEnvironment::systemEnvironment();
+    anOracleEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("IFC")));
+    const TornavellTest::Result anOracle = TornavellTest::Run (QStringLiteral ("node"), { aScript, QStringLiteral ("products"), aSource }, anOracleEnv);
+    ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
+                                     << anOracle.myErr.toStdString();
+    const QString anIfc4Products[] = { QStringLiteral ("37554"), QStringLiteral ("38397") };
+    const QString aWall            = QStringLiteral ("4705");
+    double        aWallVolume      = 0.;
+    QStringList   aMeshed;
+    for (const QString& aLine : anOracle.myOut.split (QLatin1Char ('\n'))) {
+        const QStringList aFields = aLine.split (QLatin1Char ('\t'));
+        if (aFields.size() > 3 && aFields.front() == QStringLiteral ("M")) {
+            aMeshed << aFields[1];
+            if (aFields[1] == aWall) {
+                aWallVolume = aFields[3].toDouble() * 1e9; // m3 to mm3
+            }
+        }
+    }
+    ASSERT_GT (aWallVolume, 0.) << anOracle.myOut.toStdString();
+
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStl    = aDir.path() + QStringLiteral ("/out.stl");
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out.stl"));
+    EXPECT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: IFC: 2 product(s) with a body are of types without an IFC2X3 reader "
+                                                         "(the file's schema is IFC4, read as IFC2X3): they are left out, and their shapes "
+                                                         "with them: IFCFURNITURE (2: ")))
+      << aResult.myErr.toStdString();
+    for (const QString& aProduct : anIfc4Products) {
+        EXPECT_TRUE (aMeshed.contains (aProduct)) << anOracle.myOut.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("#") + aProduct)) << aResult.myErr.toStdString();
+    }
+    const TornavellTest::StlFigures aFigures = TornavellTest::MeasureStl (aStl);
+    ASSERT_TRUE (aFigures.myIsRead);
+    EXPECT_NEAR (aFigures.myVolume, aWallVolume, 1e-6 * aWallVolume);
 }

@@ -962,6 +962,7 @@ bool P21RM_BaseParser::ParseRange()
                     anEntity = anUnknown;
                 } else {
                     myUnknown->AddSkipped (aNumber, aType, aTypeLength);
+                    myUnknown->AddSkippedReferences (aNumber, aStart, anOut);
                 }
             }
             if (!aDriver) {
