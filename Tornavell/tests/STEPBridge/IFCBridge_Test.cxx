@@ -69,6 +69,18 @@ namespace {
 const QUuid THE_IFCBridge_Test_Plugin ("C6055663-7681-449F-A8F6-9922644D5BF8");
 const QUuid THE_IFCBridge_Test_Importer ("3ECCAEA4-417A-417D-AD53-B8A7EFD4FAF8");
 
+//! web-ifc's meshed products of theSource (ifc_oracle.js products): status
+//! 2 when the oracle is not installed.
+TornavellTest::Result IFCBridge_Test_WebIfcProducts (const QString& theSource)
+{
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aScript = QString::fromStdString ((aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
+                                                          + "/../../IFC/tests/common/ifc_oracle.js");
+    QProcessEnvironment anOracleEnv = QProcessEnvironment::systemEnvironment();
+    anOracleEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("IFC")));
+    return TornavellTest::Run (QStringLiteral ("node"), { aScript, QStringLiteral ("products"), theSource }, anOracleEnv);
+}
+
 //! The volumes of a shape's solids, in increasing order.
 std::vector<double> IFCBridge_Test_Volumes (const TopoDS_Shape& theShape)
 {
@@ -1908,12 +1920,7 @@ TEST (IFCBridge_Test, StairWhoseBarEndsMeetIsSolid)
 {
     const QString aSource = TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc"));
     // web-ifc's volume of the stair, in m3.
-    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString     aScript = QString::fromStdString ((aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
-                                                        + "/../../IFC/tests/common/ifc_oracle.js");
-    QProcessEnvironment anOracleEnv = QProcessEnvironment::systemEnvironment();
-    anOracleEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("IFC")));
-    const TornavellTest::Result anOracle = TornavellTest::Run (QStringLiteral ("node"), { aScript, QStringLiteral ("products"), aSource }, anOracleEnv);
+    const TornavellTest::Result anOracle = IFCBridge_Test_WebIfcProducts (aSource);
     ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
                                      << anOracle.myErr.toStdString();
     double aMeshed = 0.;
@@ -3292,12 +3299,7 @@ TEST (IFCBridge_Test, ProductsOfTypesWithoutAReaderAreToldLost)
 {
     const QString aSource =
       QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/SampleHouse_furniture_cut.ifc");
-    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString     aScript = QString::fromStdString ((aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
-                                                        + "/../../IFC/tests/common/ifc_oracle.js");
-    QProcessEnvironment anOracleEnv = QProcessEnvironment::systemEnvironment();
-    anOracleEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("IFC")));
-    const TornavellTest::Result anOracle = TornavellTest::Run (QStringLiteral ("node"), { aScript, QStringLiteral ("products"), aSource }, anOracleEnv);
+    const TornavellTest::Result anOracle = IFCBridge_Test_WebIfcProducts (aSource);
     ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
                                      << anOracle.myErr.toStdString();
     const QString anIfc4Products[] = { QStringLiteral ("37554"), QStringLiteral ("38397") };
