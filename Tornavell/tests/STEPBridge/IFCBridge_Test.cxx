@@ -578,6 +578,26 @@ TEST (IFCBridge_Test, WallTakenWholeByItsOpeningIsNoLoss)
         QStringLiteral ("The openings of the element #70 take all of its body #82: the element is left empty"));
 }
 
+// Two walls, the first with an opening of its whole body, the same
+// extrusion, and a second one of a closed cavity inside it (a faceted
+// box): the first opening takes all of the wall, and the cavity finds
+// nothing left to cut. That cut was tried on nothing and refused with an
+// ERROR, "BOP failed: the cut took nothing from the body", status 3, over
+// the right, empty result; it is said once as what it is, and the run is
+// no loss.
+TEST (IFCBridge_Test, WallTakenWholeBesideACavityIsNoLoss)
+{
+    IFCBridge_Test_EmptiedWallIsNoLoss (
+        "#81=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n",
+        "#100=IFCOPENINGELEMENT('g6',$,'O',$,$,#31,#110,$);\n#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#111));\n"
+        "#111=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#112));\n#112=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n"
+        "#120=IFCRELVOIDSELEMENT('g7',$,$,$,#70,#100);\n"
+        "#130=IFCOPENINGELEMENT('g9',$,'C',$,$,#31,#131,$);\n#131=IFCPRODUCTDEFINITIONSHAPE($,$,(#132));\n"
+        "#132=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#229));\n#133=IFCRELVOIDSELEMENT('g10',$,$,$,#70,#130);\n"
+        "#200=IFCCARTESIANPOINT((-0.5,-0.2,0.1));\n#201=IFCCARTESIANPOINT((0.5,-0.2,0.1));\n#202=IFCCARTESIANPOINT((0.5,0.2,0.1));\n#203=IFCCARTESIANPOINT((-0.5,0.2,0.1));\n#204=IFCCARTESIANPOINT((-0.5,-0.2,0.4));\n#205=IFCCARTESIANPOINT((0.5,-0.2,0.4));\n#206=IFCCARTESIANPOINT((0.5,0.2,0.4));\n#207=IFCCARTESIANPOINT((-0.5,0.2,0.4));\n#210=IFCPOLYLOOP((#200,#203,#202,#201));\n#211=IFCFACEOUTERBOUND(#210,.T.);\n#212=IFCFACE((#211));\n#213=IFCPOLYLOOP((#204,#205,#206,#207));\n#214=IFCFACEOUTERBOUND(#213,.T.);\n#215=IFCFACE((#214));\n#216=IFCPOLYLOOP((#200,#201,#205,#204));\n#217=IFCFACEOUTERBOUND(#216,.T.);\n#218=IFCFACE((#217));\n#219=IFCPOLYLOOP((#201,#202,#206,#205));\n#220=IFCFACEOUTERBOUND(#219,.T.);\n#221=IFCFACE((#220));\n#222=IFCPOLYLOOP((#202,#203,#207,#206));\n#223=IFCFACEOUTERBOUND(#222,.T.);\n#224=IFCFACE((#223));\n#225=IFCPOLYLOOP((#203,#200,#204,#207));\n#226=IFCFACEOUTERBOUND(#225,.T.);\n#227=IFCFACE((#226));\n#228=IFCCLOSEDSHELL((#212,#215,#218,#221,#224,#227));\n#229=IFCFACETEDBREP(#228);\n",
+        QStringLiteral ("The openings of the element #70 take all of its body #82: the element is left empty"));
+}
+
 // Two walls, the first's slab taken whole by two clips and then clipped by
 // a bounded half space, as roof slabs clipped three times are: that takes
 // nothing from nothing, which is said once as what it is, and the run is no
