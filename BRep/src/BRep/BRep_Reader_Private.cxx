@@ -40,6 +40,11 @@ BRep_Reader_Private::~BRep_Reader_Private()
 
 namespace {
 
+//! The most loops of a face that the kernel's checker judges: it weighs
+//! every pair of them, and a plate of 25,600 holes took it minutes. A face
+//! of more is taken as the file gives it.
+const int THE_BRep_Reader_MaxJudgedLoops = 64;
+
 //! Whether the kernel's checker finds fault with the loops of a face of
 //! theShape that has a surface: with the face itself (wires turning the
 //! same way, crossing or touching one another, a wire that cannot be
@@ -47,8 +52,7 @@ namespace {
 //! without a surface are meshes and have no loops to judge.
 bool BRep_Reader_HasFaultyLoops (const TopoDS_Shape& theShape)
 {
-    const BRepCheck_Analyzer anAnalyzer (theShape, Standard_False);
-    const auto               isFaulty = [] (const BRepCheck_ListOfStatus& theStatuses) {
+    const auto isFaulty = [] (const BRepCheck_ListOfStatus& theStatuses) {
         for (const BRepCheck_Status aStatus : theStatuses) {
             if (aStatus != BRepCheck_NoError) {
                 return true;
@@ -56,10 +60,20 @@ bool BRep_Reader_HasFaultyLoops (const TopoDS_Shape& theShape)
         }
         return false;
     };
-    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        const TopoDS_Face&              aFace   = TopoDS::Face (aFaces.Current());
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces (i));
+        int                aNbLoops = 0;
+        for (TopoDS_Iterator aWires (aFace); aWires.More() && aNbLoops <= THE_BRep_Reader_MaxJudgedLoops; aWires.Next()) {
+            ++aNbLoops;
+        }
+        if (!BRep_Tool::IsGeometric (aFace) || aNbLoops > THE_BRep_Reader_MaxJudgedLoops) {
+            continue;
+        }
+        const BRepCheck_Analyzer        anAnalyzer (aFace, Standard_False);
         const Handle (BRepCheck_Result) aResult = anAnalyzer.Result (aFace);
-        if (!BRep_Tool::IsGeometric (aFace) || aResult.IsNull()) {
+        if (aResult.IsNull()) {
             continue;
         }
         if (isFaulty (aResult->Status())) {

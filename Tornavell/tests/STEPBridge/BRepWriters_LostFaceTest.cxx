@@ -10,10 +10,7 @@
 #include "BRepWriters_Rhino.hxx"
 #include <TornavellTest.hxx>
 #include <TornavellTest_Models.hxx>
-
-#include <Base_UTF16String.hxx>
-#include <ModelAlgo_SceneGraphConverter.hxx>
-#include <ModelData_Model.hxx>
+#include <BRepWriters_Shapes.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -357,15 +354,6 @@ class BRepWriters_LostFaceTest : public testing::TestWithParam<BRepWriters_LostF
 {
 };
 
-//! The shape as the one part of a native file, which keeps a face whose
-//! loops are faulty as it is, for the writers to meet.
-bool BRepWriters_WriteNative (const TopoDS_Shape& theShape, const QString& thePath)
-{
-    velto::ModelData_Model aModel;
-    return !velto::internal::ModelAlgo_SceneGraphConverter::AddShape (theShape, aModel, false).IsNull()
-        && aModel.Save (velto::Base_UTF16String (thePath.toUtf8().constData()), velto::ModelData_Model::XML);
-}
-
 //! Runs the converter; its status and console text.
 int BRepWriters_LostFaceRun (const QStringList& theArgs, const QString& theDir, std::string& theText)
 {
@@ -403,7 +391,7 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     const QString anOut   = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aRow.myWriter);
     const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
     if (std::strcmp (aRow.myCarrier, ".xml") == 0) {
-        ASSERT_TRUE (BRepWriters_WriteNative (aRow.myShape(), aSource));
+        ASSERT_TRUE (BRepWriters::WriteNative (aRow.myShape(), aSource));
     } else {
         ASSERT_TRUE (BRepTools::Write (aRow.myShape(), aSource.toLocal8Bit().constData()));
     }
