@@ -32,6 +32,8 @@ public:
     const TopoDS_Shape& Shape() const { return myShape; }
 
 private:
+    TopoDS_Shape Heal (const TopoDS_Shape& theShape) const;
+
     BRep_ReaderParameters myParameters;
     TopoDS_Shape          myShape;
 };

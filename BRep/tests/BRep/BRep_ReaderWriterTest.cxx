@@ -16,6 +16,8 @@
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
@@ -23,11 +25,15 @@
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 namespace BRep_ReaderWriterTest {
@@ -266,6 +272,101 @@ TEST (BRep_ReaderWriterTest, OnlyFacesWithoutSurfaceKeepTheirMesh)
                        && !BRep_Tool::Triangulation (TopoDS::Face (anIt.Current()), aLocation).IsNull();
     }
     EXPECT_EQ (aMeshedWithout, 1);
+}
+
+//! A 40 x 40 square on the plane z = 0 with a 20 x 0.001 hole whose loop
+//! turns the way the outer one does, as a file may hold it: the kernel's
+//! mesher takes the sliver for the face (area 0.02 in place of 1,599.98).
+TopoDS_Face SliverHoleFace()
+{
+    const auto aLoop = [] (std::initializer_list<gp_Pnt> thePoints) {
+        BRepBuilderAPI_MakePolygon aPolygon;
+        for (const gp_Pnt& aPoint : thePoints) {
+            aPolygon.Add (aPoint);
+        }
+        aPolygon.Close();
+        return aPolygon.Wire();
+    };
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace (
+      gp_Pln(), aLoop ({ gp_Pnt (0., 0., 0.), gp_Pnt (40., 0., 0.), gp_Pnt (40., 40., 0.), gp_Pnt (0., 40., 0.) }));
+    BRep_Builder().Add (aFace, aLoop ({ gp_Pnt (10., 20., 0.), gp_Pnt (30., 20., 0.), gp_Pnt (30., 20.001, 0.), gp_Pnt (10., 20.001, 0.) }));
+    return aFace;
+}
+
+double FacesArea (const TopoDS_Shape& theShape)
+{
+    double anArea = 0.;
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        if (BRep_Tool::IsGeometric (TopoDS::Face (aFaces.Current()))) {
+            GProp_GProps aProps;
+            BRepGProp::SurfaceProperties (aFaces.Current(), aProps);
+            anArea += aProps.Mass();
+        }
+    }
+    return anArea;
+}
+
+// A face whose loops the kernel's checker refuses is healed as it is read,
+// wherever it stands: alone; in a shell beside a face without a surface
+// (healing cannot take that one: the faulty face is healed alone and the
+// mesh face kept with its mesh); placed twice in one compound (healed
+// once, the two places still sharing it). Valid shapes are kept as read
+// (ReadsLikeTheKernel).
+TEST (BRep_ReaderWriterTest, FacesWithFaultyLoopsAreHealed)
+{
+    const double   anArea = 1600. - 0.02;
+    BRep_Builder   aBuilder;
+    TopoDS_Shell   aMixed;
+    aBuilder.MakeShell (aMixed);
+    aBuilder.Add (aMixed, SliverHoleFace());
+    aBuilder.Add (aMixed, VeltoTest::MeshOnlyFace());
+    TopoDS_Compound aPlaced;
+    aBuilder.MakeCompound (aPlaced);
+    const TopoDS_Face aShared = SliverHoleFace();
+    gp_Trsf           aShift;
+    aShift.SetTranslation (gp_Vec (0., 0., 100.));
+    aBuilder.Add (aPlaced, aShared);
+    aBuilder.Add (aPlaced, aShared.Moved (TopLoc_Location (aShift)));
+    const struct
+    {
+        const char*  myName;
+        TopoDS_Shape myShape;
+        double       myArea;
+        int          myMeshFaces;
+    } THE_CASES[] = {
+        { "alone", SliverHoleFace(), anArea, 0 },
+        { "beside a mesh face", aMixed, anArea, 1 },
+        { "placed twice", aPlaced, 2. * anArea, 0 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        std::stringstream aStream;
+        BRepTools::Write (aCase.myShape, aStream, Standard_False, Standard_False, TopTools_FormatVersion_VERSION_1);
+        BRep_Reader aReader;
+        ASSERT_TRUE (aReader.ReadFile (aStream));
+        const TopoDS_Shape& aRead = ReaderShape (aReader);
+        EXPECT_NEAR (FacesArea (aRead), aCase.myArea, 1e-6);
+        int aMeshFaces = 0;
+        for (TopExp_Explorer aFaces (aRead, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            TopLoc_Location aLocation;
+            const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+            if (BRep_Tool::IsGeometric (aFace)) {
+                EXPECT_TRUE (BRepCheck_Analyzer (aFace).IsValid());
+            } else {
+                aMeshFaces += BRep_Tool::Triangulation (aFace, aLocation).IsNull() ? 0 : 1;
+            }
+        }
+        EXPECT_EQ (aMeshFaces, aCase.myMeshFaces);
+        TopTools_IndexedMapOfShape aPlacedFaces, aStoredFaces;
+        TopExp::MapShapes (aRead, TopAbs_FACE, aPlacedFaces);
+        for (int i = 1; i <= aPlacedFaces.Extent(); ++i) {
+            aStoredFaces.Add (aPlacedFaces (i).Located (TopLoc_Location()));
+        }
+        if (aCase.myShape.ShapeType() == TopAbs_COMPOUND) {
+            EXPECT_EQ (aPlacedFaces.Extent(), 2);
+            EXPECT_EQ (aStoredFaces.Extent(), 1);
+        }
+    }
 }
 
 TEST (BRep_ReaderWriterTest, DamagedStreamsFail)

@@ -16,10 +16,14 @@
 #include <P21RM_Parser.hxx>
 #include <P21RM_UnknownTypes.hxx>
 
+#include <IFCSchema_IfcProductDefinitionShape.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,6 +78,66 @@ std::string IFC_Reader_Private_Keywords (const P21RM_UnknownTypes::CountList& th
         aText += (aText.empty() ? "" : ", ") + std::string (aKeyword.first.c_str()) + " (" + std::to_string (aKeyword.second) + ")";
     }
     return aText;
+}
+
+//! Whether theEntity is a product's shape that holds a body: a
+//! representation named "Body" or of a solid's or a surface's kind (not an
+//! annotation, an axis or a footprint alone).
+bool IFC_Reader_Private_IsBodyShape (const P21Schema_BaseEntity& theEntity)
+{
+    const IFCSchema_IfcProductDefinitionShape* aShape = dynamic_cast<const IFCSchema_IfcProductDefinitionShape*> (&theEntity);
+    if (!aShape) {
+        return false;
+    }
+    static const char* const THE_BODY_TYPES[] = { "Brep",     "AdvancedBrep", "SweptSolid",   "AdvancedSweptSolid", "Clipping",
+                                                  "CSG",      "SolidModel",   "SurfaceModel", "Tessellation",       "MappedRepresentation" };
+    for (const boost::intrusive_ptr<IFCSchema_IfcRepresentation>& aRepresentation : aShape->Representations) {
+        if (!aRepresentation) {
+            continue;
+        }
+        if (aRepresentation->RepresentationIdentifier && *aRepresentation->RepresentationIdentifier == "Body") {
+            return true;
+        }
+        for (const char* aType : THE_BODY_TYPES) {
+            if (aRepresentation->RepresentationType && *aRepresentation->RepresentationType == aType) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! Tells, at ERROR, the products left out for their types that name a
+//! shape holding a body: their geometry is lost with them, which the
+//! warning of the types left out alone does not say. By type, with the
+//! first few numbers of each. Annotations and other views of a product
+//! stay told by that warning alone.
+void IFC_Reader_Private_TellShapesLeftOut (const P21RM_UnknownTypes& theUnknown, const IFCBase_Model& theModel,
+                                           const std::string& theSchema)
+{
+    const auto aProducts = theUnknown.SkippedNaming ([&theModel] (uint64_t theNumber) {
+        const P21Schema_EntityPtr anEntity = theModel.Find (theNumber);
+        return anEntity && IFC_Reader_Private_IsBodyShape (*anEntity);
+    });
+    if (aProducts.empty()) {
+        return;
+    }
+    std::map<std::string, std::vector<uint64_t>> aByType;
+    for (const auto& aProduct : aProducts) {
+        aByType[aProduct.second.c_str()].push_back (aProduct.first);
+    }
+    const size_t THE_NAMED = 3;
+    std::string  aText;
+    for (const auto& aType : aByType) {
+        aText += (aText.empty() ? "" : ", ") + aType.first + " (" + std::to_string (aType.second.size()) + ": ";
+        for (size_t i = 0; i < aType.second.size() && i < THE_NAMED; ++i) {
+            aText += (i == 0 ? "#" : ", #") + std::to_string (aType.second[i]);
+        }
+        aText += aType.second.size() > THE_NAMED ? " and " + std::to_string (aType.second.size() - THE_NAMED) + " more)" : std::string (")");
+    }
+    VELTO_LOG_ERROR ("IFC: " << aProducts.size() << " product(s) with a body are of types without an IFC2X3 reader"
+                             << (theSchema.empty() ? std::string() : " (the file's schema is " + theSchema + ", read as IFC2X3)").c_str()
+                             << ": they are left out, and their shapes with them: " << aText.c_str());
 }
 
 } // namespace
@@ -145,6 +209,7 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
     }
     if (!theIsAgain) {
         aParser.UnknownTypes()->TellMissing();
+        IFC_Reader_Private_TellShapesLeftOut (*aParser.UnknownTypes(), *aModel, isOtherSchema ? aSchema : std::string());
     }
     aModel->mySkipped     = aParser.SharedUnknownTypes();
     aModel->myOtherSchema = isOtherSchema ? aSchema : std::string();

@@ -17,12 +17,16 @@ enum IFCBase_RowKind
     IFCBase_RowKind_Value   //!< a typed value (P21RM_ValueEntityDriver)
 };
 
-//! One row of the IFC2x3 keyword table: a keyword and the maker of its driver.
+//! One row of the IFC2x3 keyword table: a keyword, the maker of its driver and
+//! the names of its attributes.
 struct IFCBase_KeywordRow
 {
     const char*       Keyword;
     IFCBase_RowKind   Kind;
     P21RM_BaseDriver* (*NewDriver)();
+    //! The names of a simple instance's attributes in file order, separated
+    //! by spaces; empty for a typed value or a complex-instance type.
+    const char* Attributes;
 };
 
 //! The rows of the IFC2x3 keyword table, generated from the schema, in the

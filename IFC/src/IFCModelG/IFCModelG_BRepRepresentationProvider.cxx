@@ -1312,6 +1312,13 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
         if (theStatus.WasCanceled()) {
             return;
         }
+        // Openings as large as the body took all of it: the others find
+        // nothing left to cut (the kernel's cut of nothing by a tool that
+        // reaches where the body was is refused as one that took nothing
+        // from it, and told as a failure). The emptied body is told below.
+        if (!TopExp_Explorer (aCurrent, TopAbs_FACE).More()) {
+            return;
+        }
         if (theTools.size() > 1) {
             TopTools_ListOfShape aRange;
             for (const size_t i : theTools) {

@@ -651,88 +651,198 @@ void IGESRM_ParserHelper::ParseProperties (View&                                
 }
 
 // =======================================================================
-double IGESRM_ParserHelper::UnitFactor (int32_t theUnitFlag, const StringType& theUnitName)
+namespace IGESRM_ParserHelperLocal {
+
+//! The units of the IGES unit flags 1 to 11 (by flag - 1), with their names.
+struct Unit
 {
-    switch (theUnitFlag) {
-        case 1:  return 25.4;
-        case 2:  return 1.0;
-        case 4:  return 304.8;
-        case 5:  return 1609000.0;
-        case 6:  return 1000.0;
-        case 7:  return 1000000.0;
-        case 8:  return 0.0254;
-        case 9:  return 0.001;
-        case 10: return 10.0;
-        case 11: return 0.0000254;
-        case 0:
-        case 3:  break;
-        default: return 1.0;
+    const char* Name; //!< lower case, as a Global section names it
+    double      Millimetres;
+    const char* Words; //!< as messages say it
+};
+
+const Unit THE_UNITS[] = {
+    { "in", 25.4, "inches" },   { "mm", 1.0, "millimetres" },  { nullptr, 0.0, nullptr }, { "ft", 304.8, "feet" },
+    { "mi", 1609000.0, "miles" }, { "m", 1000.0, "metres" },  { "km", 1000000.0, "kilometres" }, { "mil", 0.0254, "mils" },
+    { "um", 0.001, "microns" }, { "cm", 10.0, "centimetres" }, { "uin", 0.0000254, "microinches" },
+};
+
+//! How messages say a unit of theMillimetres.
+std::string UnitWords (double theMillimetres)
+{
+    for (const Unit& aUnit : THE_UNITS) {
+        if (aUnit.Name && aUnit.Millimetres == theMillimetres) {
+            return aUnit.Words;
+        }
     }
-    // Flag 3 leaves the unit to its name; an absent flag means the inch,
-    // the IGES default, unless a name says otherwise.
-    size_t aFirst = 0, aLast = theUnitName.size();
-    while (aFirst < aLast && IGESRM_ParserHelperLocal::IsSpace (theUnitName[aFirst])) {
+    return "units of " + std::to_string (theMillimetres) + " mm";
+}
+
+//! The unit the name stands for, its spaces aside; 0 for none, -1 for a
+//! name IGES does not define.
+double UnitOfName (const IGESRM_ParserHelper::StringType& theName, std::string& theTrimmed)
+{
+    size_t aFirst = 0, aLast = theName.size();
+    while (aFirst < aLast && IsSpace (theName[aFirst])) {
         ++aFirst;
     }
-    while (aLast > aFirst && IGESRM_ParserHelperLocal::IsSpace (theUnitName[aLast - 1])) {
+    while (aLast > aFirst && IsSpace (theName[aLast - 1])) {
         --aLast;
     }
-    if (aFirst == aLast) {
+    theTrimmed.assign (theName.data() + aFirst, theName.data() + aLast);
+    if (theTrimmed.empty()) {
+        return 0.0;
+    }
+    if (theTrimmed.size() == 4 && StartsWithNoCase (theTrimmed.data(), theTrimmed.data() + 4, "inch")) {
+        return 25.4;
+    }
+    for (const Unit& aUnit : THE_UNITS) {
+        if (aUnit.Name && theTrimmed.size() == std::strlen (aUnit.Name)
+            && StartsWithNoCase (theTrimmed.data(), theTrimmed.data() + theTrimmed.size(), aUnit.Name)) {
+            return aUnit.Millimetres;
+        }
+    }
+    return -1.0;
+}
+
+//! The first of the Global section's first theCount parameters (counted
+//! from 1) that is a string whose count does not end where a delimiter
+//! stands (spaces aside), else 0. For that one, theDigits and theDigitsEnd
+//! receive where its count's digits begin and end, and theLength how many
+//! characters stand from its "H" up to the first delimiter after it.
+size_t MiscountedString (View theGlobal, size_t theLast, size_t& theDigits, size_t& theDigitsEnd, size_t& theLength)
+{
+    const char* const aBegin = theGlobal.data();
+    const char* const anEnd  = aBegin + theGlobal.size();
+    const auto        isDelimiter = [] (char theChar) { return theChar == ',' || theChar == ';'; };
+    const char*       p = aBegin;
+    for (size_t anIndex = 1; anIndex <= theLast && p < anEnd; ++anIndex) {
+        while (p < anEnd && IsSpace (*p)) {
+            ++p;
+        }
+        const char* aDigits = p;
+        uint64_t    aCount  = 0;
+        while (p < anEnd && IsDigit (*p) && aCount < static_cast<uint64_t> (anEnd - aBegin)) {
+            aCount = aCount * 10 + static_cast<uint64_t> (*p - '0');
+            ++p;
+        }
+        if (p > aDigits && p < anEnd && (*p == 'H' || *p == 'h')) {
+            const char* aText = p + 1;
+            const char* aStop = aCount <= static_cast<uint64_t> (anEnd - aText) ? aText + aCount : anEnd;
+            const char* q     = aStop;
+            while (q < anEnd && IsSpace (*q)) {
+                ++q;
+            }
+            if (aStop == anEnd || (q < anEnd && !isDelimiter (*q))) {
+                const char* aNext = std::find_if (aText, anEnd, isDelimiter);
+                theDigits         = static_cast<size_t> (aDigits - aBegin);
+                theDigitsEnd      = static_cast<size_t> (p - aBegin);
+                theLength         = static_cast<size_t> (aNext - aText);
+                return anIndex;
+            }
+            p = q;
+        } else {
+            p = std::find_if (p, anEnd, isDelimiter);
+        }
+        if (p < anEnd && *p == ';') {
+            break;
+        }
+        ++p;
+    }
+    return 0;
+}
+
+} // namespace IGESRM_ParserHelperLocal
+
+double IGESRM_ParserHelper::UnitFactor (int32_t theUnitFlag, const StringType& theUnitName)
+{
+    std::string  aName;
+    const double aNamed = IGESRM_ParserHelperLocal::UnitOfName (theUnitName, aName);
+    if (theUnitFlag >= 1 && theUnitFlag <= 11 && theUnitFlag != 3) {
+        return IGESRM_ParserHelperLocal::THE_UNITS[theUnitFlag - 1].Millimetres;
+    }
+    // Flag 3 leaves the unit to its name; an absent flag means the inch,
+    // the IGES default, unless a name says otherwise. A flag IGES does not
+    // define says nothing either: the name, when there is one, does.
+    const bool isKnownFlag = theUnitFlag == 0 || theUnitFlag == 3;
+    const std::string aFlag = isKnownFlag ? std::string() : "The Global section's unit flag " + std::to_string (theUnitFlag)
+                                                              + " is none of IGES's (1 to 11); ";
+    if (aNamed == 0.0) {
         if (theUnitFlag == 3) {
             VELTO_LOG_WARNING ("The Global section names no unit for unit flag 3; lengths are read in inches");
+        } else if (!isKnownFlag) {
+            VELTO_LOG_WARNING (aFlag.c_str() << "it names no unit: lengths are read in inches, the IGES default");
         }
         return 25.4;
     }
-    struct Row
-    {
-        const char* Name; //!< lower case
-        double      Millimetres;
-    };
-    // The mile is that of flag 5.
-    static const Row THE_NAMES[] = {
-        { "in", 25.4 }, { "inch", 25.4 }, { "mm", 1.0 }, { "ft", 304.8 }, { "mi", 1609000.0 }, { "m", 1000.0 },
-        { "km", 1000000.0 }, { "mil", 0.0254 }, { "um", 0.001 }, { "cm", 10.0 }, { "uin", 0.0000254 },
-    };
-    const char* aName = theUnitName.data() + aFirst;
-    const char* anEnd = theUnitName.data() + aLast;
-    for (const Row& aRow : THE_NAMES) {
-        if (static_cast<size_t> (anEnd - aName) == std::strlen (aRow.Name)
-            && IGESRM_ParserHelperLocal::StartsWithNoCase (aName, anEnd, aRow.Name)) {
-            return aRow.Millimetres;
-        }
+    if (aNamed < 0.0) {
+        VELTO_LOG_WARNING (aFlag.c_str() << (isKnownFlag ? "The" : "the") << " Global section names the unit \"" << aName.c_str()
+                                         << "\", which IGES does not define; lengths are read in millimetres");
+        return 1.0;
     }
-    VELTO_LOG_WARNING ("The Global section names the unit \"" << std::string (aName, anEnd)
-                       << "\", which IGES does not define; lengths are read in millimetres");
-    return 1.0;
+    if (!isKnownFlag) {
+        VELTO_LOG_WARNING (aFlag.c_str() << "its unit name \"" << aName.c_str() << "\" is taken: lengths are read in "
+                                         << IGESRM_ParserHelperLocal::UnitWords (aNamed).c_str());
+    }
+    return aNamed;
 }
 
 // =======================================================================
 void IGESRM_ParserHelper::ParseHeaderParameters (View& theCursor, const std::shared_ptr<IGESBase_Model>& theModel)
 {
-    StringType aText;
+    // A string whose count does not end at a delimiter (a file name
+    // edited by hand, its count left as it was) shifts every parameter
+    // after it, the unit among them: read once more with the string's
+    // count set to where the next delimiter stands, and said.
+    size_t       aDigits = 0, aDigitsEnd = 0, aLength = 0;
+    const size_t aMiscounted = IGESRM_ParserHelperLocal::MiscountedString (theCursor, 15, aDigits, aDigitsEnd, aLength);
+    StringType   aMended;
+    if (aMiscounted != 0) {
+        aMended.assign (theCursor.data(), theCursor.size());
+        aMended.replace (aDigits, aDigitsEnd - aDigits, std::to_string (aLength).c_str());
+        size_t anOther = 0, anOtherEnd = 0, anOtherLength = 0;
+        if (IGESRM_ParserHelperLocal::MiscountedString (View (aMended.data(), aMended.size()), 15, anOther, anOtherEnd, anOtherLength) != 0) {
+            aMended.clear();
+        }
+    }
+    View aText = aMended.empty() ? theCursor : View (aMended.data(), aMended.size());
+    StringType aString;
     int32_t anInteger = 0;
     double aReal = 0.0;
     for (int i = 1; i <= 4; ++i) {
-        Parse (theCursor, aText);
+        Parse (aText, aString);
     }
     StringType aSystem;
-    Parse (theCursor, aSystem);
+    Parse (aText, aSystem);
     theModel->isWorkNcCadSolid = aSystem.size() >= 16 && aSystem.find ("WORKNC-CAD-SOLID") != StringType::npos;
-    Parse (theCursor, aText);
+    Parse (aText, aString);
     for (int i = 7; i <= 11; ++i) {
-        Parse (theCursor, anInteger);
+        Parse (aText, anInteger);
     }
-    Parse (theCursor, aText);
-    Parse (theCursor, aReal);
+    Parse (aText, aString);
+    Parse (aText, aReal);
     int32_t aUnitFlag = 0;
-    Parse (theCursor, aUnitFlag);
+    Parse (aText, aUnitFlag);
     StringType aUnitName;
-    Parse (theCursor, aUnitName);
+    Parse (aText, aUnitName);
     theModel->unitFactor = UnitFactor (aUnitFlag, aUnitName);
-    Parse (theCursor, anInteger);
-    Parse (theCursor, aReal);
-    Parse (theCursor, aText);
-    Parse (theCursor, theModel->minimumResolution);
+    Parse (aText, anInteger);
+    Parse (aText, aReal);
+    Parse (aText, aString);
+    Parse (aText, theModel->minimumResolution);
+    if (aMiscounted != 0) {
+        const std::string anIs = "The Global section's parameter " + std::to_string (aMiscounted) + ", a string of "
+                               + std::string (theCursor.data() + aDigits, theCursor.data() + aDigitsEnd)
+                               + " characters by its count, does not end at a delimiter: ";
+        const std::string aUnit = IGESRM_ParserHelperLocal::UnitWords (theModel->unitFactor);
+        if (!aMended.empty()) {
+            VELTO_LOG_WARNING (anIs.c_str() << "it is read as the " << static_cast<unsigned long> (aLength)
+                                            << " characters up to the next one, and lengths in " << aUnit.c_str());
+        } else {
+            VELTO_LOG_ERROR (anIs.c_str() << "the parameters after it cannot be read, and lengths are read in " << aUnit.c_str()
+                                          << ", which may not be the file's unit");
+        }
+    }
 }
 
 // =======================================================================

@@ -156,12 +156,15 @@ public:
 
     //! Reads the Global parameters the kit uses into theModel: the sending
     //! system flag (5), the unit factor (14 and 15) and the resolution (19).
+    //! A string among the first 15 whose count does not end at a delimiter
+    //! is read up to the next delimiter, with a WARNING that says the unit
+    //! taken; an ERROR says it when the parameters still cannot be read.
     static void ParseHeaderParameters (View& theCursor, const std::shared_ptr<IGESBase_Model>& theModel);
 
-    //! The millimetres of one file unit: the unit flag's (1.0 for a flag
-    //! beyond 11 or below 0); for flag 3 and for an absent flag (0) the unit
-    //! name's, the inch when there is no name, 1.0 with a warning for a name
-    //! IGES does not define.
+    //! The millimetres of one file unit: the unit flag's; for flag 3, an
+    //! absent flag (0) and a flag IGES does not define (with a warning) the
+    //! unit name's, the inch when there is no name, 1.0 with a warning for a
+    //! name IGES does not define.
     static double UnitFactor (int32_t theUnitFlag, const StringType& theUnitName);
 
     //! The delimiters that the first two Global parameters declare; false

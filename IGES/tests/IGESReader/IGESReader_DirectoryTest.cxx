@@ -229,7 +229,7 @@ TEST (IGESReader_DirectoryTest, GlobalSection)
         { Global ("4Htest", "9", "0.01"), 0.001, 0.01, false },
         { Global ("4Htest", "10", "0.01"), 10.0, 0.01, false },
         { Global ("4Htest", "0", "0.01"), 1.0, 0.01, false },
-        { Global ("4Htest", "12", "0.01"), 1.0, 0.01, false },
+        { Global ("4Htest", "12", "0.01"), 1.0, 0.01, false }, // by its name, MM
         { Global ("4Htest", "-1", "0.01"), 1.0, 0.01, false },
         { Global ("4Htest", "", "0.01"), 1.0, 0.01, false },
         // Both delimiters defaulted.
@@ -240,6 +240,13 @@ TEST (IGESReader_DirectoryTest, GlobalSection)
         // Flag 3 reads the unit name; no flag and no name is the inch.
         { "1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,3,4Hinch;", 25.4, 0.0, false },
         { "1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,,;", 25.4, 0.0, false },
+        // A flag IGES does not define: the name says the unit.
+        { "1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,77,2HIN;", 25.4, 0.0, false },
+        { "1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,12,;", 25.4, 0.0, false },
+        // A string whose count runs past its delimiter, or stops short of
+        // it: read up to the delimiter, the parameters after it in place.
+        { "1H,,1H;,4Htest,14Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,1,2HIN,1,0.02,15H20200101.000000,0.5;", 25.4, 0.5, false },
+        { "1H,,1H;,4Htest,6Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,6,1HM,1,0.02,15H20200101.000000,0.5;", 1000.0, 0.5, false },
         // A name with a comma, across two records.
         { "1H,,1H;,4Htest,70H" + std::string (69, 'A') + ",,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,10,2HCM,1,0.02,"
           "15H20200101.000000,0.25;", 10.0, 0.25, false },

@@ -18,12 +18,16 @@ enum STEPBase_RowKind
     STEPBase_RowKind_Combined  //!< a complex-instance type (P21RM_CombinedEntityDriver)
 };
 
-//! One row of the STEP keyword table: a keyword and the maker of its driver.
+//! One row of the STEP keyword table: a keyword, the maker of its driver and
+//! the names of its attributes.
 struct STEPBase_KeywordRow
 {
     const char*       Keyword;
     STEPBase_RowKind  Kind;
     P21RM_BaseDriver* (*NewDriver)();
+    //! The names of a simple instance's attributes in file order, separated
+    //! by spaces; empty for a typed value or a complex-instance type.
+    const char* Attributes;
 };
 
 //! The rows of the STEP keyword table, generated from the schema, in the

@@ -6,11 +6,13 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Stl.hxx>
 #include <TornavellTest_Plugins.hxx>
 #include <TornavellTest_Objects.hxx>
 #include <UZBase_Plugin.hxx>
 
 #include <BRepAlgoAPI_BuilderAlgo.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
@@ -579,4 +581,48 @@ Fa
     BRepGProp::SurfaceProperties (anOriginal, aBefore, 1e-9);
     BRepGProp::SurfaceProperties (aWritten, anAfter, 1e-9);
     EXPECT_NEAR (anAfter.Mass(), aBefore.Mass(), 1e-9 * aBefore.Mass());
+}
+
+// Faces whose loops the kernel's checker refuses, made on OCCT as a file may
+// hold them: a 40 x 40 square with a hole whose loop turns the way the outer
+// one does (a 20 x 0.001 sliver), with a hole passing one vertex twice (two
+// 5 x 5 squares meeting at a corner), with a triangular hole of area 50
+// touching the outer loop at a vertex. Read as they stood, they meshed to
+// 0.02, 25 and 1,050 mm²; the converter heals them as the other B-rep
+// readers heal their faces: the STL's triangles and the written .brep, read
+// by OCCT, cover the square less its hole.
+TEST (BRepBridge_Test, FacesWithFaultyLoopsAreMeshedHealed)
+{
+    const struct
+    {
+        const char* myFile;
+        double      myArea; //!< by hand
+    } THE_CASES[] = {
+        { "A_sliver_same.brep", 1600. - 20. * 0.001 },
+        { "G_hole_fig8.brep", 1600. - 2. * 25. },
+        { "H_hole_touch.brep", 1600. - 50. },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myFile);
+        QTemporaryDir aDir;
+        const QString anInput =
+          QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/BRepBridge/data/") + QString::fromLatin1 (aCase.myFile);
+        const QString aStl  = aDir.path() + QStringLiteral ("/out.stl");
+        const QString aBRep = aDir.path() + QStringLiteral ("/out.brep");
+        const TornavellTest::Result aResult =
+          TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aStl, aBRep }, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
+
+        EXPECT_NEAR (TornavellTest::StlArea (aStl), aCase.myArea, 1e-6 * aCase.myArea);
+
+        TopoDS_Shape aWritten;
+        ASSERT_TRUE (BRepTools::Read (aWritten, aBRep.toLocal8Bit().constData(), BRep_Builder()));
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (aWritten, aProps);
+        EXPECT_NEAR (aProps.Mass(), aCase.myArea, 1e-6 * aCase.myArea);
+        EXPECT_TRUE (BRepCheck_Analyzer (aWritten).IsValid());
+    }
 }

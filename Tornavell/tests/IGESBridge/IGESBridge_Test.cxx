@@ -10,6 +10,7 @@
 #include <ModelData_Model.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Stl.hxx>
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
@@ -1422,3 +1423,39 @@ INSTANTIATE_TEST_SUITE_P (SharedFiles, IGESBridge_ExporterConvertTest, ::testing
                               }
                               return aName;
                           });
+
+// A planar face in inches, test/test_io/testfile.igs of pythonocc-core
+// (github.com/tpaviot/pythonocc-core, LGPL-3.0), kept in data/ three ways:
+// with the Hollerith count of its file name mended (h_in.igs, unit flag 1
+// and name "IN"), that file with unit flag 77 (h_f77.igs), and the file as
+// pythonocc-core has it, its count 38 for a name of 32 characters
+// (testfile_in.igs), which shifted every Global parameter after it. Both
+// damaged files were read in millimetres, 645 times too small in area,
+// silently: the name is taken where the flag is none of IGES's, the string
+// is read up to its delimiter, and each says the unit it reads. The STL's
+// area is OCCT's area of the mended file.
+TEST (IGESBridge_Test, UnitOfADamagedGlobalSectionIsReadAndTold)
+{
+    const struct
+    {
+        const char* myName;
+        const char* myWarning;
+    } THE_CASES[] = {
+        { "h_f77.igs", "WARNING: The Global section's unit flag 77 is none of IGES's (1 to 11); its unit name \"IN\" is taken: "
+                       "lengths are read in inches" },
+        { "testfile_in.igs", "WARNING: The Global section's parameter 4, a string of 38 characters by its count, does not end at a "
+                             "delimiter: it is read as the 32 characters up to the next one, and lengths in inches" },
+    };
+    const VeltoTest::ShapeMeasures aPeer = VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (IGESBridge_Test_Data ("h_in.igs")), 1e-9);
+    ASSERT_EQ (aPeer.Faces, 1);
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir               aDir;
+        const QString               anOut   = aDir.path() + QStringLiteral ("/face.stl");
+        const TornavellTest::Result aResult = IGESBridge_Test_Convert (IGESBridge_Test_Data (aCase.myName), anOut, aDir);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myWarning))) << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
+        EXPECT_NEAR (TornavellTest::StlArea (anOut), aPeer.Area, 1e-6 * aPeer.Area);
+    }
+}

@@ -16,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <regex>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -1492,4 +1495,111 @@ TEST (BRepReaders_FaceAreaTest, MeshBesideASolidKeepsBoth)
     // planar faces, of 96 together, as well.
     EXPECT_EQ (aRead.myFaces, aKernel.myFaces + 2 * aKernel.mySolids);
     EXPECT_LE (BRepWriters::Relative (aRead.myArea, aKernel.myArea + 96. * aKernel.mySolids), 1e-6) << aRead.myArea;
+}
+
+namespace {
+
+//! An STL as OCCT reads it: its volume by the divergence theorem, the area
+//! its triangles cover seen from +z (upward ones less downward ones above
+//! theHeight), and its sides used twice, once each way, once the corners
+//! are welded by position: a closed mesh of one orientation.
+struct BRepReaders_StlFigures
+{
+    int    myTriangles = 0;
+    double myVolume    = 0.;
+    double myUpAbove   = 0.;
+    bool   myIsClosed  = false;
+};
+
+BRepReaders_StlFigures BRepReaders_MeasureStl (const QString& thePath, double theHeight)
+{
+    BRepReaders_StlFigures                        aFigures;
+    const opencascade::handle<Poly_Triangulation> aMesh = RWStl::ReadFile (thePath.toLocal8Bit().constData());
+    if (aMesh.IsNull()) {
+        return aFigures;
+    }
+    std::map<std::array<double, 3>, int>   aWeld;
+    std::map<std::pair<int, int>, int>     aSides; // (from, to) -> uses
+    const auto aPoint = [&] (const gp_Pnt& theNode) {
+        return aWeld.emplace (std::array<double, 3> { { theNode.X(), theNode.Y(), theNode.Z() } }, static_cast<int> (aWeld.size())).first->second;
+    };
+    aFigures.myTriangles = aMesh->NbTriangles();
+    for (int i = 1; i <= aMesh->NbTriangles(); ++i) {
+        int aCorner[3];
+        aMesh->Triangle (i).Get (aCorner[0], aCorner[1], aCorner[2]);
+        const gp_Pnt aP[3] = { aMesh->Node (aCorner[0]), aMesh->Node (aCorner[1]), aMesh->Node (aCorner[2]) };
+        const gp_Vec aNormal = gp_Vec (aP[0], aP[1]).Crossed (gp_Vec (aP[0], aP[2]));
+        aFigures.myVolume += gp_Vec (aP[0].XYZ()).Dot (gp_Vec (aP[1].XYZ()).Crossed (gp_Vec (aP[2].XYZ()))) / 6.;
+        if (aP[0].Z() > theHeight && aP[1].Z() > theHeight && aP[2].Z() > theHeight) {
+            aFigures.myUpAbove += aNormal.Z() / 2.;
+        }
+        const int anId[3] = { aPoint (aP[0]), aPoint (aP[1]), aPoint (aP[2]) };
+        for (int k = 0; k < 3; ++k) {
+            ++aSides[{ anId[k], anId[(k + 1) % 3] }];
+        }
+    }
+    aFigures.myIsClosed = !aSides.empty();
+    for (const auto& aSide : aSides) {
+        const auto aBack = aSides.find ({ aSide.first.second, aSide.first.first });
+        aFigures.myIsClosed = aFigures.myIsClosed && aSide.second == 1 && aBack != aSides.end() && aBack->second == 1;
+    }
+    return aFigures;
+}
+
+} // namespace
+
+// A faceted B-rep of polygon loops, an L prism 40 x 40 less 20 x 20, 10
+// high (12,000 mm³), as a file may hold it: its top loop listed the wrong
+// way round (the mesh's top faced inward: 4,000 mm³ in the STL, while the
+// .brep was healed to 12,000), or one top corner raised by 5 (the top face,
+// not planar, was dropped: 16 of 20 triangles). The mesh and the B-rep
+// made of it are one closed solid facing outward, read back by OCCT; the
+// bent top is triangulated through the file's points, its triangles
+// covering the L's 1,200 mm² seen from above, and told.
+TEST (BRepReaders_FaceAreaTest, PolygonLoopMeshesAreOrientedAndKeepBentFaces)
+{
+    const struct
+    {
+        const char* myFile;
+        double      myVolume; //!< by hand, 0 where the triangulation decides it
+        const char* myWarning;
+    } THE_CASES[] = {
+        { "lprism_rev.stp", 12000., nullptr },
+        { "lprism_nonplanar.stp", 0., "the polygon loops of 1 face(s) (#119) are not planar" },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myFile);
+        QTemporaryDir aDir;
+        const QString anInput =
+          QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/") + QString::fromLatin1 (aCase.myFile);
+        const QString aStl  = aDir.path() + QStringLiteral ("/out.stl");
+        const QString aBRep = aDir.path() + QStringLiteral ("/out.brep");
+        const TornavellTest::Result aResult =
+          TornavellTest::RunConverter ({ QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aStl, aBRep }, aUser.Environment(), aDir.path(), false);
+        EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
+        if (aCase.myWarning) {
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: STEP: ") + QString::fromLatin1 (aCase.myWarning)))
+              << aResult.myErr.toStdString();
+        } else {
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << aResult.myErr.toStdString();
+        }
+
+        const BRepReaders_StlFigures aMesh = BRepReaders_MeasureStl (aStl, 9.);
+        EXPECT_EQ (aMesh.myTriangles, 20);
+        EXPECT_TRUE (aMesh.myIsClosed);
+        EXPECT_NEAR (aMesh.myUpAbove, 1200., 1e-6);
+        const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (aBRep), BRepWriters::Box::None);
+        EXPECT_EQ (aRead.mySolids, 1);
+        EXPECT_EQ (aRead.myClosedShells, 1);
+        EXPECT_NEAR (aRead.myVolume, aMesh.myVolume, 1e-6 * std::abs (aMesh.myVolume));
+        if (aCase.myVolume > 0.) {
+            EXPECT_NEAR (aMesh.myVolume, aCase.myVolume, 1e-6 * aCase.myVolume);
+        } else {
+            // The raised corner adds at most a cone over the whole top.
+            EXPECT_GT (aMesh.myVolume, 12000.);
+            EXPECT_LE (aMesh.myVolume, 12000. + 5. * 1200. / 3. + 1e-6);
+        }
+    }
 }

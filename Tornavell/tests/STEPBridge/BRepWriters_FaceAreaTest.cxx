@@ -445,7 +445,8 @@ struct BRepWriters_LooseFace
 // off it and end 2 off their vertices. What such a face bounds is not well
 // defined: STEP, IGES, XT and JT wrote each without a word, and it read back
 // 4 to 7 % off (through IGES with no area at all). Each writer tells it,
-// and the face read back by the kernel does differ.
+// and the face read back by the kernel does differ. (The second reaches the
+// writers through a native file: the B-rep reader heals its loop.)
 TEST (BRepWriters_FaceAreaTest, LooseFaceIsToldByEachWriter)
 {
     const BRepWriters_LooseFace aCases[] = {
@@ -460,9 +461,16 @@ TEST (BRepWriters_FaceAreaTest, LooseFaceIsToldByEachWriter)
         const QString aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
                               + QStringLiteral ("/data/BRepWriters/") + QString::fromLatin1 (aCase.myFile);
         QTemporaryDir aDir;
+        QString       anInput = aSource;
+        if (!aCase.isError) {
+            // The B-rep reader heals a face whose loop has gaps, which the
+            // writers then write well: a native file brings it as it is.
+            anInput = aDir.path() + QStringLiteral ("/face.xml");
+            ASSERT_TRUE (BRepWriters::WriteNative (BRepWriters::ReadWithKernel (aSource), anInput));
+        }
         const QString anOut = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aCase.myWriter);
         std::string   aText;
-        EXPECT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut }, aDir.path(), aText), aCase.isError ? 3 : 0)
+        EXPECT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut }, aDir.path(), aText), aCase.isError ? 3 : 0)
             << aText;
         const std::string aSaid = std::string (aCase.isError ? "ERROR: " : "WARNING: ") + aCase.myName
                                 + " writer: face 1 of body 1 of an unnamed part: "

@@ -10,6 +10,7 @@
 #include "BRepWriters_Rhino.hxx"
 #include <TornavellTest.hxx>
 #include <TornavellTest_Models.hxx>
+#include <BRepWriters_Shapes.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -250,12 +251,15 @@ TopoDS_Shape BRepWriters_BoxAndUnboundedLine()
 
 struct BRepWriters_LostFaceRow
 {
-    const char*                   myName;    //!< the .brep file's base name, which is the part's name
+    const char*                   myName;    //!< the input file's base name, which is the part's name
     std::function<TopoDS_Shape()> myShape;
     const char*                   myWriter;  //!< the written extension
     int                           myStatus;  //!< of the converter
     std::string                   myMessage; //!< a line of its console text
     int                           myFaces;   //!< faces read back from the written file; -1: not read back
+    //! The file the converter reads the shape from: ".brep", or ".xml" for
+    //! a face the B-rep reader would heal before the writer meets it.
+    const char* myCarrier = ".brep";
 };
 
 void PrintTo (const BRepWriters_LostFaceRow& theRow, std::ostream* theStream)
@@ -339,10 +343,11 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // The wire twice around: SAT writes the face with a coedge for each
     // time its wire runs along an edge and tells the boundary it reads back
     // with; the rest of the model is written. XT and JT cannot hold the
-    // wire and leave the face out.
-    { "twice", BRepWriters_TwiceAround, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part: it reads back with another boundary", 2 },
-    { "twice", BRepWriters_TwiceAround, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
-    { "twice", BRepWriters_TwiceAround, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
+    // wire and leave the face out. Read from a .brep file, the face would be
+    // healed first: the native file brings it as it is.
+    { "twice", BRepWriters_TwiceAround, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part: it reads back with another boundary", 2, ".xml" },
+    { "twice", BRepWriters_TwiceAround, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1, ".xml" },
+    { "twice", BRepWriters_TwiceAround, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1, ".xml" },
 };
 
 class BRepWriters_LostFaceTest : public testing::TestWithParam<BRepWriters_LostFaceRow>
@@ -382,10 +387,14 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
 {
     const BRepWriters_LostFaceRow& aRow = GetParam();
     QTemporaryDir                  aDir;
-    const QString aSource = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aRow.myName) + QStringLiteral (".brep");
+    const QString aSource = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aRow.myName) + QString::fromLatin1 (aRow.myCarrier);
     const QString anOut   = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aRow.myWriter);
     const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
-    ASSERT_TRUE (BRepTools::Write (aRow.myShape(), aSource.toLocal8Bit().constData()));
+    if (std::strcmp (aRow.myCarrier, ".xml") == 0) {
+        ASSERT_TRUE (BRepWriters::WriteNative (aRow.myShape(), aSource));
+    } else {
+        ASSERT_TRUE (BRepTools::Write (aRow.myShape(), aSource.toLocal8Bit().constData()));
+    }
 
     std::string aText;
     const int   aStatus = BRepWriters_LostFaceRun ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut }, aDir.path(), aText);

@@ -4,6 +4,11 @@
 // What the kernel's own readers make of a B-rep file, and the figures the
 // writer tests compare: solids, faces, closed shells, volume, area, box.
 
+#include <Base_UTF16String.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElement.hxx>
+
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
@@ -31,6 +36,16 @@
 #include <vector>
 
 namespace BRepWriters {
+
+//! Writes theShape as the one part of a native file, which keeps a face
+//! whose loops are faulty as it is, for the writers to meet: read from a
+//! .brep file, such a face is healed first.
+inline bool WriteNative (const TopoDS_Shape& theShape, const QString& thePath)
+{
+    velto::ModelData_Model aModel;
+    return !velto::internal::ModelAlgo_SceneGraphConverter::AddShape (theShape, aModel, false).IsNull()
+        && aModel.Save (velto::Base_UTF16String (thePath.toUtf8().constData()), velto::ModelData_Model::XML);
+}
 
 //! The shape the kernel reads from a STEP, IGES or .brep file; null when it
 //! reads nothing.

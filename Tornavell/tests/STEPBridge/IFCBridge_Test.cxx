@@ -11,6 +11,7 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
 #include <TornavellTest_Plugins.hxx>
+#include <TornavellTest_Stl.hxx>
 #include <TornavellTest_Xcaf.hxx>
 #include <UZBase_Plugin.hxx>
 #include <Velto/tests/common/VeltoNpmOracles.hxx>
@@ -67,6 +68,18 @@ namespace {
 
 const QUuid THE_IFCBridge_Test_Plugin ("C6055663-7681-449F-A8F6-9922644D5BF8");
 const QUuid THE_IFCBridge_Test_Importer ("3ECCAEA4-417A-417D-AD53-B8A7EFD4FAF8");
+
+//! web-ifc's meshed products of theSource (ifc_oracle.js products): status
+//! 2 when the oracle is not installed.
+TornavellTest::Result IFCBridge_Test_WebIfcProducts (const QString& theSource)
+{
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aScript = QString::fromStdString ((aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
+                                                          + "/../../IFC/tests/common/ifc_oracle.js");
+    QProcessEnvironment anOracleEnv = QProcessEnvironment::systemEnvironment();
+    anOracleEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("IFC")));
+    return TornavellTest::Run (QStringLiteral ("node"), { aScript, QStringLiteral ("products"), theSource }, anOracleEnv);
+}
 
 //! The volumes of a shape's solids, in increasing order.
 std::vector<double> IFCBridge_Test_Volumes (const TopoDS_Shape& theShape)
@@ -562,6 +575,26 @@ TEST (IFCBridge_Test, WallTakenWholeByItsOpeningIsNoLoss)
         "#103=IFCCARTESIANPOINT((0.,0.,-1.));\n#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#111));\n"
         "#111=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#112));\n#112=IFCEXTRUDEDAREASOLID(#113,#21,#86,3.);\n"
         "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,3.,3.);\n#120=IFCRELVOIDSELEMENT('g7',$,$,$,#70,#100);\n",
+        QStringLiteral ("The openings of the element #70 take all of its body #82: the element is left empty"));
+}
+
+// Two walls, the first with an opening of its whole body, the same
+// extrusion, and a second one of a closed cavity inside it (a faceted
+// box): the first opening takes all of the wall, and the cavity finds
+// nothing left to cut. That cut was tried on nothing and refused with an
+// ERROR, "BOP failed: the cut took nothing from the body", status 3, over
+// the right, empty result; it is said once as what it is, and the run is
+// no loss.
+TEST (IFCBridge_Test, WallTakenWholeBesideACavityIsNoLoss)
+{
+    IFCBridge_Test_EmptiedWallIsNoLoss (
+        "#81=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n",
+        "#100=IFCOPENINGELEMENT('g6',$,'O',$,$,#31,#110,$);\n#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#111));\n"
+        "#111=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#112));\n#112=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n"
+        "#120=IFCRELVOIDSELEMENT('g7',$,$,$,#70,#100);\n"
+        "#130=IFCOPENINGELEMENT('g9',$,'C',$,$,#31,#131,$);\n#131=IFCPRODUCTDEFINITIONSHAPE($,$,(#132));\n"
+        "#132=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#229));\n#133=IFCRELVOIDSELEMENT('g10',$,$,$,#70,#130);\n"
+        "#200=IFCCARTESIANPOINT((-0.5,-0.2,0.1));\n#201=IFCCARTESIANPOINT((0.5,-0.2,0.1));\n#202=IFCCARTESIANPOINT((0.5,0.2,0.1));\n#203=IFCCARTESIANPOINT((-0.5,0.2,0.1));\n#204=IFCCARTESIANPOINT((-0.5,-0.2,0.4));\n#205=IFCCARTESIANPOINT((0.5,-0.2,0.4));\n#206=IFCCARTESIANPOINT((0.5,0.2,0.4));\n#207=IFCCARTESIANPOINT((-0.5,0.2,0.4));\n#210=IFCPOLYLOOP((#200,#203,#202,#201));\n#211=IFCFACEOUTERBOUND(#210,.T.);\n#212=IFCFACE((#211));\n#213=IFCPOLYLOOP((#204,#205,#206,#207));\n#214=IFCFACEOUTERBOUND(#213,.T.);\n#215=IFCFACE((#214));\n#216=IFCPOLYLOOP((#200,#201,#205,#204));\n#217=IFCFACEOUTERBOUND(#216,.T.);\n#218=IFCFACE((#217));\n#219=IFCPOLYLOOP((#201,#202,#206,#205));\n#220=IFCFACEOUTERBOUND(#219,.T.);\n#221=IFCFACE((#220));\n#222=IFCPOLYLOOP((#202,#203,#207,#206));\n#223=IFCFACEOUTERBOUND(#222,.T.);\n#224=IFCFACE((#223));\n#225=IFCPOLYLOOP((#203,#200,#204,#207));\n#226=IFCFACEOUTERBOUND(#225,.T.);\n#227=IFCFACE((#226));\n#228=IFCCLOSEDSHELL((#212,#215,#218,#221,#224,#227));\n#229=IFCFACETEDBREP(#228);\n",
         QStringLiteral ("The openings of the element #70 take all of its body #82: the element is left empty"));
 }
 
@@ -1907,12 +1940,7 @@ TEST (IFCBridge_Test, StairWhoseBarEndsMeetIsSolid)
 {
     const QString aSource = TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc"));
     // web-ifc's volume of the stair, in m3.
-    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const QString     aScript = QString::fromStdString ((aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
-                                                        + "/../../IFC/tests/common/ifc_oracle.js");
-    QProcessEnvironment anOracleEnv = QProcessEnvironment::systemEnvironment();
-    anOracleEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("IFC")));
-    const TornavellTest::Result anOracle = TornavellTest::Run (QStringLiteral ("node"), { aScript, QStringLiteral ("products"), aSource }, anOracleEnv);
+    const TornavellTest::Result anOracle = IFCBridge_Test_WebIfcProducts (aSource);
     ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
                                      << anOracle.myErr.toStdString();
     double aMeshed = 0.;
@@ -3275,4 +3303,54 @@ TEST (IFCBridge_Test, ClippedStarSlabIsCutByEachOfItsOpenings)
     const std::vector<double> aRead = IFCBridge_Test_ConvertedVolumes (aText, anOut);
     ASSERT_EQ (aRead.size(), 2u) << anOut;
     EXPECT_NEAR (aRead[0] + aRead[1], 112886713.5, 1e-6 * 112886713.5) << anOut;
+}
+
+// Products of IFC4 types that the IFC2X3 reader has no reader for were
+// left out with their shapes, named only in the WARNING of the file's
+// schema, status 0: SampleHouse.ifc of jyrkioraskari/IFCtoLBD
+// (src/test/resources, Apache-2.0) lost its 14 IfcFurniture so. The
+// fixture is cut from it (kept in data/): the project down to its ground
+// floor, a wall and two IfcFurniture, each with its faceted shape. The
+// products web-ifc meshes and the converter leaves out are named in an
+// ERROR, status 3; the wall is converted, its volume web-ifc's. (The
+// annotations of AC14-FZK-Haus.ifc, left out too, have no body: they stay
+// told by the warning alone, StairWhoseBarEndsMeetIsSolid.)
+TEST (IFCBridge_Test, ProductsOfTypesWithoutAReaderAreToldLost)
+{
+    const QString aSource =
+      QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/SampleHouse_furniture_cut.ifc");
+    const TornavellTest::Result anOracle = IFCBridge_Test_WebIfcProducts (aSource);
+    ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
+                                     << anOracle.myErr.toStdString();
+    const QString anIfc4Products[] = { QStringLiteral ("37554"), QStringLiteral ("38397") };
+    const QString aWall            = QStringLiteral ("4705");
+    double        aWallVolume      = 0.;
+    QStringList   aMeshed;
+    for (const QString& aLine : anOracle.myOut.split (QLatin1Char ('\n'))) {
+        const QStringList aFields = aLine.split (QLatin1Char ('\t'));
+        if (aFields.size() > 3 && aFields.front() == QStringLiteral ("M")) {
+            aMeshed << aFields[1];
+            if (aFields[1] == aWall) {
+                aWallVolume = aFields[3].toDouble() * 1e9; // m3 to mm3
+            }
+        }
+    }
+    ASSERT_GT (aWallVolume, 0.) << anOracle.myOut.toStdString();
+
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStl    = aDir.path() + QStringLiteral ("/out.stl");
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out.stl"));
+    EXPECT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: IFC: 2 product(s) with a body are of types without an IFC2X3 reader "
+                                                         "(the file's schema is IFC4, read as IFC2X3): they are left out, and their shapes "
+                                                         "with them: IFCFURNITURE (2: ")))
+      << aResult.myErr.toStdString();
+    for (const QString& aProduct : anIfc4Products) {
+        EXPECT_TRUE (aMeshed.contains (aProduct)) << anOracle.myOut.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("#") + aProduct)) << aResult.myErr.toStdString();
+    }
+    const TornavellTest::StlFigures aFigures = TornavellTest::MeasureStl (aStl);
+    ASSERT_TRUE (aFigures.myIsRead);
+    EXPECT_NEAR (aFigures.myVolume, aWallVolume, 1e-6 * aWallVolume);
 }

@@ -679,3 +679,44 @@ TEST (STEPBridge_DamagedDataTest, FilesCutInTheirHeaderAreCutShort)
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is that of"))) << aLog;
     }
 }
+
+// A reference token that is no "#" and record number ("#1.E13", "#-0.",
+// "#1e308", "#inf": mutants of crafted IFC and STEP files, kept in data/)
+// was read as an unset value, silently: an IFC mapped item lost its
+// representation, a product its shape, a wall its opening (written uncut),
+// a closed shell a face, each with status 0. Such a token is damage: an
+// ERROR names the record, the attribute and the token, and the status says
+// the loss; the rest of the file is read as before (the shell keeps its
+// other five faces, two triangles each, in the STL OCCT reads).
+TEST (STEPBridge_DamagedDataTest, MalformedReferenceIsAnErrorNamingItsAttribute)
+{
+    const struct
+    {
+        const char* myFile;
+        const char* myError;
+        int         myTriangles; //!< -1: not counted
+    } THE_CASES[] = {
+        { "mapped_items_one_opening_token_0057.ifc", "the record #59 (IFCMAPPEDITEM) holds \"#1.E13\" in its attribute MappingSource", -1 },
+        { "revolved_near_full_turn_opening_token_0365.ifc",
+          "the record #63 (IFCPRODUCTDEFINITIONSHAPE) holds \"#-0.\" in a list of its attribute Representations", -1 },
+        { "s432_two_openings_token_0064.ifc",
+          "the record #65 (IFCRELVOIDSELEMENT) holds \"#1e308\" in its attribute RelatingBuildingElement", -1 },
+        { "ref_inf_face.stp", "the record #10 (CLOSED_SHELL) holds \"#inf\" in a list of its attribute cfs_faces", 10 },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myFile);
+        QTemporaryDir aDir;
+        const QString anInput =
+          QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/") + QString::fromLatin1 (aCase.myFile);
+        const QString               aStl    = aDir.path() + QStringLiteral ("/out.stl");
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stl"));
+        EXPECT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Invalid file: ") + QString::fromLatin1 (aCase.myError)))
+          << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done, with losses: see the errors above"))) << aResult.myOut.toStdString();
+        if (aCase.myTriangles >= 0) {
+            EXPECT_EQ (STEPBridge_DamagedDataTest_Triangles (aStl), aCase.myTriangles);
+        }
+    }
+}

@@ -834,6 +834,35 @@ std::vector<ModelData_BRepFromPolyProvider::Piece> ModelData_BRepFromPolyProvide
     return aPieces;
 }
 
+std::vector<int> ModelData_BRepFromPolyProvider::TurnedTriangles (const ModelData_IndexedTriangleSet& theSet)
+{
+    std::vector<int> aTurned;
+    for (const Piece& aPiece : Pieces (theSet, false)) {
+        for (size_t aShell = 0; aShell < aPiece.myShells.size(); ++aShell) {
+            // Convert turns a solid's cavities over as it adds them.
+            const bool isCavity = aPiece.myIsSolid && aShell > 0;
+            const Shell& aFaces  = aPiece.myShells[aShell];
+            for (size_t i = 0; i < aFaces.myTriangles.size(); ++i) {
+                const int aTriangle = aFaces.myTriangles[i];
+                const int aFirst    = theSet.CoordinateIndex (aTriangle, 0);
+                const int aSecond   = theSet.CoordinateIndex (aTriangle, 1);
+                // The corners as the shell runs them, and whether that is
+                // the set's own order (a rotation of it) or its reverse.
+                const std::array<int, 3>& aCorners = aFaces.myCorners[i];
+                bool isOwn = false;
+                for (int k = 0; k < 3; ++k) {
+                    isOwn = isOwn || (aCorners[k] == aFirst && aCorners[(k + 1) % 3] == aSecond);
+                }
+                if (isOwn == isCavity) {
+                    aTurned.push_back (aTriangle);
+                }
+            }
+        }
+    }
+    std::sort (aTurned.begin(), aTurned.end());
+    return aTurned;
+}
+
 std::vector<int> ModelData_BRepFromPolyProvider::Weld (const ModelData_IndexedTriangleSet& theSet)
 {
     const int aNbPoints = std::max (theSet.NumberOfVertices(), 0);

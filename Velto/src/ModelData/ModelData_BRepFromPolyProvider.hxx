@@ -69,6 +69,13 @@ public:
     //! keeps them in a mesh of its own.
     static std::vector<Piece> Pieces (const ModelData_IndexedTriangleSet& theSet, bool theToTellLeftOut = true);
 
+    //! The triangles of theSet (ascending) that run against the faces
+    //! Convert makes of them: one orientation over each shell, a solid's
+    //! faces looking out of its material (a cavity's into the cavity). None
+    //! for a set oriented so; for a reader whose mesh must not face the
+    //! other way than the B-rep made of it.
+    static std::vector<int> TurnedTriangles (const ModelData_IndexedTriangleSet& theSet);
+
 private:
     ModelData_PolyRepresentation mySource;
     double                       myScale;

@@ -8,6 +8,7 @@
 #include <boost/utility/string_view.hpp>
 
 #include <new>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -45,6 +46,15 @@ public:
     //! its own parameters, rather than one parameter list.
     virtual bool ReadsParts() const { return false; }
 
+    //! The names of the attributes of the records it reads, in file order
+    //! and separated by spaces, as the schema's table gives them (see
+    //! P21RM_SchemaTables::FillDrivers); empty where the table has none.
+    void SetAttributeNames (const char* theNames) { myAttributeNames = theNames ? theNames : ""; }
+
+    //! The name of attribute theIndex (from 0) of its records; empty when
+    //! the table gives none.
+    std::string AttributeName (size_t theIndex) const;
+
     //! Makes a new entity and fills it from the front of theText.
     P21Schema_EntityPtr Paste (boost::string_view&        theText,
                                const P21RM_ParserContext& theContext,
@@ -59,6 +69,9 @@ public:
         return aPtr;
     }
     static void operator delete (void* thePtr) { velto_free (thePtr); }
+
+private:
+    const char* myAttributeNames = "";
 };
 
 } // namespace internal

@@ -2,6 +2,8 @@
 
 #include <Base_Logger.hxx>
 #include <P21Base_Model.hxx>
+#include <P21RM_BaseDriver.hxx>
+#include <P21RM_ParserHelper.hxx>
 #include <P21RM_TypeNames.hxx>
 #include <P21Schema_ReferenceWalker.hxx>
 
@@ -103,6 +105,67 @@ void P21RM_DamagedRecords::AddShifted (uint64_t                    theNumber,
 {
     std::lock_guard<std::mutex> aLock (myMutex);
     myShifted.emplace (theNumber, Shifted { theEntity, theDriver, theIsFewer });
+}
+
+// =======================================================================
+void P21RM_DamagedRecords::AddMalformed (uint64_t                    theNumber,
+                                         const P21Schema_BaseEntity* theEntity,
+                                         const P21RM_BaseDriver*     theDriver,
+                                         const char*                 theParameters,
+                                         const char*                 theEnd,
+                                         const char*                 theAt,
+                                         const P21RM_DriverTable&    theDrivers)
+{
+    const char*       aTokenEnd = P21RM_ParserHelper::SkipParameter (theAt, theEnd);
+    Malformed         aMalformed { theEntity, theDriver, AttributeAt (theDriver, theParameters, theEnd, theAt, theDrivers),
+                                   Escaped (theAt, static_cast<size_t> (aTokenEnd - theAt), 40) };
+    std::lock_guard<std::mutex> aLock (myMutex);
+    myMalformed.emplace (theNumber, std::move (aMalformed));
+}
+
+// =======================================================================
+std::string P21RM_DamagedRecords::AttributeAt (const P21RM_BaseDriver*  theDriver,
+                                               const char*              theParameters,
+                                               const char*              theEnd,
+                                               const char*              theAt,
+                                               const P21RM_DriverTable& theDrivers)
+{
+    const P21RM_BaseDriver* aDriver = theDriver;
+    const char*             aFirst  = theParameters;
+    const char*             anEnd   = theEnd;
+    std::string             aPart;
+    if (theDriver && theDriver->ReadsParts()) {
+        // A complex instance: the part "KEYWORD(...)" that holds it, read
+        // by the driver of its keyword.
+        aDriver = nullptr;
+        for (const char* p = theParameters; p < theEnd;) {
+            const char* anOpen = std::find (p, theEnd, '(');
+            if (anOpen == theEnd) {
+                break;
+            }
+            const char* aClose = P21RM_ParserHelper::FindClose (anOpen + 1, theEnd);
+            if (theAt < aClose || aClose >= theEnd) {
+                aPart.assign (p, anOpen);
+                aFirst = anOpen + 1;
+                anEnd  = aClose;
+                const auto aFound = theDrivers.find (Base_String::StringType (aPart.c_str()));
+                aDriver = aFound != theDrivers.end() ? aFound->second : nullptr;
+                break;
+            }
+            p = aClose + 1;
+        }
+    }
+    const size_t      anIndex = P21RM_ParserHelper::ParameterIndex (aFirst, anEnd, theAt);
+    const std::string aName   = aDriver ? aDriver->AttributeName (anIndex) : std::string();
+    // A reference in a list (or a typed value) is not the attribute's own
+    // parameter: its start lies before the reference.
+    const char* aStart = aFirst;
+    for (size_t i = 0; i < anIndex && aStart < anEnd; ++i) {
+        aStart = P21RM_ParserHelper::SkipParameter (aStart, anEnd) + 1;
+    }
+    std::string aText = std::string (aStart < theAt ? "a list of its attribute " : "its attribute ")
+                      + (aName.empty() ? std::to_string (static_cast<unsigned long> (anIndex + 1)) : aName);
+    return aPart.empty() ? aText : aText + " of its part " + Escaped (aPart.data(), aPart.size());
 }
 
 // =======================================================================
@@ -221,6 +284,13 @@ bool P21RM_DamagedRecords::Tell (const P21Base_Model& theModel, const P21RM_Driv
             }
             aTell (isNeeded, aText);
         }
+    }
+    for (const std::pair<const uint64_t, Malformed>& aMalformed : myMalformed) {
+        // The record is read, the reference unset: what it named is lost.
+        const bool isNeeded = myCriterion && aMalformed.second.Entity && myCriterion (*aMalformed.second.Entity);
+        aTell (isNeeded, "the record " + Named (aMalformed.first, aMalformed.second.Driver, theDrivers) + " holds \""
+                           + aMalformed.second.Token + "\" in " + aMalformed.second.Attribute
+                           + ", a \"#\" followed by no record number: the reference is read unset, and what it names is lost");
     }
     for (const Report& aReport : aKept) {
         if (aReport.first) {

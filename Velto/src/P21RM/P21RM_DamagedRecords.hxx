@@ -60,6 +60,18 @@ public:
     //! A record read although its parameters are misplaced.
     void AddShifted (uint64_t theNumber, const P21Schema_BaseEntity* theEntity, const P21RM_BaseDriver* theDriver, bool theIsFewer);
 
+    //! A record read although a reference of it is malformed (a "#"
+    //! followed by no unsigned integer, read as unset): theAt points at it
+    //! in the record's compact parameter text, from theParameters up to
+    //! theEnd, of which the attribute that holds it is named.
+    void AddMalformed (uint64_t                    theNumber,
+                       const P21Schema_BaseEntity* theEntity,
+                       const P21RM_BaseDriver*     theDriver,
+                       const char*                 theParameters,
+                       const char*                 theEnd,
+                       const char*                 theAt,
+                       const P21RM_DriverTable&    theDrivers);
+
     //! The record being filled on this thread, the referrer of the references
     //! that fail while it is read.
     static void SetFilling (uint64_t theNumber, const P21Schema_BaseEntity* theEntity, const P21RM_BaseDriver* theDriver);
@@ -76,7 +88,7 @@ public:
     bool IsLost (uint64_t theNumber) const { return myLost.count (theNumber) != 0; }
 
     //! Whether any record was noted.
-    bool IsEmpty() const { return myLost.empty() && myShifted.empty(); }
+    bool IsEmpty() const { return myLost.empty() && myShifted.empty() && myMalformed.empty(); }
 
     //! Tells the records noted, by number, the first few of each kind and
     //! then how many there are, at ERROR when a loss is among them; a loss
@@ -113,9 +125,28 @@ private:
         bool                        IsFewer;
     };
 
+    struct Malformed
+    {
+        const P21Schema_BaseEntity* Entity;
+        const P21RM_BaseDriver*     Driver;
+        std::string                 Attribute; //!< as AttributeAt names it
+        std::string                 Token;     //!< escaped
+    };
+
     //! Keeps theCandidate in theKept when it is needed and theKept is not,
     //! or when it has the lower number among equals.
     static void KeepReferrer (Referrer& theKept, const Referrer& theCandidate);
+
+    //! "its attribute NAME" (or "its attribute 3" where the schema's table
+    //! names none; "a list of its attribute NAME" inside the parameter) of
+    //! the attribute whose parameter holds theAt, in the parameter text of a
+    //! record read through theDriver; for a complex instance, followed by
+    //! "of its part KEYWORD".
+    static std::string AttributeAt (const P21RM_BaseDriver* theDriver,
+                                    const char*             theParameters,
+                                    const char*             theEnd,
+                                    const char*             theAt,
+                                    const P21RM_DriverTable& theDrivers);
 
     //! "#n (KEYWORD)" of a record read through theDriver.
     static std::string Named (uint64_t theNumber, const P21RM_BaseDriver* theDriver, const P21RM_DriverTable& theDrivers);
@@ -125,6 +156,7 @@ private:
     mutable std::mutex           myMutex;
     std::map<uint64_t, Lost>     myLost;
     std::map<uint64_t, Shifted>  myShifted;
+    std::map<uint64_t, Malformed> myMalformed;
 };
 
 } // namespace internal

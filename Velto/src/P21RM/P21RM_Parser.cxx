@@ -1025,6 +1025,7 @@ bool P21RM_BaseParser::ParseRange()
                     anEntity = anUnknown;
                 } else {
                     myUnknown->AddSkipped (aNumber, aType, aTypeLength);
+                    myUnknown->AddSkippedReferences (aNumber, aStart, anOut);
                 }
             }
             if (!aDriver) {
@@ -1234,8 +1235,13 @@ bool P21RM_BaseParser::ParseRange()
                 P21RM_MalformedParameters::Take();
                 P21RM_ParserHelper::TakeRunOut();
                 P21RM_ParserHelper::TakeMisfit();
+                P21RM_ParserHelper::TakeMalformedReference();
                 P21RM_DamagedRecords::SetFilling (aRecord.Number, anEntity, aRecord.Driver);
                 aRecord.Driver->Paste (aText, *anEntity, aContext, true);
+                if (const char* aMalformedReference = P21RM_ParserHelper::TakeMalformedReference()) {
+                    myDamaged->AddMalformed (aRecord.Number, anEntity, aRecord.Driver, aParameters, aParameters + aRecord.Length,
+                                             aMalformedReference, *myDrivers);
+                }
                 // Fewer or more parameters than the type's are a writer's
                 // habit when the values fit where they stand (trailing
                 // attributes left out or added); with values that do not,

@@ -33,6 +33,10 @@ thread_local bool THE_HAS_RUN_OUT = false;
 //! last TakeMisfit.
 thread_local bool THE_HAS_MISFIT = false;
 
+//! The first malformed reference read on this thread since the last
+//! TakeMalformedReference.
+thread_local const char* THE_MALFORMED_REFERENCE = nullptr;
+
 inline bool IsLetter (char theChar)
 {
     return (theChar >= 'A' && theChar <= 'Z') || (theChar >= 'a' && theChar <= 'z');
@@ -238,20 +242,28 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
         theTarget.reset();
         return;
     }
+    const char* aHash = theText.data();
     theText.remove_prefix (1);
     uint64_t aNumber = 0;
+    bool     isNumber = false;
     if (!SkipIfEmpty (theText)) {
         const char* p = theText.data();
         const char* anEnd = p + theText.size();
-        if (!P21RM_RecordScanner::ReadNumber (p, anEnd, aNumber)) {
+        isNumber = P21RM_RecordScanner::ReadNumber (p, anEnd, aNumber);
+        if (!isNumber) {
             aNumber = 0; // no such instance can exist
         }
         if (IsParameterEnd (p, anEnd)) {
             ConsumeSource (theText, p);
         } else {
+            isNumber = false;
             aNumber = 0;
             SkipMalformed (theText);
         }
+    }
+    if (!isNumber && !P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE) {
+        // Damage, not an unset value: told by the parser with its record.
+        P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE = aHash;
     }
     theTarget = aNumber != 0 ? theContext.GetEntity (aNumber) : P21Schema_EntityPtr();
     if (aNumber != 0 && !theTarget && theContext.Unknown()) {
@@ -533,6 +545,30 @@ bool P21RM_ParserHelper::TakeUnknownReference()
     const bool aResult = P21RM_ParserHelperLocal::THE_HAS_UNKNOWN_REFERENCE;
     P21RM_ParserHelperLocal::THE_HAS_UNKNOWN_REFERENCE = false;
     return aResult;
+}
+
+// =======================================================================
+const char* P21RM_ParserHelper::TakeMalformedReference()
+{
+    const char* aResult = P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE;
+    P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE = nullptr;
+    return aResult;
+}
+
+// =======================================================================
+size_t P21RM_ParserHelper::ParameterIndex (const char* theFirst, const char* theEnd, const char* thePosition)
+{
+    size_t      anIndex = 0;
+    const char* p       = theFirst;
+    while (p < theEnd && p < thePosition) {
+        p = SkipParameter (p, theEnd);
+        if (p >= theEnd || p >= thePosition || *p != ',') {
+            break;
+        }
+        ++p;
+        ++anIndex;
+    }
+    return anIndex;
 }
 
 // =======================================================================

@@ -114,6 +114,17 @@ public:
     //! entity of an unknown type where a typed attribute stands; clears it.
     static bool TakeUnknownReference();
 
+    //! Where the first reference of the record read on this thread since
+    //! the last call was malformed: a "#" followed by no unsigned integer
+    //! ("#inf", "#1.E13", "#-0.", "#$"), read as unset; null when none.
+    //! Clears it.
+    static const char* TakeMalformedReference();
+
+    //! Of the parameters that begin at theFirst (as a record's compact
+    //! parameter text does), the index of the one that holds thePosition,
+    //! counted from 0.
+    static size_t ParameterIndex (const char* theFirst, const char* theEnd, const char* thePosition);
+
     //! ".T." or ".F."; anything else leaves theValue and is passed over.
     static void ParseImpl (boost::string_view& theText, bool& theValue, const P21RM_ParserContext& theContext);
 

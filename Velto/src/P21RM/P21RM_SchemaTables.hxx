@@ -30,8 +30,9 @@ public:
         return THE_LIST;
     }
 
-    //! Adds the driver of every generated row (Row::Keyword, Row::NewDriver)
-    //! whose keyword the table lacks; the rows of an earlier, interrupted
+    //! Adds the driver of every generated row (Row::Keyword, Row::NewDriver,
+    //! with the row's attribute names, Row::Attributes) whose keyword the
+    //! table lacks; the rows of an earlier, interrupted
     //! fill stay as they are, so filling twice leaves the table as once.
     template <typename Row>
     static void FillDrivers (const Row* theBegin, const Row* theEnd)
@@ -43,6 +44,7 @@ public:
                 continue;
             }
             std::unique_ptr<P21RM_BaseDriver> aDriver (aRow->NewDriver());
+            aDriver->SetAttributeNames (aRow->Attributes);
             aTable.insert (aKey, aDriver.release());
         }
     }

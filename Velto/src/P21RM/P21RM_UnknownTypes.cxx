@@ -5,6 +5,7 @@
 #include <P21Schema_UnknownEntity.hxx>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 namespace velto {
@@ -101,6 +102,35 @@ void P21RM_UnknownTypes::AddSkipped (uint64_t theNumber, const char* theKeyword,
         aType = &myCounts.emplace (StringType (theKeyword, theLength), 0).first->first;
     }
     mySkipped.emplace (theNumber, aType);
+}
+
+// =======================================================================
+void P21RM_UnknownTypes::AddSkippedReferences (uint64_t theNumber, const char* theFirst, const char* theEnd)
+{
+    std::vector<uint64_t> aNamed;
+    for (const char* p = theFirst; p < theEnd;) {
+        if (*p != '#') {
+            p = P21RM_ParserHelper::StepOver (p, theEnd);
+            continue;
+        }
+        uint64_t aNumber = 0;
+        const char* q = p + 1;
+        while (q < theEnd && *q >= '0' && *q <= '9' && aNumber < (UINT64_MAX - 9) / 10) {
+            aNumber = aNumber * 10 + static_cast<uint64_t> (*q - '0');
+            ++q;
+        }
+        if (aNumber != 0) {
+            aNamed.push_back (aNumber);
+        }
+        p = q > p + 1 ? q : p + 1;
+    }
+    if (aNamed.empty()) {
+        return;
+    }
+    std::lock_guard<std::mutex> aLock (myMutex);
+    for (const uint64_t aNumber : aNamed) {
+        mySkippedReferences.emplace (theNumber, aNumber);
+    }
 }
 
 // =======================================================================

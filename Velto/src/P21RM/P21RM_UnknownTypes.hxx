@@ -63,6 +63,29 @@ public:
     //! types: a skipped record costs its number and a pointer.
     void AddSkipped (uint64_t theNumber, const char* theKeyword = nullptr, size_t theLength = 0);
 
+    //! The record numbers that the compact parameter text of theNumber, a
+    //! record skipped for its type, names (outside its strings): what the
+    //! record held, for SkippedNaming.
+    void AddSkippedReferences (uint64_t theNumber, const char* theFirst, const char* theEnd);
+
+    //! The records skipped for their types that name a record theIsTarget
+    //! takes, with their types, in the order of their numbers: a product
+    //! skipped with the shape it names, say.
+    template <typename Predicate>
+    std::vector<std::pair<uint64_t, StringType> > SkippedNaming (const Predicate& theIsTarget) const
+    {
+        std::lock_guard<std::mutex>                   aLock (myMutex);
+        std::vector<std::pair<uint64_t, StringType> > aFound;
+        for (const std::pair<const uint64_t, uint64_t>& aReference : mySkippedReferences) {
+            if ((aFound.empty() || aFound.back().first != aReference.first) && theIsTarget (aReference.second)) {
+                const auto aSkipped = mySkipped.find (aReference.first);
+                aFound.emplace_back (aReference.first,
+                                     aSkipped != mySkipped.end() && aSkipped->second ? *aSkipped->second : StringType());
+            }
+        }
+        return aFound;
+    }
+
     //! A reference to theNumber, which no entity of the model holds, by the
     //! record theReferrer (0: not known).
     void AddMissing (uint64_t theNumber, uint64_t theReferrer = 0);
@@ -98,6 +121,8 @@ private:
     //! myCounts), null for one left out for damage.
     std::map<uint64_t, const StringType*> mySkipped;
     std::set<uint64_t>           myMissing;
+    //! What the records skipped for their types name: record, then number.
+    std::multimap<uint64_t, uint64_t> mySkippedReferences;
     //! The references to missing numbers: referrer, then number; sorted on
     //! the first question after the read.
     mutable std::vector<std::pair<uint64_t, uint64_t> > myReferences;

@@ -129,6 +129,68 @@ TEST (P21_ParserTest, UnknownAndBrokenRecords)
     EXPECT_EQ (aLog.All(), "");
 }
 
+// A "#" followed by no unsigned integer where a reference stands (a
+// damaged file's "#inf", "#1.E13", "#-0.", "#1e308", "#$") is damage, not an
+// unset value: the record is read with the reference unset, and the parser
+// names the record, the token and the attribute (by its name where the
+// schema's table gives one, else by its place; in a list, or in a part of a
+// complex instance), at ERROR for a record the loss criterion names, else
+// at WARNING. Well-formed references, one that names no record, "$" and
+// "*" say nothing.
+TEST (P21_ParserTest, MalformedReferencesAreToldWithTheirAttribute)
+{
+    P21TestSchema::Schema aSchema;
+    const auto aVector = aSchema.Drivers.find (P21TestSchema::Text ("VECTOR"));
+    ASSERT_NE (aVector, aSchema.Drivers.end());
+    aVector->second->SetAttributeNames ("name orientation magnitude");
+    const auto aNamed = aSchema.Drivers.find (P21TestSchema::Text ("NAMED_UNIT"));
+    ASSERT_NE (aNamed, aSchema.Drivers.end());
+    aNamed->second->SetAttributeNames ("dimensions");
+    struct Case { const char* myRecord; const char* myTold; };
+    const Case THE_CASES[] = {
+        { "#4=VECTOR('v',#inf,2.5);", "the record #4 (VECTOR) holds \"#inf\" in its attribute orientation" },
+        { "#4=VECTOR('v',#1.E13,2.5);", "the record #4 (VECTOR) holds \"#1.E13\" in its attribute orientation" },
+        { "#4=VECTOR('v',#-0.,2.5);", "the record #4 (VECTOR) holds \"#-0.\" in its attribute orientation" },
+        { "#4=VECTOR('v',#1e308,2.5);", "the record #4 (VECTOR) holds \"#1e308\" in its attribute orientation" },
+        { "#4=VECTOR('v',#$,2.5);", "the record #4 (VECTOR) holds \"#$\" in its attribute orientation" },
+        { "#4=VECTOR('v',#99999999999999999999999,2.5);", "the record #4 (VECTOR) holds \"#99999999999999999999999\" in its attribute orientation" },
+        { "#5=TAGGED_ITEM('t',.T.,.GAMMA.,1,$,(#1,#inf),$,$,$);", "the record #5 (TAGGED_ITEM) holds \"#inf\" in a list of its attribute 6" },
+        { "#5=TAGGED_ITEM('t',.T.,.GAMMA.,1,$,$,$,$,(#1,#x));", "the record #5 (TAGGED_ITEM) holds \"#x\" in a list of its attribute 9" },
+        { "#7=(LENGTH_UNIT()NAMED_UNIT(#-1)SI_UNIT(.MILLI.,.METRE.));",
+          "the record #7 (a complex instance of NAMED_UNIT) holds \"#-1\" in its attribute dimensions of its part NAMED_UNIT" },
+        { "#4=VECTOR('v',#1,2.5);", nullptr },
+        { "#4=VECTOR('v',#99,2.5);", nullptr },
+        { "#4=VECTOR('v',$,2.5);", nullptr },
+        { "#4=VECTOR('v',*,2.5);", nullptr },
+        { "#5=TAGGED_ITEM('t',.T.,.GAMMA.,1,$,(#1,$,#1),$,$,(#1,*));", nullptr },
+    };
+    for (const Case& c : THE_CASES) {
+        for (const bool isCriterion : { false, true }) {
+            SCOPED_TRACE (std::string (c.myRecord) + (isCriterion ? " (a loss criterion)" : ""));
+            P21TestTools::LogCapture aLog;
+            std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
+            velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases, P21TestSchema::ReaderParameters (false));
+            if (isCriterion) {
+                aParser.SetLossCriterion ([] (const velto::internal::P21Schema_BaseEntity&) { return true; });
+            }
+            const std::string aText = P21TestTools::File (std::string ("#1=DIRECTION('',(0.,0.,1.));") + c.myRecord);
+            ASSERT_TRUE (aParser.Parse (aText.data(), aText.size()));
+            ASSERT_EQ (aModel->Size(), 2u) << aLog.All(); // the damaged record is read
+            if (!c.myTold) {
+                EXPECT_EQ (aLog.All(), "");
+                continue;
+            }
+            const std::string aPrefix = isCriterion ? "Invalid file: " : "";
+            EXPECT_EQ (aLog.Count (aPrefix + c.myTold), 1u) << aLog.All();
+            EXPECT_EQ (aLog.Count ("the reference is read unset, and what it names is lost"), 1u) << aLog.All();
+            if (const P21TestSchema::Vector* aRead = dynamic_cast<const P21TestSchema::Vector*> (aModel->Find (4).get())) {
+                EXPECT_FALSE (aRead->orientation);
+                EXPECT_EQ (aRead->magnitude, 2.5); // the attributes after it in their places
+            }
+        }
+    }
+}
+
 // A record whose end is lost before the next instance name "#n =" (a record
 // written inside another one's parameters, a ";" left out, a list that does
 // not close) is reported with its number and place, and read from that name

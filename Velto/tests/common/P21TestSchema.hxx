@@ -597,6 +597,8 @@ public:
         CombinedNamedUnit& aUnit = dynamic_cast<CombinedNamedUnit&> (theEntity);
         vi::P21RM_ParserHelper::ParseCombined (theText, aUnit, aUnit, CombinedNamedUnit::Bases(), theContext);
     }
+
+    bool ReadsParts() const override { return true; }
 };
 
 // =======================================================================

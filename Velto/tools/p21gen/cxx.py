@@ -421,7 +421,8 @@ class Writer:
             kind, tmpl = {'entity': ('%s_RowKind_Entity' % b, 'P21RM_EntityDriver'),
                           'value': ('%s_RowKind_Value' % b, 'P21RM_ValueEntityDriver'),
                           'combined': ('%s_RowKind_Combined' % b, 'P21RM_CombinedEntityDriver')}[t.kind]
-            L.append('    { "%s", %s, &NewDriver<%s<%s> > },\n' % (t.keyword, kind, tmpl, t.cls))
+            names = ' '.join(e.attr.name for e in t.record) if t.kind == 'entity' else ''
+            L.append('    { "%s", %s, &NewDriver<%s<%s> >, "%s" },\n' % (t.keyword, kind, tmpl, t.cls, names))
         L.append('};\n\n} // namespace %s_KeywordRowsLocal\n\n' % b)
         L.append('const %s_KeywordRow* %s_KeywordRows::Begin()\n{\n    return %s_KeywordRowsLocal::THE_ROWS;\n}\n\n' % (b, b, b))
         L.append('size_t %s_KeywordRows::Size()\n{\n'
