@@ -474,10 +474,12 @@ TEST (VeltoBridge_Test, JsonMeshesAreNamedByWhatTheyHold)
             aUser.Environment(), aDir.path(), isOneCore);
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
         const QByteArray aBytes = TornavellTest::ReadBytes (aDir.path() + QLatin1Char ('/') + anOut);
+        // The header's creation time is the second the file was written.
+        const QByteArray aTimeless = QString::fromUtf8 (aBytes).remove (QRegularExpression (QStringLiteral ("\"creation time\": -?[0-9]+"))).toUtf8();
         if (aFirst.isEmpty()) {
-            aFirst = aBytes;
+            aFirst = aTimeless;
         } else {
-            EXPECT_TRUE (aBytes == aFirst) << "a second run wrote other bytes";
+            EXPECT_TRUE (aTimeless == aFirst) << "a second run wrote other bytes";
         }
         QJsonParseError     anError;
         const QJsonDocument aDocument = QJsonDocument::fromJson (aBytes, &anError);
