@@ -11,6 +11,13 @@
 
 #include <QRegularExpression>
 
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shape.hxx>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -72,6 +79,34 @@ TornavellCli_DepthTest_Extent TornavellCli_DepthTest_Collada (const QString& the
         anExtent.myMaxX      = aWords.at (2).toDouble();
     }
     return anExtent;
+}
+
+//! The solids OCCT reads from a .brep file, their volume and the x of their
+//! centre of mass.
+struct TornavellCli_DepthTest_Solids
+{
+    int    myNbSolids = -1;
+    double myVolume   = 0.;
+    double myMidX     = 0.;
+};
+
+TornavellCli_DepthTest_Solids TornavellCli_DepthTest_Brep (const QString& thePath)
+{
+    TornavellCli_DepthTest_Solids aSolids;
+    TopoDS_Shape                  aShape;
+    BRep_Builder                  aBuilder;
+    if (!BRepTools::Read (aShape, thePath.toLocal8Bit().constData(), aBuilder)) {
+        return aSolids;
+    }
+    aSolids.myNbSolids = 0;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aSolids.myNbSolids;
+    }
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (aShape, aProps);
+    aSolids.myVolume = aProps.Mass();
+    aSolids.myMidX   = aSolids.myVolume > 0. ? aProps.CentreOfMass().X() : 0.;
+    return aSolids;
 }
 
 } // namespace
@@ -152,52 +187,70 @@ TEST_F (TornavellCli_DepthTest, DeepChainsAreWrittenWhole)
 // What a writer writes of a deep model, its reader reads back whole: a
 // chain of 300 assemblies beside the assembly as1 through STEP (the shared
 // case chain_300.xml, made here as it was), whose reader cut it at 200
-// levels with a WARNING, and a chain of 1,024 assemblies through IGES, 3dm
-// and STEP, whose readers cut theirs at 200, 32 and 200. Deeper than the
-// readers' bound, what is left out is an ERROR (status 3, or 1 when nothing
-// is left). Each file read back is written as STL, its triangles counted
-// by assimp.
+// levels with a WARNING, and a chain of 1,024 assemblies through IGES, 3dm,
+// STEP and XT (text and binary), whose readers cut theirs at 200, 32, 200
+// and 500 (XT: the writer left out what lay deeper than 500 levels).
+// Deeper than the readers' bound, what is left out is an ERROR (status 3,
+// or 1 when nothing is left). Each file read back is written as STL, its
+// triangles counted by assimp, and as BRep, its solids measured by OCCT.
 TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
 {
-    const auto aRoundTrip = [this] (const QStringList& theInputs, const QString& theVia, int& theStatus, QString& theErr) {
+    struct Back
+    {
+        int                           myStatus = -1;
+        QString                       myErr;
+        int                           myFaces = -1;
+        TornavellCli_DepthTest_Solids mySolids;
+    };
+    const auto aRoundTrip = [this] (const QStringList& theInputs, const QString& theVia) {
         const TornavellTest::Result aWrite = Convert (QStringList { QStringLiteral ("-i") } + theInputs + QStringList { QStringLiteral ("-e"), theVia });
         EXPECT_EQ (aWrite.myStatus, 0) << Text (aWrite);
         QFile::remove (Path (QStringLiteral ("back.stl")));
-        const TornavellTest::Result aRead = Convert ({ QStringLiteral ("-i"), theVia, QStringLiteral ("-e"), QStringLiteral ("back.stl") });
-        theStatus = aRead.myStatus;
-        theErr    = aRead.myErr;
+        QFile::remove (Path (QStringLiteral ("back.brep")));
+        const TornavellTest::Result aRead =
+            Convert ({ QStringLiteral ("-i"), theVia, QStringLiteral ("-e"), QStringLiteral ("back.stl"), QStringLiteral ("back.brep") });
+        Back aBack;
+        aBack.myStatus = aRead.myStatus;
+        aBack.myErr    = aRead.myErr;
         const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("back.stl")) },
                                                                  QProcessEnvironment::systemEnvironment());
         const QRegularExpressionMatch aFaces = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
-        return aFaces.hasMatch() ? aFaces.captured (1).toInt() : -1;
+        aBack.myFaces  = aFaces.hasMatch() ? aFaces.captured (1).toInt() : -1;
+        aBack.mySolids = TornavellCli_DepthTest_Brep (Path (QStringLiteral ("back.brep")));
+        return aBack;
     };
-    int     aStatus = -1;
-    QString anErr;
     WriteChain (300);
-    const QString anAs1 = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
-    const int     aWhole = aRoundTrip ({ anAs1 }, QStringLiteral ("as1.stp"), aStatus, anErr);
+    const QString anAs1  = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const int     aWhole = aRoundTrip ({ anAs1 }, QStringLiteral ("as1.stp")).myFaces;
     ASSERT_GT (aWhole, 1000);
-    const int aSphere300 = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.stp"), aStatus, anErr) / 2;
-    const int aBoth      = aRoundTrip ({ QStringLiteral ("chain.xml"), anAs1 }, QStringLiteral ("both.stp"), aStatus, anErr);
-    EXPECT_EQ (aStatus, 0) << anErr.toStdString();
-    EXPECT_FALSE (anErr.contains (QStringLiteral ("nested deeper"))) << anErr.toStdString();
-    EXPECT_EQ (aBoth, aWhole + aSphere300) << anErr.toStdString();
+    const int  aSphere300 = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.stp")).myFaces / 2;
+    const Back aBoth      = aRoundTrip ({ QStringLiteral ("chain.xml"), anAs1 }, QStringLiteral ("both.stp"));
+    EXPECT_EQ (aBoth.myStatus, 0) << aBoth.myErr.toStdString();
+    EXPECT_FALSE (aBoth.myErr.contains (QStringLiteral ("nested deeper"))) << aBoth.myErr.toStdString();
+    EXPECT_EQ (aBoth.myFaces, aWhole + aSphere300) << aBoth.myErr.toStdString();
 
+    const char* const aFormats[] = { "igs", "3dm", "stp", "x_t", "x_b" };
     WriteChain (1024);
-    for (const char* aSuffix : { "igs", "3dm", "stp" }) {
+    for (const char* aSuffix : aFormats) {
         SCOPED_TRACE (aSuffix);
-        // The sphere alone through the same format: the count to expect.
-        const int aSphere = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.") + QLatin1String (aSuffix), aStatus, anErr) / 2;
-        ASSERT_GT (aSphere, 100);
-        const int aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("chain.") + QLatin1String (aSuffix), aStatus, anErr);
-        EXPECT_EQ (aStatus, 0) << anErr.toStdString();
-        EXPECT_EQ (aBack, aSphere) << anErr.toStdString();
+        // The sphere alone through the same format: what to expect.
+        const Back aSeed = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.") + QLatin1String (aSuffix));
+        ASSERT_GT (aSeed.myFaces, 200);
+        ASSERT_EQ (aSeed.mySolids.myNbSolids, 2);
+        const Back aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("chain.") + QLatin1String (aSuffix));
+        EXPECT_EQ (aBack.myStatus, 0) << aBack.myErr.toStdString();
+        EXPECT_EQ (aBack.myFaces, aSeed.myFaces / 2) << aBack.myErr.toStdString();
+        // One sphere of the two, 1,024 mm out.
+        EXPECT_EQ (aBack.mySolids.myNbSolids, 1);
+        EXPECT_NEAR (aBack.mySolids.myVolume, aSeed.mySolids.myVolume / 2, 1e-3 * aSeed.mySolids.myVolume);
+        EXPECT_NEAR (aBack.mySolids.myMidX, 1024., 1e-3);
     }
     WriteChain (1100);
-    for (const char* aSuffix : { "igs", "3dm", "stp" }) {
+    for (const char* aSuffix : aFormats) {
         SCOPED_TRACE (aSuffix);
-        aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("deep.") + QLatin1String (aSuffix), aStatus, anErr);
-        EXPECT_TRUE (aStatus == 1 || aStatus == 3) << anErr.toStdString();
-        EXPECT_TRUE (anErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*nested deeper than \\d+ levels")))) << anErr.toStdString();
+        const Back aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("deep.") + QLatin1String (aSuffix));
+        EXPECT_TRUE (aBack.myStatus == 1 || aBack.myStatus == 3) << aBack.myErr.toStdString();
+        EXPECT_TRUE (aBack.myErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*nested deeper than \\d+ levels"))))
+            << aBack.myErr.toStdString();
     }
 }
