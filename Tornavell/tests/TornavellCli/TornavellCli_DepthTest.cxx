@@ -188,8 +188,9 @@ TEST_F (TornavellCli_DepthTest, DeepChainsAreWrittenWhole)
 // chain of 300 assemblies beside the assembly as1 through STEP (the shared
 // case chain_300.xml, made here as it was), whose reader cut it at 200
 // levels with a WARNING, and a chain of 1,024 assemblies through IGES, 3dm,
-// STEP and XT (text and binary), whose readers cut theirs at 200, 32, 200
-// and 500 (XT: the writer left out what lay deeper than 500 levels).
+// STEP, XT (text and binary) and JT, whose readers cut theirs at 200, 32,
+// 200, 500 (XT: the writer left out what lay deeper) and 512 (JT: 1,024
+// nodes, an instance and its node a level).
 // Deeper than the readers' bound, what is left out is an ERROR (status 3,
 // or 1 when nothing is left). Each file read back is written as STL, its
 // triangles counted by assimp, and as BRep, its solids measured by OCCT.
@@ -229,7 +230,7 @@ TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
     EXPECT_FALSE (aBoth.myErr.contains (QStringLiteral ("nested deeper"))) << aBoth.myErr.toStdString();
     EXPECT_EQ (aBoth.myFaces, aWhole + aSphere300) << aBoth.myErr.toStdString();
 
-    const char* const aFormats[] = { "igs", "3dm", "stp", "x_t", "x_b" };
+    const char* const aFormats[] = { "igs", "3dm", "stp", "x_t", "x_b", "jt" };
     WriteChain (1024);
     for (const char* aSuffix : aFormats) {
         SCOPED_TRACE (aSuffix);
@@ -250,7 +251,7 @@ TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
         SCOPED_TRACE (aSuffix);
         const Back aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("deep.") + QLatin1String (aSuffix));
         EXPECT_TRUE (aBack.myStatus == 1 || aBack.myStatus == 3) << aBack.myErr.toStdString();
-        EXPECT_TRUE (aBack.myErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*nested deeper than \\d+ levels"))))
+        EXPECT_TRUE (aBack.myErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*(nested|nests) deeper than \\d+ (levels|nodes)"))))
             << aBack.myErr.toStdString();
     }
 }
