@@ -1043,17 +1043,25 @@ def gen_visitor_headers(schema):
     o = [GENERATED_NOTE]
     o.append('#ifndef _ParaBase_UniqueEntityVisitor_HeaderFile\n#define _ParaBase_UniqueEntityVisitor_HeaderFile\n\n')
     o.append('#include <Base_NoCopy.hxx>\n#include <ParaBase_EntityVisitor.hxx>\n\n')
-    o.append('#include <Base_VisitedAddresses.hxx>\n#include <Standard_TypeDef.hxx>\n\n')
+    o.append('#include <Base_VisitedAddresses.hxx>\n#include <Standard_Handle.hxx>\n#include <Standard_TypeDef.hxx>\n\n'
+             '#include <vector>\n\n')
     o.append('namespace velto {\nnamespace internal {\n\nclass ParaBase_Entity;\n\n')
     o.append('//! Lets each node through to the wrapped visitor once: a second VisitEnter\n'
              '//! of a node is refused (false) without asking it, a second operator() not\n'
-             '//! forwarded. VisitLeave is always forwarded. Walks deeper than MaxDepth\n'
-             '//! nested nodes are refused too, so that no file can exhaust the stack.\n')
+             '//! forwarded. VisitLeave is always forwarded. A composite node met deeper\n'
+             '//! than MaxDepth nested nodes is refused where it is met and kept aside,\n'
+             '//! and Walk enters it afterwards from the top: no model exhausts the\n'
+             '//! stack, however deep, and every node reachable is still visited (the\n'
+             '//! deep ones out of their nesting, as an assembly chain of 500 levels\n'
+             '//! and more is).\n')
     o.append('class VELTO_EXPORT ParaBase_UniqueEntityVisitor : public ParaBase_EntityVisitor, private Base_NoCopy\n{\npublic:\n')
-    o.append('    //! The deepest nesting of composite nodes entered.\n    static constexpr int MaxDepth = 1000;\n\n')
+    o.append('    //! The deepest nesting of composite nodes entered in one go.\n    static constexpr int MaxDepth = 1000;\n\n')
     o.append('    //! The wrapped visitor must outlive this one.\n')
     o.append('    explicit ParaBase_UniqueEntityVisitor (ParaBase_EntityVisitor& theVisitor);\n')
     o.append('    ~ParaBase_UniqueEntityVisitor() override;\n\n')
+    o.append('    //! Accept of theRoot with this visitor, then of each node kept aside as\n'
+             '    //! too deep, until none is left.\n')
+    o.append('    void Walk (const ParaBase_Entity& theRoot);\n\n')
     o.append('    //! False when the node was recorded before.\n')
     o.append('    bool TryRecordAsVisited (const ParaBase_Entity& theNode);\n\n')
     o.append('    //! True when the walk so far let the node through: a caller that keeps\n'
@@ -1068,7 +1076,9 @@ def gen_visitor_headers(schema):
     o.append('\nprivate:\n'
              '    ParaBase_EntityVisitor& myVisitor;\n'
              '    Base_VisitedAddresses   myVisited;\n'
-             '    int                     myDepth;\n};\n\n')
+             '    int                     myDepth;\n'
+             '    //! The nodes refused as too deep, to be walked from the top.\n'
+             '    std::vector<opencascade::handle<ParaBase_Entity>> myDeferred;\n};\n\n')
     o.append('} // namespace internal\n} // namespace velto\n\n#endif\n')
     out['include/ParaBase_UniqueEntityVisitor.hxx'] = ''.join(o)
     # code
@@ -1093,6 +1103,14 @@ def gen_visitor_headers(schema):
              '    : myVisitor (theVisitor), myDepth (0)\n'
              '{\n}\n\n')
     o.append('ParaBase_UniqueEntityVisitor::~ParaBase_UniqueEntityVisitor() = default;\n\n')
+    o.append('void ParaBase_UniqueEntityVisitor::Walk (const ParaBase_Entity& theRoot)\n{\n'
+             '    theRoot.Accept (*this);\n'
+             '    // In the order they were met; a node walked meanwhile is refused then.\n'
+             '    for (size_t i = 0; i < myDeferred.size(); ++i) {\n'
+             '        const opencascade::handle<ParaBase_Entity> aNode = myDeferred[i];\n'
+             '        aNode->Accept (*this);\n'
+             '    }\n'
+             '    myDeferred.clear();\n}\n\n')
     o.append('static_assert (sizeof (ParaBase_Entity) >= 16, "two nodes must not share a 16-byte unit");\n\n')
     o.append('bool ParaBase_UniqueEntityVisitor::TryRecordAsVisited (const ParaBase_Entity& theNode)\n{\n'
              '    return myVisited.Add (&theNode);\n}\n\n')
@@ -1102,8 +1120,11 @@ def gen_visitor_headers(schema):
         if shape == 'pair':
             o.append('bool ParaBase_UniqueEntityVisitor::VisitEnter (const %s& theNode)\n{\n'
                      '    // Counted for every enter, refused or not: each is matched by one leave.\n'
-                     '    if (++myDepth > MaxDepth || !TryRecordAsVisited (theNode)) {\n        return false;\n    }\n'
-                     '    return myVisitor.VisitEnter (theNode);\n}\n\n' % name)
+                     '    if (++myDepth > MaxDepth) {\n'
+                     '        if (!IsVisited (theNode)) {\n'
+                     '            myDeferred.emplace_back (const_cast<%s*> (&theNode));\n        }\n        return false;\n    }\n'
+                     '    if (!TryRecordAsVisited (theNode)) {\n        return false;\n    }\n'
+                     '    return myVisitor.VisitEnter (theNode);\n}\n\n' % (name, name))
             o.append('void ParaBase_UniqueEntityVisitor::VisitLeave (const %s& theNode)\n{\n'
                      '    --myDepth;\n    myVisitor.VisitLeave (theNode);\n}\n\n' % name)
         else:

@@ -30,8 +30,12 @@ public:
     void ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel) override;
     void ClearReferences() override;
 
-    //! Visits the attributes only.
-    void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const override;
+    //! The visit of the node and of what lies below it, walked on a stack of
+    //! its own (however deep the file nests its nodes): for each node its
+    //! VisitEnter, then, when that said yes, the elements of its steps in
+    //! order, then its VisitLeave. A step onto a node the walk guard refuses
+    //! leaves that node out.
+    void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const final;
 
     //! The Accept of each resolved attribute, in order.
     void AcceptAttributes (JTDS_LSGGraphElementVisitor& theVisitor) const;
@@ -39,24 +43,22 @@ public:
     //! The Accept of each resolved child (none for a node without children).
     virtual void AcceptChildren (JTDS_LSGGraphElementVisitor&) const {}
 
+    //! The theIndex-th element the visit walks after VisitEnter (null for a
+    //! reference that resolves to none); false past the last. Here: the
+    //! attributes.
+    virtual bool Step (size_t theIndex, const JTE_GraphElement*& theElement) const;
+
 protected:
-    //! The visit of a node of kind T: VisitEnter, then (when it said yes)
-    //! the attributes, unless left out, and the children; VisitLeave always.
-    template <typename T>
-    void AcceptAs (JTDS_LSGGraphElementVisitor& theVisitor, const T& theSelf, bool theWithAttributes = true) const
-    {
-        WalkGuard aGuard (this);
-        if (!aGuard.IsAllowed()) {
-            return;
-        }
-        if (theVisitor.VisitEnter (theSelf)) {
-            if (theWithAttributes) {
-                AcceptAttributes (theVisitor);
-            }
-            AcceptChildren (theVisitor);
-        }
-        theVisitor.VisitLeave (theSelf);
-    }
+    //! The visitor's VisitEnter for the node's kind (false: its steps are left
+    //! out). A node of no kind the visitor knows walks its attributes without
+    //! a VisitEnter.
+    virtual bool VisitEnterAs (JTDS_LSGGraphElementVisitor&) const { return true; }
+
+    //! The visitor's VisitLeave for the node's kind.
+    virtual void VisitLeaveAs (JTDS_LSGGraphElementVisitor&) const {}
+
+    //! Step over the attributes alone.
+    bool AttributeStep (size_t theIndex, const JTE_GraphElement*& theElement) const;
 
 public:
 

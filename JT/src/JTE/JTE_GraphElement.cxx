@@ -29,7 +29,11 @@ JTE_GraphElement_Walk& JTE_GraphElement_CurrentWalk (int theKind)
 } // namespace
 
 JTE_GraphElement::WalkGuard::WalkGuard (const JTBase_Element* theElement, Kind theKind)
-    : myElement (theElement), myKind (theKind), myIsAllowed (false)
+    : myElement (theElement), myKind (theKind), myIsAllowed (Enter (theElement, theKind))
+{
+}
+
+bool JTE_GraphElement::WalkGuard::Enter (const JTBase_Element* theElement, Kind theKind)
 {
     JTE_GraphElement_Walk& aWalk = JTE_GraphElement_CurrentWalk (theKind);
     if (aWalk.Path.empty()) {
@@ -43,31 +47,36 @@ JTE_GraphElement::WalkGuard::WalkGuard (const JTBase_Element* theElement, Kind t
             aWalk.IsBudgetLogged = true;
             VELTO_LOG_WARNING ("The scene graph has more than " << MaxSteps << " paths; the walk stops there");
         }
-        return;
+        return false;
     }
     if (aWalk.Path.size() >= MaxDepth) {
         if (!aWalk.IsDepthLogged) {
             aWalk.IsDepthLogged = true;
             // What lies below is lost: told as lost content.
-            VELTO_LOG_ERROR ("The scene graph nests deeper than " << MaxDepth << " levels at element " << theElement->ObjectId()
+            VELTO_LOG_ERROR ("The scene graph nests deeper than " << MaxDepth << " nodes at element " << theElement->ObjectId()
                              << "; what lies below it is left out");
         }
-        return;
+        return false;
     }
     if (!aWalk.Path.insert (theElement).second) {
         if (!aWalk.IsRingLogged) {
             aWalk.IsRingLogged = true;
             VELTO_LOG_WARNING ("The scene graph refers back to element " << theElement->ObjectId() << " on its own path; the ring is not followed");
         }
-        return;
+        return false;
     }
-    myIsAllowed = true;
+    return true;
+}
+
+void JTE_GraphElement::WalkGuard::Leave (const JTBase_Element* theElement, Kind theKind)
+{
+    JTE_GraphElement_CurrentWalk (theKind).Path.erase (theElement);
 }
 
 JTE_GraphElement::WalkGuard::~WalkGuard()
 {
     if (myIsAllowed) {
-        JTE_GraphElement_CurrentWalk (myKind).Path.erase (myElement);
+        Leave (myElement, myKind);
     }
 }
 

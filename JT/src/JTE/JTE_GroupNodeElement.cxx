@@ -34,6 +34,20 @@ void JTE_GroupNodeElement::AcceptChildVisitor (JTDS_LSGGraphElementVisitor& theV
     }
 }
 
+bool JTE_GroupNodeElement::Step (size_t theIndex, const JTE_GraphElement*& theElement) const
+{
+    return theIndex < Attributes.size() ? AttributeStep (theIndex, theElement) : ChildStep (theIndex - Attributes.size(), theElement);
+}
+
+bool JTE_GroupNodeElement::ChildStep (size_t theIndex, const JTE_GraphElement*& theElement) const
+{
+    if (theIndex >= Children.size()) {
+        return false;
+    }
+    theElement = dynamic_cast<const JTE_GraphElement*> (Children[theIndex].get());
+    return true;
+}
+
 void JTE_GroupNodeElement::ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel)
 {
     JTE_BaseNodeElement::ResolveReferences (theModel);
@@ -44,11 +58,6 @@ void JTE_GroupNodeElement::ClearReferences()
 {
     JTE_BaseNodeElement::ClearReferences();
     internal::ClearReferences (Children);
-}
-
-void JTE_GroupNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
-{
-    AcceptAs (theVisitor, static_cast<const JTE_GroupNodeElement&> (*this));
 }
 
 } // namespace internal

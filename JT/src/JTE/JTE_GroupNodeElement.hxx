@@ -24,11 +24,19 @@ public:
     void AcceptChildVisitor (JTDS_LSGGraphElementVisitor& theVisitor) const;
     void AcceptChildren (JTDS_LSGGraphElementVisitor& theVisitor) const override { AcceptChildVisitor (theVisitor); }
 
+    //! The attributes, then the children.
+    bool Step (size_t theIndex, const JTE_GraphElement*& theElement) const override;
+
     void ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel) override;
     void ClearReferences() override;
-    void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const override;
+    bool VisitEnterAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { return theVisitor.VisitEnter (*this); }
+    void VisitLeaveAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { theVisitor.VisitLeave (*this); }
 
     DEFINE_STANDARD_RTTIEXT (JTE_GroupNodeElement, JTE_BaseNodeElement)
+
+protected:
+    //! Step over the children alone.
+    bool ChildStep (size_t theIndex, const JTE_GraphElement*& theElement) const;
 
 public:
     JTBase_ElementRefs Children;

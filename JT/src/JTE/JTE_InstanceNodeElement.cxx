@@ -27,19 +27,13 @@ void JTE_InstanceNodeElement::ClearReferences()
     Child.SetEntity (opencascade::handle<JTBase_Element>());
 }
 
-void JTE_InstanceNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
+bool JTE_InstanceNodeElement::Step (size_t theIndex, const JTE_GraphElement*& theElement) const
 {
-    WalkGuard aGuard (this);
-    if (!aGuard.IsAllowed()) {
-        return;
+    if (theIndex == 0) {
+        theElement = dynamic_cast<const JTE_GraphElement*> (Child.get());
+        return true;
     }
-    if (theVisitor.VisitEnter (*this)) {
-        if (const JTE_GraphElement* aChild = dynamic_cast<const JTE_GraphElement*> (Child.get())) {
-            aChild->Accept (theVisitor);
-        }
-        AcceptAttributes (theVisitor);
-    }
-    theVisitor.VisitLeave (*this);
+    return AttributeStep (theIndex - 1, theElement);
 }
 
 bool JTE_InstanceNodeElement::FindUnits (const JTDS_LSG* theLSG, JTBase_Units& theUnits) const

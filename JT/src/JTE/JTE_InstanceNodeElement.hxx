@@ -19,7 +19,11 @@ public:
 
     void ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel) override;
     void ClearReferences() override;
-    void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const override;
+    bool VisitEnterAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { return theVisitor.VisitEnter (*this); }
+    void VisitLeaveAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { theVisitor.VisitLeave (*this); }
+
+    //! The child, then the attributes.
+    bool Step (size_t theIndex, const JTE_GraphElement*& theElement) const override;
 
     //! Its own units property, replaced by what its child finds.
     bool FindUnits (const JTDS_LSG* theLSG, JTBase_Units& theUnits) const override;

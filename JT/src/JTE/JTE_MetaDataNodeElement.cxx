@@ -14,11 +14,6 @@ const JTBase_GUID& JTE_MetaDataNodeElement::GetTypeId()
     return THE_ID;
 }
 
-void JTE_MetaDataNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
-{
-    AcceptAs (theVisitor, static_cast<const JTE_MetaDataNodeElement&> (*this));
-}
-
 bool JTE_MetaDataNodeElement::FindUnits (const JTDS_LSG* theLSG, JTBase_Units& theUnits) const
 {
     bool isFound = JTE_BaseNodeElement::FindUnits (theLSG, theUnits);

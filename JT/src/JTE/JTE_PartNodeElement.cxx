@@ -66,10 +66,5 @@ void JTE_PartNodeElement::ApplyBRepVisitor (const JTDS_LSG& theLSG, BRepRepresen
     theLSG.ApplyToLateLoadedDataSegment (this, aFunctor);
 }
 
-void JTE_PartNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
-{
-    AcceptAs (theVisitor, static_cast<const JTE_PartNodeElement&> (*this));
-}
-
 } // namespace internal
 } // namespace velto

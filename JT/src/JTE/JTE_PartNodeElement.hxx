@@ -42,7 +42,8 @@ public:
     //! nothing is loaded here.
     void ApplyBRepVisitor (const JTDS_LSG& theLSG, BRepRepresentationVisitor& theVisitor) const;
 
-    void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const override;
+    bool VisitEnterAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { return theVisitor.VisitEnter (*this); }
+    void VisitLeaveAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { theVisitor.VisitLeave (*this); }
 
     DEFINE_STANDARD_RTTIEXT (JTE_PartNodeElement, JTE_MetaDataNodeElement)
 

@@ -14,11 +14,6 @@ const JTBase_GUID& JTE_PartitionNodeElement::GetTypeId()
     return THE_ID;
 }
 
-void JTE_PartitionNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
-{
-    AcceptAs (theVisitor, static_cast<const JTE_PartitionNodeElement&> (*this));
-}
-
 bool JTE_PartitionNodeElement::FindUnits (const JTDS_LSG* theLSG, JTBase_Units& theUnits) const
 {
     bool isFound = JTE_BaseNodeElement::FindUnits (theLSG, theUnits);

@@ -19,7 +19,8 @@ public:
     const JTBase_GUID&        TypeId() const override { return GetTypeId(); }
     int BaseType() const override { return 1; }
 
-    void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const override;
+    bool VisitEnterAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { return theVisitor.VisitEnter (*this); }
+    void VisitLeaveAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { theVisitor.VisitLeave (*this); }
 
     //! Its own units property, replaced by the first child's answer.
     bool FindUnits (const JTDS_LSG* theLSG, JTBase_Units& theUnits) const override;

@@ -13,10 +13,5 @@ const JTBase_GUID& JTE_PointSetShapeNodeElement::GetTypeId()
     return THE_ID;
 }
 
-void JTE_PointSetShapeNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
-{
-    AcceptAs (theVisitor, static_cast<const JTE_PointSetShapeNodeElement&> (*this));
-}
-
 } // namespace internal
 } // namespace velto

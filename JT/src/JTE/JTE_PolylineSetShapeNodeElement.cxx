@@ -13,10 +13,5 @@ const JTBase_GUID& JTE_PolylineSetShapeNodeElement::GetTypeId()
     return THE_ID;
 }
 
-void JTE_PolylineSetShapeNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
-{
-    AcceptAs (theVisitor, static_cast<const JTE_PolylineSetShapeNodeElement&> (*this));
-}
-
 } // namespace internal
 } // namespace velto

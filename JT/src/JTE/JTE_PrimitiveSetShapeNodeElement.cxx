@@ -13,10 +13,5 @@ const JTBase_GUID& JTE_PrimitiveSetShapeNodeElement::GetTypeId()
     return THE_ID;
 }
 
-void JTE_PrimitiveSetShapeNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
-{
-    AcceptAs (theVisitor, static_cast<const JTE_PrimitiveSetShapeNodeElement&> (*this));
-}
-
 } // namespace internal
 } // namespace velto

@@ -13,9 +13,9 @@ const JTBase_GUID& JTE_RangeLODNodeElement::GetTypeId()
     return THE_ID;
 }
 
-void JTE_RangeLODNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
+bool JTE_RangeLODNodeElement::Step (size_t theIndex, const JTE_GraphElement*& theElement) const
 {
-    AcceptAs (theVisitor, static_cast<const JTE_RangeLODNodeElement&> (*this), false);
+    return ChildStep (theIndex, theElement);
 }
 
 } // namespace internal

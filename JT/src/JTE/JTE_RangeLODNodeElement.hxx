@@ -19,8 +19,11 @@ public:
     const JTBase_GUID&        TypeId() const override { return GetTypeId(); }
     int BaseType() const override { return 1; }
 
-    //! Visits the children only.
-    void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const override;
+    bool VisitEnterAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { return theVisitor.VisitEnter (*this); }
+    void VisitLeaveAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { theVisitor.VisitLeave (*this); }
+
+    //! The children only.
+    bool Step (size_t theIndex, const JTE_GraphElement*& theElement) const override;
 
     DEFINE_STANDARD_RTTIEXT (JTE_RangeLODNodeElement, JTE_LODNodeElement)
 

@@ -13,10 +13,5 @@ const JTBase_GUID& JTE_TriStripSetShapeNodeElement::GetTypeId()
     return THE_ID;
 }
 
-void JTE_TriStripSetShapeNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
-{
-    AcceptAs (theVisitor, static_cast<const JTE_TriStripSetShapeNodeElement&> (*this));
-}
-
 } // namespace internal
 } // namespace velto

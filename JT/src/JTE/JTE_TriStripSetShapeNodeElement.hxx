@@ -17,7 +17,8 @@ public:
     const JTBase_GUID&        TypeId() const override { return GetTypeId(); }
     int BaseType() const override { return 2; }
 
-    void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const override;
+    bool VisitEnterAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { return theVisitor.VisitEnter (*this); }
+    void VisitLeaveAs (JTDS_LSGGraphElementVisitor& theVisitor) const override { theVisitor.VisitLeave (*this); }
 
     DEFINE_STANDARD_RTTIEXT (JTE_TriStripSetShapeNodeElement, JTE_VertexShapeNodeElement)
 };

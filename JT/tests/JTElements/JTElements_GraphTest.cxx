@@ -14,6 +14,12 @@
 #include <JTE_RangeLODNodeElement.hxx>
 #include <JTE_StringPropertyAtomElement.hxx>
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 using namespace velto::internal;
 
 namespace {
@@ -189,4 +195,98 @@ TEST (JTElements_Graph, RingsAreNotFollowed)
     EXPECT_FALSE (aGroup->FindUnits (aGraph.LSG.get(), aUnits));
     EXPECT_LE (1u, aLog.Count ("on its own path")) << aLog.All();
     // the model releases the ring when it goes
+}
+
+namespace {
+
+//! theCall on a thread of its own with a stack of theBytes.
+template <typename Call>
+void JTElements_GraphTest_OnSmallStack (size_t theBytes, Call theCall)
+{
+    pthread_attr_t anAttributes;
+    pthread_attr_init (&anAttributes);
+    pthread_attr_setstacksize (&anAttributes, theBytes);
+    pthread_t  aThread;
+    const auto aRun = [] (void* theArg) -> void* {
+        (*static_cast<Call*> (theArg))();
+        return nullptr;
+    };
+    ASSERT_EQ (0, pthread_create (&aThread, &anAttributes, aRun, &theCall));
+    pthread_join (aThread, nullptr);
+    pthread_attr_destroy (&anAttributes);
+}
+
+//! Throws on entering the node of the id.
+class Thrower : public JTDS_LSGGraphCombinedElementVisitor
+{
+public:
+    explicit Thrower (int theId) : myId (theId) {}
+    bool VisitEnter (const JTE_BaseNodeElement& theNode) override
+    {
+        if (theNode.ObjectId() == myId) {
+            throw std::runtime_error ("thrown");
+        }
+        return true;
+    }
+    void VisitLeave (const JTE_BaseNodeElement&) override {}
+    void operator() (const JTE_BaseAttributeData&) override {}
+    void operator() (const JTE_BaseLightData&) override {}
+
+private:
+    int myId;
+};
+
+} // namespace
+
+// A chain of nodes as deep as the walk guard lets through is walked whole on
+// a stack of 128 KB (the walk keeps its path on the heap), a node deeper is
+// left out at ERROR; a visitor that throws leaves no node of its path
+// behind, so that the next walk on the thread is whole again.
+TEST (JTElements_Graph, DeepChainsWalkWithoutRecursion)
+{
+    const int aMaxDepth = static_cast<int> (JTE_GraphElement::WalkGuard::MaxDepth);
+    for (const int aDepth : { aMaxDepth, aMaxDepth + 1 }) {
+        SCOPED_TRACE (aDepth);
+        Graph                                       aGraph;
+        opencascade::handle<JTE_GroupNodeElement>   anAbove = aGraph.Add (new JTE_PartitionNodeElement (1));
+        for (int anId = 2; anId <= aDepth; ++anId) {
+            // Instances and groups in turn, each a material.
+            const opencascade::handle<JTE_BaseNodeElement> aNode =
+                anId % 2 == 0 ? opencascade::handle<JTE_BaseNodeElement> (aGraph.Add (new JTE_InstanceNodeElement (anId)))
+                              : opencascade::handle<JTE_BaseNodeElement> (aGraph.Add (new JTE_MetaDataNodeElement (anId)));
+            aNode->Attributes = { JTBase_ElementRef::FromKey (aDepth + anId) };
+            aGraph.Add (new JTE_MaterialAttributeElement (aDepth + anId));
+            if (!anAbove.IsNull()) {
+                anAbove->Children = { JTBase_ElementRef::FromKey (anId) };
+            }
+            anAbove = opencascade::handle<JTE_GroupNodeElement>::DownCast (aNode);
+            if (const opencascade::handle<JTE_InstanceNodeElement> anInstance = opencascade::handle<JTE_InstanceNodeElement>::DownCast (aNode)) {
+                anInstance->Child = JTBase_ElementRef::FromKey (anId + 1);
+            }
+        }
+        aGraph.Resolve();
+        VeltoTest::LogCapture aLog;
+        std::string           aTrace;
+        JTElements_GraphTest_OnSmallStack (size_t (128) << 10, [&] {
+            try {
+                Thrower aThrower (aDepth / 2 * 2 + 1 - 2);
+                aGraph.LSG->Accept (aThrower);
+            } catch (const std::runtime_error&) {
+            }
+            Recorder aRecorder;
+            aGraph.LSG->Accept (aRecorder);
+            aTrace = aRecorder.Trace;
+        });
+        const int aWalked = std::min (aDepth, aMaxDepth);
+        EXPECT_EQ (aWalked, std::count (aTrace.begin(), aTrace.end(), '<'));
+        EXPECT_EQ (aWalked, std::count (aTrace.begin(), aTrace.end(), '>'));
+        // A group's material before its children, an instance's after its
+        // child.
+        const std::string aHead = "<1<2<3a" + std::to_string (aDepth + 3) + "<4<5a" + std::to_string (aDepth + 5) + "<6";
+        const std::string aTail = ">a" + std::to_string (aDepth + 2) + ">>";
+        EXPECT_EQ (aHead, aTrace.substr (0, aHead.size()));
+        EXPECT_EQ (aTail, aTrace.substr (aTrace.size() - std::min (aTrace.size(), aTail.size())));
+        EXPECT_EQ (aDepth > aMaxDepth ? 1u : 0u, aLog.Count ("nests deeper than " + std::to_string (aMaxDepth) + " nodes")) << aLog.All();
+        EXPECT_EQ (0u, aLog.Count ("on its own path")) << aLog.All();
+    }
 }

@@ -116,6 +116,12 @@ bool Para_Reader_Private::Transfer (const std::shared_ptr<ParaBase_Model>& theMo
         ParaModelXDEG_ProductStructureConverter aConverter (theModel, theTarget, theParameters, theRWInfo);
         ParaModelXDEG_ProductStructureVisitorWithMapper<ParaModelXDEG_ProductStructureConverter> aVisitor (aConverter);
         theModel->Accept (aVisitor);
+        if (aVisitor.NbTooDeep() != 0) {
+            // What those instances place is lost: told as lost content.
+            const unsigned long aNbTooDeep = static_cast<unsigned long> (aVisitor.NbTooDeep());
+            VELTO_LOG_ERROR ("XT product structure nested deeper than " << static_cast<unsigned long> (aVisitor.MaxLevels) << " levels: "
+                             << aNbTooDeep << (aNbTooDeep == 1 ? " instance" : " instances") << " below left out");
+        }
     }
     ModelG_ReaderHelper::FinalizeImport (theTarget, *theParameters.Impl(), theProgress);
     return true;

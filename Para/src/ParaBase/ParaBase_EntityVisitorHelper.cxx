@@ -85,7 +85,7 @@ void ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (const ParaBase_Entity
 {
     ParaBase_UniqueEntityVisitor aUnique (theVisitor);
     if (theRoot.HasEntity()) {
-        theRoot.Entity()->Accept (aUnique);
+        aUnique.Walk (*theRoot.Entity());
     }
 }
 

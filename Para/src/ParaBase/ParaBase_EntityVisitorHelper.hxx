@@ -33,7 +33,8 @@ public:
                                  ParaBase_EntityVisitor& theVisitor);
 
     //! Accept of the root with a ParaBase_UniqueEntityVisitor around the
-    //! visitor: every node reachable from the root reaches it at most once.
+    //! visitor: every node reachable from the root reaches it once (the
+    //! nodes nested deeper than the wrapper's MaxDepth after the others).
     static void ApplyWithUniqueVisitor (const ParaBase_EntityRef& theRoot, ParaBase_EntityVisitor& theVisitor);
 };
 

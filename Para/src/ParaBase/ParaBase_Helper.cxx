@@ -315,7 +315,7 @@ void ParaBase_Helper::DumpEntity (const opencascade::handle<ParaBase_Entity>& th
     ParaBase_UniqueEntityVisitor aUnique (aDumper);
     aDumper.SetOuter (aUnique);
     if (!theNode.IsNull()) {
-        theNode->Accept (aUnique);
+        aUnique.Walk (*theNode);
     }
 }
 

@@ -35,10 +35,20 @@ namespace internal {
 //! A node met while it is still open on the walk's path (an assembly that
 //! instances itself, a block that lists itself) is left out with a warning:
 //! connecting it would make the scene graph a cycle.
+//!
+//! The walk recurses: an instance that would place its part or assembly
+//! deeper than MaxLevels levels of assemblies and bodies is left out, and
+//! counted for the caller to tell as lost content.
 template <typename T>
 class ParaModelXDEG_ProductStructureVisitorWithMapper : public ParaBase_CombinedEntityVisitor
 {
 public:
+    //! The deepest level a part or assembly is read at, the root being at 1:
+    //! as deep as the other readers' product structures (STEP, 3dm, Collada,
+    //! JT), so that a model any of them read, written as XT, is read back
+    //! whole.
+    static constexpr size_t MaxLevels = 1025;
+
     typedef opencascade::handle<ModelData_ElementTarget>       TargetHandle;
     typedef std::pair<const ParaBase_Entity* const, TargetHandle> MapValue;
     typedef std::unordered_map<const ParaBase_Entity*, TargetHandle, boost::hash<const ParaBase_Entity*>,
@@ -49,7 +59,9 @@ public:
         : myAllocator (new NCollection_IncAllocator (24600)),
           myMap (0, boost::hash<const ParaBase_Entity*>(), std::equal_to<const ParaBase_Entity*>(),
                  NCollection_StdAllocator<MapValue> (myAllocator)),
-          myMapper (&theMapper)
+          myMapper (&theMapper),
+          myLevel (0),
+          myNbTooDeep (0)
     {
         myMap.max_load_factor (1.0f);
     }
@@ -64,17 +76,49 @@ public:
     bool VisitEnter (const POINTER_LIS_BLOCK& theNode) override { return enterContainer (theNode); }
     void VisitLeave (const POINTER_LIS_BLOCK& theNode) override { leaveContainer (theNode); }
 
-    bool VisitEnter (const ASSEMBLY& theNode) override { return enter (theNode); }
-    void VisitLeave (const ASSEMBLY& theNode) override { leave (theNode); }
-    bool VisitEnter (const BODY& theNode) override { return enter (theNode); }
-    void VisitLeave (const BODY& theNode) override { leave (theNode); }
-    bool VisitEnter (const INSTANCE& theNode) override { return enter (theNode); }
+    bool VisitEnter (const ASSEMBLY& theNode) override { return enterLevel (theNode); }
+    void VisitLeave (const ASSEMBLY& theNode) override { leaveLevel (theNode); }
+    bool VisitEnter (const BODY& theNode) override { return enterLevel (theNode); }
+    void VisitLeave (const BODY& theNode) override { leaveLevel (theNode); }
+
+    bool VisitEnter (const INSTANCE& theNode) override
+    {
+        if (myLevel >= MaxLevels) {
+            ++myNbTooDeep;
+            myEntered.push_back (false);
+            return false;
+        }
+        return enter (theNode);
+    }
     void VisitLeave (const INSTANCE& theNode) override { leave (theNode); }
 
     //! Attributes, transforms, geometry and topology are not walked.
     bool DoVisit (const ParaBase_Entity&) override { return false; }
 
+    //! The instances left out as deeper than MaxLevels.
+    size_t NbTooDeep() const { return myNbTooDeep; }
+
 private:
+    //! An assembly or a body: one level deeper while it is open.
+    template <typename N>
+    bool enterLevel (const N& theNode)
+    {
+        const bool isFirst = enter (theNode);
+        if (myEntered.back()) {
+            ++myLevel;
+        }
+        return isFirst;
+    }
+
+    template <typename N>
+    void leaveLevel (const N& theNode)
+    {
+        if (!myEntered.empty() && myEntered.back()) {
+            --myLevel;
+        }
+        leave (theNode);
+    }
+
     bool enterContainer (const ParaBase_Entity& theNode)
     {
         const bool isOpen = myOpen.insert (&theNode).second;
@@ -137,6 +181,8 @@ private:
     T*                                            myMapper;
     std::unordered_set<const ParaBase_Entity*>    myOpen;    //!< the nodes on the walk's path
     std::vector<bool>                             myEntered; //!< per open visit: whether it was entered
+    size_t                                        myLevel;     //!< the assemblies and bodies open
+    size_t                                        myNbTooDeep; //!< the instances left out as too deep
 };
 
 } // namespace internal

@@ -83,7 +83,7 @@ class Reached
 public:
     Reached() : myWalk (myAll) {}
 
-    void Walk (const opencascade::handle<BODY>& theBody) { theBody->Accept (myWalk); }
+    void Walk (const opencascade::handle<BODY>& theBody) { myWalk.Walk (*theBody); }
 
     bool Has (const ParaBase_Entity* theNode) const { return theNode && myWalk.IsVisited (*theNode); }
 

@@ -5,6 +5,9 @@
 #include <ParaBase_EntityVisitorHelper.hxx>
 #include <ParaBase_UniqueEntityVisitor.hxx>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace velto::internal;
 
 namespace {
@@ -152,9 +155,10 @@ TEST (ParaBase_VisitorTest, CombinedFamilies)
     EXPECT_EQ ((std::vector<std::string> {"PLANE", "FACE", "POINT", "CIRCLE", "ATTRIBUTE"}), aVisitor.NodeEntities);
 }
 
-// A walk deeper than the unique visitor allows stops there instead of
-// exhausting the stack.
-TEST (ParaBase_VisitorTest, DeepChainsEnd)
+// A walk deeper than the unique visitor nests at once neither exhausts the
+// stack nor leaves a node out: the deeper nodes are walked from the top, and
+// every node of the chain is entered, once.
+TEST (ParaBase_VisitorTest, DeepChainsAreWalkedWhole)
 {
     std::vector<opencascade::handle<ATTRIBUTE> > aChain;
     for (int i = 0; i < 200000; ++i) {
@@ -165,9 +169,15 @@ TEST (ParaBase_VisitorTest, DeepChainsEnd)
     }
     ParaSchemaTest::RecordingVisitor aVisitor;
     ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (aChain.front()), aVisitor);
-    const long anEnters = std::count_if (aVisitor.Events.begin(), aVisitor.Events.end(),
-                                         [] (const std::string& e) { return e[0] == '+'; });
-    EXPECT_EQ (ParaBase_UniqueEntityVisitor::MaxDepth, anEnters);
+    std::vector<std::string> anEnters;
+    std::copy_if (aVisitor.Events.begin(), aVisitor.Events.end(), std::back_inserter (anEnters),
+                  [] (const std::string& e) { return e[0] == '+'; });
+    ASSERT_EQ (aChain.size(), anEnters.size());
+    // In chain order: each node kept aside is the next one walked.
+    for (size_t i = 0; i < anEnters.size(); i += 9973) {
+        EXPECT_EQ ("+ATTRIBUTE#" + std::to_string (i + 1), anEnters[i]);
+    }
+    EXPECT_EQ ("+ATTRIBUTE#200000", anEnters.back());
     for (const opencascade::handle<ATTRIBUTE>& aNode : aChain) {
         aNode->ClearReferences();
     }

@@ -197,8 +197,8 @@ TEST (ParaSchema_WorldTest, ClearingCycles)
     EXPECT_EQ (1, aBad->GetRefCount());
 }
 
-// Chains far deeper than any real model end at the unique visitor's depth
-// bound, also on a worker thread's smaller stack.
+// Chains far deeper than any real model are walked whole by the unique
+// visitor, also on a worker thread's smaller stack.
 TEST (ParaSchema_WorldTest, DeepChainsOnAWorker)
 {
     const int                                 aLength = 100000;
@@ -225,8 +225,8 @@ TEST (ParaSchema_WorldTest, DeepChainsOnAWorker)
         }
     });
     aWorker.join();
-    EXPECT_EQ (ParaBase_UniqueEntityVisitor::MaxDepth, aCurveEnters);
-    EXPECT_EQ (ParaBase_UniqueEntityVisitor::MaxDepth, aSegmentEnters);
+    EXPECT_EQ (aLength, aCurveEnters);
+    EXPECT_EQ (aLength, aSegmentEnters);
     // Released from the front, each node drops the next: no recursion.
     for (size_t i = 0; i < aCurves.size(); ++i) {
         aCurves[i]->ClearReferences();

@@ -423,21 +423,22 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
 
     // a hundred thousand group nodes nested one in the other, or instance
     // nodes each naming the next: converted as deep as the reader follows
-    // a scene graph, the rest left out with an ERROR (status 3: content lost)
+    // a scene graph (2,058 nodes: 1,025 levels of an instance and a node),
+    // the rest left out with an ERROR (status 3: content lost)
     for (const char* aKind : {"nested", "chained"}) {
         SCOPED_TRACE (aKind);
-        for (int aDepth : {1000, 100000}) {
+        for (int aDepth : {1000, 2000, 100000}) {
             const QString aName = QStringLiteral ("%1_%2").arg (QLatin1String (aKind)).arg (aDepth);
             const QString aPath = JTBridge_Test_Crafted (aDir.path(), aName, {QLatin1String (aKind), QString::number (aDepth)});
             const QString anXML = aDir.path() + QStringLiteral ("/") + aName + QStringLiteral (".xml");
             const TornavellTest::Result aRun = aConvert (aPath, anXML);
-            const bool isCut = aDepth > 1024;
+            const bool isCut = aDepth > 2058;
             ASSERT_EQ (isCut ? 3 : 0, aRun.myStatus) << aRun.myErr.toStdString();
-            EXPECT_EQ (isCut, TornavellTest::ReadText (aLog).contains (QStringLiteral ("nests deeper than 1024 levels"))) << aDepth;
+            EXPECT_EQ (isCut, TornavellTest::ReadText (aLog).contains (QStringLiteral ("nests deeper than 2058 nodes"))) << aDepth;
             EXPECT_EQ (isCut ? "0" : "1", anXPath (anXML, QStringLiteral ("count(//part)")).toStdString()) << aDepth;
             const int anAssemblies = anXPath (anXML, QStringLiteral ("count(//assembly)")).toInt();
             EXPECT_LE (std::min (aDepth, 1000), anAssemblies);
-            EXPECT_GE (isCut ? 1030 : aDepth + 2, anAssemblies);
+            EXPECT_GE (isCut ? 2064 : aDepth + 2, anAssemblies);
         }
     }
 

@@ -9,7 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <algorithm>
 #include <cstring>
@@ -72,6 +83,51 @@ TornavellCli_DepthTest_Extent TornavellCli_DepthTest_Collada (const QString& the
         anExtent.myMaxX      = aWords.at (2).toDouble();
     }
     return anExtent;
+}
+
+//! The same, as Coin3D reads a VRML file (in millimetres; -1 triangles when
+//! it cannot), through the oracle built beside the tests.
+TornavellCli_DepthTest_Extent TornavellCli_DepthTest_Coin (const QString& thePath)
+{
+    const QString               anOracle = QCoreApplication::applicationDirPath() + QStringLiteral ("/../bin/vrml_coin_oracle");
+    const TornavellTest::Result aRun     = TornavellTest::Run (anOracle, { thePath }, QProcessEnvironment::systemEnvironment());
+    TornavellCli_DepthTest_Extent anExtent;
+    const QJsonObject             aRead = QJsonDocument::fromJson (aRun.myOut.toUtf8()).object();
+    const QJsonArray              aBox  = aRead.value (QStringLiteral ("box")).toArray();
+    if (aRun.myStatus == 0 && aBox.size() == 6) {
+        anExtent.myTriangles = aRead.value (QStringLiteral ("triangles")).toInt();
+        anExtent.myMinX      = aBox.at (0).toDouble() * 1000.;
+        anExtent.myMaxX      = aBox.at (3).toDouble() * 1000.;
+    }
+    return anExtent;
+}
+
+//! The solids OCCT reads from a .brep file, their volume and the x of their
+//! centre of mass.
+struct TornavellCli_DepthTest_Solids
+{
+    int    myNbSolids = -1;
+    double myVolume   = 0.;
+    double myMidX     = 0.;
+};
+
+TornavellCli_DepthTest_Solids TornavellCli_DepthTest_Brep (const QString& thePath)
+{
+    TornavellCli_DepthTest_Solids aSolids;
+    TopoDS_Shape                  aShape;
+    BRep_Builder                  aBuilder;
+    if (!BRepTools::Read (aShape, thePath.toLocal8Bit().constData(), aBuilder)) {
+        return aSolids;
+    }
+    aSolids.myNbSolids = 0;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aSolids.myNbSolids;
+    }
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (aShape, aProps);
+    aSolids.myVolume = aProps.Mass();
+    aSolids.myMidX   = aSolids.myVolume > 0. ? aProps.CentreOfMass().X() : 0.;
+    return aSolids;
 }
 
 } // namespace
@@ -147,57 +203,106 @@ TEST_F (TornavellCli_DepthTest, DeepChainsAreWrittenWhole)
     const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("c.obj")) },
                                                              QProcessEnvironment::systemEnvironment());
     EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+%1\\b").arg (aSphere)))) << anInfo.myOut.toStdString();
+    // The VRML writer keeps 255 levels of groups, the rest as children of
+    // the last, each with its placement: Coin3D, which reads nodes by
+    // recursion (a file of 20,000 nested groups overflowed its stack), and
+    // our reader, which refuses more than 512, read the sphere where it is.
+    const TornavellCli_DepthTest_Extent aCoin = TornavellCli_DepthTest_Coin (Path (QStringLiteral ("c.wrl")));
+    EXPECT_EQ (aCoin.myTriangles, aSphere);
+    EXPECT_NEAR (aCoin.myMinX, 9999., 1e-2);
+    EXPECT_NEAR (aCoin.myMaxX, 10001., 1e-2);
+    const TornavellTest::Result aBack = Convert ({ QStringLiteral ("-i"), QStringLiteral ("c.wrl"), QStringLiteral ("-e"), QStringLiteral ("wrl.stl") });
+    EXPECT_EQ (aBack.myStatus, 0) << Text (aBack);
+    const TornavellCli_DepthTest_Extent aWrl = TornavellCli_DepthTest_Stl (Path (QStringLiteral ("wrl.stl")));
+    EXPECT_EQ (aWrl.myTriangles, aSphere);
+    EXPECT_NEAR (aWrl.myMinX, 9999., 1e-2);
+    EXPECT_NEAR (aWrl.myMaxX, 10001., 1e-2);
 }
 
 // What a writer writes of a deep model, its reader reads back whole: a
 // chain of 300 assemblies beside the assembly as1 through STEP (the shared
 // case chain_300.xml, made here as it was), whose reader cut it at 200
-// levels with a WARNING, and a chain of 1,024 assemblies through IGES, 3dm
-// and STEP, whose readers cut theirs at 200, 32 and 200. Deeper than the
-// readers' bound, what is left out is an ERROR (status 3, or 1 when nothing
-// is left). Each file read back is written as STL, its triangles counted
-// by assimp.
+// levels with a WARNING, and a chain of 1,024 assemblies through IGES, 3dm,
+// STEP, XT (text and binary) and JT, whose readers cut theirs at 200, 32,
+// 200, 500 (XT: the writer left out what lay deeper) and 512 (JT: 1,024
+// nodes, an instance and its node a level), and through VRML, whose reader
+// refused what its writer wrote of more than 255 levels (two groups a
+// level): the writer now flattens what lies deeper, with a WARNING.
+// Deeper than the readers' bound, what is left out is an ERROR (status 3,
+// or 1 when nothing is left). Each file read back is written as STL, its
+// triangles counted by assimp, and as BRep, its solids measured by OCCT;
+// the VRML file is read by Coin3D too.
 TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
 {
-    const auto aRoundTrip = [this] (const QStringList& theInputs, const QString& theVia, int& theStatus, QString& theErr) {
+    struct Back
+    {
+        int                           myStatus = -1;
+        QString                       myErr;
+        QString                       myWriteErr;
+        int                           myFaces = -1;
+        TornavellCli_DepthTest_Solids mySolids;
+    };
+    const auto aRoundTrip = [this] (const QStringList& theInputs, const QString& theVia) {
         const TornavellTest::Result aWrite = Convert (QStringList { QStringLiteral ("-i") } + theInputs + QStringList { QStringLiteral ("-e"), theVia });
         EXPECT_EQ (aWrite.myStatus, 0) << Text (aWrite);
         QFile::remove (Path (QStringLiteral ("back.stl")));
-        const TornavellTest::Result aRead = Convert ({ QStringLiteral ("-i"), theVia, QStringLiteral ("-e"), QStringLiteral ("back.stl") });
-        theStatus = aRead.myStatus;
-        theErr    = aRead.myErr;
+        QFile::remove (Path (QStringLiteral ("back.brep")));
+        const TornavellTest::Result aRead =
+            Convert ({ QStringLiteral ("-i"), theVia, QStringLiteral ("-e"), QStringLiteral ("back.stl"), QStringLiteral ("back.brep") });
+        Back aBack;
+        aBack.myStatus   = aRead.myStatus;
+        aBack.myErr      = aRead.myErr;
+        aBack.myWriteErr = aWrite.myErr;
         const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("back.stl")) },
                                                                  QProcessEnvironment::systemEnvironment());
         const QRegularExpressionMatch aFaces = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
-        return aFaces.hasMatch() ? aFaces.captured (1).toInt() : -1;
+        aBack.myFaces  = aFaces.hasMatch() ? aFaces.captured (1).toInt() : -1;
+        aBack.mySolids = TornavellCli_DepthTest_Brep (Path (QStringLiteral ("back.brep")));
+        return aBack;
     };
-    int     aStatus = -1;
-    QString anErr;
     WriteChain (300);
-    const QString anAs1 = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
-    const int     aWhole = aRoundTrip ({ anAs1 }, QStringLiteral ("as1.stp"), aStatus, anErr);
+    const QString anAs1  = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const int     aWhole = aRoundTrip ({ anAs1 }, QStringLiteral ("as1.stp")).myFaces;
     ASSERT_GT (aWhole, 1000);
-    const int aSphere300 = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.stp"), aStatus, anErr) / 2;
-    const int aBoth      = aRoundTrip ({ QStringLiteral ("chain.xml"), anAs1 }, QStringLiteral ("both.stp"), aStatus, anErr);
-    EXPECT_EQ (aStatus, 0) << anErr.toStdString();
-    EXPECT_FALSE (anErr.contains (QStringLiteral ("nested deeper"))) << anErr.toStdString();
-    EXPECT_EQ (aBoth, aWhole + aSphere300) << anErr.toStdString();
+    const int  aSphere300 = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.stp")).myFaces / 2;
+    const Back aBoth      = aRoundTrip ({ QStringLiteral ("chain.xml"), anAs1 }, QStringLiteral ("both.stp"));
+    EXPECT_EQ (aBoth.myStatus, 0) << aBoth.myErr.toStdString();
+    EXPECT_FALSE (aBoth.myErr.contains (QStringLiteral ("nested deeper"))) << aBoth.myErr.toStdString();
+    EXPECT_EQ (aBoth.myFaces, aWhole + aSphere300) << aBoth.myErr.toStdString();
 
+    // The formats read back as solids, and VRML, read back as a mesh.
+    const char* const aFormats[] = { "igs", "3dm", "stp", "x_t", "x_b", "jt" };
     WriteChain (1024);
-    for (const char* aSuffix : { "igs", "3dm", "stp" }) {
+    for (const char* aSuffix : { "igs", "3dm", "stp", "x_t", "x_b", "jt", "wrl" }) {
         SCOPED_TRACE (aSuffix);
-        // The sphere alone through the same format: the count to expect.
-        const int aSphere = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.") + QLatin1String (aSuffix), aStatus, anErr) / 2;
-        ASSERT_GT (aSphere, 100);
-        const int aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("chain.") + QLatin1String (aSuffix), aStatus, anErr);
-        EXPECT_EQ (aStatus, 0) << anErr.toStdString();
-        EXPECT_EQ (aBack, aSphere) << anErr.toStdString();
+        const bool isMesh = QByteArray (aSuffix) == "wrl";
+        // The sphere alone through the same format: what to expect.
+        const Back aSeed = aRoundTrip ({ QStringLiteral ("seed.xml") }, QStringLiteral ("seed.") + QLatin1String (aSuffix));
+        ASSERT_GT (aSeed.myFaces, 200);
+        const Back aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("chain.") + QLatin1String (aSuffix));
+        EXPECT_EQ (aBack.myStatus, 0) << aBack.myErr.toStdString();
+        EXPECT_EQ (aBack.myFaces, aSeed.myFaces / 2) << aBack.myErr.toStdString();
+        if (isMesh) {
+            EXPECT_TRUE (aBack.myWriteErr.contains (QStringLiteral ("WARNING: VRML writer: the scene nests 2050 levels of groups; those below level 255")))
+                << aBack.myWriteErr.toStdString();
+            const TornavellCli_DepthTest_Extent aCoin = TornavellCli_DepthTest_Coin (Path (QStringLiteral ("chain.wrl")));
+            EXPECT_EQ (aCoin.myTriangles, aSeed.myFaces / 2);
+            EXPECT_NEAR (aCoin.myMinX, 1023., 1e-2);
+            EXPECT_NEAR (aCoin.myMaxX, 1025., 1e-2);
+            continue;
+        }
+        // One sphere of the two, 1,024 mm out.
+        ASSERT_EQ (aSeed.mySolids.myNbSolids, 2);
+        EXPECT_EQ (aBack.mySolids.myNbSolids, 1);
+        EXPECT_NEAR (aBack.mySolids.myVolume, aSeed.mySolids.myVolume / 2, 1e-3 * aSeed.mySolids.myVolume);
+        EXPECT_NEAR (aBack.mySolids.myMidX, 1024., 1e-3);
     }
     WriteChain (1100);
-    for (const char* aSuffix : { "igs", "3dm", "stp" }) {
+    for (const char* aSuffix : aFormats) {
         SCOPED_TRACE (aSuffix);
-        aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("deep.") + QLatin1String (aSuffix), aStatus, anErr);
-        EXPECT_TRUE (aStatus == 1 || aStatus == 3) << anErr.toStdString();
-        EXPECT_TRUE (anErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*nested deeper than \\d+ levels")))) << anErr.toStdString();
+        const Back aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("deep.") + QLatin1String (aSuffix));
+        EXPECT_TRUE (aBack.myStatus == 1 || aBack.myStatus == 3) << aBack.myErr.toStdString();
+        EXPECT_TRUE (aBack.myErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*(nested|nests) deeper than \\d+ (levels|nodes)"))))
+            << aBack.myErr.toStdString();
     }
 }

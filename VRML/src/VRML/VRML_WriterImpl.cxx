@@ -2,6 +2,7 @@
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <VRMLBase_Formatter.hxx>
+#include <VRMLWM_DeepGroupFlattener.hxx>
 #include <VRMLWM_Drivers.hxx>
 #include <X3DBase_FiniteValues.hxx>
 
@@ -31,7 +32,9 @@ bool VRML_WriterImpl::WriteFile (std::ostream& theStream)
     aFormatter.UnitCoef      = myParameters.Impl()->UnitCoef();
     aFormatter.Status        = &myProgressStatus;
     const X3DBase_FiniteValues::Scope aNumbers ("VRML");
-    aFormatter.Format (myDocument);
+    // The formatter writes a node by recursion, and readers read it so:
+    // groups nested too deep are flattened first.
+    aFormatter.Format (VRMLWM_DeepGroupFlattener::Flatten (myDocument));
     theStream.flush();
     return theStream.good() && !aFormatter.IsCanceled();
 }

@@ -50,6 +50,11 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <VrmlData_Scene.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 
 #include <gtest/gtest.h>
 
@@ -787,5 +792,104 @@ TEST (VRML_WriterTest, NonFiniteNumbersAreNeverWritten)
         EXPECT_EQ (aText.find ("inf"), std::string::npos) << aText;
         EXPECT_EQ (aLog.Count (std::string (aFormat) + " writer: 2 values that are no numbers (NaN or infinite) are written as 0"), 1u)
             << aLog.All();
+    }
+}
+
+namespace {
+
+//! The box Coin3D reads in a VRML file (in the file's units) and its
+//! triangles, through the oracle built beside the tests; false when Coin
+//! cannot read the file.
+bool VRML_WriterTest_Coin (const std::string& thePath, double theBox[6], int& theTriangles)
+{
+    const std::filesystem::path anOracle = std::filesystem::read_symlink ("/proc/self/exe").parent_path().parent_path() / "bin" / "vrml_coin_oracle";
+    const std::string           aCommand = "'" + anOracle.string() + "' '" + thePath + "'";
+    FILE*                       aPipe    = popen (aCommand.c_str(), "r");
+    if (!aPipe) {
+        return false;
+    }
+    std::string aText;
+    char        aBuffer[4096];
+    for (size_t n; (n = fread (aBuffer, 1, sizeof (aBuffer), aPipe)) > 0;) {
+        aText.append (aBuffer, n);
+    }
+    if (pclose (aPipe) != 0) {
+        return false;
+    }
+    // The totals follow the list of shapes.
+    const size_t aTotals = aText.find ("\"count\"");
+    return aTotals != std::string::npos
+        && std::sscanf (aText.c_str() + aText.find ("\"triangles\":", aTotals), "\"triangles\": %d", &theTriangles) == 1
+        && std::sscanf (aText.c_str() + aText.find ("\"box\":", aTotals), "\"box\": [%lf,%lf,%lf,%lf,%lf,%lf]", &theBox[0], &theBox[1],
+                        &theBox[2], &theBox[3], &theBox[4], &theBox[5])
+               == 6;
+}
+
+} // namespace
+
+// A chain of 300 assemblies, each turned, scaled and moved, holding a
+// triangle part at level 100 and the same part and another at the bottom:
+// the writer keeps 255 levels of groups (our reader refuses a text nested
+// deeper than 512 nodes) and writes what lies deeper as children of the
+// last, each placed from there, with a WARNING. Our reader, the kernel's and
+// Coin3D find the three triangles where the model places them; the part
+// written at level 100 is used again at the bottom.
+TEST (VRML_WriterTest, DeepGroupsAreFlattenedInPlace)
+{
+    const ModelData_Appearance aRed (ModelData_Color (1.f, 0.f, 0.f, 1.f));
+    const ModelData_Part       aPart  = VRML_WriterTest_Triangle ("part", aRed);
+    const ModelData_Part       aOther = VRML_WriterTest_Triangle ("other", aRed);
+    gp_Trsf                    aTurn, aMove, aScale;
+    aTurn.SetRotation (gp_Ax1 (gp_Pnt (0., 0., 0.), gp_Dir (0.3, 0.2, 1.)), 0.02);
+    aMove.SetTranslation (gp_Vec (100., 0., 10.));
+    aScale.SetScale (gp_Pnt (0., 0., 0.), 1.001);
+    const ModelData_Transformation aStep (aMove * aTurn * aScale);
+    ModelData_Assembly             aBelow (Base_UTF16String ("a299"));
+    aBelow.AddInstance (aPart, aStep, Base_UTF16String ("deep"));
+    aBelow.AddInstance (aOther, ModelData_Transformation (ModelData_Vector (0., 0., 3000.)), Base_UTF16String ("beside"));
+    for (int i = 298; i >= 0; --i) {
+        ModelData_Assembly anAssembly (Base_UTF16String (("a" + std::to_string (i)).c_str()));
+        anAssembly.AddInstance (aBelow, aStep, Base_UTF16String (("i" + std::to_string (i)).c_str()));
+        if (i == 100) {
+            anAssembly.AddInstance (aPart, ModelData_Transformation (ModelData_Vector (0., -500., 0.)), Base_UTF16String ("shallow"));
+        }
+        aBelow = anAssembly;
+    }
+    ModelData_Model aModel;
+    aModel.AddRoot (aBelow);
+    ModelData_Box aBox;
+    ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+
+    const std::string     anOutput = (std::filesystem::path (VeltoTest::TempDir()) / "deep.wrl").string();
+    VeltoTest::LogCapture aLog;
+    VRML_Writer           aWriter;
+    aWriter.Parameters().SaveViewpoint() = false;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anOutput.c_str())));
+    EXPECT_EQ (aLog.Count ("VRML writer: the scene nests 602 levels of groups; those below level 255"), 1u) << aLog.All();
+    const std::string aText = MeshTest::FileText (anOutput);
+    EXPECT_EQ (VRML_WriterTest_Count (aText, "IndexedFaceSet {"), 2u) << "the part once, the other once";
+
+    VRML_Reader     aReader;
+    ModelData_Model aBack;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (anOutput.c_str())));
+    ASSERT_TRUE (aReader.Transfer (aBack));
+    EXPECT_EQ (MeshTest::Summarize (aBack).myTotal, 3u);
+    ModelData_Box aBackBox;
+    ModelAlgo_BoundingBox::Compute (aBack, aBackBox, true);
+    EXPECT_EQ (KernelTriangles (anOutput), 3u);
+    double aCoinBox[6] = {};
+    int    aCoinTriangles = 0;
+    ASSERT_TRUE (VRML_WriterTest_Coin (anOutput, aCoinBox, aCoinTriangles));
+    EXPECT_EQ (aCoinTriangles, 3);
+    const double* aMin = aBox.MinCorner().Coord();
+    const double* aMax = aBox.MaxCorner().Coord();
+    const double  aTolerance = 1e-5 * std::max ({ aMax[0] - aMin[0], aMax[1] - aMin[1], aMax[2] - aMin[2] });
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE (k);
+        EXPECT_NEAR (aBackBox.MinCorner().Coord()[k], aMin[k], aTolerance);
+        EXPECT_NEAR (aBackBox.MaxCorner().Coord()[k], aMax[k], aTolerance);
+        EXPECT_NEAR (1000. * aCoinBox[k], aMin[k], aTolerance);
+        EXPECT_NEAR (1000. * aCoinBox[k + 3], aMax[k], aTolerance);
     }
 }
