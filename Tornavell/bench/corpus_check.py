@@ -8,10 +8,20 @@ and compared with an independent reader of its format.
   STEP file states. With --roundtrip, also through every B-rep writer (step,
   igs, x_t, x_b, jt, sat, 3dm, brep) and back (STEP, IGES and BRep by the
   kernel; XT, X_B, JT, SAT and 3dm by the converter's own reader to .brep,
-  then the kernel), against the source's .brep.
+  then the kernel), against the source's .brep: solid by solid (each
+  read-back solid matched to the source's by where it stands), and every
+  object of the written 3dm valid to rhino3dm.
   Meshes (STL, OBJ, DAE, 3DS, VRML, FBX): converted to STL, OBJ, glTF, VRML,
-  Collada, FBX, X3D and DXF; the source and the outputs read by assimp (DXF
-  by ezdxf): triangles, area, box.
+  Collada, FBX, X3D and DXF; the source and the outputs read by a reader of
+  their format that ours is not built on: VRML by Coin3D (vrml_coin_oracle,
+  a test tool of this build), Collada by pycollada
+  (Collada/tests/oracle/dae_pycollada_oracle.py), DXF by ezdxf
+  (corpus_dxf_oracle.py), the others by assimp: triangles, area, and the box
+  axis by axis, once the file's unit and declared up axis are applied (the
+  frames below), never sorted.
+  DXF: the converter reads none; each drawing is read by the library's DXF
+  reader through bench_DXF_ModelFigures (the model's triangles, area,
+  polylines, points, B-rep bodies and box) against ezdxf's reading.
   3dm: converted to .brep; against rhino3dm (B-rep faces, box).
   IFC: converted to .brep; against web-ifc (mesh volume, box), and the
   base quantities the file states against ours and web-ifc's.
@@ -35,11 +45,15 @@ One summary line per corpus; a JSON-lines file of every figure and a markdown
 table of the differences.
 
 Usage:
-  corpus_check.py [--build DIR] [--peer FILE] [-j N] [--timeout S] [--memory BYTES]
+  corpus_check.py [--build DIR] [--peer FILE] [--oracles DIR] [--dxf-figures FILE]
+                  [-j N] [--timeout S] [--memory BYTES]
                   [--roundtrip] [--out DIR] [--label NAME] [--sample N] PATH...
 PATH: folders (searched recursively) or files; each PATH given is one corpus.
-The peer is built by the bench preset:
-  scripts/build.sh bench -j4 bench_BRepWriters_FiguresPeer
+The peer and the DXF reader's driver are built by the bench preset, the
+Coin3D reader by the ci preset, of this checkout (--build names the
+converter judged, which may be another build's):
+  scripts/build.sh bench -j4 bench_BRepWriters_FiguresPeer bench_DXF_ModelFigures
+  scripts/build.sh ci -j4 vrml_coin_oracle
 Each converter run has a HOME of its own, copied from one warmed once (the
 plug-in registry is built once). Nothing here is run by CI.
 """
@@ -62,9 +76,16 @@ ROOT = os.path.normpath(os.path.join(HERE, "../.."))
 NPM = os.environ.get("VELTO_NPM_CACHE", os.path.expanduser("~/.cache/velto/npm"))
 RHINO_ORACLE = os.path.join(ROOT, "Rhino/tests/common/rhino_oracle.js")
 IFC_ORACLE = os.path.join(ROOT, "IFC/tests/common/ifc_oracle.js")
+DAE_ORACLE = os.path.join(ROOT, "Collada/tests/oracle/dae_pycollada_oracle.py")
+DXF_ORACLE = os.path.join(HERE, "corpus_dxf_oracle.py")
+# Debian's pycollada and ezdxf are the system Python's.
+SYSTEM_PYTHON = "/usr/bin/python3"
 
 BREP_SOURCES = ("step", "stp", "igs", "iges", "brep")
-MESH_SOURCES = ("stl", "obj", "dae", "3ds", "wrl", "fbx")
+# VRML compressed (wrl.gz, wrz) is a source as well: the converter refuses
+# it by its extension, and such a file counts as refused, not as no source.
+MESH_SOURCES = ("stl", "obj", "dae", "3ds", "wrl", "wrl.gz", "wrz", "vrml", "fbx")
+VRML_SOURCES = ("wrl", "wrl.gz", "wrz", "vrml")
 NATIVE_SOURCES = ("x_t", "x_b", "xmt_txt", "xmt_bin", "jt", "sat")
 BREP_WRITERS = ["step", "igs", "x_t", "x_b", "jt", "sat", "3dm", "brep"]
 KERNEL_READ = ("step", "stp", "igs", "iges", "brep")
@@ -77,8 +98,20 @@ IFC_SMALL = 1e-2
 CLASSES = ["equal", "small", "told", "silent", "oracle-empty", "refused", "timeout", "error"]
 
 
+def suffix_of(path):
+    """The file's extension, lower case; "wrl.gz" for a compressed VRML file."""
+    name = os.path.basename(path).lower()
+    if "." not in name:
+        return ""
+    if name.endswith(".wrl.gz"):
+        return "wrl.gz"
+    return name.rsplit(".", 1)[-1]
+
+
 def kind_of(path):
-    suffix = path.rsplit(".", 1)[-1].lower() if "." in os.path.basename(path) else ""
+    suffix = suffix_of(path)
+    if suffix == "dxf":
+        return "dxf"
     if suffix in BREP_SOURCES:
         return "brep"
     if suffix in MESH_SOURCES:
@@ -145,6 +178,8 @@ class Runner:
     def __init__(self, args):
         self.conv = os.path.join(args.build, "bin/tornavellconv")
         self.peer = args.peer
+        self.coin = os.path.join(args.oracles, "vrml_coin_oracle")
+        self.dxf_driver = args.dxf_figures
         self.timeout = args.timeout
         self.memory = args.memory
         self.home = tempfile.mkdtemp(prefix="corpus-home")
@@ -241,8 +276,66 @@ def validation_check(oracle, ours):
     return result
 
 
-def roundtrip_cell(back, reference):
-    """A writer's read-back against the source's .brep, within 1e-6."""
+def box_centre(box):
+    return [(box[k] + box[k + 3]) / 2.0 for k in range(3)] if box and len(box) == 6 else None
+
+
+def diagonal_of(box):
+    if not box or len(box) != 6:
+        return 0.0
+    return math.sqrt(sum((box[k + 3] - box[k]) ** 2 for k in range(3)))
+
+
+def match_solids(mine, theirs, diagonal):
+    """Pairs (i, j) of the reference's solids (theirs) and the read-back's
+    (mine), each matched by where it stands: the nearest box centres first
+    (over the whole's diagonal), the nearer volume between solids that
+    stand alike (copies of one part at one place). Solids the other side
+    lacks stay unmatched."""
+    diagonal = diagonal or 1.0
+    at_mine = [box_centre(f.get("box")) for f in mine]
+    at_theirs = [box_centre(f.get("box")) for f in theirs]
+    pairs = []
+    for i, a in enumerate(at_theirs):
+        for j, b in enumerate(at_mine):
+            far = math.dist(a, b) / diagonal if a and b else math.inf
+            pairs.append((far, relative(mine[j]["volume"], theirs[i]["volume"]), i, j))
+    pairs.sort()
+    used_i, used_j, matched = set(), set(), []
+    for _, _, i, j in pairs:
+        if i not in used_i and j not in used_j:
+            used_i.add(i)
+            used_j.add(j)
+            matched.append((i, j))
+    return sorted(matched)
+
+
+def solid_faults(back, reference):
+    """The worst solid of the read-back against the source's, solid by
+    solid: its volume, its area and its place (the largest move of its
+    box's corners over the whole's diagonal), each beyond 1e-6; a total
+    that agrees does not hide one solid off and another off the other way."""
+    theirs, mine = reference.get("solid_figures"), back.get("solid_figures")
+    if not theirs or mine is None or len(theirs) != len(mine):
+        return []
+    diagonal = diagonal_of(reference.get("box")) or 1.0
+    worst = {}
+    for i, j in match_solids(mine, theirs, diagonal):
+        a, b = mine[j].get("box"), theirs[i].get("box")
+        place = max(abs(x - y) for x, y in zip(a, b)) / diagonal if a and b and len(a) == len(b) == 6 else 0.0
+        for key, change in (("volume", relative(mine[j]["volume"], theirs[i]["volume"])),
+                            ("area", relative(mine[j]["area"], theirs[i]["area"])), ("place", place)):
+            if change > ROUNDTRIP and change > worst.get(key, (0.0, 0))[0]:
+                worst[key] = (change, i)
+    return ["solid %d/%d %s %.1e" % (worst[key][1] + 1, len(theirs), key, worst[key][0])
+            for key in ("volume", "area", "place") if key in worst]
+
+
+def roundtrip_cell(back, reference, rhino=None):
+    """A writer's read-back against the source's .brep, within 1e-6: the
+    counts, the sign of the volume, the totals, then every solid by itself;
+    and, for 3dm, what rhino3dm makes of the written file (rhino: (invalid
+    objects, objects), or "unread")."""
     if not back or not back.get("read"):
         return "unread"
     faults = []
@@ -256,7 +349,23 @@ def roundtrip_cell(back, reference):
         faults.append("volume %.1e" % relative(back["volume"], reference["volume"]))
     if relative(back["area"], reference["area"]) > ROUNDTRIP:
         faults.append("area %.1e" % relative(back["area"], reference["area"]))
+    faults += solid_faults(back, reference)
+    if rhino == "unread":
+        faults.append("rhino3dm unread")
+    elif rhino and rhino[0]:
+        faults.append("invalid %d/%d" % rhino)
     return "ok" if not faults else ", ".join(faults)
+
+
+def rhino_validity(runner, path, work):
+    """(invalid, objects) of a 3dm file as rhino3dm reads it: its isValid
+    of every object; None where rhino3dm does not read the file."""
+    env = {"NODE_PATH": os.path.join(NPM, "Rhino/node_modules")}
+    status, text, _ = runner.run(["node", RHINO_ORACLE, path], runner.home, work, env=env, bounded=False)
+    if status != 0 or "\nunread" in text:
+        return None
+    flags = [line.split("\t")[2] for line in text.splitlines() if line.startswith("object\t")]
+    return (sum(1 for f in flags if f != "1"), len(flags))
 
 
 def round_trip(runner, source, ours, work):
@@ -279,7 +388,8 @@ def round_trip(runner, source, ours, work):
             if not os.path.exists(back):
                 cells[writer] = "unread"
                 continue
-        cells[writer] = roundtrip_cell(runner.figures(back), ours)
+        rhino = (rhino_validity(runner, out, work) or "unread") if writer == "3dm" else None
+        cells[writer] = roundtrip_cell(runner.figures(back), ours, rhino)
     return cells, conv
 
 
@@ -359,79 +469,168 @@ def assimp_figures(runner, path, work):
     return obj_figures(out)
 
 
-DXF_FIGURES = r"""
-import json, math, sys
-import ezdxf
-from ezdxf import bbox
-doc = ezdxf.readfile(sys.argv[1])
-faces, degenerate, area = 0, 0, 0.0
-def tri(a, b, c):
-    u = [b[k] - a[k] for k in range(3)]; v = [c[k] - a[k] for k in range(3)]
-    n = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
-    return 0.5 * math.sqrt(sum(x * x for x in n))
-def polygon(p):
-    global faces, degenerate, area
-    for i in range(1, len(p) - 1):
-        t = tri(p[0], p[i], p[i + 1])
-        area += t; faces += 1; degenerate += t == 0.0
-msp = doc.modelspace()
-for e in msp.query("3DFACE"):
-    p = [tuple(e.dxf.get(k)) for k in ("vtx0", "vtx1", "vtx2", "vtx3")]
-    if p[3] == p[2]: p = p[:3]
-    polygon(p)
-for e in msp.query("POLYLINE"):
-    if e.is_poly_face_mesh or e.is_polygon_mesh:
-        for f in e.faces():
-            polygon([tuple(v.dxf.location) for v in f if v.is_face_record is False])
-for e in msp.query("MESH"):
-    for f in e.faces: polygon([tuple(e.vertices[i]) for i in f])
-ext = bbox.extents(msp)
-print(json.dumps({"read": faces > 0, "triangles": faces, "degenerate": degenerate, "area": area,
-                  "box": list(ext.extmin) + list(ext.extmax) if ext.has_data else []}))
-"""
+def json_line(text):
+    """The last line of a program's output that is a JSON object."""
+    found = None
+    for line in text.splitlines():
+        if line.startswith("{"):
+            try:
+                found = json.loads(line)
+            except ValueError:
+                pass
+    return found
+
+
+def json_output(text):
+    """A program's output that is one JSON object, over lines or on one."""
+    first = text.find("{")
+    if first < 0:
+        return None
+    try:
+        return json.loads(text[first:text.rindex("}") + 1])
+    except ValueError:
+        return json_line(text)
+
+
+def python_oracle(runner, script, path, work):
+    """The figures of one of the Python readers (pycollada, ezdxf), or a
+    record of why not."""
+    status, text, _ = runner.run([SYSTEM_PYTHON, script, path], runner.home, work)
+    figures = json_line(text)
+    if figures is None:
+        return {"read": False, "error": text[-300:], "status": status}
+    return figures
+
+
+def dae_figures(runner, path, work):
+    """pycollada's reading: millimetres, Z up (the file's <unit> and
+    <up_axis> applied); the box of the triangles alone, as an STL holds."""
+    got = python_oracle(runner, DAE_ORACLE, path, work)
+    if got.get("read") and got.get("unsupported"):
+        # A reading that skipped geometry judges nothing.
+        got["read"], got["error"] = False, "pycollada skips: " + "; ".join(got["unsupported"])[:300]
+    if got.get("read"):
+        got["box"] = shapes_box(got.get("shapes", []), got.get("box", []))
+        got["read"] = got["triangles"] > 0
+    return got
+
+
+def coin_figures(runner, path, work):
+    """Coin3D's reading of a VRML file: triangles, area and the box of its
+    shapes with triangles (the file's units, transforms applied)."""
+    status, text, _ = runner.run([runner.coin, path], runner.home, work)
+    got = json_output(text) if status == 0 else None
+    if not got:
+        lines = [l for l in text.splitlines() if "error" in l.lower() or "cannot" in l.lower()]
+        return {"read": False, "status": status, "error": " / ".join(lines[:3])[:300]}
+    shapes = got.get("shapes", [])
+    return {"read": got.get("triangles", 0) > 0, "triangles": got.get("triangles", 0), "area": got.get("area", 0.0),
+            "lines": got.get("lines", 0), "box": shapes_box(shapes, got.get("box") or []),
+            "colours": sorted(set(hex_colour(sh["diffuse"]) for sh in shapes if sh.get("diffuse") and sh.get("triangles"))),
+            "shapes": len(shapes)}
+
+
+def shapes_box(shapes, whole):
+    """The box of the shapes that hold triangles: lines and points are no
+    part of a mesh output (STL holds triangles alone)."""
+    boxes = [sh["box"] for sh in shapes if sh.get("triangles") and sh.get("box")]
+    if not boxes:
+        return whole if not shapes else []
+    return [min(b[k] for b in boxes) for k in range(3)] + [max(b[k + 3] for b in boxes) for k in range(3)]
 
 
 def dxf_figures(runner, path, work):
-    status, text, _ = runner.run(["/usr/bin/python3", "-c", DXF_FIGURES, path], runner.home, work)
-    for line in text.splitlines():
-        if line.startswith("{"):
-            return json.loads(line)
-    return {"read": False, "error": text[-300:]}
+    """ezdxf's reading of a DXF file (see corpus_dxf_oracle.py)."""
+    return python_oracle(runner, DXF_ORACLE, path, work)
 
+
+# The frame of each reader's figures: millimetres per unit of the box and
+# whether the unit is the file's own (a number) or unknown to the reader
+# (None: the usual unit nearest to the boxes' ratio is taken). Axes are
+# those of the file: no reader below turns them, but pycollada's, which
+# brings the declared <up_axis> to Z as the converter does. The converter
+# writes millimetres, Z up, coordinates as drawn where the format declares
+# no up axis (VRML, OBJ, STL, 3DS, glTF, X3D).
+#   source or output   read by     unit
+#   stl, obj, 3ds      assimp      1 (millimetres, as the converter takes them)
+#   glb, x3d           assimp      1000 (metres by the format)
+#   fbx                assimp      unknown (assimp applies no UnitScaleFactor)
+#   dae                pycollada   1 (the file's <unit> applied by the reader)
+#   wrl                Coin3D      1000 (metres by the format)
+#   dxf                ezdxf       1 ($INSUNITS applied by the reader)
+FRAME_SCALES = {"stl": 1.0, "obj": 1.0, "3ds": 1.0, "glb": 1000.0, "x3d": 1000.0, "fbx": None,
+                "dae": 1.0, "dxf": 1.0}
+FRAME_SCALES.update((s, 1000.0) for s in VRML_SOURCES)
 
 UNIT_SCALES = (1.0, 10.0, 100.0, 1000.0, 25.4, 304.8, 0.001, 0.01, 0.1)
 
 
-def extents(box):
-    return sorted(box[i + 3] - box[i] for i in range(3))
+def mesh_reader(suffix):
+    """The oracle of a mesh file of that extension."""
+    return "coin" if suffix in VRML_SOURCES else "pycollada" if suffix == "dae" else "ezdxf" if suffix == "dxf" \
+        else "assimp"
 
 
-def mesh_change(ours, oracle):
-    """The largest relative change of triangles, area and the box's sorted
-    extents, once the unit is taken out: the converter writes millimetres and
-    Z up where assimp keeps the file's own unit and axes. The unit is the one
-    of the usual ones nearest to the ratio of the boxes' largest extents."""
-    mine, theirs = extents(ours["box"]), extents(oracle["box"])
-    ratio = mine[2] / theirs[2] if theirs[2] > 0 else 1.0
-    scale = min(UNIT_SCALES, key=lambda u: abs(math.log(ratio / u)) if ratio > 0 else 0)
+def mesh_figures(runner, path, work):
+    """Any mesh file's figures by its oracle, in millimetres where its unit
+    is known (see FRAME_SCALES); "scale" records what was applied."""
+    suffix = suffix_of(path)
+    reader = mesh_reader(suffix)
+    got = coin_figures(runner, path, work) if reader == "coin" else dae_figures(runner, path, work) \
+        if reader == "pycollada" else dxf_figures(runner, path, work) if reader == "ezdxf" \
+        else assimp_figures(runner, path, work)
+    got["reader"] = reader
+    scale = FRAME_SCALES.get(suffix, 1.0)
+    if got.get("read") and scale is not None:
+        got["box"] = [v * scale for v in got.get("box", [])]
+        got["area"] = got.get("area", 0.0) * scale * scale
+    got["unit_known"] = scale is not None
+    return got
+
+
+def mesh_change(ours, oracle, scale=1.0):
+    """The largest relative change of triangles, area and box. Both sides
+    are in the converter's frame (millimetres, its axes) but where a side's
+    unit is unknown (scale None): then the usual unit nearest to the ratio
+    of the boxes' largest extents is taken out. The box is compared corner
+    by corner, axis by axis, over the oracle's diagonal: a turned axis, a
+    mirror or a shift is a change, as a stretch is."""
+    if scale is None:
+        mine = max(ours["box"][k + 3] - ours["box"][k] for k in range(3))
+        theirs = max(oracle["box"][k + 3] - oracle["box"][k] for k in range(3))
+        ratio = mine / theirs if theirs > 0 else 1.0
+        scale = min(UNIT_SCALES, key=lambda u: abs(math.log(ratio / u)) if ratio > 0 else 0)
     ours["scale"] = scale
-    box = max(relative(a / scale, b) for a, b in zip(mine, theirs)) * (1 if theirs[2] else 0)
-    # A flat mesh has one extent 0: its change is the others'.
+    box = box_change([v / scale for v in ours["box"]], oracle["box"])
+    box = 0.0 if math.isnan(box) else box
     # Triangles of no area (assimp keeps them, the converter leaves them out)
     # are not counted.
     return max(relative(ours["area"] / scale ** 2, oracle["area"]), box,
                relative(ours["triangles"] - ours.get("degenerate", 0), oracle["triangles"] - oracle.get("degenerate", 0)))
 
 
+def pair_scale(ours, oracle):
+    """The scale between an output's figures and the source's: 1 when both
+    units are known (both in millimetres), else unknown."""
+    return 1.0 if ours.get("unit_known", True) and oracle.get("unit_known", True) else None
+
+
+def refused_by_extension(conv):
+    """The converter reads no file of that extension (a compressed VRML
+    file, a DXF drawing): the file is refused, whatever its oracle reads."""
+    return conv["status"] not in (0, None) and any(
+        "reads files with the extension" in m or "are not read by the converter" in m for m in conv["messages"])
+
+
 def check_mesh(runner, source, work, roundtrip):
     record = {"kind": "mesh"}
-    oracle = assimp_figures(runner, source, work)
+    oracle = mesh_figures(runner, source, work)
     record["oracle"] = oracle
     name = os.path.basename(source)
     outs = [os.path.join(work, "%s.out.%s" % (name, w)) for w in MESH_WRITERS]
     xml = os.path.join(work, name + ".xml")
     record["conv"] = runner.convert(source, outs + [xml], work)
-    theirs = assimp_labels(runner, source, work) if oracle.get("read") else None
+    theirs = mesh_labels(runner, source, work, oracle) if oracle.get("read") else None
     if theirs is not None and os.path.exists(xml):
         record["labels_raw"] = {"oracle": theirs, "ours": xml_labels(xml)}
     cells = {}
@@ -439,9 +638,9 @@ def check_mesh(runner, source, work, roundtrip):
         if not os.path.exists(out):
             cells[writer] = {"read": False, "class": "refused"}
             continue
-        got = dxf_figures(runner, out, work) if writer == "dxf" else assimp_figures(runner, out, work)
+        got = mesh_figures(runner, out, work)
         if got.get("read") and oracle.get("read"):
-            got["change"] = mesh_change(got, oracle)
+            got["change"] = mesh_change(got, oracle, pair_scale(got, oracle))
             got["class"] = classify(got["change"], record["conv"]["status"], record["conv"]["messages"])
         else:
             got["class"] = "unread"
@@ -459,6 +658,8 @@ def check_mesh(runner, source, work, roundtrip):
             record["roundtrip"], record["writers_conv"] = round_trip(runner, source, reference, work)
     if record["conv"]["status"] is None:
         record["class"] = "timeout"
+    elif refused_by_extension(record["conv"]):
+        record["class"] = "refused"
     elif not oracle.get("read"):
         record["class"] = "oracle-empty"
     elif not cells["stl"].get("read"):
@@ -466,6 +667,81 @@ def check_mesh(runner, source, work, roundtrip):
     else:
         record["change"] = cells["stl"]["change"]
         record["class"] = cells["stl"]["class"]
+    return record
+
+
+# --- DXF drawings: the library's reader, driven apart -------------------------------------------------
+
+LOGGED = re.compile(r"\b(WARNING|ERROR) - (.*)$")
+# Curves reach a reader as chords: a length that falls short of the curves'
+# by up to this much of theirs is the reader's flattening, not a loss.
+CHORDS = 2e-2
+
+
+def dxf_reading(runner, source, work):
+    """What the library's DXF reader makes of the drawing: the driver's
+    figures, exit status and its WARNING and ERROR lines."""
+    status, text, seconds = runner.run([runner.dxf_driver, source], runner.home, work)
+    lines = []
+    for line in text.splitlines():
+        match = LOGGED.search(line)
+        lines.append("%s: %s" % (match.group(1), match.group(2)) if match else line)
+    conv = {"status": status, "seconds": round(seconds, 2), "messages": messages("\n".join(lines))}
+    return (json_line(text) or {"read": False}), conv
+
+
+def length_change(ours, oracle):
+    """How far our lines' length leaves the band of the drawing's: its
+    straight segments in full, its curves between their chords (less by
+    CHORDS) and their length."""
+    length, straight = oracle.get("length", 0.0), oracle.get("straight_length", 0.0)
+    low = straight + (length - straight) * (1.0 - CHORDS)
+    mine = ours.get("length", 0.0)
+    if mine > length:
+        return relative(mine, length)
+    if mine < low:
+        return relative(mine, low)
+    return 0.0
+
+
+def dxf_change(ours, oracle):
+    """The largest relative change of the faces' triangles and area, the
+    lines' length and the box (millimetres both, axis by axis); a drawing
+    whose solids gave no body is a change of 1."""
+    change = max(relative(ours.get("triangles", 0) - ours.get("degenerate", 0),
+                          oracle.get("triangles", 0) - oracle.get("degenerate", 0)),
+                 relative(ours.get("area", 0.0), oracle.get("area", 0.0)),
+                 length_change(ours, oracle),
+                 relative(ours.get("points", 0), oracle.get("points", 0)))
+    if oracle.get("solids") and not ours.get("bodies"):
+        change = max(change, 1.0)
+    if not oracle.get("solids"):
+        # The box of what both measure: solids' boxes are ours alone.
+        box = box_change(ours.get("box", []), oracle.get("box", []))
+        change = max(change, 0.0 if math.isnan(box) else box)
+    return change
+
+
+def check_dxf(runner, source, work, roundtrip):
+    """A DXF drawing: the converter reads none, so the library's reader is
+    driven apart (bench_DXF_ModelFigures) and judged by ezdxf."""
+    record = {"kind": "dxf"}
+    oracle = dxf_figures(runner, source, work)
+    oracle["read"] = oracle.get("read", False) and bool(
+        oracle.get("triangles") or oracle.get("segments") or oracle.get("length") or oracle.get("points")
+        or oracle.get("solids"))
+    record["oracle"] = oracle
+    ours, record["conv"] = dxf_reading(runner, source, work)
+    record["ours"] = ours
+    if record["conv"]["status"] is None:
+        record["class"] = "timeout"
+    elif not oracle.get("read"):
+        record["class"] = "oracle-empty"
+    elif not ours.get("read"):
+        record["class"] = refused(record["conv"])
+    else:
+        record["change"] = dxf_change(ours, oracle)
+        record["class"] = classify(record["change"], record["conv"]["status"], record["conv"]["messages"])
     return record
 
 
@@ -938,6 +1214,43 @@ def sort_labels(raw, source, conv):
     return label_compare(raw["oracle"], raw["ours"], conv, oracle, ours)
 
 
+def mesh_labels(runner, path, work, oracle):
+    """The names and colours of a mesh source by its own oracle: Collada
+    by pycollada, VRML by Coin3D (colours alone: it gives no names), the
+    others by assimp."""
+    if oracle.get("reader") == "pycollada":
+        return pycollada_labels(oracle)
+    if oracle.get("reader") == "coin":
+        labels = {level: [] for level in LEVELS + ["placed"]}
+        labels["subshape_colours"] = list(oracle.get("colours", []))
+        return labels
+    return assimp_labels(runner, path, work)
+
+
+def pycollada_labels(oracle):
+    """pycollada's node names (each by its name, else its id, as our reader
+    names them) and the visual scene's, and the diffuse colours of the
+    materials its shapes use. A node that only places a camera or a light,
+    and a joint, is "placed": no part of the model's geometry."""
+    labels = {level: [] for level in LEVELS + ["placed"]}
+    scene = oracle.get("scene") or {}
+    if scene.get("name") or scene.get("id"):
+        labels["products"].append(scene.get("name") or scene.get("id"))
+    for node in oracle.get("nodes", []):
+        name = node.get("name") or node.get("id")
+        if not name:
+            continue
+        holds = set(node.get("holds", []))
+        if node.get("type") == "JOINT" or (holds and holds <= {"camera", "light"}):
+            labels["placed"].append(name)
+        else:
+            labels["products"].append(name)
+    for material in oracle.get("materials", []):
+        if material.get("diffuse"):
+            labels["subshape_colours"].append(hex_colour(material["diffuse"]))
+    return {level: sorted(set(values)) for level, values in labels.items()}
+
+
 def assimp_labels(runner, path, work):
     """assimp's node names, and the names and diffuse colours of the
     materials its meshes use, from its JSON export of the scene."""
@@ -1063,6 +1376,8 @@ def check(runner, source, roundtrip, keep):
             record = check_mesh(runner, source, work, roundtrip)
         elif kind == "native":
             record = check_native(runner, source, work, roundtrip)
+        elif kind == "dxf":
+            record = check_dxf(runner, source, work, roundtrip)
         else:
             record = check_other(runner, source, work, kind, roundtrip)
         if record.get("labels_raw"):
@@ -1116,6 +1431,10 @@ def figure_text(record, side):
     got = record.get(side)
     if not got or not got.get("read"):
         return "unread"
+    if "length" in got and (got.get("length") or not got.get("triangles")):
+        return "%d tri, area %.6g, %d seg, length %.6g%s" % (
+            got.get("triangles", 0), got.get("area", 0.0), got.get("segments", 0), got["length"],
+            ", %d solids" % got["solids"] if got.get("solids") else "")
     if "triangles" in got:
         return "%d tri, area %.6g" % (got["triangles"], got["area"])
     if "products" in got:
@@ -1164,14 +1483,21 @@ def roundtrip_key(cell):
     how far the figures moved."""
     if cell == "ok" or cell in ("unread", "refused", "timeout"):
         return cell
+    items = cell.split(", ")
     for word in ("reversed", "solids", "faces"):
-        if word in cell:
+        if any(item.split()[0] == word for item in items):
             return word
-    change = max(float(w.split()[1]) for w in cell.split(", ") if w.split()[0] in ("volume", "area"))
+    if any(item.startswith("invalid") or item.startswith("rhino3dm") for item in items):
+        return "invalid"
+    # "volume 2.0e-05", and a solid's own "solid 3/8 volume 1.1e-04".
+    changes = [float(item.split()[-1]) for item in items
+               if item.split()[0] in ("volume", "area") or item.startswith("solid ")]
+    change = max(changes)
     return "<=1e-5" if change <= 1e-5 else "<=1e-3" if change <= SMALL else ">1e-3"
 
 
-ROUNDTRIP_KEYS = ["ok", "<=1e-5", "<=1e-3", ">1e-3", "faces", "solids", "reversed", "unread", "refused", "timeout"]
+ROUNDTRIP_KEYS = ["ok", "<=1e-5", "<=1e-3", ">1e-3", "faces", "solids", "reversed", "invalid", "unread", "refused",
+                  "timeout"]
 
 
 def roundtrip_summary(records):
@@ -1185,9 +1511,24 @@ def roundtrip_summary(records):
     return lines
 
 
+def writers_summary(records):
+    """Per mesh writer: the classes of its outputs read back against the
+    source's oracle (refused: not written; unread: its reader read
+    nothing)."""
+    lines = []
+    for writer in MESH_WRITERS:
+        counts = collections.Counter(r["writers"][writer]["class"] for r in records if r.get("writers"))
+        if counts:
+            lines.append("%s: %s" % (writer, ", ".join("%d %s" % (n, c) for c, n in sorted(counts.items()))))
+    return lines
+
+
 def write_markdown(path, lines, every, roundtrip):
     with open(path, "w") as stream:
         stream.write("\n".join("- " + l for l in lines) + "\n\n")
+        written = writers_summary(every)
+        if written:
+            stream.write("Mesh writers, read back:\n\n" + "\n".join("- " + l for l in written) + "\n\n")
         if roundtrip:
             stream.write("```\n" + "\n".join(roundtrip_summary(every)) + "\n```\n\n")
         stream.write(markdown(every, roundtrip))
@@ -1219,6 +1560,10 @@ def main():
     parser.add_argument("paths", nargs="+")
     parser.add_argument("--build", default=os.path.join(ROOT, "build/ci"))
     parser.add_argument("--peer", default=os.path.join(ROOT, "build/bench/bench/bench_BRepWriters_FiguresPeer"))
+    parser.add_argument("--oracles", default=os.path.join(ROOT, "build/ci/bin"),
+                        help="the folder of vrml_coin_oracle (this checkout's ci build)")
+    parser.add_argument("--dxf-figures", default=os.path.join(ROOT, "build/bench/bench/bench_DXF_ModelFigures"),
+                        help="the driver of the library's DXF reader whose reading is judged")
     parser.add_argument("-j", type=int, default=4)
     parser.add_argument("--timeout", type=float, default=120)
     parser.add_argument("--memory", type=int, default=6 * 1024 ** 3)
@@ -1237,6 +1582,7 @@ def main():
     # relative to here would name nothing there, and each file would come
     # out refused.
     args.build, args.peer = os.path.abspath(args.build), os.path.abspath(args.peer)
+    args.oracles, args.dxf_figures = os.path.abspath(args.oracles), os.path.abspath(args.dxf_figures)
     args.paths = [os.path.abspath(p) for p in args.paths]
     if not os.access(os.path.join(args.build, "bin/tornavellconv"), os.X_OK):
         sys.exit("corpus_check.py: no converter at %s" % os.path.join(args.build, "bin/tornavellconv"))
