@@ -310,10 +310,17 @@ def match_solids(mine, theirs, diagonal):
     return sorted(matched)
 
 
+# A solid's box is the kernel's tight box of its surfaces, which moves with
+# their representation (a plane written as a B-spline surface, read back
+# 4e-5 of the diagonal wider, its volume the same to 1e-9): a solid's place
+# is judged within 1e-4 of the whole's diagonal, its figures within 1e-6.
+PLACE = 1e-4
+
+
 def solid_faults(back, reference):
     """The worst solid of the read-back against the source's, solid by
-    solid: its volume, its area and its place (the largest move of its
-    box's corners over the whole's diagonal), each beyond 1e-6; a total
+    solid: its volume and its area beyond 1e-6, its place (the largest move
+    of its box's corners over the whole's diagonal) beyond PLACE; a total
     that agrees does not hide one solid off and another off the other way."""
     theirs, mine = reference.get("solid_figures"), back.get("solid_figures")
     if not theirs or mine is None or len(theirs) != len(mine):
@@ -325,7 +332,7 @@ def solid_faults(back, reference):
         place = max(abs(x - y) for x, y in zip(a, b)) / diagonal if a and b and len(a) == len(b) == 6 else 0.0
         for key, change in (("volume", relative(mine[j]["volume"], theirs[i]["volume"])),
                             ("area", relative(mine[j]["area"], theirs[i]["area"])), ("place", place)):
-            if change > ROUNDTRIP and change > worst.get(key, (0.0, 0))[0]:
+            if change > (PLACE if key == "place" else ROUNDTRIP) and change > worst.get(key, (0.0, 0))[0]:
                 worst[key] = (change, i)
     return ["solid %d/%d %s %.1e" % (worst[key][1] + 1, len(theirs), key, worst[key][0])
             for key in ("volume", "area", "place") if key in worst]
@@ -588,7 +595,27 @@ def mesh_figures(runner, path, work):
     return got
 
 
-def mesh_change(ours, oracle, scale=1.0):
+# VRML's Sphere, Cone and Cylinder are drawn as facets each reader chooses:
+# Coin's sphere of radius 1 has 390 triangles and 97.9 % of the sphere's
+# area, ours 580 and 98.8 %. In a file that holds them the triangles are not
+# counted, and area and box are "small" within 1e-2 (as IFC's facets).
+VRML_PRIMITIVES = re.compile(r"(?<![\w.-])(Sphere|Cone|Cylinder)\s*\{")
+FACETS = 1e-2
+
+
+def vrml_primitives(path):
+    """Whether a VRML file draws a sphere, cone or cylinder (its text, the
+    comments left out)."""
+    try:
+        with open(path, "rb") as stream:
+            text = stream.read(64 << 20).decode("utf-8", "replace")
+    except OSError:
+        return False
+    text = re.sub(r"#[^\n]*", "", text)
+    return bool(VRML_PRIMITIVES.search(text))
+
+
+def mesh_change(ours, oracle, scale=1.0, count=True):
     """The largest relative change of triangles, area and box. Both sides
     are in the converter's frame (millimetres, its axes) but where a side's
     unit is unknown (scale None): then the usual unit nearest to the ratio
@@ -605,8 +632,9 @@ def mesh_change(ours, oracle, scale=1.0):
     box = 0.0 if math.isnan(box) else box
     # Triangles of no area (assimp keeps them, the converter leaves them out)
     # are not counted.
-    return max(relative(ours["area"] / scale ** 2, oracle["area"]), box,
-               relative(ours["triangles"] - ours.get("degenerate", 0), oracle["triangles"] - oracle.get("degenerate", 0)))
+    triangles = relative(ours["triangles"] - ours.get("degenerate", 0),
+                         oracle["triangles"] - oracle.get("degenerate", 0)) if count else 0.0
+    return max(relative(ours["area"] / scale ** 2, oracle["area"]), box, triangles)
 
 
 def pair_scale(ours, oracle):
@@ -633,18 +661,10 @@ def check_mesh(runner, source, work, roundtrip):
     theirs = mesh_labels(runner, source, work, oracle) if oracle.get("read") else None
     if theirs is not None and os.path.exists(xml):
         record["labels_raw"] = {"oracle": theirs, "ours": xml_labels(xml)}
+    record["facets"] = suffix_of(source) in VRML_SOURCES and vrml_primitives(source)
     cells = {}
     for writer, out in zip(MESH_WRITERS, outs):
-        if not os.path.exists(out):
-            cells[writer] = {"read": False, "class": "refused"}
-            continue
-        got = mesh_figures(runner, out, work)
-        if got.get("read") and oracle.get("read"):
-            got["change"] = mesh_change(got, oracle, pair_scale(got, oracle))
-            got["class"] = classify(got["change"], record["conv"]["status"], record["conv"]["messages"])
-        else:
-            got["class"] = "unread"
-        cells[writer] = got
+        cells[writer] = mesh_figures(runner, out, work) if os.path.exists(out) else {"read": False, "written": False}
     record["writers"] = cells
     record["ours"] = cells["stl"]
     if roundtrip:
@@ -656,17 +676,36 @@ def check_mesh(runner, source, work, roundtrip):
         record["as_brep"] = reference
         if reference and reference.get("read") and reference["faces"]:
             record["roundtrip"], record["writers_conv"] = round_trip(runner, source, reference, work)
-    if record["conv"]["status"] is None:
+    return classify_mesh(record)
+
+
+def classify_mesh(record):
+    """The classes of a mesh source and of each writer's output, from the
+    figures the record holds (--resort sorts an earlier run so again)."""
+    oracle, conv = record["oracle"], record["conv"]
+    facets = record.get("facets", False)
+    for got in record["writers"].values():
+        # Not written: no reader ran on it.
+        if got.get("written") is False or "reader" not in got:
+            got["class"] = "refused"
+        elif got.get("read") and oracle.get("read"):
+            got["change"] = mesh_change(got, oracle, pair_scale(got, oracle), count=not facets)
+            got["class"] = classify(got["change"], conv["status"], conv["messages"], small=FACETS if facets else SMALL)
+        else:
+            got["class"] = "unread"
+    stl = record["writers"]["stl"]
+    record.pop("change", None)
+    if conv["status"] is None:
         record["class"] = "timeout"
-    elif refused_by_extension(record["conv"]):
+    elif refused_by_extension(conv):
         record["class"] = "refused"
     elif not oracle.get("read"):
         record["class"] = "oracle-empty"
-    elif not cells["stl"].get("read"):
-        record["class"] = refused(record["conv"])
+    elif not stl.get("read"):
+        record["class"] = refused(conv)
     else:
-        record["change"] = cells["stl"]["change"]
-        record["class"] = cells["stl"]["class"]
+        record["change"] = stl["change"]
+        record["class"] = stl["class"]
     return record
 
 
@@ -1534,14 +1573,28 @@ def write_markdown(path, lines, every, roundtrip):
         stream.write(markdown(every, roundtrip))
 
 
+def refilter_cell(cell):
+    """A round-trip cell of an earlier run by the place rule as it stands:
+    a solid's place that moved no more than PLACE is no fault."""
+    items = [item for item in cell.split(", ")
+             if not (item.startswith("solid ") and item.split()[2] == "place" and float(item.split()[3]) <= PLACE)]
+    return ", ".join(items) if items else "ok"
+
+
 def resort(args):
     """The names and colours of an earlier run sorted by the rules as they
     stand now, without running anything again."""
     for path in args.paths:
         records = [json.loads(line) for line in open(path)]
         for r in records:
+            if r.get("kind") == "mesh" and r.get("writers"):
+                if "facets" not in r:
+                    r["facets"] = suffix_of(r["file"]) in VRML_SOURCES and vrml_primitives(r["file"])
+                classify_mesh(r)
             if r.get("labels_raw"):
                 r["labels"] = sort_labels(r["labels_raw"], r["file"], r["conv"])
+            if r.get("roundtrip"):
+                r["roundtrip"] = {w: refilter_cell(c) for w, c in r["roundtrip"].items()}
         corpora = []
         for r in records:
             if r["corpus"] not in corpora:
@@ -1573,8 +1626,8 @@ def main():
     parser.add_argument("--sample", type=int, default=0, help="at most N files of each PATH, evenly spread")
     parser.add_argument("--keep", action="store_true", help="keep each file's work folder")
     parser.add_argument("--resort", action="store_true",
-                        help="PATH is a JSON-lines file of an earlier run: sort its names and colours again, "
-                             "write its summary and table anew")
+                        help="PATH is a JSON-lines file of an earlier run: sort its meshes' figures and its names "
+                             "and colours again, write its summary and table anew")
     args = parser.parse_args()
     if args.resort:
         return resort(args)

@@ -217,8 +217,10 @@ class RoundTrip(unittest.TestCase):
              "solid 1/3 area 1.0e-04"),
             # Two like solids that swap their places give the same pairs.
             ("like solids swapped", [dict(p[1], box=p[0]["box"]), dict(p[0], box=p[1]["box"]), dict(p[2])], "ok"),
-            # A solid moved: its figures are its own, its place is not.
+            # A solid moved: its figures are its own, its place is not; a
+            # box a hair wider (its surfaces written otherwise) is no move.
             ("a solid moved", [dict(p[0]), dict(p[1]), solid(8000.0, 2400.0, 41.0, 20.0)], "solid 3/3 place 1.5e-02"),
+            ("a box a hair wider", [dict(p[0]), dict(p[1]), solid(8000.0, 2400.0, 40.0, 20.002)], "ok"),
         ]
         for what, parts, expected in cases:
             self.assertEqual(cc.roundtrip_cell(self.back(parts), self.assembly), expected, what)
@@ -226,6 +228,12 @@ class RoundTrip(unittest.TestCase):
         off = self.back([dict(p[0], volume=1000.11), dict(p[1], volume=999.89), dict(p[2])])
         del off["solid_figures"]
         self.assertEqual(cc.roundtrip_cell(off, self.assembly), "ok")
+
+    def test_an_earlier_run_by_the_place_rule(self):
+        cases = [("solid 1/1 place 4.2e-05", "ok"), ("area 2.0e-06, solid 2/3 place 8.6e-03", "area 2.0e-06, solid 2/3 place 8.6e-03"),
+                 ("solid 1/2 volume 1.1e-04, solid 2/2 place 5.0e-05", "solid 1/2 volume 1.1e-04"), ("unread", "unread")]
+        for cell, expected in cases:
+            self.assertEqual(cc.refilter_cell(cell), expected, cell)
 
     def test_rhino3dm_validity(self):
         cases = [(None, "ok"), ((0, 3), "ok"), ((1, 3), "invalid 1/3"), ("unread", "rhino3dm unread")]

@@ -34,7 +34,7 @@ import math
 import sys
 
 import ezdxf
-from ezdxf import bbox, disassemble
+from ezdxf import bbox, disassemble, path
 from ezdxf.math import Vec3
 
 # Millimetres per unit of $INSUNITS; 0 (no unit) is taken as millimetres.
@@ -106,9 +106,72 @@ class Figures:
             start = command.end
 
 
+class Undrawn:
+    """An entity ezdxf could not expand (a LEADER of one vertex ...): counted
+    among the unmeasured, under its type."""
+
+    def __init__(self, entity):
+        self.kind = entity.dxftype() + " (ezdxf failed)"
+
+    def dxftype(self):
+        return self.kind
+
+
+def decompose(entities):
+    """ezdxf's recursive decomposition (inserts, nested ones too, and the
+    entities drawn by sub-entities: dimensions, leaders, multi-lines), an
+    entity it cannot expand kept as Undrawn rather than ending the whole."""
+    for entity in entities:
+        if isinstance(entity, disassemble.Insert):
+            try:
+                if entity.mcount > 1:
+                    parts = list(entity.multi_insert())
+                else:
+                    parts = list(entity.attribs) + list(disassemble.virtual_entities(entity))
+            except Exception:
+                yield Undrawn(entity)
+                continue
+            yield from decompose(parts)
+        elif isinstance(entity, disassemble.SupportsVirtualEntities):
+            try:
+                parts = list(disassemble.virtual_entities(entity))
+            except Exception:
+                yield Undrawn(entity)
+                continue
+            yield from decompose(parts)
+        else:
+            yield entity
+
+
 def mesh_faces(mesh):
     for face in mesh.faces:
         yield [Vec3(mesh.vertices[i]) for i in face]
+
+
+def measure_entity(entity, kind, figures, distance):
+    """Adds one entity to the figures; False for one that is not measured."""
+    if kind == "3DFACE":
+        figures.add_face([Vec3(v) for v in entity.wcs_vertices()])
+    elif kind in ("SOLID", "TRACE"):
+        figures.add_face([Vec3(v) for v in entity.wcs_vertices()])
+    elif kind == "MESH" or (kind == "POLYLINE" and (entity.is_poly_face_mesh or entity.is_polygon_mesh)):
+        primitive = disassemble.make_primitive(entity)
+        if primitive.mesh is None:
+            return False
+        for face in mesh_faces(primitive.mesh):
+            figures.add_face(face)
+    elif kind in LINES or kind == "POLYLINE":
+        # The centre line: a polyline with a width is its path too (its
+        # primitive would be the filled trace).
+        figures.add_path(path.make_path(entity), distance)
+    elif kind == "POINT":
+        figures.points += 1
+        figures.add_point(Vec3(entity.dxf.location))
+    elif kind in SOLIDS:
+        figures.solids += 1
+    else:
+        return False
+    return True
 
 
 def measure(doc):
@@ -117,42 +180,32 @@ def measure(doc):
     figures = Figures()
     types = collections.Counter()
     unmeasured = collections.Counter()
-    entities = list(disassemble.recursive_decompose(msp))
+    entities = list(decompose(msp))
     # Curves flattened to a millionth of the drawing's extents.
-    ext = bbox.extents(e for e in entities if e.dxftype() in LINES | FACES | {"POLYLINE", "POINT"})
+    drawn = [e for e in entities if e.dxftype() in LINES | FACES | {"POLYLINE", "POINT"}]
+    try:
+        ext = bbox.extents(drawn)
+    except Exception:  # one entity ezdxf cannot draw: the others'
+        ext = bbox.BoundingBox()
+        for entity in drawn:
+            try:
+                ext.extend(bbox.extents([entity]))
+            except Exception:
+                pass
     size = ext.size.magnitude if ext.has_data else 1.0
     distance = max(size * 1e-6, 1e-9)
     for entity in entities:
         kind = entity.dxftype()
         types[kind] += 1
-        layer = entity.dxf.get("layer", "0")
-        if kind in ("3DFACE",):
-            figures.add_face([Vec3(v) for v in entity.wcs_vertices()])
-        elif kind in ("SOLID", "TRACE"):
-            corners = [Vec3(v) for v in entity.wcs_vertices()]
-            figures.add_face(corners)
-        elif kind == "MESH" or (kind == "POLYLINE" and (entity.is_poly_face_mesh or entity.is_polygon_mesh)):
-            primitive = disassemble.make_primitive(entity)
-            if primitive.mesh is None:
-                unmeasured[kind] += 1
-                continue
-            for face in mesh_faces(primitive.mesh):
-                figures.add_face(face)
-        elif kind in LINES or kind == "POLYLINE":
-            primitive = disassemble.make_primitive(entity)
-            if primitive.path is None:
-                unmeasured[kind] += 1
-                continue
-            figures.add_path(primitive.path, distance)
-        elif kind == "POINT":
-            figures.points += 1
-            figures.add_point(Vec3(entity.dxf.location))
-        elif kind in SOLIDS:
-            figures.solids += 1
+        try:
+            measured = measure_entity(entity, kind, figures, distance)
+        except Exception:  # an entity ezdxf cannot draw (a spline of too few knots ...)
+            measured = False
+            kind += " (ezdxf failed)"
+        if measured:
+            figures.layers.add(entity.dxf.get("layer", "0"))
         else:
             unmeasured[kind] += 1
-            continue
-        figures.layers.add(layer)
     scale = INSUNITS.get(units, 1.0)
     box = [v * scale for v in figures.lo + figures.hi] if figures.lo[0] <= figures.hi[0] else []
     return {"read": True, "insunits": units, "unit": scale, "triangles": figures.triangles,
