@@ -27,19 +27,22 @@ and compared with an independent reader of its format.
   base quantities the file states against ours and web-ifc's.
   Names, layers and colours, every source: our native XML of the same run
   against the same reader (XCAF's labels and colour table, assimp's scene,
-  rhino3dm's objects and layers, web-ifc's products and layers), each side
+  pycollada's nodes and materials, Coin3D's colours, rhino3dm's objects and
+  layers, web-ifc's products and layers), each side
   as level lists, compared as three pools once the documented naming rules
   of both sides are applied: equal, rule, extra (we hold more), lost, told.
 
 Each file is sorted into one class:
   equal         area and volume within 1e-5, same solid count (meshes:
-                triangles, area and box)
-  small         within 1e-3
+                triangles, area and box; DXF: also the lines' length)
+  small         within 1e-3 (IFC, and VRML files of spheres, cones and
+                cylinders: 1e-2, facets)
   told          differs more, and the converter said so (status not 0 or an
                 ERROR line)
   silent        differs more, status 0, no ERROR
   oracle-empty  the independent reader reads nothing
-  refused       the converter wrote nothing, with a reason
+  refused       the converter wrote nothing, with a reason (also any file of
+                an extension it reads none of)
   timeout       the converter ran out of time or memory
 One summary line per corpus; a JSON-lines file of every figure and a markdown
 table of the differences.
@@ -326,16 +329,17 @@ def solid_faults(back, reference):
     if not theirs or mine is None or len(theirs) != len(mine):
         return []
     diagonal = diagonal_of(reference.get("box")) or 1.0
+    # One solid's volume and area are the totals', told already.
+    keys = ("volume", "area", "place") if len(theirs) > 1 else ("place",)
     worst = {}
     for i, j in match_solids(mine, theirs, diagonal):
         a, b = mine[j].get("box"), theirs[i].get("box")
         place = max(abs(x - y) for x, y in zip(a, b)) / diagonal if a and b and len(a) == len(b) == 6 else 0.0
         for key, change in (("volume", relative(mine[j]["volume"], theirs[i]["volume"])),
                             ("area", relative(mine[j]["area"], theirs[i]["area"])), ("place", place)):
-            if change > (PLACE if key == "place" else ROUNDTRIP) and change > worst.get(key, (0.0, 0))[0]:
+            if key in keys and change > (PLACE if key == "place" else ROUNDTRIP) and change > worst.get(key, (0.0, 0))[0]:
                 worst[key] = (change, i)
-    return ["solid %d/%d %s %.1e" % (worst[key][1] + 1, len(theirs), key, worst[key][0])
-            for key in ("volume", "area", "place") if key in worst]
+    return ["solid %d/%d %s %.1e" % (worst[key][1] + 1, len(theirs), key, worst[key][0]) for key in keys if key in worst]
 
 
 def roundtrip_cell(back, reference, rhino=None):
@@ -1574,10 +1578,15 @@ def write_markdown(path, lines, every, roundtrip):
 
 
 def refilter_cell(cell):
-    """A round-trip cell of an earlier run by the place rule as it stands:
-    a solid's place that moved no more than PLACE is no fault."""
-    items = [item for item in cell.split(", ")
-             if not (item.startswith("solid ") and item.split()[2] == "place" and float(item.split()[3]) <= PLACE)]
+    """A round-trip cell of an earlier run by the rules as they stand: a
+    solid's place that moved no more than PLACE is no fault, nor the volume
+    and area of a single solid (the totals')."""
+    def kept(item):
+        if not item.startswith("solid "):
+            return True
+        _, which, key, value = item.split()
+        return float(value) > PLACE if key == "place" else not which.endswith("/1")
+    items = [item for item in cell.split(", ") if kept(item)]
     return ", ".join(items) if items else "ok"
 
 

@@ -224,6 +224,12 @@ class RoundTrip(unittest.TestCase):
         ]
         for what, parts, expected in cases:
             self.assertEqual(cc.roundtrip_cell(self.back(parts), self.assembly), expected, what)
+        # A single solid's figures are the totals': said once; its place still counts.
+        one = dict(self.assembly, solids=1, volume=1000.0, area=600.0, box=list(p[0]["box"]), solid_figures=[p[0]])
+        cases = [(dict(p[0], volume=1000.11), "volume 1.1e-04"), (solid(1000.0, 600.0, 1.0), "solid 1/1 place 5.8e-02")]
+        for part, expected in cases:
+            back = dict(one, volume=part["volume"], solid_figures=[part])
+            self.assertEqual(cc.roundtrip_cell(back, one), expected, part)
         # The totals alone, as the figures of a peer without solids' figures.
         off = self.back([dict(p[0], volume=1000.11), dict(p[1], volume=999.89), dict(p[2])])
         del off["solid_figures"]
@@ -231,7 +237,8 @@ class RoundTrip(unittest.TestCase):
 
     def test_an_earlier_run_by_the_place_rule(self):
         cases = [("solid 1/1 place 4.2e-05", "ok"), ("area 2.0e-06, solid 2/3 place 8.6e-03", "area 2.0e-06, solid 2/3 place 8.6e-03"),
-                 ("solid 1/2 volume 1.1e-04, solid 2/2 place 5.0e-05", "solid 1/2 volume 1.1e-04"), ("unread", "unread")]
+                 ("solid 1/2 volume 1.1e-04, solid 2/2 place 5.0e-05", "solid 1/2 volume 1.1e-04"), ("unread", "unread"),
+                 ("volume 2.6e-06, solid 1/1 volume 2.6e-06", "volume 2.6e-06")]
         for cell, expected in cases:
             self.assertEqual(cc.refilter_cell(cell), expected, cell)
 
