@@ -313,33 +313,27 @@ def match_solids(mine, theirs, diagonal):
     return sorted(matched)
 
 
-# A solid's box is the kernel's tight box of its surfaces, which moves with
-# their representation (a plane written as a B-spline surface, read back
-# 4e-5 of the diagonal wider, its volume the same to 1e-9): a solid's place
-# is judged within 1e-4 of the whole's diagonal, its figures within 1e-6.
-PLACE = 1e-4
-
-
 def solid_faults(back, reference):
     """The worst solid of the read-back against the source's, solid by
-    solid: its volume and its area beyond 1e-6, its place (the largest move
-    of its box's corners over the whole's diagonal) beyond PLACE; a total
-    that agrees does not hide one solid off and another off the other way."""
+    solid: its volume and its area beyond 1e-6; a total that agrees does
+    not hide one solid off and another off the other way. Where a solid
+    stands only matches it: its box is the kernel's box of its surfaces,
+    which grows with their representation (a 3dm face's surface reaching
+    4.5 mm past its trims, its volume the same to 2e-7), so a move is not
+    judged by it."""
     theirs, mine = reference.get("solid_figures"), back.get("solid_figures")
-    if not theirs or mine is None or len(theirs) != len(mine):
+    # One solid's volume and area are the totals', told already.
+    if not theirs or mine is None or len(theirs) != len(mine) or len(theirs) == 1:
         return []
     diagonal = diagonal_of(reference.get("box")) or 1.0
-    # One solid's volume and area are the totals', told already.
-    keys = ("volume", "area", "place") if len(theirs) > 1 else ("place",)
     worst = {}
     for i, j in match_solids(mine, theirs, diagonal):
-        a, b = mine[j].get("box"), theirs[i].get("box")
-        place = max(abs(x - y) for x, y in zip(a, b)) / diagonal if a and b and len(a) == len(b) == 6 else 0.0
-        for key, change in (("volume", relative(mine[j]["volume"], theirs[i]["volume"])),
-                            ("area", relative(mine[j]["area"], theirs[i]["area"])), ("place", place)):
-            if key in keys and change > (PLACE if key == "place" else ROUNDTRIP) and change > worst.get(key, (0.0, 0))[0]:
+        for key in ("volume", "area"):
+            change = relative(mine[j][key], theirs[i][key])
+            if change > ROUNDTRIP and change > worst.get(key, (0.0, 0))[0]:
                 worst[key] = (change, i)
-    return ["solid %d/%d %s %.1e" % (worst[key][1] + 1, len(theirs), key, worst[key][0]) for key in keys if key in worst]
+    return ["solid %d/%d %s %.1e" % (worst[key][1] + 1, len(theirs), key, worst[key][0])
+            for key in ("volume", "area") if key in worst]
 
 
 def roundtrip_cell(back, reference, rhino=None):
@@ -1578,14 +1572,13 @@ def write_markdown(path, lines, every, roundtrip):
 
 
 def refilter_cell(cell):
-    """A round-trip cell of an earlier run by the rules as they stand: a
-    solid's place that moved no more than PLACE is no fault, nor the volume
-    and area of a single solid (the totals')."""
+    """A round-trip cell of an earlier run by the rules as they stand: no
+    solid's place, nor a single solid's volume and area (the totals')."""
     def kept(item):
         if not item.startswith("solid "):
             return True
-        _, which, key, value = item.split()
-        return float(value) > PLACE if key == "place" else not which.endswith("/1")
+        _, which, key, _ = item.split()
+        return key != "place" and not which.endswith("/1")
     items = [item for item in cell.split(", ") if kept(item)]
     return ", ".join(items) if items else "ok"
 

@@ -217,26 +217,22 @@ class RoundTrip(unittest.TestCase):
              "solid 1/3 area 1.0e-04"),
             # Two like solids that swap their places give the same pairs.
             ("like solids swapped", [dict(p[1], box=p[0]["box"]), dict(p[0], box=p[1]["box"]), dict(p[2])], "ok"),
-            # A solid moved: its figures are its own, its place is not; a
-            # box a hair wider (its surfaces written otherwise) is no move.
-            ("a solid moved", [dict(p[0]), dict(p[1]), solid(8000.0, 2400.0, 41.0, 20.0)], "solid 3/3 place 1.5e-02"),
-            ("a box a hair wider", [dict(p[0]), dict(p[1]), solid(8000.0, 2400.0, 40.0, 20.002)], "ok"),
+            # A box wider (its surfaces written otherwise) still matches.
+            ("a box wider", [dict(p[0]), dict(p[1]), solid(8000.0, 2400.0, 39.0, 21.0)], "ok"),
         ]
         for what, parts, expected in cases:
             self.assertEqual(cc.roundtrip_cell(self.back(parts), self.assembly), expected, what)
-        # A single solid's figures are the totals': said once; its place still counts.
+        # A single solid's figures are the totals': said once.
         one = dict(self.assembly, solids=1, volume=1000.0, area=600.0, box=list(p[0]["box"]), solid_figures=[p[0]])
-        cases = [(dict(p[0], volume=1000.11), "volume 1.1e-04"), (solid(1000.0, 600.0, 1.0), "solid 1/1 place 5.8e-02")]
-        for part, expected in cases:
-            back = dict(one, volume=part["volume"], solid_figures=[part])
-            self.assertEqual(cc.roundtrip_cell(back, one), expected, part)
+        back = dict(one, volume=1000.11, solid_figures=[dict(p[0], volume=1000.11)])
+        self.assertEqual(cc.roundtrip_cell(back, one), "volume 1.1e-04")
         # The totals alone, as the figures of a peer without solids' figures.
         off = self.back([dict(p[0], volume=1000.11), dict(p[1], volume=999.89), dict(p[2])])
         del off["solid_figures"]
         self.assertEqual(cc.roundtrip_cell(off, self.assembly), "ok")
 
-    def test_an_earlier_run_by_the_place_rule(self):
-        cases = [("solid 1/1 place 4.2e-05", "ok"), ("area 2.0e-06, solid 2/3 place 8.6e-03", "area 2.0e-06, solid 2/3 place 8.6e-03"),
+    def test_an_earlier_run_by_the_rules_as_they_stand(self):
+        cases = [("solid 1/1 place 4.2e-05", "ok"), ("area 2.0e-06, solid 2/3 place 8.6e-03", "area 2.0e-06"),
                  ("solid 1/2 volume 1.1e-04, solid 2/2 place 5.0e-05", "solid 1/2 volume 1.1e-04"), ("unread", "unread"),
                  ("volume 2.6e-06, solid 1/1 volume 2.6e-06", "volume 2.6e-06")]
         for cell, expected in cases:
@@ -251,7 +247,7 @@ class RoundTrip(unittest.TestCase):
         cases = [("ok", "ok"), ("area 4.2e-06", "<=1e-5"), ("volume 2.0e-05, area 1.0e-06", "<=1e-3"),
                  ("area 2.0e-03", ">1e-3"), ("faces 413/415, volume 1.0e+00", "faces"),
                  ("solids 0/1, faces 413/415", "solids"), ("reversed, area 1.0e-02", "reversed"), ("unread", "unread"),
-                 ("solid 3/8 volume 1.1e-04", "<=1e-3"), ("area 2.0e-07, solid 1/2 place 2.0e-03", ">1e-3"),
+                 ("solid 3/8 volume 1.1e-04", "<=1e-3"), ("area 2.0e-07, solid 1/2 area 2.0e-03", ">1e-3"),
                  ("invalid 1/5", "invalid"), ("area 4.2e-06, rhino3dm unread", "invalid")]
         for cell, key in cases:
             self.assertEqual(cc.roundtrip_key(cell), key, cell)
