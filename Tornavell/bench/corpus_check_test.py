@@ -288,14 +288,15 @@ class RoundTripRun(unittest.TestCase):
                          {"step": "solid 2/3 volume 1.1e-04", "3dm": "invalid 1/2"})
 
 
-HAS_READERS = os.path.exists(cc.SYSTEM_PYTHON) and subprocess.run(
-    [cc.SYSTEM_PYTHON, "-c", "import collada, ezdxf"], capture_output=True).returncode == 0
-
-
-@unittest.skipUnless(HAS_READERS, "Debian's python3-collada and python3-ezdxf are not installed")
 class PythonReaders(unittest.TestCase):
     """The two Python readers on files made here: their figures in
     millimetres, in the converter's frame."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.exists(cc.SYSTEM_PYTHON) or subprocess.run(
+                [cc.SYSTEM_PYTHON, "-c", "import collada, ezdxf"], capture_output=True).returncode != 0:
+            raise unittest.SkipTest("Debian's python3-collada and python3-ezdxf are not installed")
 
     def run_reader(self, script, path):
         out = subprocess.run([cc.SYSTEM_PYTHON, script, path], capture_output=True, text=True, check=True).stdout
