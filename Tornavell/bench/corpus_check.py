@@ -293,23 +293,38 @@ def match_solids(mine, theirs, diagonal):
     """Pairs (i, j) of the reference's solids (theirs) and the read-back's
     (mine), each matched by where it stands: the nearest box centres first
     (over the whole's diagonal), the nearer volume between solids that
-    stand alike (copies of one part at one place). Solids the other side
-    lacks stay unmatched."""
+    stand alike (copies of one part at one place). The read-back's solids
+    are looked up in a grid of cells ever wider, from 1e-4 of the diagonal
+    to the whole: a model of many thousand solids pairs in about as many
+    steps, not their square. Solids the other side lacks stay unmatched."""
     diagonal = diagonal or 1.0
     at_mine = [box_centre(f.get("box")) for f in mine]
     at_theirs = [box_centre(f.get("box")) for f in theirs]
-    pairs = []
-    for i, a in enumerate(at_theirs):
-        for j, b in enumerate(at_mine):
-            far = math.dist(a, b) / diagonal if a and b else math.inf
-            pairs.append((far, relative(mine[j]["volume"], theirs[i]["volume"]), i, j))
-    pairs.sort()
     used_i, used_j, matched = set(), set(), []
-    for _, _, i, j in pairs:
-        if i not in used_i and j not in used_j:
-            used_i.add(i)
-            used_j.add(j)
-            matched.append((i, j))
+    for cell in (1e-4, 1e-3, 1e-2, 1e-1, 2.0):
+        size = cell * diagonal
+        grid = collections.defaultdict(list)
+        for j, b in enumerate(at_mine):
+            if j not in used_j and b:
+                grid[tuple(int(math.floor(v / size)) for v in b)].append(j)
+        pairs = []
+        for i, a in enumerate(at_theirs):
+            if i in used_i or not a:
+                continue
+            key = tuple(int(math.floor(v / size)) for v in a)
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    for dz in (-1, 0, 1):
+                        for j in grid.get((key[0] + dx, key[1] + dy, key[2] + dz), ()):
+                            far = math.dist(a, at_mine[j]) / diagonal
+                            if far <= cell:
+                                pairs.append((far, relative(mine[j]["volume"], theirs[i]["volume"]), i, j))
+        pairs.sort()
+        for _, _, i, j in pairs:
+            if i not in used_i and j not in used_j:
+                used_i.add(i)
+                used_j.add(j)
+                matched.append((i, j))
     return sorted(matched)
 
 
