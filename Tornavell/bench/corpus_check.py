@@ -559,9 +559,14 @@ def shapes_box(shapes, whole):
     return [min(b[k] for b in boxes) for k in range(3)] + [max(b[k + 3] for b in boxes) for k in range(3)]
 
 
-def dxf_figures(runner, path, work):
-    """ezdxf's reading of a DXF file (see corpus_dxf_oracle.py)."""
-    return python_oracle(runner, DXF_ORACLE, path, work)
+def dxf_figures(runner, path, work, faces=False):
+    """ezdxf's reading of a DXF file (see corpus_dxf_oracle.py); with
+    faces, the box of its faces alone, as a mesh writer's output is
+    compared (its polylines are no part of an STL)."""
+    got = python_oracle(runner, DXF_ORACLE, path, work)
+    if faces and got.get("read"):
+        got["box"] = got.get("face_box", got.get("box", []))
+    return got
 
 
 # The frame of each reader's figures: millimetres per unit of the box and
@@ -597,7 +602,7 @@ def mesh_figures(runner, path, work):
     suffix = suffix_of(path)
     reader = mesh_reader(suffix)
     got = coin_figures(runner, path, work) if reader == "coin" else dae_figures(runner, path, work) \
-        if reader == "pycollada" else dxf_figures(runner, path, work) if reader == "ezdxf" \
+        if reader == "pycollada" else dxf_figures(runner, path, work, faces=True) if reader == "ezdxf" \
         else assimp_figures(runner, path, work)
     got["reader"] = reader
     scale = FRAME_SCALES.get(suffix, 1.0)

@@ -17,6 +17,7 @@ prints one JSON object:
    "straight_length": mm (the straight segments alone),
    "points": n, "solids": n (3DSOLID, BODY, REGION: counted, not measured),
    "box": [minx, miny, minz, maxx, maxy, maxz] (mm) of what is measured,
+   "face_box": the same of the faces alone (what a mesh's STL holds),
    "types": {type: count} of every entity drawn, inserts expanded,
    "unmeasured": {type: count} of those neither measured nor counted above
      (text, hatches, images, dimensions' text ...),
@@ -53,12 +54,19 @@ class Figures:
         self.area = self.length = self.straight = 0.0
         self.lo = [math.inf] * 3
         self.hi = [-math.inf] * 3
+        self.face_lo = [math.inf] * 3
+        self.face_hi = [-math.inf] * 3
         self.layers = set()
 
     def add_point(self, point):
         for k in range(3):
             self.lo[k] = min(self.lo[k], point[k])
             self.hi[k] = max(self.hi[k], point[k])
+
+    def add_face_point(self, point):
+        for k in range(3):
+            self.face_lo[k] = min(self.face_lo[k], point[k])
+            self.face_hi[k] = max(self.face_hi[k], point[k])
 
     def add_face(self, corners):
         kept = []
@@ -69,6 +77,7 @@ class Figures:
             kept.pop()
         for corner in corners:
             self.add_point(corner)
+            self.add_face_point(corner)
         if len(kept) < 3:
             return
         normal = Vec3()
@@ -208,10 +217,11 @@ def measure(doc):
             unmeasured[kind] += 1
     scale = INSUNITS.get(units, 1.0)
     box = [v * scale for v in figures.lo + figures.hi] if figures.lo[0] <= figures.hi[0] else []
+    face_box = [v * scale for v in figures.face_lo + figures.face_hi] if figures.face_lo[0] <= figures.face_hi[0] else []
     return {"read": True, "insunits": units, "unit": scale, "triangles": figures.triangles,
             "degenerate": figures.degenerate, "area": figures.area * scale ** 2, "segments": figures.segments,
             "length": figures.length * scale, "straight_length": figures.straight * scale,
-            "points": figures.points, "solids": figures.solids, "box": box,
+            "points": figures.points, "solids": figures.solids, "box": box, "face_box": face_box,
             "types": dict(sorted(types.items())), "unmeasured": dict(sorted(unmeasured.items())),
             "layers": sorted(figures.layers)}
 
