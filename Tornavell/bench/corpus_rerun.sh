@@ -47,11 +47,18 @@ RUNS=(
   "xbim|--roundtrip|xbim"
   "osbim|--roundtrip|osbim"
 )
+# A corpus whose run fails is named at the end; the others still run.
+failed=()
 for run in "${RUNS[@]}"; do
   IFS='|' read -r name options folders <<< "$run"
   [[ -z "$ONLY" || "$ONLY" == *",$name,"* ]] || continue
   paths=()
   for folder in $folders; do paths+=("$CORPORA/$folder"); done
   # shellcheck disable=SC2086 # the options are words
-  python3 "$HERE/corpus_check.py" --build "$BUILD" -j "$JOBS" $options --out "$OUT" --label "$name" "${paths[@]}"
+  python3 "$HERE/corpus_check.py" --build "$BUILD" -j "$JOBS" $options --out "$OUT" --label "$name" "${paths[@]}" ||
+    failed+=("$name")
 done
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "corpus_rerun.sh: the check failed on ${failed[*]}" >&2
+  exit 1
+fi
