@@ -291,12 +291,14 @@ def diagonal_of(box):
 
 def match_solids(mine, theirs, diagonal):
     """Pairs (i, j) of the reference's solids (theirs) and the read-back's
-    (mine), each matched by where it stands: the nearest box centres first
-    (over the whole's diagonal), the nearer volume between solids that
-    stand alike (copies of one part at one place). The read-back's solids
-    are looked up in a grid of cells ever wider, from 1e-4 of the diagonal
-    to the whole: a model of many thousand solids pairs in about as many
-    steps, not their square. Solids the other side lacks stay unmatched."""
+    (mine), each matched by where it stands: the boxes whose corners move
+    least first (over the whole's diagonal: two solids of one centre, a
+    frame and the panel in it, keep their own boxes), the nearer volume
+    between solids that stand alike (copies of one part at one place). The
+    read-back's solids are looked up by their box centres in a grid of
+    cells ever wider, from 1e-4 of the diagonal to the whole: a model of
+    many thousand solids pairs in about as many steps, not their square.
+    Solids the other side lacks stay unmatched."""
     diagonal = diagonal or 1.0
     at_mine = [box_centre(f.get("box")) for f in mine]
     at_theirs = [box_centre(f.get("box")) for f in theirs]
@@ -316,9 +318,9 @@ def match_solids(mine, theirs, diagonal):
                 for dy in (-1, 0, 1):
                     for dz in (-1, 0, 1):
                         for j in grid.get((key[0] + dx, key[1] + dy, key[2] + dz), ()):
-                            far = math.dist(a, at_mine[j]) / diagonal
-                            if far <= cell:
-                                pairs.append((far, relative(mine[j]["volume"], theirs[i]["volume"]), i, j))
+                            if math.dist(a, at_mine[j]) / diagonal <= cell:
+                                moved = max(abs(u - v) for u, v in zip(mine[j]["box"], theirs[i]["box"])) / diagonal
+                                pairs.append((moved, relative(mine[j]["volume"], theirs[i]["volume"]), i, j))
         pairs.sort()
         for _, _, i, j in pairs:
             if i not in used_i and j not in used_j:
