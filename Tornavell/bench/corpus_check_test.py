@@ -223,13 +223,14 @@ class RoundTrip(unittest.TestCase):
         for what, parts, expected in cases:
             self.assertEqual(cc.roundtrip_cell(self.back(parts), self.assembly), expected, what)
         # A frame and the panel inside it: one centre, their own boxes. The
-        # read-back's centres a hair apart do not swap them.
+        # read-back's centres a hair apart, the panel's nearer the source's
+        # frame than its own panel, do not swap them.
         frame = {"volume": 11.1e6, "area": 0.888e6, "faces": 10, "box": [0.0, 0.0, 1050.0, 54.4, 910.2, 2460.0]}
         panel = {"volume": 10.611e6, "area": 2.1646e6, "faces": 6, "box": [20.2, 50.1, 1100.0, 34.2, 860.1, 2410.0]}
+        hair = lambda part: dict(part, box=[v + 1e-9 for v in part["box"]])
         pair = dict(self.assembly, solids=2, volume=21.711e6, area=3.0526e6, box=list(frame["box"]),
-                    solid_figures=[frame, panel])
-        nudged = dict(panel, box=[v + 1e-9 for v in panel["box"]])
-        back = dict(pair, solid_figures=[nudged, dict(frame, box=[v - 1e-9 for v in frame["box"]])])
+                    solid_figures=[frame, hair(panel)])
+        back = dict(pair, solid_figures=[dict(panel), hair(frame)])
         self.assertEqual(cc.roundtrip_cell(back, pair), "ok")
         # A single solid's figures are the totals': said once.
         one = dict(self.assembly, solids=1, volume=1000.0, area=600.0, box=list(p[0]["box"]), solid_figures=[p[0]])
