@@ -21,7 +21,7 @@ or {"read": false, "error": ...} when pycollada cannot read the file or its
 scene places nothing.
 
 The file's <unit meter> scales every length (1 when absent), and its
-<up_axis> is brought to Z by the axes of the Collada specification (X_UP:
+<up_axis> is brought to Z by the axes the Collada format defines (X_UP:
 right -Y, up +X; Y_UP: right +X, up +Y; Z_UP as is): Y_UP (x, y, z) becomes
 (x, -z, y), X_UP (-y, -z, x). A polygon counts as its corners less two
 triangles and its area is that of the polygon (Newell's formula, exact for a
