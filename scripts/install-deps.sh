@@ -19,7 +19,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core occt-misc openbox
   clang-14 libclang-rt-14-dev
-  libxml2-utils libgsf-bin python3-olefile python3-ezdxf python3-meshio
+  libxml2-utils libgsf-bin python3-olefile python3-ezdxf python3-collada python3-meshio
   locales view3dscene libcoin-dev assimp-utils nodejs time
 )
 

@@ -8,38 +8,55 @@ and compared with an independent reader of its format.
   STEP file states. With --roundtrip, also through every B-rep writer (step,
   igs, x_t, x_b, jt, sat, 3dm, brep) and back (STEP, IGES and BRep by the
   kernel; XT, X_B, JT, SAT and 3dm by the converter's own reader to .brep,
-  then the kernel), against the source's .brep.
+  then the kernel), against the source's .brep: solid by solid (each
+  read-back solid matched to the source's by where it stands), and every
+  object of the written 3dm valid to rhino3dm.
   Meshes (STL, OBJ, DAE, 3DS, VRML, FBX): converted to STL, OBJ, glTF, VRML,
-  Collada, FBX, X3D and DXF; the source and the outputs read by assimp (DXF
-  by ezdxf): triangles, area, box.
+  Collada, FBX, X3D and DXF; the source and the outputs read by a reader of
+  their format that ours is not built on: VRML by Coin3D (vrml_coin_oracle,
+  a test tool of this build), Collada by pycollada
+  (Collada/tests/oracle/dae_pycollada_oracle.py), DXF by ezdxf
+  (corpus_dxf_oracle.py), the others by assimp: triangles, area, and the box
+  axis by axis, once the file's unit and declared up axis are applied (the
+  frames below), never sorted.
+  DXF: the converter reads none; each drawing is read by the library's DXF
+  reader through bench_DXF_ModelFigures (the model's triangles, area,
+  polylines, points, B-rep bodies and box) against ezdxf's reading.
   3dm: converted to .brep; against rhino3dm (B-rep faces, box).
   IFC: converted to .brep; against web-ifc (mesh volume, box), and the
   base quantities the file states against ours and web-ifc's.
   Names, layers and colours, every source: our native XML of the same run
   against the same reader (XCAF's labels and colour table, assimp's scene,
-  rhino3dm's objects and layers, web-ifc's products and layers), each side
+  pycollada's nodes and materials, Coin3D's colours, rhino3dm's objects and
+  layers, web-ifc's products and layers), each side
   as level lists, compared as three pools once the documented naming rules
   of both sides are applied: equal, rule, extra (we hold more), lost, told.
 
 Each file is sorted into one class:
   equal         area and volume within 1e-5, same solid count (meshes:
-                triangles, area and box)
-  small         within 1e-3
+                triangles, area and box; DXF: also the lines' length)
+  small         within 1e-3 (IFC, and VRML files of spheres, cones and
+                cylinders: 1e-2, facets)
   told          differs more, and the converter said so (status not 0 or an
                 ERROR line)
   silent        differs more, status 0, no ERROR
   oracle-empty  the independent reader reads nothing
-  refused       the converter wrote nothing, with a reason
+  refused       the converter wrote nothing, with a reason (also any file of
+                an extension it reads none of)
   timeout       the converter ran out of time or memory
 One summary line per corpus; a JSON-lines file of every figure and a markdown
 table of the differences.
 
 Usage:
-  corpus_check.py [--build DIR] [--peer FILE] [-j N] [--timeout S] [--memory BYTES]
+  corpus_check.py [--build DIR] [--peer FILE] [--oracles DIR] [--dxf-figures FILE]
+                  [-j N] [--timeout S] [--memory BYTES]
                   [--roundtrip] [--out DIR] [--label NAME] [--sample N] PATH...
 PATH: folders (searched recursively) or files; each PATH given is one corpus.
-The peer is built by the bench preset:
-  scripts/build.sh bench -j4 bench_BRepWriters_FiguresPeer
+The peer and the DXF reader's driver are built by the bench preset, the
+Coin3D reader by the ci preset, of this checkout (--build names the
+converter judged, which may be another build's):
+  scripts/build.sh bench -j4 bench_BRepWriters_FiguresPeer bench_DXF_ModelFigures
+  scripts/build.sh ci -j4 vrml_coin_oracle
 Each converter run has a HOME of its own, copied from one warmed once (the
 plug-in registry is built once). Nothing here is run by CI.
 """
@@ -62,9 +79,16 @@ ROOT = os.path.normpath(os.path.join(HERE, "../.."))
 NPM = os.environ.get("VELTO_NPM_CACHE", os.path.expanduser("~/.cache/velto/npm"))
 RHINO_ORACLE = os.path.join(ROOT, "Rhino/tests/common/rhino_oracle.js")
 IFC_ORACLE = os.path.join(ROOT, "IFC/tests/common/ifc_oracle.js")
+DAE_ORACLE = os.path.join(ROOT, "Collada/tests/oracle/dae_pycollada_oracle.py")
+DXF_ORACLE = os.path.join(HERE, "corpus_dxf_oracle.py")
+# Debian's pycollada and ezdxf are the system Python's.
+SYSTEM_PYTHON = "/usr/bin/python3"
 
 BREP_SOURCES = ("step", "stp", "igs", "iges", "brep")
-MESH_SOURCES = ("stl", "obj", "dae", "3ds", "wrl", "fbx")
+# VRML compressed (wrl.gz, wrz) is a source as well: the converter refuses
+# it by its extension, and such a file counts as refused, not as no source.
+MESH_SOURCES = ("stl", "obj", "dae", "3ds", "wrl", "wrl.gz", "wrz", "vrml", "fbx")
+VRML_SOURCES = ("wrl", "wrl.gz", "wrz", "vrml")
 NATIVE_SOURCES = ("x_t", "x_b", "xmt_txt", "xmt_bin", "jt", "sat")
 BREP_WRITERS = ["step", "igs", "x_t", "x_b", "jt", "sat", "3dm", "brep"]
 KERNEL_READ = ("step", "stp", "igs", "iges", "brep")
@@ -77,8 +101,20 @@ IFC_SMALL = 1e-2
 CLASSES = ["equal", "small", "told", "silent", "oracle-empty", "refused", "timeout", "error"]
 
 
+def suffix_of(path):
+    """The file's extension, lower case; "wrl.gz" for a compressed VRML file."""
+    name = os.path.basename(path).lower()
+    if "." not in name:
+        return ""
+    if name.endswith(".wrl.gz"):
+        return "wrl.gz"
+    return name.rsplit(".", 1)[-1]
+
+
 def kind_of(path):
-    suffix = path.rsplit(".", 1)[-1].lower() if "." in os.path.basename(path) else ""
+    suffix = suffix_of(path)
+    if suffix == "dxf":
+        return "dxf"
     if suffix in BREP_SOURCES:
         return "brep"
     if suffix in MESH_SOURCES:
@@ -145,6 +181,8 @@ class Runner:
     def __init__(self, args):
         self.conv = os.path.join(args.build, "bin/tornavellconv")
         self.peer = args.peer
+        self.coin = os.path.join(args.oracles, "vrml_coin_oracle")
+        self.dxf_driver = args.dxf_figures
         self.timeout = args.timeout
         self.memory = args.memory
         self.home = tempfile.mkdtemp(prefix="corpus-home")
@@ -241,8 +279,85 @@ def validation_check(oracle, ours):
     return result
 
 
-def roundtrip_cell(back, reference):
-    """A writer's read-back against the source's .brep, within 1e-6."""
+def box_centre(box):
+    return [(box[k] + box[k + 3]) / 2.0 for k in range(3)] if box and len(box) == 6 else None
+
+
+def diagonal_of(box):
+    if not box or len(box) != 6:
+        return 0.0
+    return math.sqrt(sum((box[k + 3] - box[k]) ** 2 for k in range(3)))
+
+
+def match_solids(mine, theirs, diagonal):
+    """Pairs (i, j) of the reference's solids (theirs) and the read-back's
+    (mine), each matched by where it stands: the boxes whose corners move
+    least first (over the whole's diagonal: two solids of one centre, a
+    frame and the panel in it, keep their own boxes), the nearer volume
+    between solids that stand alike (copies of one part at one place). The
+    read-back's solids are looked up by their box centres in a grid of
+    cells ever wider, from 1e-4 of the diagonal to the whole: a model of
+    many thousand solids pairs in about as many steps, not their square.
+    Solids the other side lacks stay unmatched."""
+    diagonal = diagonal or 1.0
+    at_mine = [box_centre(f.get("box")) for f in mine]
+    at_theirs = [box_centre(f.get("box")) for f in theirs]
+    used_i, used_j, matched = set(), set(), []
+    for cell in (1e-4, 1e-3, 1e-2, 1e-1, 2.0):
+        size = cell * diagonal
+        grid = collections.defaultdict(list)
+        for j, b in enumerate(at_mine):
+            if j not in used_j and b:
+                grid[tuple(int(math.floor(v / size)) for v in b)].append(j)
+        pairs = []
+        for i, a in enumerate(at_theirs):
+            if i in used_i or not a:
+                continue
+            key = tuple(int(math.floor(v / size)) for v in a)
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    for dz in (-1, 0, 1):
+                        for j in grid.get((key[0] + dx, key[1] + dy, key[2] + dz), ()):
+                            if math.dist(a, at_mine[j]) / diagonal <= cell:
+                                moved = max(abs(u - v) for u, v in zip(mine[j]["box"], theirs[i]["box"])) / diagonal
+                                pairs.append((moved, relative(mine[j]["volume"], theirs[i]["volume"]), i, j))
+        pairs.sort()
+        for _, _, i, j in pairs:
+            if i not in used_i and j not in used_j:
+                used_i.add(i)
+                used_j.add(j)
+                matched.append((i, j))
+    return sorted(matched)
+
+
+def solid_faults(back, reference):
+    """The worst solid of the read-back against the source's, solid by
+    solid: its volume and its area beyond 1e-6; a total that agrees does
+    not hide one solid off and another off the other way. Where a solid
+    stands only matches it: its box is the kernel's box of its surfaces,
+    which grows with their representation (a 3dm face's surface reaching
+    4.5 mm past its trims, its volume the same to 2e-7), so a move is not
+    judged by it."""
+    theirs, mine = reference.get("solid_figures"), back.get("solid_figures")
+    # One solid's volume and area are the totals', told already.
+    if not theirs or mine is None or len(theirs) != len(mine) or len(theirs) == 1:
+        return []
+    diagonal = diagonal_of(reference.get("box")) or 1.0
+    worst = {}
+    for i, j in match_solids(mine, theirs, diagonal):
+        for key in ("volume", "area"):
+            change = relative(mine[j][key], theirs[i][key])
+            if change > ROUNDTRIP and change > worst.get(key, (0.0, 0))[0]:
+                worst[key] = (change, i)
+    return ["solid %d/%d %s %.1e" % (worst[key][1] + 1, len(theirs), key, worst[key][0])
+            for key in ("volume", "area") if key in worst]
+
+
+def roundtrip_cell(back, reference, rhino=None):
+    """A writer's read-back against the source's .brep, within 1e-6: the
+    counts, the sign of the volume, the totals, then every solid by itself;
+    and, for 3dm, what rhino3dm makes of the written file (rhino: (invalid
+    objects, objects), or "unread")."""
     if not back or not back.get("read"):
         return "unread"
     faults = []
@@ -256,7 +371,23 @@ def roundtrip_cell(back, reference):
         faults.append("volume %.1e" % relative(back["volume"], reference["volume"]))
     if relative(back["area"], reference["area"]) > ROUNDTRIP:
         faults.append("area %.1e" % relative(back["area"], reference["area"]))
+    faults += solid_faults(back, reference)
+    if rhino == "unread":
+        faults.append("rhino3dm unread")
+    elif rhino and rhino[0]:
+        faults.append("invalid %d/%d" % rhino)
     return "ok" if not faults else ", ".join(faults)
+
+
+def rhino_validity(runner, path, work):
+    """(invalid, objects) of a 3dm file as rhino3dm reads it: its isValid
+    of every object; None where rhino3dm does not read the file."""
+    env = {"NODE_PATH": os.path.join(NPM, "Rhino/node_modules")}
+    status, text, _ = runner.run(["node", RHINO_ORACLE, path], runner.home, work, env=env, bounded=False)
+    if status != 0 or "\nunread" in text:
+        return None
+    flags = [line.split("\t")[2] for line in text.splitlines() if line.startswith("object\t")]
+    return (sum(1 for f in flags if f != "1"), len(flags))
 
 
 def round_trip(runner, source, ours, work):
@@ -279,7 +410,8 @@ def round_trip(runner, source, ours, work):
             if not os.path.exists(back):
                 cells[writer] = "unread"
                 continue
-        cells[writer] = roundtrip_cell(runner.figures(back), ours)
+        rhino = (rhino_validity(runner, out, work) or "unread") if writer == "3dm" else None
+        cells[writer] = roundtrip_cell(runner.figures(back), ours, rhino)
     return cells, conv
 
 
@@ -359,93 +491,200 @@ def assimp_figures(runner, path, work):
     return obj_figures(out)
 
 
-DXF_FIGURES = r"""
-import json, math, sys
-import ezdxf
-from ezdxf import bbox
-doc = ezdxf.readfile(sys.argv[1])
-faces, degenerate, area = 0, 0, 0.0
-def tri(a, b, c):
-    u = [b[k] - a[k] for k in range(3)]; v = [c[k] - a[k] for k in range(3)]
-    n = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
-    return 0.5 * math.sqrt(sum(x * x for x in n))
-def polygon(p):
-    global faces, degenerate, area
-    for i in range(1, len(p) - 1):
-        t = tri(p[0], p[i], p[i + 1])
-        area += t; faces += 1; degenerate += t == 0.0
-msp = doc.modelspace()
-for e in msp.query("3DFACE"):
-    p = [tuple(e.dxf.get(k)) for k in ("vtx0", "vtx1", "vtx2", "vtx3")]
-    if p[3] == p[2]: p = p[:3]
-    polygon(p)
-for e in msp.query("POLYLINE"):
-    if e.is_poly_face_mesh or e.is_polygon_mesh:
-        for f in e.faces():
-            polygon([tuple(v.dxf.location) for v in f if v.is_face_record is False])
-for e in msp.query("MESH"):
-    for f in e.faces: polygon([tuple(e.vertices[i]) for i in f])
-ext = bbox.extents(msp)
-print(json.dumps({"read": faces > 0, "triangles": faces, "degenerate": degenerate, "area": area,
-                  "box": list(ext.extmin) + list(ext.extmax) if ext.has_data else []}))
-"""
-
-
-def dxf_figures(runner, path, work):
-    status, text, _ = runner.run(["/usr/bin/python3", "-c", DXF_FIGURES, path], runner.home, work)
+def json_line(text):
+    """The last line of a program's output that is a JSON object."""
+    found = None
     for line in text.splitlines():
         if line.startswith("{"):
-            return json.loads(line)
-    return {"read": False, "error": text[-300:]}
+            try:
+                found = json.loads(line)
+            except ValueError:
+                pass
+    return found
 
+
+def json_output(text):
+    """A program's output that is one JSON object, over lines or on one."""
+    first = text.find("{")
+    if first < 0:
+        return None
+    try:
+        return json.loads(text[first:text.rindex("}") + 1])
+    except ValueError:
+        return json_line(text)
+
+
+def python_oracle(runner, script, path, work):
+    """The figures of one of the Python readers (pycollada, ezdxf), or a
+    record of why not."""
+    status, text, _ = runner.run([SYSTEM_PYTHON, script, path], runner.home, work)
+    figures = json_line(text)
+    if figures is None:
+        return {"read": False, "error": text[-300:], "status": status}
+    return figures
+
+
+def dae_figures(runner, path, work):
+    """pycollada's reading: millimetres, Z up (the file's <unit> and
+    <up_axis> applied); the box of the triangles alone, as an STL holds."""
+    got = python_oracle(runner, DAE_ORACLE, path, work)
+    if got.get("read") and got.get("unsupported"):
+        # A reading that skipped geometry judges nothing.
+        got["read"], got["error"] = False, "pycollada skips: " + "; ".join(got["unsupported"])[:300]
+    if got.get("read"):
+        got["box"] = shapes_box(got.get("shapes", []), got.get("box", []))
+        got["read"] = got["triangles"] > 0
+    return got
+
+
+def coin_figures(runner, path, work):
+    """Coin3D's reading of a VRML file: triangles, area and the box of its
+    shapes with triangles (the file's units, transforms applied)."""
+    status, text, _ = runner.run([runner.coin, path], runner.home, work)
+    got = json_output(text) if status == 0 else None
+    if not got:
+        lines = [l for l in text.splitlines() if "error" in l.lower() or "cannot" in l.lower()]
+        return {"read": False, "status": status, "error": " / ".join(lines[:3])[:300]}
+    shapes = got.get("shapes", [])
+    return {"read": got.get("triangles", 0) > 0, "triangles": got.get("triangles", 0), "area": got.get("area", 0.0),
+            "lines": got.get("lines", 0), "box": shapes_box(shapes, got.get("box") or []),
+            "colours": sorted(set(hex_colour(sh["diffuse"]) for sh in shapes if sh.get("diffuse") and sh.get("triangles"))),
+            "shapes": len(shapes)}
+
+
+def shapes_box(shapes, whole):
+    """The box of the shapes that hold triangles: lines and points are no
+    part of a mesh output (STL holds triangles alone)."""
+    boxes = [sh["box"] for sh in shapes if sh.get("triangles") and sh.get("box")]
+    if not boxes:
+        return whole if not shapes else []
+    return [min(b[k] for b in boxes) for k in range(3)] + [max(b[k + 3] for b in boxes) for k in range(3)]
+
+
+def dxf_figures(runner, path, work, faces=False):
+    """ezdxf's reading of a DXF file (see corpus_dxf_oracle.py); with
+    faces, the box of its faces alone, as a mesh writer's output is
+    compared (its polylines are no part of an STL)."""
+    got = python_oracle(runner, DXF_ORACLE, path, work)
+    if faces and got.get("read"):
+        got["box"] = got.get("face_box", got.get("box", []))
+    return got
+
+
+# The frame of each reader's figures: millimetres per unit of the box and
+# whether the unit is the file's own (a number) or unknown to the reader
+# (None: the usual unit nearest to the boxes' ratio is taken). Axes are
+# those of the file: no reader below turns them, but pycollada's, which
+# brings the declared <up_axis> to Z as the converter does. The converter
+# writes millimetres, Z up, coordinates as drawn where the format declares
+# no up axis (VRML, OBJ, STL, 3DS, glTF, X3D).
+#   source or output   read by     unit
+#   stl, obj, 3ds      assimp      1 (millimetres, as the converter takes them)
+#   glb, x3d           assimp      1000 (metres by the format)
+#   fbx                assimp      unknown (assimp applies no UnitScaleFactor)
+#   dae                pycollada   1 (the file's <unit> applied by the reader)
+#   wrl                Coin3D      1000 (metres by the format)
+#   dxf                ezdxf       1 ($INSUNITS applied by the reader)
+FRAME_SCALES = {"stl": 1.0, "obj": 1.0, "3ds": 1.0, "glb": 1000.0, "x3d": 1000.0, "fbx": None,
+                "dae": 1.0, "dxf": 1.0}
+FRAME_SCALES.update((s, 1000.0) for s in VRML_SOURCES)
 
 UNIT_SCALES = (1.0, 10.0, 100.0, 1000.0, 25.4, 304.8, 0.001, 0.01, 0.1)
 
 
-def extents(box):
-    return sorted(box[i + 3] - box[i] for i in range(3))
+def mesh_reader(suffix):
+    """The oracle of a mesh file of that extension."""
+    return "coin" if suffix in VRML_SOURCES else "pycollada" if suffix == "dae" else "ezdxf" if suffix == "dxf" \
+        else "assimp"
 
 
-def mesh_change(ours, oracle):
-    """The largest relative change of triangles, area and the box's sorted
-    extents, once the unit is taken out: the converter writes millimetres and
-    Z up where assimp keeps the file's own unit and axes. The unit is the one
-    of the usual ones nearest to the ratio of the boxes' largest extents."""
-    mine, theirs = extents(ours["box"]), extents(oracle["box"])
-    ratio = mine[2] / theirs[2] if theirs[2] > 0 else 1.0
-    scale = min(UNIT_SCALES, key=lambda u: abs(math.log(ratio / u)) if ratio > 0 else 0)
+def mesh_figures(runner, path, work):
+    """Any mesh file's figures by its oracle, in millimetres where its unit
+    is known (see FRAME_SCALES); "scale" records what was applied."""
+    suffix = suffix_of(path)
+    reader = mesh_reader(suffix)
+    got = coin_figures(runner, path, work) if reader == "coin" else dae_figures(runner, path, work) \
+        if reader == "pycollada" else dxf_figures(runner, path, work, faces=True) if reader == "ezdxf" \
+        else assimp_figures(runner, path, work)
+    got["reader"] = reader
+    scale = FRAME_SCALES.get(suffix, 1.0)
+    if got.get("read") and scale is not None:
+        got["box"] = [v * scale for v in got.get("box", [])]
+        got["area"] = got.get("area", 0.0) * scale * scale
+    got["unit_known"] = scale is not None
+    return got
+
+
+# VRML's Sphere, Cone and Cylinder are drawn as facets each reader chooses:
+# Coin's sphere of radius 1 has 390 triangles and 97.9 % of the sphere's
+# area, ours 580 and 98.8 %. In a file that holds them the triangles are not
+# counted, and area and box are "small" within 1e-2 (as IFC's facets).
+VRML_PRIMITIVES = re.compile(r"(?<![\w.-])(Sphere|Cone|Cylinder)\s*\{")
+FACETS = 1e-2
+
+
+def vrml_primitives(path):
+    """Whether a VRML file draws a sphere, cone or cylinder (its text, the
+    comments left out)."""
+    try:
+        with open(path, "rb") as stream:
+            text = stream.read(64 << 20).decode("utf-8", "replace")
+    except OSError:
+        return False
+    text = re.sub(r"#[^\n]*", "", text)
+    return bool(VRML_PRIMITIVES.search(text))
+
+
+def mesh_change(ours, oracle, scale=1.0, count=True):
+    """The largest relative change of triangles, area and box. Both sides
+    are in the converter's frame (millimetres, its axes) but where a side's
+    unit is unknown (scale None): then the usual unit nearest to the ratio
+    of the boxes' largest extents is taken out. The box is compared corner
+    by corner, axis by axis, over the oracle's diagonal: a turned axis, a
+    mirror or a shift is a change, as a stretch is."""
+    if scale is None:
+        mine = max(ours["box"][k + 3] - ours["box"][k] for k in range(3))
+        theirs = max(oracle["box"][k + 3] - oracle["box"][k] for k in range(3))
+        ratio = mine / theirs if theirs > 0 else 1.0
+        scale = min(UNIT_SCALES, key=lambda u: abs(math.log(ratio / u)) if ratio > 0 else 0)
     ours["scale"] = scale
-    box = max(relative(a / scale, b) for a, b in zip(mine, theirs)) * (1 if theirs[2] else 0)
-    # A flat mesh has one extent 0: its change is the others'.
+    box = box_change([v / scale for v in ours["box"]], oracle["box"])
+    box = 0.0 if math.isnan(box) else box
     # Triangles of no area (assimp keeps them, the converter leaves them out)
     # are not counted.
-    return max(relative(ours["area"] / scale ** 2, oracle["area"]), box,
-               relative(ours["triangles"] - ours.get("degenerate", 0), oracle["triangles"] - oracle.get("degenerate", 0)))
+    triangles = relative(ours["triangles"] - ours.get("degenerate", 0),
+                         oracle["triangles"] - oracle.get("degenerate", 0)) if count else 0.0
+    return max(relative(ours["area"] / scale ** 2, oracle["area"]), box, triangles)
+
+
+def pair_scale(ours, oracle):
+    """The scale between an output's figures and the source's: 1 when both
+    units are known (both in millimetres), else unknown."""
+    return 1.0 if ours.get("unit_known", True) and oracle.get("unit_known", True) else None
+
+
+def refused_by_extension(conv):
+    """The converter reads no file of that extension (a compressed VRML
+    file, a DXF drawing): the file is refused, whatever its oracle reads."""
+    return conv["status"] not in (0, None) and any(
+        "reads files with the extension" in m or "are not read by the converter" in m for m in conv["messages"])
 
 
 def check_mesh(runner, source, work, roundtrip):
     record = {"kind": "mesh"}
-    oracle = assimp_figures(runner, source, work)
+    oracle = mesh_figures(runner, source, work)
     record["oracle"] = oracle
     name = os.path.basename(source)
     outs = [os.path.join(work, "%s.out.%s" % (name, w)) for w in MESH_WRITERS]
     xml = os.path.join(work, name + ".xml")
     record["conv"] = runner.convert(source, outs + [xml], work)
-    theirs = assimp_labels(runner, source, work) if oracle.get("read") else None
+    theirs = mesh_labels(runner, source, work, oracle) if oracle.get("read") else None
     if theirs is not None and os.path.exists(xml):
         record["labels_raw"] = {"oracle": theirs, "ours": xml_labels(xml)}
+    record["facets"] = suffix_of(source) in VRML_SOURCES and vrml_primitives(source)
     cells = {}
     for writer, out in zip(MESH_WRITERS, outs):
-        if not os.path.exists(out):
-            cells[writer] = {"read": False, "class": "refused"}
-            continue
-        got = dxf_figures(runner, out, work) if writer == "dxf" else assimp_figures(runner, out, work)
-        if got.get("read") and oracle.get("read"):
-            got["change"] = mesh_change(got, oracle)
-            got["class"] = classify(got["change"], record["conv"]["status"], record["conv"]["messages"])
-        else:
-            got["class"] = "unread"
-        cells[writer] = got
+        cells[writer] = mesh_figures(runner, out, work) if os.path.exists(out) else {"read": False, "written": False}
     record["writers"] = cells
     record["ours"] = cells["stl"]
     if roundtrip:
@@ -457,15 +696,111 @@ def check_mesh(runner, source, work, roundtrip):
         record["as_brep"] = reference
         if reference and reference.get("read") and reference["faces"]:
             record["roundtrip"], record["writers_conv"] = round_trip(runner, source, reference, work)
+    return classify_mesh(record)
+
+
+def classify_mesh(record):
+    """The classes of a mesh source and of each writer's output, from the
+    figures the record holds (--resort sorts an earlier run so again)."""
+    oracle, conv = record["oracle"], record["conv"]
+    facets = record.get("facets", False)
+    for got in record["writers"].values():
+        # Not written: no reader ran on it.
+        if got.get("written") is False or "reader" not in got:
+            got["class"] = "refused"
+        elif got.get("read") and oracle.get("read"):
+            got["change"] = mesh_change(got, oracle, pair_scale(got, oracle), count=not facets)
+            got["class"] = classify(got["change"], conv["status"], conv["messages"], small=FACETS if facets else SMALL)
+        else:
+            got["class"] = "unread"
+    stl = record["writers"]["stl"]
+    record.pop("change", None)
+    if conv["status"] is None:
+        record["class"] = "timeout"
+    elif refused_by_extension(conv):
+        record["class"] = "refused"
+    elif not oracle.get("read"):
+        record["class"] = "oracle-empty"
+    elif not stl.get("read"):
+        record["class"] = refused(conv)
+    else:
+        record["change"] = stl["change"]
+        record["class"] = stl["class"]
+    return record
+
+
+# --- DXF drawings: the library's reader, driven apart -------------------------------------------------
+
+LOGGED = re.compile(r"\b(WARNING|ERROR) - (.*)$")
+# Curves reach a reader as chords: a length that falls short of the curves'
+# by up to this much of theirs is the reader's flattening, not a loss.
+CHORDS = 2e-2
+
+
+def dxf_reading(runner, source, work):
+    """What the library's DXF reader makes of the drawing: the driver's
+    figures, exit status and its WARNING and ERROR lines."""
+    status, text, seconds = runner.run([runner.dxf_driver, source], runner.home, work)
+    lines = []
+    for line in text.splitlines():
+        match = LOGGED.search(line)
+        lines.append("%s: %s" % (match.group(1), match.group(2)) if match else line)
+    conv = {"status": status, "seconds": round(seconds, 2), "messages": messages("\n".join(lines))}
+    return (json_line(text) or {"read": False}), conv
+
+
+def length_change(ours, oracle):
+    """How far our lines' length leaves the band of the drawing's: its
+    straight segments in full, its curves between their chords (less by
+    CHORDS) and their length."""
+    length, straight = oracle.get("length", 0.0), oracle.get("straight_length", 0.0)
+    low = straight + (length - straight) * (1.0 - CHORDS)
+    mine = ours.get("length", 0.0)
+    if mine > length:
+        return relative(mine, length)
+    if mine < low:
+        return relative(mine, low)
+    return 0.0
+
+
+def dxf_change(ours, oracle):
+    """The largest relative change of the faces' triangles and area, the
+    lines' length and the box (millimetres both, axis by axis); a drawing
+    whose solids gave no body is a change of 1."""
+    change = max(relative(ours.get("triangles", 0) - ours.get("degenerate", 0),
+                          oracle.get("triangles", 0) - oracle.get("degenerate", 0)),
+                 relative(ours.get("area", 0.0), oracle.get("area", 0.0)),
+                 length_change(ours, oracle),
+                 relative(ours.get("points", 0), oracle.get("points", 0)))
+    if oracle.get("solids") and not ours.get("bodies"):
+        change = max(change, 1.0)
+    if not oracle.get("solids"):
+        # The box of what both measure: solids' boxes are ours alone.
+        box = box_change(ours.get("box", []), oracle.get("box", []))
+        change = max(change, 0.0 if math.isnan(box) else box)
+    return change
+
+
+def check_dxf(runner, source, work, roundtrip):
+    """A DXF drawing: the converter reads none, so the library's reader is
+    driven apart (bench_DXF_ModelFigures) and judged by ezdxf."""
+    record = {"kind": "dxf"}
+    oracle = dxf_figures(runner, source, work)
+    oracle["read"] = oracle.get("read", False) and bool(
+        oracle.get("triangles") or oracle.get("segments") or oracle.get("length") or oracle.get("points")
+        or oracle.get("solids"))
+    record["oracle"] = oracle
+    ours, record["conv"] = dxf_reading(runner, source, work)
+    record["ours"] = ours
     if record["conv"]["status"] is None:
         record["class"] = "timeout"
     elif not oracle.get("read"):
         record["class"] = "oracle-empty"
-    elif not cells["stl"].get("read"):
+    elif not ours.get("read"):
         record["class"] = refused(record["conv"])
     else:
-        record["change"] = cells["stl"]["change"]
-        record["class"] = cells["stl"]["class"]
+        record["change"] = dxf_change(ours, oracle)
+        record["class"] = classify(record["change"], record["conv"]["status"], record["conv"]["messages"])
     return record
 
 
@@ -938,6 +1273,43 @@ def sort_labels(raw, source, conv):
     return label_compare(raw["oracle"], raw["ours"], conv, oracle, ours)
 
 
+def mesh_labels(runner, path, work, oracle):
+    """The names and colours of a mesh source by its own oracle: Collada
+    by pycollada, VRML by Coin3D (colours alone: it gives no names), the
+    others by assimp."""
+    if oracle.get("reader") == "pycollada":
+        return pycollada_labels(oracle)
+    if oracle.get("reader") == "coin":
+        labels = {level: [] for level in LEVELS + ["placed"]}
+        labels["subshape_colours"] = list(oracle.get("colours", []))
+        return labels
+    return assimp_labels(runner, path, work)
+
+
+def pycollada_labels(oracle):
+    """pycollada's node names (each by its name, else its id, as our reader
+    names them) and the visual scene's, and the diffuse colours of the
+    materials its shapes use. A node that only places a camera or a light,
+    and a joint, is "placed": no part of the model's geometry."""
+    labels = {level: [] for level in LEVELS + ["placed"]}
+    scene = oracle.get("scene") or {}
+    if scene.get("name") or scene.get("id"):
+        labels["products"].append(scene.get("name") or scene.get("id"))
+    for node in oracle.get("nodes", []):
+        name = node.get("name") or node.get("id")
+        if not name:
+            continue
+        holds = set(node.get("holds", []))
+        if node.get("type") == "JOINT" or (holds and holds <= {"camera", "light"}):
+            labels["placed"].append(name)
+        else:
+            labels["products"].append(name)
+    for material in oracle.get("materials", []):
+        if material.get("diffuse"):
+            labels["subshape_colours"].append(hex_colour(material["diffuse"]))
+    return {level: sorted(set(values)) for level, values in labels.items()}
+
+
 def assimp_labels(runner, path, work):
     """assimp's node names, and the names and diffuse colours of the
     materials its meshes use, from its JSON export of the scene."""
@@ -1063,6 +1435,8 @@ def check(runner, source, roundtrip, keep):
             record = check_mesh(runner, source, work, roundtrip)
         elif kind == "native":
             record = check_native(runner, source, work, roundtrip)
+        elif kind == "dxf":
+            record = check_dxf(runner, source, work, roundtrip)
         else:
             record = check_other(runner, source, work, kind, roundtrip)
         if record.get("labels_raw"):
@@ -1116,6 +1490,10 @@ def figure_text(record, side):
     got = record.get(side)
     if not got or not got.get("read"):
         return "unread"
+    if "length" in got and (got.get("length") or not got.get("triangles")):
+        return "%d tri, area %.6g, %d seg, length %.6g%s" % (
+            got.get("triangles", 0), got.get("area", 0.0), got.get("segments", 0), got["length"],
+            ", %d solids" % got["solids"] if got.get("solids") else "")
     if "triangles" in got:
         return "%d tri, area %.6g" % (got["triangles"], got["area"])
     if "products" in got:
@@ -1164,14 +1542,21 @@ def roundtrip_key(cell):
     how far the figures moved."""
     if cell == "ok" or cell in ("unread", "refused", "timeout"):
         return cell
+    items = cell.split(", ")
     for word in ("reversed", "solids", "faces"):
-        if word in cell:
+        if any(item.split()[0] == word for item in items):
             return word
-    change = max(float(w.split()[1]) for w in cell.split(", ") if w.split()[0] in ("volume", "area"))
+    if any(item.startswith("invalid") or item.startswith("rhino3dm") for item in items):
+        return "invalid"
+    # "volume 2.0e-05", and a solid's own "solid 3/8 volume 1.1e-04".
+    changes = [float(item.split()[-1]) for item in items
+               if item.split()[0] in ("volume", "area") or item.startswith("solid ")]
+    change = max(changes)
     return "<=1e-5" if change <= 1e-5 else "<=1e-3" if change <= SMALL else ">1e-3"
 
 
-ROUNDTRIP_KEYS = ["ok", "<=1e-5", "<=1e-3", ">1e-3", "faces", "solids", "reversed", "unread", "refused", "timeout"]
+ROUNDTRIP_KEYS = ["ok", "<=1e-5", "<=1e-3", ">1e-3", "faces", "solids", "reversed", "invalid", "unread", "refused",
+                  "timeout"]
 
 
 def roundtrip_summary(records):
@@ -1185,12 +1570,39 @@ def roundtrip_summary(records):
     return lines
 
 
+def writers_summary(records):
+    """Per mesh writer: the classes of its outputs read back against the
+    source's oracle (refused: not written; unread: its reader read
+    nothing)."""
+    lines = []
+    for writer in MESH_WRITERS:
+        counts = collections.Counter(r["writers"][writer]["class"] for r in records if r.get("writers"))
+        if counts:
+            lines.append("%s: %s" % (writer, ", ".join("%d %s" % (n, c) for c, n in sorted(counts.items()))))
+    return lines
+
+
 def write_markdown(path, lines, every, roundtrip):
     with open(path, "w") as stream:
         stream.write("\n".join("- " + l for l in lines) + "\n\n")
+        written = writers_summary(every)
+        if written:
+            stream.write("Mesh writers, read back:\n\n" + "\n".join("- " + l for l in written) + "\n\n")
         if roundtrip:
             stream.write("```\n" + "\n".join(roundtrip_summary(every)) + "\n```\n\n")
         stream.write(markdown(every, roundtrip))
+
+
+def refilter_cell(cell):
+    """A round-trip cell of an earlier run by the rules as they stand: no
+    solid's place, nor a single solid's volume and area (the totals')."""
+    def kept(item):
+        if not item.startswith("solid "):
+            return True
+        _, which, key, _ = item.split()
+        return key != "place" and not which.endswith("/1")
+    items = [item for item in cell.split(", ") if kept(item)]
+    return ", ".join(items) if items else "ok"
 
 
 def resort(args):
@@ -1199,8 +1611,14 @@ def resort(args):
     for path in args.paths:
         records = [json.loads(line) for line in open(path)]
         for r in records:
+            if r.get("kind") == "mesh" and r.get("writers"):
+                if "facets" not in r:
+                    r["facets"] = suffix_of(r["file"]) in VRML_SOURCES and vrml_primitives(r["file"])
+                classify_mesh(r)
             if r.get("labels_raw"):
                 r["labels"] = sort_labels(r["labels_raw"], r["file"], r["conv"])
+            if r.get("roundtrip"):
+                r["roundtrip"] = {w: refilter_cell(c) for w, c in r["roundtrip"].items()}
         corpora = []
         for r in records:
             if r["corpus"] not in corpora:
@@ -1219,6 +1637,10 @@ def main():
     parser.add_argument("paths", nargs="+")
     parser.add_argument("--build", default=os.path.join(ROOT, "build/ci"))
     parser.add_argument("--peer", default=os.path.join(ROOT, "build/bench/bench/bench_BRepWriters_FiguresPeer"))
+    parser.add_argument("--oracles", default=os.path.join(ROOT, "build/ci/bin"),
+                        help="the folder of vrml_coin_oracle (this checkout's ci build)")
+    parser.add_argument("--dxf-figures", default=os.path.join(ROOT, "build/bench/bench/bench_DXF_ModelFigures"),
+                        help="the driver of the library's DXF reader whose reading is judged")
     parser.add_argument("-j", type=int, default=4)
     parser.add_argument("--timeout", type=float, default=120)
     parser.add_argument("--memory", type=int, default=6 * 1024 ** 3)
@@ -1228,8 +1650,8 @@ def main():
     parser.add_argument("--sample", type=int, default=0, help="at most N files of each PATH, evenly spread")
     parser.add_argument("--keep", action="store_true", help="keep each file's work folder")
     parser.add_argument("--resort", action="store_true",
-                        help="PATH is a JSON-lines file of an earlier run: sort its names and colours again, "
-                             "write its summary and table anew")
+                        help="PATH is a JSON-lines file of an earlier run: sort its meshes' figures and its names "
+                             "and colours again, write its summary and table anew")
     args = parser.parse_args()
     if args.resort:
         return resort(args)
@@ -1237,6 +1659,7 @@ def main():
     # relative to here would name nothing there, and each file would come
     # out refused.
     args.build, args.peer = os.path.abspath(args.build), os.path.abspath(args.peer)
+    args.oracles, args.dxf_figures = os.path.abspath(args.oracles), os.path.abspath(args.dxf_figures)
     args.paths = [os.path.abspath(p) for p in args.paths]
     if not os.access(os.path.join(args.build, "bin/tornavellconv"), os.X_OK):
         sys.exit("corpus_check.py: no converter at %s" % os.path.join(args.build, "bin/tornavellconv"))

@@ -5,8 +5,12 @@ units compares, how a round trip is judged, and how names, layers and
 colours are compared. Not run by CI:
   python3 Tornavell/bench/corpus_check_test.py
 """
+import json
+import math
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -43,35 +47,153 @@ class Classify(unittest.TestCase):
 
 class Meshes(unittest.TestCase):
     oracle = {"triangles": 12, "area": 6.0, "box": [-0.5, -0.5, -0.5, 0.5, 0.5, 0.5]}
+    # A box 10 x 20 x 30 mm, not centred: its axes cannot be told apart by
+    # their extents sorted, nor its place by its size.
+    brick = {"triangles": 12, "area": 2200.0, "box": [0.0, 0.0, 0.0, 10.0, 20.0, 30.0]}
 
-    def test_metres_written_as_millimetres_with_z_up(self):
+    def test_a_file_of_unknown_unit_is_scaled_by_the_nearest_usual_unit(self):
         ours = {"triangles": 12, "area": 6e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 500.0]}
-        self.assertLess(cc.mesh_change(ours, dict(self.oracle)), 1e-12)
+        self.assertLess(cc.mesh_change(ours, dict(self.oracle), None), 1e-12)
         self.assertEqual(ours["scale"], 1000.0)
+
+    def test_a_turned_axis_a_mirror_or_a_shift_is_a_change(self):
+        # Each has the brick's triangles, area and extents: sorted, the
+        # extents agree; axis by axis, they do not.
+        cases = [
+            ("Y up read as drawn, (x, y, z) -> (x, -z, y)", [0.0, -30.0, 0.0, 10.0, 0.0, 20.0]),
+            ("two axes swapped", [0.0, 0.0, 0.0, 10.0, 30.0, 20.0]),
+            ("mirrored in x", [-10.0, 0.0, 0.0, 0.0, 20.0, 30.0]),
+            ("shifted", [5.0, 0.0, 0.0, 15.0, 20.0, 30.0]),
+        ]
+        for what, box in cases:
+            self.assertGreater(cc.mesh_change(dict(self.brick, box=box), dict(self.brick)), 1e-3, what)
+        # A flat mesh turned out of its plane too.
         flat = {"triangles": 2, "area": 1.0, "box": [0.0, 0.0, 0.0, 1.0, 1.0, 0.0]}
         turned = {"triangles": 2, "area": 1.0, "box": [0.0, 0.0, 0.0, 1.0, 0.0, 1.0]}
-        self.assertLess(cc.mesh_change(turned, flat), 1e-12)
+        self.assertGreater(cc.mesh_change(turned, flat), 1e-3)
+        self.assertLess(cc.mesh_change(dict(self.brick), dict(self.brick)), 1e-12)
+
+    def test_a_known_unit_is_not_guessed(self):
+        # A glTF output is in metres: read back in millimetres it is the
+        # source. A file of inches written 25.4 times too large is a change
+        # once the units are known; a guess among the usual units takes it
+        # out.
+        got = dict(self.brick, area=2200.0e-6, box=[v / 1000.0 for v in self.brick["box"]])
+        scale = cc.FRAME_SCALES["glb"]
+        got = dict(got, area=got["area"] * scale ** 2, box=[v * scale for v in got["box"]])
+        self.assertLess(cc.mesh_change(got, dict(self.brick), 1.0), 1e-9)
+        inches = dict(self.brick, area=2200.0 * 25.4 ** 2, box=[v * 25.4 for v in self.brick["box"]])
+        self.assertGreater(cc.mesh_change(dict(inches), dict(self.brick), 1.0), 0.5)
+        self.assertLess(cc.mesh_change(dict(inches), dict(self.brick), None), 1e-9)
 
     def test_a_lost_triangle_or_a_stretch_is_seen(self):
         lost = {"triangles": 11, "area": 5.5e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 500.0]}
-        self.assertGreater(cc.mesh_change(lost, dict(self.oracle)), 1e-3)
+        self.assertGreater(cc.mesh_change(lost, dict(self.oracle), None), 1e-3)
         stretched = {"triangles": 12, "area": 6e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 600.0]}
-        self.assertGreater(cc.mesh_change(stretched, dict(self.oracle)), 1e-3)
+        self.assertGreater(cc.mesh_change(stretched, dict(self.oracle), None), 1e-3)
 
     def test_triangles_of_no_area_are_not_counted(self):
         ours = {"triangles": 12, "degenerate": 0, "area": 6e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 500.0]}
         theirs = dict(self.oracle, triangles=14, degenerate=2)
-        self.assertLess(cc.mesh_change(ours, theirs), 1e-12)
-        self.assertGreater(cc.mesh_change(ours, dict(self.oracle, triangles=14)), 1e-3)
+        self.assertLess(cc.mesh_change(ours, theirs, None), 1e-12)
+        self.assertGreater(cc.mesh_change(ours, dict(self.oracle, triangles=14), None), 1e-3)
 
     def test_box_outside(self):
         loose = [0.0, 0.0, 0.0, 10.0, 10.0, 10.0]
         self.assertEqual(cc.box_outside([1.0, 1.0, 1.0, 9.0, 9.0, 9.0], loose), 0.0)
         self.assertGreater(cc.box_outside([1.0, 1.0, 1.0, 9.0, 9.0, 11.0], loose), 0.05)
 
+    def test_readers_and_sources(self):
+        cases = [("a.wrl", "mesh", "coin"), ("a.WRL", "mesh", "coin"), ("a.wrl.gz", "mesh", "coin"),
+                 ("a.wrz", "mesh", "coin"), ("a.dae", "mesh", "pycollada"), ("a.obj", "mesh", "assimp"),
+                 ("a.dxf", "dxf", "ezdxf"), ("a.gz", None, "assimp")]
+        for name, kind, reader in cases:
+            self.assertEqual((cc.kind_of(name), cc.mesh_reader(cc.suffix_of(name))), (kind, reader), name)
+
+    def test_a_file_refused_by_its_extension_is_refused(self):
+        conv = {"status": 1, "messages": ["ERROR: Failed to import a.wrl.gz. Exiting",
+                                          "ERROR: No installed plug-in reads files with the extension \".gz\""]}
+        self.assertTrue(cc.refused_by_extension(conv))
+        self.assertFalse(cc.refused_by_extension({"status": 1, "messages": ["ERROR: the file is damaged"]}))
+
+
+class Coin(unittest.TestCase):
+    # vrml_coin_oracle's output: an object over several lines; a shape of
+    # lines alone is no part of what an STL output holds.
+    OUTPUT = """{"shapes": [
+  {"triangles": 2, "lines": 0, "area": 0.5, "diffuse": [1,0,0], "box": [0,0,0,1,1,0]},
+  {"triangles": 0, "lines": 3, "area": 0, "diffuse": null, "box": [-5,-5,-5,5,5,5]}],
+ "count": 2, "triangles": 2, "area": 0.5, "lines": 3, "box": [-5,-5,-5,5,5,5]}
+"""
+
+    def runner(self, status, text):
+        runner = cc.Runner.__new__(cc.Runner)
+        runner.coin, runner.home = "vrml_coin_oracle", "/nonexistent"
+        runner.run = lambda *a, **k: (status, text, 0.0)
+        return runner
+
+    def test_figures_in_millimetres_of_the_shapes_with_triangles(self):
+        got = cc.mesh_figures(self.runner(0, self.OUTPUT), "a.wrl", "/tmp")
+        self.assertEqual((got["reader"], got["triangles"], got["colours"]), ("coin", 2, ["#FF0000"]))
+        self.assertEqual(got["box"], [0.0, 0.0, 0.0, 1000.0, 1000.0, 0.0])
+        self.assertAlmostEqual(got["area"], 0.5e6)
+
+    def test_a_file_coin_cannot_read(self):
+        got = cc.coin_figures(self.runner(1, "vrml_coin_oracle: Coin cannot read a.wrl\nCoin read error: Unknown field"),
+                              "a.wrl", "/tmp")
+        self.assertFalse(got["read"])
+        self.assertIn("Unknown field", got["error"])
+
+
+class Dxf(unittest.TestCase):
+    # A drawing of 10 straight segments 10 long and a circle of radius 10.
+    oracle = {"read": True, "triangles": 0, "area": 0.0, "segments": 10, "straight_length": 100.0,
+              "length": 100.0 + 20 * math.pi, "points": 0, "solids": 0, "box": [-10.0, -10.0, 0.0, 100.0, 10.0, 0.0]}
+
+    def test_lines(self):
+        circle = 20 * math.pi
+        chords = 64 * 20 * math.sin(math.pi / 64)
+        cases = [
+            ("as drawn", 100.0 + circle, "equal"),
+            ("the circle as 64 chords", 100.0 + chords, "equal"),
+            ("every second segment lost", 50.0 + circle, "silent"),
+            ("the circle lost", 100.0, "silent"),
+            ("a segment twice", 110.0 + circle, "silent"),
+        ]
+        for what, length, expected in cases:
+            ours = {"read": True, "triangles": 0, "area": 0.0, "length": length, "points": 0, "bodies": 0,
+                    "box": list(self.oracle["box"])}
+            self.assertEqual(cc.classify(cc.dxf_change(ours, self.oracle), 0, []), expected, what)
+
+    def test_solids_without_a_body(self):
+        oracle = dict(self.oracle, solids=2)
+        ours = {"read": True, "length": oracle["length"], "bodies": 0, "box": []}
+        self.assertEqual(cc.dxf_change(ours, oracle), 1.0)
+        self.assertEqual(cc.dxf_change(dict(ours, bodies=2), oracle), 0.0)
+
+    def test_the_reader_console(self):
+        runner = cc.Runner.__new__(cc.Runner)
+        runner.dxf_driver, runner.home = "driver", "/nonexistent"
+        runner.run = lambda *a, **k: (0, "[7f3dcb90f9c0] WARNING - DXF: 3 entities of type HATCH are not read\n"
+                                         "{\"read\":true,\"length\":1}\n", 0.5)
+        got, conv = cc.dxf_reading(runner, "a.dxf", "/tmp")
+        self.assertEqual((got["length"], conv["messages"]), (1, ["WARNING: DXF: 3 entities of type HATCH are not read"]))
+
+
+def solid(volume, area, x, size=10.0):
+    return {"volume": volume, "area": area, "faces": 6, "box": [x, 0.0, 0.0, x + size, size, size]}
+
 
 class RoundTrip(unittest.TestCase):
     source = {"read": True, "solids": 1, "faces": 6, "volume": 8000.0, "area": 2400.0}
+    # An assembly of three solids side by side, as its .brep reads.
+    parts = [solid(1000.0, 600.0, 0.0), solid(1000.0, 600.0, 20.0), solid(8000.0, 2400.0, 40.0, 20.0)]
+    assembly = {"read": True, "solids": 3, "faces": 18, "volume": 10000.0, "area": 3600.0,
+                "box": [0.0, 0.0, 0.0, 60.0, 20.0, 20.0], "solid_figures": parts}
+
+    def back(self, parts):
+        return dict(self.assembly, volume=sum(p["volume"] for p in parts), area=sum(p["area"] for p in parts),
+                    solid_figures=parts)
 
     def test_cells(self):
         self.assertEqual(cc.roundtrip_cell(dict(self.source), self.source), "ok")
@@ -80,12 +202,176 @@ class RoundTrip(unittest.TestCase):
         self.assertEqual(cc.roundtrip_cell(dict(self.source, solids=0, volume=0.0), self.source), "solids 0/1, volume 1.0e+00")
         self.assertEqual(cc.roundtrip_cell({"read": False}, self.source), "unread")
 
+    def test_each_solid_of_an_assembly(self):
+        p = self.parts
+        cases = [
+            ("as written", [dict(p[0]), dict(p[1]), dict(p[2])], "ok"),
+            # The read-back lists its solids in another order: matched by
+            # where they stand, each is its source's.
+            ("in another order", [dict(p[2]), dict(p[0]), dict(p[1])], "ok"),
+            # One solid 1.1e-4 off, another as much the other way: the
+            # totals agree (to 0), the solids do not.
+            ("one off, one back", [dict(p[0], volume=1000.11), dict(p[1], volume=999.89), dict(p[2])],
+             "solid 2/3 volume 1.1e-04"),
+            ("areas off", [dict(p[0], area=600.06), dict(p[1]), dict(p[2], area=2399.94)],
+             "solid 1/3 area 1.0e-04"),
+            # Two like solids that swap their places give the same pairs.
+            ("like solids swapped", [dict(p[1], box=p[0]["box"]), dict(p[0], box=p[1]["box"]), dict(p[2])], "ok"),
+            # A box wider (its surfaces written otherwise) still matches.
+            ("a box wider", [dict(p[0]), dict(p[1]), solid(8000.0, 2400.0, 39.0, 21.0)], "ok"),
+        ]
+        for what, parts, expected in cases:
+            self.assertEqual(cc.roundtrip_cell(self.back(parts), self.assembly), expected, what)
+        # A frame and the panel inside it: one centre, their own boxes. The
+        # read-back's centres a hair apart, the panel's nearer the source's
+        # frame than its own panel, do not swap them.
+        frame = {"volume": 11.1e6, "area": 0.888e6, "faces": 10, "box": [0.0, 0.0, 1050.0, 54.4, 910.2, 2460.0]}
+        panel = {"volume": 10.611e6, "area": 2.1646e6, "faces": 6, "box": [20.2, 50.1, 1100.0, 34.2, 860.1, 2410.0]}
+        hair = lambda part: dict(part, box=[v + 1e-9 for v in part["box"]])
+        pair = dict(self.assembly, solids=2, volume=21.711e6, area=3.0526e6, box=list(frame["box"]),
+                    solid_figures=[frame, hair(panel)])
+        back = dict(pair, solid_figures=[dict(panel), hair(frame)])
+        self.assertEqual(cc.roundtrip_cell(back, pair), "ok")
+        # A single solid's figures are the totals': said once.
+        one = dict(self.assembly, solids=1, volume=1000.0, area=600.0, box=list(p[0]["box"]), solid_figures=[p[0]])
+        back = dict(one, volume=1000.11, solid_figures=[dict(p[0], volume=1000.11)])
+        self.assertEqual(cc.roundtrip_cell(back, one), "volume 1.1e-04")
+        # The totals alone, as the figures of a peer without solids' figures.
+        off = self.back([dict(p[0], volume=1000.11), dict(p[1], volume=999.89), dict(p[2])])
+        del off["solid_figures"]
+        self.assertEqual(cc.roundtrip_cell(off, self.assembly), "ok")
+
+    def test_an_earlier_run_by_the_rules_as_they_stand(self):
+        cases = [("solid 1/1 place 4.2e-05", "ok"), ("area 2.0e-06, solid 2/3 place 8.6e-03", "area 2.0e-06"),
+                 ("solid 1/2 volume 1.1e-04, solid 2/2 place 5.0e-05", "solid 1/2 volume 1.1e-04"), ("unread", "unread"),
+                 ("volume 2.6e-06, solid 1/1 volume 2.6e-06", "volume 2.6e-06")]
+        for cell, expected in cases:
+            self.assertEqual(cc.refilter_cell(cell), expected, cell)
+
+    def test_rhino3dm_validity(self):
+        cases = [(None, "ok"), ((0, 3), "ok"), ((1, 3), "invalid 1/3"), ("unread", "rhino3dm unread")]
+        for rhino, expected in cases:
+            self.assertEqual(cc.roundtrip_cell(dict(self.source), self.source, rhino), expected, rhino)
+
     def test_summary_columns(self):
         cases = [("ok", "ok"), ("area 4.2e-06", "<=1e-5"), ("volume 2.0e-05, area 1.0e-06", "<=1e-3"),
                  ("area 2.0e-03", ">1e-3"), ("faces 413/415, volume 1.0e+00", "faces"),
-                 ("solids 0/1, faces 413/415", "solids"), ("reversed, area 1.0e-02", "reversed"), ("unread", "unread")]
+                 ("solids 0/1, faces 413/415", "solids"), ("reversed, area 1.0e-02", "reversed"), ("unread", "unread"),
+                 ("solid 3/8 volume 1.1e-04", "<=1e-3"), ("area 2.0e-07, solid 1/2 area 2.0e-03", ">1e-3"),
+                 ("invalid 1/5", "invalid"), ("area 4.2e-06, rhino3dm unread", "invalid")]
         for cell, key in cases:
             self.assertEqual(cc.roundtrip_key(cell), key, cell)
+
+
+class RoundTripRun(unittest.TestCase):
+    """round_trip as the check runs it: every writer's file read back,
+    the 3dm one also by rhino3dm (here a made-up converter, peer and
+    rhino3dm)."""
+
+    def test_a_solid_off_and_an_invalid_object_are_cells_of_their_own(self):
+        import tempfile
+        source = RoundTrip.assembly
+        p = RoundTrip.parts
+        off = dict(source, solid_figures=[dict(p[0], volume=1000.11), dict(p[1], volume=999.89), dict(p[2])])
+        rhino_text = "\n".join(["file\tx.3dm", "version\t70\t2",
+                                 "object\t16\t1\t0\t0\t0,0,0,255\t0,0,0,1,1,1\t0\t0\tA",
+                                 "object\t16\t0\t0\t0\t0,0,0,255\t0,0,0,1,1,1\t0\t0\tB"])
+
+        class Fake:
+            home = "/nonexistent"
+
+            def convert(self, source_path, outputs, work):
+                for out in outputs:
+                    open(out, "w").close()
+                return {"status": 0, "messages": []}
+
+            def figures(self, path, **named):
+                # The STEP file's solids read back off, every other as written.
+                return dict(off if path.endswith(".step") else source)
+
+            def run(self, argv, *rest, **named):
+                return (0, rhino_text, 0.0) if argv[0] == "node" else (1, "", 0.0)
+
+        with tempfile.TemporaryDirectory() as work:
+            cells, _ = cc.round_trip(Fake(), os.path.join(work, "a.stp"), source, work)
+        self.assertEqual({w: c for w, c in cells.items() if c != "ok"},
+                         {"step": "solid 2/3 volume 1.1e-04", "3dm": "invalid 1/2"})
+
+
+class PythonReaders(unittest.TestCase):
+    """The two Python readers on files made here: their figures in
+    millimetres, in the converter's frame."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.exists(cc.SYSTEM_PYTHON) or subprocess.run(
+                [cc.SYSTEM_PYTHON, "-c", "import collada, ezdxf"], capture_output=True).returncode != 0:
+            raise unittest.SkipTest("Debian's python3-collada and python3-ezdxf are not installed")
+
+    def run_reader(self, script, path):
+        out = subprocess.run([cc.SYSTEM_PYTHON, script, path], capture_output=True, text=True, check=True).stdout
+        return json.loads(out)
+
+    def test_collada_unit_and_up_axis(self):
+        # In centimetres, Y up: a face 1 x 2 in the file's x and y (upright,
+        # since y is up) and a concave L of 3 cm2 beside it, the node placed
+        # 5 cm along the file's z (towards the viewer, -y when Z is up).
+        dae = """<?xml version="1.0"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+<asset><unit name="centimeter" meter="0.01"/><up_axis>Y_UP</up_axis></asset>
+<library_geometries><geometry id="g"><mesh>
+<source id="p"><float_array id="pa" count="30">0 0 0 1 0 0 1 2 0 0 2 0  3 0 0 5 0 0 5 1 0 4 1 0 4 2 0 3 2 0</float_array>
+<technique_common><accessor source="#pa" count="10" stride="3"><param name="X" type="float"/><param name="Y" type="float"/>
+<param name="Z" type="float"/></accessor></technique_common></source>
+<vertices id="v"><input semantic="POSITION" source="#p"/></vertices>
+<polylist count="2"><input semantic="VERTEX" source="#v" offset="0"/><vcount>4 6</vcount>
+<p>0 1 2 3 4 5 6 7 8 9</p></polylist></mesh></geometry></library_geometries>
+<library_visual_scenes><visual_scene id="s" name="Scene"><node id="n1" name="Wall" type="NODE">
+<translate>0 0 5</translate><instance_geometry url="#g"/></node>
+<node id="j1" type="JOINT"/></visual_scene></library_visual_scenes>
+<scene><instance_visual_scene url="#s"/></scene></COLLADA>"""
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "wall.dae")
+            with open(path, "w") as f:
+                f.write(dae)
+            got = self.run_reader(cc.DAE_ORACLE, path)
+        # Y up: (x, y, z) -> (x, -z, y); the node's z 5 cm is -50 mm in y.
+        self.assertEqual((got["unit"], got["up_axis"], got["triangles"]), (0.01, "Y_UP", 6))
+        for a, b in zip(got["box"], [0.0, -50.0, 0.0, 50.0, -50.0, 20.0]):
+            self.assertAlmostEqual(a, b, 9)
+        # The L (its corners fanned from the first would overlap) is 3 cm2.
+        self.assertAlmostEqual(got["area"], 200.0 + 300.0, 6)
+        theirs = cc.pycollada_labels(got)
+        self.assertEqual((theirs["products"], theirs["placed"]), (["Scene", "Wall"], ["j1"]))
+
+    def test_dxf_drawing(self):
+        script = """
+import sys, ezdxf
+doc = ezdxf.new("R2000", units=6)
+msp = doc.modelspace()
+msp.add_polyline2d([(0, 0), (1, 0), (1, 1), (0, 1)])
+msp.add_lwpolyline([(2, 0, 0, 0, 1), (4, 0)], format="xyseb")
+msp.add_3dface([(0, 0, 1), (1, 0, 1), (0, 1, 1), (0, 1, 1)])
+block = doc.blocks.new("B")
+block.add_line((0, 0), (0, 0, 2))
+msp.add_blockref("B", (10, 0))
+msp.add_text("not measured")
+doc.saveas(sys.argv[1])
+"""
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "d.dxf")
+            subprocess.run([cc.SYSTEM_PYTHON, "-c", script, path], check=True)
+            got = self.run_reader(cc.DXF_ORACLE, path)
+        # In metres: 3 m of polyline, a half circle of radius 1 m, 2 m of
+        # line placed by the insert; a triangle of 0.5 m2.
+        self.assertEqual((got["unit"], got["segments"], got["triangles"]), (1000.0, 4, 1))
+        self.assertAlmostEqual(got["straight_length"], 5000.0, 6)
+        # ezdxf's paths draw arcs as cubic curves, within 3e-4 of them.
+        self.assertLess(cc.relative(got["length"], 5000.0 + 1000.0 * math.pi), 2e-4)
+        self.assertAlmostEqual(got["area"], 0.5e6, 6)
+        for a, b in zip(got["box"], [0.0, -1000.0, 0.0, 10000.0, 1000.0, 2000.0]):
+            self.assertAlmostEqual(a, b, 3)
+        self.assertEqual(got["unmeasured"], {"TEXT": 1})
 
 
 def labels(**levels):

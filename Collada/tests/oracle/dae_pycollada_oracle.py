@@ -11,14 +11,17 @@ prints one JSON object:
    "lines": segments, "length": mm,
    "shapes": [{"node": name, "geometry": id, "material": id, "diffuse": [r, g, b, a] or null,
                "triangles": n, "area": mm2, "box": [...], "lines": n}, ...],
-   "nodes": [{"id": ..., "name": ...}, ...] (every node of the scene, depth first),
+   "nodes": [{"id": ..., "name": ..., "type": "NODE" or "JOINT",
+              "holds": [kinds: geometry, controller, camera, light, node]}, ...]
+            (every node of the scene, depth first),
+   "scene": {"id": ..., "name": ...} (the visual scene),
    "materials": [{"id": ..., "name": ..., "diffuse": [r, g, b, a] or null}, ...] (those the shapes use),
    "unsupported": [what pycollada skipped: strips, fans, ...]}
 or {"read": false, "error": ...} when pycollada cannot read the file or its
 scene places nothing.
 
 The file's <unit meter> scales every length (1 when absent), and its
-<up_axis> is brought to Z by the axes of the Collada specification (X_UP:
+<up_axis> is brought to Z by the axes the Collada format defines (X_UP:
 right -Y, up +X; Y_UP: right +X, up +Y; Z_UP as is): Y_UP (x, y, z) becomes
 (x, -z, y), X_UP (-y, -z, x). A polygon counts as its corners less two
 triangles and its area is that of the polygon (Newell's formula, exact for a
@@ -118,12 +121,21 @@ def primitive_figures(primitive, placed):
     return got
 
 
+CHILD_KINDS = ((collada.scene.GeometryNode, "geometry"), (collada.scene.ControllerNode, "controller"),
+               (collada.scene.CameraNode, "camera"), (collada.scene.LightNode, "light"), (collada.scene.Node, "node"))
+
+
 def node_names(nodes, out, seen):
+    """Each node's id, name, type (NODE or JOINT) and the kinds of what it
+    holds (geometry, controller, camera, light, node)."""
     for node in nodes:
         if not isinstance(node, collada.scene.Node) or id(node) in seen:
             continue
         seen.add(id(node))
-        out.append({"id": node.id, "name": node.xmlnode.get("name") if node.xmlnode is not None else None})
+        xml = node.xmlnode
+        holds = sorted(set(kind for child in node.children for cls, kind in CHILD_KINDS if isinstance(child, cls)))
+        out.append({"id": node.id, "name": xml.get("name") if xml is not None else None,
+                    "type": xml.get("type", "NODE") if xml is not None else "NODE", "holds": holds})
         node_names(node.children, out, seen)
 
 
@@ -191,10 +203,12 @@ def read(path):
                            "triangles": got.triangles, "area": got.area, "box": got.box(), "lines": got.lines})
     nodes = []
     node_names(dae.scene.nodes, nodes, set())
+    scene_xml = dae.scene.xmlnode
+    scene = {"id": dae.scene.id, "name": scene_xml.get("name") if scene_xml is not None else None}
     return {"read": total.triangles > 0 or total.lines > 0, "unit": unit, "up_axis": axis,
             "triangles": total.triangles, "degenerate": total.degenerate, "area": total.area,
             "box": total.box(), "lines": total.lines, "length": total.length, "shapes": shapes,
-            "nodes": nodes, "materials": sorted(used.values(), key=lambda m: m["id"] or ""),
+            "nodes": nodes, "scene": scene, "materials": sorted(used.values(), key=lambda m: m["id"] or ""),
             "unsupported": unsupported}
 
 

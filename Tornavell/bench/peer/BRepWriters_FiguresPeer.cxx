@@ -9,6 +9,7 @@
 //
 //   {"path":..., "read":true, "solids":n, "shells":n, "faces":n,
 //    "edges":n, "free_edges":n, "area":a, "volume":v, "volumes":[signed, per solid],
+//    "solid_figures":[{"volume":v, "area":a, "faces":n, "box":[...]}, per solid],
 //    "box":[xmin,ymin,zmin,xmax,ymax,zmax], "names":[...], "colours":[...],
 //    "validation":[{"name":..., "volume":v, "area":a, "centroid":[x,y,z],
 //                   "kernel_volume":v, "kernel_area":a}],
@@ -35,6 +36,10 @@
 // STEP or IGES file's assemblies, with the volume and area of all it holds
 // and the index in "tree" of the nearest named component above it (-1 for
 // none): the check's figures per IFC product, read from our STEP output.
+// "solid_figures" are each solid's signed volume, area, faces and box, in
+// the order of "volumes": the check's round trips match the solids of a
+// read-back to the source's by where they stand, so that two solids off
+// by as much the other way do not pass as a total that agrees.
 // Lengths are millimetres, as the converter writes them.
 
 #include <BRepBndLib.hxx>
@@ -69,6 +74,7 @@
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeReal.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -607,6 +613,22 @@ bool BRepWriters_FiguresPeer_ReadXcaf (const std::string& thePath, const bool is
     return isRead && !theDoc.Shape.IsNull();
 }
 
+//! The shape's tight box, as six numbers; none for an empty shape.
+std::vector<std::string> BRepWriters_FiguresPeer_Box (const TopoDS_Shape& theShape)
+{
+    Bnd_Box aBox;
+    BRepBndLib::AddOptimal (theShape, aBox, false, false);
+    std::vector<std::string> aCorners;
+    if (!aBox.IsVoid()) {
+        double aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+        aBox.Get (aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+        for (const double aValue : {aXmin, aYmin, aZmin, aXmax, aYmax, aZmax}) {
+            aCorners.push_back (BRepWriters_FiguresPeer_Number (aValue));
+        }
+    }
+    return aCorners;
+}
+
 std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool toCheck, const bool toTree)
 {
     const std::string aSuffix = thePath.substr (thePath.rfind ('.') + 1);
@@ -632,18 +654,36 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
     const TopoDS_Shape& aShape  = aDoc.Shape;
     int                 aSolids = 0, aShells = 0, aFaces = 0, aFreeEdges = 0, anEdges = 0;
     double              anArea  = 0., aVolume = 0.;
-    std::vector<std::string> aVolumes;
+    // Each face's area once: the solids' figures and the whole's share it.
+    TopTools_DataMapOfShapeReal anAreas;
+    const auto aFaceArea = [&anAreas] (const TopoDS_Shape& theFace) {
+        if (!anAreas.IsBound (theFace)) {
+            anAreas.Bind (theFace, BRepWriters_FiguresPeer_FaceArea (TopoDS::Face (theFace)));
+        }
+        return anAreas.Find (theFace);
+    };
+    std::vector<std::string> aVolumes, aSolidFigures;
     for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
         const double aSolidVolume = BRepWriters_FiguresPeer_SolidVolume (anExp.Current());
         aVolume += aSolidVolume;
         aVolumes.push_back (BRepWriters_FiguresPeer_Number (aSolidVolume));
         ++aSolids;
+        double aSolidArea = 0.;
+        int    aSolidFaces = 0;
+        for (TopExp_Explorer aFaces (anExp.Current(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            aSolidArea += aFaceArea (aFaces.Current());
+            ++aSolidFaces;
+        }
+        const std::vector<std::string> aCorners = BRepWriters_FiguresPeer_Box (anExp.Current());
+        aSolidFigures.push_back ("{\"volume\":" + BRepWriters_FiguresPeer_Number (aSolidVolume) + ",\"area\":"
+                                 + BRepWriters_FiguresPeer_Number (aSolidArea) + ",\"faces\":" + std::to_string (aSolidFaces)
+                                 + ",\"box\":" + BRepWriters_FiguresPeer_List (aCorners) + "}");
     }
     for (TopExp_Explorer anExp (aShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
         ++aShells;
     }
     for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        anArea += BRepWriters_FiguresPeer_FaceArea (TopoDS::Face (anExp.Current()));
+        anArea += aFaceArea (anExp.Current());
         ++aFaces;
     }
     for (TopExp_Explorer anExp (aShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
@@ -657,16 +697,7 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
             ++aFreeEdges;
         }
     }
-    Bnd_Box aBox;
-    BRepBndLib::AddOptimal (aShape, aBox, false, false);
-    std::vector<std::string> aBoxItems;
-    if (!aBox.IsVoid()) {
-        double aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
-        aBox.Get (aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
-        for (const double aValue : {aXmin, aYmin, aZmin, aXmax, aYmax, aZmax}) {
-            aBoxItems.push_back (BRepWriters_FiguresPeer_Number (aValue));
-        }
-    }
+    const std::vector<std::string> aBoxItems = BRepWriters_FiguresPeer_Box (aShape);
     std::vector<std::string> aNames, aColours;
     for (const std::string& aName : aDoc.Names) {
         aNames.push_back (BRepWriters_FiguresPeer_Quote (aName));
@@ -678,6 +709,7 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
           << ",\"edges\":" << anEdges << ",\"free_edges\":" << aFreeEdges << ",\"area\":" << BRepWriters_FiguresPeer_Number (anArea)
           << ",\"volume\":" << BRepWriters_FiguresPeer_Number (aVolume)
           << ",\"volumes\":" << BRepWriters_FiguresPeer_List (aVolumes)
+          << ",\"solid_figures\":" << BRepWriters_FiguresPeer_List (aSolidFigures)
           << ",\"box\":" << BRepWriters_FiguresPeer_List (aBoxItems)
           << ",\"names\":" << BRepWriters_FiguresPeer_List (aNames)
           << ",\"colours\":" << BRepWriters_FiguresPeer_List (aColours)
