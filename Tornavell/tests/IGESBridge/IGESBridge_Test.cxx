@@ -1474,14 +1474,15 @@ TEST (IGESBridge_Test, UnitOfADamagedGlobalSectionIsReadAndTold)
 // the loss; an associativity's pointer, which the reader passes over, is a
 // WARNING. A legal negated colour pointer and an empty parameter (none) say
 // nothing, nor does "+3", an IGES integer, which is now read as the
-// pointer it is. The file: a green plate named by a property, as OCCT reads
-// it; what OCCT reads of the STEP written keeps the name and the colour but
-// where their pointer is damaged.
+// pointer it is, nor the colour's name (a string holding a delimiter, once
+// read as the count of associativities after it). The file: a green plate
+// named by a property, as OCCT reads it; what OCCT reads of the STEP
+// written keeps the name and the colour but where their pointer is damaged.
 TEST (IGESBridge_Test, MalformedPointerIsToldWithItsEntityAndParameter)
 {
     const auto aPlate = [] (const char* theProperties, const char* theColour) {
         QByteArray aFile = IGESBridge_Test_IgesFile (
-          { "314,0.,100.,0.;", "406,1,5Hplate;",
+          { "314,0.,100.,0.,8Hgreen,ok;", "406,1,5Hplate;",
             std::string ("128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,10.,0.,0.,0.,10.,0.,10.,10.,0.,0.,1.,0.,1.,")
               + theProperties });
         // The name property is of form 15; the plate's colour field points to the colour.
