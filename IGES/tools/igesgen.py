@@ -873,9 +873,9 @@ class ReaderGen:
             return 'anEntity.%s.back()' % name
         return 'anEntity.%s' % name
 
-    def pointer(self, target):
+    def pointer(self, target, field):
         cls = 'IGESSchema_BaseEntity' if target == 'any' else 'IGESSchema_' + target
-        return 'IGESRM_ParserHelper::ReadPointer<%s> (theText, theContext)' % cls
+        return 'IGESRM_ParserHelper::ReadPointer<%s> (theText, theContext, "%s")' % (cls, field)
 
     def holder(self, cxx, init):
         self.holders += 1
@@ -901,7 +901,7 @@ class ReaderGen:
             elif s.kind in ('int', 'string'):
                 w('IGESRM_ParserHelper::Parse (theText, anEntity.%s);' % s.field)
             elif s.kind == 'ref':
-                w('anEntity.%s = %s;' % (s.field, self.pointer(s.target)))
+                w('anEntity.%s = %s;' % (s.field, self.pointer(s.target, s.field)))
             elif s.kind == 'count':
                 w('IGESRM_Count %s = IGESRM_ParserHelper::ReadCount (theText);' % s.var)
                 scope[s.var] = True
@@ -930,11 +930,11 @@ class ReaderGen:
             elif s.kind == 'ref+':
                 target = self.target(s.field, group_depth)
                 if s.dropnull:
-                    w('if (auto aPointer = %s) {' % self.pointer(s.target))
+                    w('if (auto aPointer = %s) {' % self.pointer(s.target, s.field))
                     w('%s.push_back (std::move (aPointer));' % target)
                     w('}')
                 else:
-                    w('%s.push_back (%s);' % (target, self.pointer(s.target)))
+                    w('%s.push_back (%s);' % (target, self.pointer(s.target, s.field)))
             elif s.kind == 'tuple+':
                 target = self.target(s.field, group_depth)
                 cxx = self.c.field(s.field).leaf().cxx()

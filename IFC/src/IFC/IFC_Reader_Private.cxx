@@ -168,9 +168,12 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
     const std::string aSchema = IFC_Reader_Private_FileSchema (thePath);
     const bool        isOtherSchema = !aSchema.empty() && aSchema.compare (0, 6, "IFC2X3") != 0;
     // Records of another schema's types stand where IFC2X3's do not: told
-    // once below, not as damage record by record.
-    if (!isOtherSchema && !theIsAgain) {
+    // once below, not as damage record by record. What damage costs (a
+    // record that does not parse, a reference that is no record number) is
+    // a loss in any schema.
+    if (!theIsAgain) {
         aParser.SetLossCriterion (&IFCBase_Helper::IsModelContent);
+        aParser.SetLooksForMisplacedParameters (!isOtherSchema);
     }
     const bool isRead = aParser.Parse (thePath);
     if (myProgressStatus.WasCanceled()) {

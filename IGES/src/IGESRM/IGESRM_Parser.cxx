@@ -513,6 +513,22 @@ void IGESRM_Parser::FillEntities()
         return aRecord.Next;
     };
 
+    // The malformed pointers, by entity: told once all are read, in the
+    // file's order whatever the threads.
+    std::mutex                                                              aMalformedMutex;
+    std::vector<std::pair<size_t, IGESRM_ParserHelper::MalformedPointers> > aMalformed;
+    auto aTakeMalformed = [&] (size_t theIndex, const StringType& theText) {
+        IGESRM_ParserHelper::MalformedPointers aTaken = IGESRM_ParserHelper::TakeMalformedPointers();
+        if (aTaken.Count == 0) {
+            return;
+        }
+        // The text is this thread's, and is read again for the next entity.
+        aTaken.Parameter = aTaken.At ? IGESRM_ParserHelper::ParameterIndex (IGESRM_ParserHelper::View (theText.data(), theText.size()), aTaken.At) : 0;
+        aTaken.At        = nullptr;
+        std::lock_guard<std::mutex> aLock (aMalformedMutex);
+        aMalformed.emplace_back (theIndex, std::move (aTaken));
+    };
+
     auto aFill = [&] (size_t theIndex, StringType& theText) {
         LazyData& aData = myLazyEntities[theIndex];
         if (!aData.entity) {
@@ -542,16 +558,20 @@ void IGESRM_Parser::FillEntities()
             }
             IGESSchema_EntityPtr anEntity = aData.entity;
             IGESRM_ParserHelper::TakeUnreadReals();
+            IGESRM_ParserHelper::TakeMalformedPointers();
             aData.driver->Paste (aRecords, theText, anEntity, aContext);
+            aTakeMalformed (theIndex, theText);
             if (const size_t aNbUnread = IGESRM_ParserHelper::TakeUnreadReals()) {
                 VELTO_LOG_WARNING (IGESBase_EntityHelper::MessageName (2 * theIndex + 1, aData.entity->EntityTypeNumber())
                                    << ": " << static_cast<unsigned long> (aNbUnread)
                                    << " real parameter(s) hold no finite number; they are read as unset");
             }
         } catch (const std::exception& theError) {
+            aTakeMalformed (theIndex, theText);
             VELTO_LOG_WARNING (IGESBase_EntityHelper::MessageName (2 * theIndex + 1, aData.entity->EntityTypeNumber())
                                << " could not be read completely: " << theError.what() << "; it keeps what was read");
         } catch (...) {
+            aTakeMalformed (theIndex, theText);
             VELTO_LOG_WARNING (IGESBase_EntityHelper::MessageName (2 * theIndex + 1, aData.entity->EntityTypeNumber())
                                << " could not be read completely; it keeps what was read");
         }
@@ -564,7 +584,66 @@ void IGESRM_Parser::FillEntities()
                 aFill (i, aText);
             }
         });
+    TellMalformedPointers (aMalformed, myLazyEntities);
     CutCycles();
+}
+
+// =======================================================================
+void IGESRM_Parser::TellMalformedPointers (std::vector<std::pair<size_t, IGESRM_ParserHelper::MalformedPointers> >& theEntities,
+                                           const std::vector<LazyData>&                                             theData)
+{
+    if (theEntities.empty()) {
+        return;
+    }
+    std::sort (theEntities.begin(), theEntities.end(),
+               [] (const std::pair<size_t, IGESRM_ParserHelper::MalformedPointers>& theLeft,
+                   const std::pair<size_t, IGESRM_ParserHelper::MalformedPointers>& theRight) { return theLeft.first < theRight.first; });
+    const unsigned long aLast = static_cast<unsigned long> (2 * theData.size() - 1);
+    // A few are told one by one, in the file's order; a loss takes the place
+    // of the last harmless one among them, so that none is left untold
+    // behind pointers that cost nothing.
+    const size_t THE_TOLD = 10;
+    std::vector<size_t> aTold;
+    size_t              aNbMore = 0, aNbMoreLosses = 0;
+    for (size_t i = 0; i < theEntities.size(); ++i) {
+        const bool isLoss = theEntities[i].second.Losses != 0;
+        if (aTold.size() < THE_TOLD) {
+            aTold.push_back (i);
+            continue;
+        }
+        ++aNbMore;
+        const auto aHarmless = std::find_if (aTold.rbegin(), aTold.rend(), [&] (size_t theTold) { return theEntities[theTold].second.Losses == 0; });
+        if (isLoss && aHarmless != aTold.rend()) {
+            aTold.erase (std::next (aHarmless).base());
+            aTold.push_back (i);
+        } else {
+            aNbMoreLosses += isLoss ? 1 : 0;
+        }
+    }
+    for (const size_t i : aTold) {
+        const size_t                                  anIndex   = theEntities[i].first;
+        const IGESRM_ParserHelper::MalformedPointers& aPointers = theEntities[i].second;
+        std::string aText = IGESBase_EntityHelper::MessageName (2 * anIndex + 1, theData[anIndex].type) + ": ";
+        aText += aPointers.Parameter != 0 ? "its parameter " + std::to_string (aPointers.Parameter) + " (" + aPointers.Name + ")"
+                                          : "the " + std::string (aPointers.Name) + " field of its directory entry";
+        aText += " holds \"" + aPointers.Token + "\", which "
+               + (aPointers.IsNoEntry ? "names no directory entry of the file (the last is #" + std::to_string (aLast) + ")"
+                                      : std::string (aPointers.Parameter != 0 ? "is no pointer" : "is no number"));
+        if (aPointers.Count > 1) {
+            aText += " (and " + std::to_string (aPointers.Count - 1) + " more of its pointers)";
+        }
+        if (aPointers.Losses != 0) {
+            VELTO_LOG_ERROR ("Invalid file: " << aText.c_str() << ": it is read as none, and what it points to is lost");
+        } else {
+            VELTO_LOG_WARNING (aText.c_str() << ": the reader passes it over, and nothing is lost");
+        }
+    }
+    if (aNbMoreLosses != 0) {
+        VELTO_LOG_ERROR ("Invalid file: " << static_cast<unsigned long> (aNbMore) << " more entities hold malformed pointers, not told one by one, "
+                                          << static_cast<unsigned long> (aNbMoreLosses) << " of them losing what they point to");
+    } else if (aNbMore != 0) {
+        VELTO_LOG_WARNING (static_cast<unsigned long> (aNbMore) << " more entities hold malformed pointers that cost nothing, not told one by one");
+    }
 }
 
 // =======================================================================

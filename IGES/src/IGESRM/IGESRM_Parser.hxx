@@ -6,6 +6,7 @@
 #include <Base_String.hxx>
 #include <Base_UTF16String.hxx>
 #include <IGESRM_BaseDriver.hxx>
+#include <IGESRM_ParserHelper.hxx>
 
 #include <array>
 #include <cstddef>
@@ -102,6 +103,12 @@ public:
     //! The entity created for theSequenceNumber, or none.
     IGESSchema_EntityPtr EntityOf (uint64_t theSequenceNumber) const;
 
+    //! Whether theSequenceNumber is that of a Directory Entry of the file.
+    bool NamesEntry (uint64_t theSequenceNumber) const
+    {
+        return theSequenceNumber % 2 == 1 && (theSequenceNumber - 1) / 2 < myLazyEntities.size();
+    }
+
     const std::shared_ptr<IGESBase_Model>& Model() const { return myModel; }
 
 private:
@@ -134,6 +141,12 @@ private:
 
     //! Drops the references that close cycles.
     void CutCycles();
+
+    //! Tells the malformed pointers of the entities (by position), in the
+    //! file's order: the first few one by one, at ERROR where what they
+    //! point to is lost, then how many more there are.
+    static void TellMalformedPointers (std::vector<std::pair<size_t, IGESRM_ParserHelper::MalformedPointers> >& theEntities,
+                                       const std::vector<LazyData>&                                             theData);
 
     //! Whether work over theCount entities runs in parallel.
     bool IsParallel (size_t theCount) const;

@@ -11,5 +11,11 @@ IGESSchema_EntityPtr IGESRM_ParserContext::GetEntity (unsigned long theSequenceN
     return parser ? parser->EntityOf (theSequenceNumber) : IGESSchema_EntityPtr();
 }
 
+// =======================================================================
+bool IGESRM_ParserContext::NamesEntry (uint64_t theSequenceNumber) const
+{
+    return parser && parser->NamesEntry (theSequenceNumber);
+}
+
 } // namespace internal
 } // namespace velto

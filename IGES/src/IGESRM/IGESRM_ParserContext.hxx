@@ -20,6 +20,10 @@ public:
     //! for 0, an even number, a number past the end or a skipped pair.
     IGESSchema_EntityPtr GetEntity (unsigned long theSequenceNumber) const;
 
+    //! Whether theSequenceNumber is that of a Directory Entry of the file
+    //! (odd, and within the section), whether or not its entity is read.
+    bool NamesEntry (uint64_t theSequenceNumber) const;
+
 public:
     const IGESRM_Parser* parser;
 };

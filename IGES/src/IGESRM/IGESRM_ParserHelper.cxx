@@ -515,11 +515,157 @@ IGESRM_Count IGESRM_ParserHelper::Cap (IGESRM_Count theCount, const View& theCur
 }
 
 // =======================================================================
-IGESSchema_EntityPtr IGESRM_ParserHelper::ReadAnyPointer (View& theCursor, const IGESRM_ParserContext& theContext)
+namespace IGESRM_ParserHelperLocal {
+
+//! The malformed pointers met on this thread (see TakeMalformedPointers).
+thread_local IGESRM_ParserHelper::MalformedPointers THE_MALFORMED_POINTERS;
+
+//! The text [theFirst, theLast) as a message quotes it: at most 40
+//! characters, those outside printable ASCII as "\xNN".
+std::string Quoted (const char* theFirst, const char* theLast)
+{
+    std::string aText;
+    for (const char* p = theFirst; p < theLast && p < theFirst + 40; ++p) {
+        const unsigned char aChar = static_cast<unsigned char> (*p);
+        if (aChar >= 0x20 && aChar < 0x7f && aChar != '\\') {
+            aText.push_back (*p);
+        } else {
+            char aCode[8];
+            std::snprintf (aCode, sizeof (aCode), "\\x%02X", static_cast<unsigned int> (aChar));
+            aText += aCode;
+        }
+    }
+    return theLast > theFirst + 40 ? aText + "..." : aText;
+}
+
+//! Notes a malformed pointer of the entity being read; theAt is null for
+//! a Directory Entry field.
+void NoteMalformed (const char* theAt, const std::string& theToken, const char* theName, bool theIsLoss, bool theIsNoEntry)
+{
+    IGESRM_ParserHelper::MalformedPointers& aNoted = THE_MALFORMED_POINTERS;
+    ++aNoted.Count;
+    aNoted.Losses += theIsLoss ? 1 : 0;
+    // The first loss is told, else the first harmless one.
+    if (aNoted.Count == 1 || (theIsLoss && aNoted.Losses == 1)) {
+        aNoted.At        = theAt;
+        aNoted.Token     = theToken;
+        aNoted.Name      = theName;
+        aNoted.IsNoEntry = theIsNoEntry;
+    }
+}
+
+//! Whether the theWidth columns at theField are all blank.
+bool IsBlank (const char* theField, size_t theWidth)
+{
+    return std::all_of (theField, theField + theWidth, IsSpace);
+}
+
+//! Notes the malformed pointer of a Directory Entry field of 8 columns:
+//! one that names no entry (theIsNoEntry), or no number.
+void NoteField (const char* theField, const char* theName, bool theIsNoEntry)
+{
+    const char* aFirst = theField;
+    const char* aLast  = theField + 8;
+    while (aFirst < aLast && IsSpace (*aFirst)) {
+        ++aFirst;
+    }
+    while (aLast > aFirst && IsSpace (aLast[-1])) {
+        --aLast;
+    }
+    NoteMalformed (nullptr, Quoted (aFirst, aLast), theName, true, theIsNoEntry);
+}
+
+//! Reads the pointer parameter at the cursor into theNumber (0 for none)
+//! and moves the cursor to the next parameter; a malformed one is noted.
+void ReadPointerNumber (IGESRM_ParserHelper::View& theCursor, const IGESRM_ParserContext& theContext, const char* theName,
+                        bool theIsLoss, uint64_t& theNumber)
+{
+    theNumber            = 0;
+    const char* aFirst   = theCursor.data();
+    const char* anEnd    = aFirst + theCursor.size();
+    const char* p        = aFirst;
+    while (p < anEnd && IsSpace (*p)) {
+        ++p;
+    }
+    if (p == anEnd || *p == ',' || *p == ';') {
+        // Empty: the default, none.
+        IGESRM_ParserHelper::ConsumeSource (theCursor, p, true);
+        return;
+    }
+    const char* aToken     = p;
+    const bool  isNegative = *p == '-';
+    if (*p == '+' || *p == '-') {
+        ++p;
+    }
+    uint64_t   aValue = 0;
+    const bool isRead = ReadDigits (p, anEnd, std::numeric_limits<uint64_t>::max(), aValue) && (!isNegative || aValue == 0);
+    IGESRM_ParserHelper::ConsumeSource (theCursor, isRead ? p : aToken, true);
+    const bool isNoEntry = isRead && aValue != 0 && !theContext.NamesEntry (aValue);
+    if (isRead && !isNoEntry) {
+        theNumber = aValue;
+        return;
+    }
+    const char* aTokenEnd = aToken;
+    while (aTokenEnd < anEnd && *aTokenEnd != ',' && *aTokenEnd != ';') {
+        ++aTokenEnd;
+    }
+    while (aTokenEnd > aToken && IsSpace (aTokenEnd[-1])) {
+        --aTokenEnd;
+    }
+    NoteMalformed (aToken, Quoted (aToken, aTokenEnd), theName, theIsLoss, isNoEntry);
+}
+
+} // namespace IGESRM_ParserHelperLocal
+
+IGESSchema_EntityPtr IGESRM_ParserHelper::ReadAnyPointer (View& theCursor, const IGESRM_ParserContext& theContext, const char* theName)
 {
     uint64_t aNumber = 0;
-    Parse (theCursor, aNumber);
+    IGESRM_ParserHelperLocal::ReadPointerNumber (theCursor, theContext, theName, true, aNumber);
     return aNumber != 0 ? theContext.GetEntity (aNumber) : IGESSchema_EntityPtr();
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::SkipPointer (View& theCursor, const IGESRM_ParserContext& theContext)
+{
+    uint64_t aNumber = 0;
+    IGESRM_ParserHelperLocal::ReadPointerNumber (theCursor, theContext, "an associativity", false, aNumber);
+}
+
+// =======================================================================
+IGESRM_ParserHelper::MalformedPointers IGESRM_ParserHelper::TakeMalformedPointers()
+{
+    MalformedPointers aTaken;
+    std::swap (aTaken, IGESRM_ParserHelperLocal::THE_MALFORMED_POINTERS);
+    return aTaken;
+}
+
+// =======================================================================
+size_t IGESRM_ParserHelper::ParameterIndex (const View& theText, const char* theAt)
+{
+    // Parameters end at a delimiter outside Hollerith strings.
+    const char* p     = theText.data();
+    const char* anEnd = p + theText.size();
+    size_t      anIndex = 0;
+    while (p < anEnd && p < theAt) {
+        while (p < anEnd && IGESRM_ParserHelperLocal::IsSpace (*p)) {
+            ++p;
+        }
+        const char* q      = p;
+        uint64_t    aCount = 0;
+        if (IGESRM_ParserHelperLocal::ReadDigits (q, anEnd, std::numeric_limits<uint64_t>::max(), aCount) && q < anEnd
+            && (*q == 'H' || *q == 'h')) {
+            p = q + 1 + std::min<uint64_t> (aCount, static_cast<uint64_t> (anEnd - q - 1));
+        }
+        while (p < anEnd && *p != ',' && *p != ';') {
+            ++p;
+        }
+        if (p >= anEnd || *p == ';' || p >= theAt) {
+            break;
+        }
+        ++p;
+        ++anIndex;
+    }
+    return anIndex;
 }
 
 // =======================================================================
@@ -580,20 +726,33 @@ void IGESRM_ParserHelper::ParseDirectoryEntry (const char*                 theDi
     ReadField (aFirst + 32, 8, true, anInt32Min, anInt32Max, aLevel);
     anEntity.level = static_cast<int32_t> (aLevel);
 
+    // A pointer, or 0 (or blank) for none.
     int64_t aMatrix = 0;
-    if (ReadField (aFirst + 48, 8, false, 0, aCountMax, aMatrix) && aMatrix != 0) {
+    if (!ReadField (aFirst + 48, 8, true, std::numeric_limits<int64_t>::min(), aCountMax, aMatrix)) {
+        if (!IGESRM_ParserHelperLocal::IsBlank (aFirst + 48, 8)) {
+            IGESRM_ParserHelperLocal::NoteField (aFirst + 48, "transformation matrix", false);
+        }
+    } else if (aMatrix > 0 && theContext.NamesEntry (static_cast<uint64_t> (aMatrix))) {
         IGESSchema_EntityPtr aTarget = theContext.GetEntity (static_cast<uint64_t> (aMatrix));
         anEntity.transformation = dynamic_cast<IGESSchema_TransformationMatrix*> (aTarget.get());
+    } else if (aMatrix != 0) {
+        IGESRM_ParserHelperLocal::NoteField (aFirst + 48, "transformation matrix", aMatrix > 0);
     }
 
     int64_t aStatus = 0;
     ReadField (aFirst + 64, 8, false, 0, std::numeric_limits<uint32_t>::max(), aStatus);
     anEntity.status.FromUInt (static_cast<uint32_t> (aStatus));
 
+    // A colour number, or a negated pointer to a colour definition.
     int64_t aColor = 0;
-    ReadField (aSecond + 16, 8, true, anInt32Min, anInt32Max, aColor);
+    if (!ReadField (aSecond + 16, 8, true, anInt32Min, anInt32Max, aColor) && !IGESRM_ParserHelperLocal::IsBlank (aSecond + 16, 8)) {
+        IGESRM_ParserHelperLocal::NoteField (aSecond + 16, "colour", false);
+    }
     if (aColor >= 0) {
         anEntity.color = static_cast<unsigned long> (aColor);
+    } else if (!theContext.NamesEntry (static_cast<uint64_t> (-aColor))) {
+        IGESRM_ParserHelperLocal::NoteField (aSecond + 16, "colour", true);
+        anEntity.color = boost::intrusive_ptr<IGESSchema_ColorDefinition>();
     } else {
         IGESSchema_EntityPtr aTarget = theContext.GetEntity (static_cast<uint64_t> (-aColor));
         anEntity.color = boost::intrusive_ptr<IGESSchema_ColorDefinition> (
@@ -632,13 +791,13 @@ void IGESRM_ParserHelper::ParseProperties (View&                                
     Parse (theCursor, anAssociativities);
     const size_t aNbAssociativities = Cap (IGESRM_Count (anAssociativities), theCursor, 1).Size();
     for (size_t i = 0; i < aNbAssociativities && !theCursor.empty(); ++i) {
-        ConsumeSource (theCursor, theCursor.data(), true);
+        SkipPointer (theCursor, theContext);
     }
     int32_t aNbProperties = 0;
     Parse (theCursor, aNbProperties);
     const size_t aCount = Cap (IGESRM_Count (aNbProperties), theCursor, 1).Size();
     for (size_t i = 0; i < aCount; ++i) {
-        boost::intrusive_ptr<IGESSchema_GenericData> aProperty = ReadPointer<IGESSchema_GenericData> (theCursor, theContext);
+        boost::intrusive_ptr<IGESSchema_GenericData> aProperty = ReadPointer<IGESSchema_GenericData> (theCursor, theContext, "a property");
         if (!aProperty) {
             continue;
         }

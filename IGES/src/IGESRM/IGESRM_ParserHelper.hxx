@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 namespace velto {
@@ -112,19 +113,47 @@ public:
     static IGESRM_Count Cap (IGESRM_Count theCount, const View& theCursor, IGESRM_Count thePerElement);
 
     //! A pointer: a count resolved to the entity of that Directory Entry
-    //! when it is of class T; none otherwise.
+    //! when it is of class T; none otherwise. theName names what it points
+    //! to (a field of the entity) for the report of a malformed one.
     template <typename T>
-    static boost::intrusive_ptr<T> ReadPointer (View& theCursor, const IGESRM_ParserContext& theContext)
+    static boost::intrusive_ptr<T> ReadPointer (View& theCursor, const IGESRM_ParserContext& theContext, const char* theName = nullptr)
     {
-        IGESSchema_EntityPtr anEntity = ReadAnyPointer (theCursor, theContext);
+        IGESSchema_EntityPtr anEntity = ReadAnyPointer (theCursor, theContext, theName);
         if (std::is_same<T, IGESSchema_BaseEntity>::value) {
             return boost::intrusive_ptr<T> (static_cast<T*> (anEntity.get()));
         }
         return boost::intrusive_ptr<T> (dynamic_cast<T*> (anEntity.get()));
     }
 
-    //! A pointer to an entity of any class.
-    static IGESSchema_EntityPtr ReadAnyPointer (View& theCursor, const IGESRM_ParserContext& theContext);
+    //! A pointer to an entity of any class: a sequence number, "+" allowed,
+    //! and 0 or an empty parameter for none. A parameter of another form
+    //! ("inf", "-5") or a number that names no Directory Entry of the file
+    //! (an even one, one past the last entry) is malformed: read as none,
+    //! and noted for the entity (TakeMalformedPointers).
+    static IGESSchema_EntityPtr ReadAnyPointer (View& theCursor, const IGESRM_ParserContext& theContext, const char* theName = nullptr);
+
+    //! Passes over a pointer the reader does not use (an associativity's):
+    //! a malformed one is noted as costing nothing.
+    static void SkipPointer (View& theCursor, const IGESRM_ParserContext& theContext);
+
+    //! The malformed pointers one entity's reader met on this thread.
+    struct MalformedPointers
+    {
+        size_t      Count  = 0;       //!< all of them
+        size_t      Losses = 0;       //!< those whose target the model would hold
+        const char* At     = nullptr; //!< the first loss (else the first one) in the parameter text; null for a directory field
+        std::string Token;            //!< its text
+        const char* Name   = nullptr; //!< what it points to, or the directory field
+        bool        IsNoEntry = false; //!< a number that names no Directory Entry
+        size_t      Parameter = 0;     //!< the index of the parameter that holds At (see ParameterIndex), set by the parser
+    };
+
+    //! What this thread met since the last call; starts again empty.
+    static MalformedPointers TakeMalformedPointers();
+
+    //! The index (from 1, the type number being 0) of the parameter of
+    //! theText, an entity's whole parameter text, that holds theAt.
+    static size_t ParameterIndex (const View& theText, const char* theAt);
 
     //! theValue plus theOffset, kept in the 32-bit range.
     static int32_t Offset (int32_t theValue, int32_t theOffset);

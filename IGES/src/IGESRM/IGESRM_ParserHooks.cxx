@@ -1,5 +1,6 @@
 #include <IGESRM_ParserHooks.hxx>
 
+#include <IGESSchema_ColorDefinition.hxx>
 #include <IGESSchema_CopiousData.hxx>
 #include <IGESSchema_GenericData.hxx>
 
@@ -38,7 +39,7 @@ void IGESRM_ParserHooks::GenericDataValues (IGESSchema_GenericData&     theEntit
                 break;
             }
             case 4:
-                theEntity.values.emplace_back (aType, Value (IGESRM_ParserHelper::ReadAnyPointer (theCursor, theContext)));
+                theEntity.values.emplace_back (aType, Value (IGESRM_ParserHelper::ReadAnyPointer (theCursor, theContext, "a value")));
                 break;
             default:
                 // No value of a kind the kit knows: the parameter is passed over.
@@ -46,6 +47,21 @@ void IGESRM_ParserHooks::GenericDataValues (IGESSchema_GenericData&     theEntit
                 theEntity.values.emplace_back (aType, Value (int32_t (0)));
                 break;
         }
+    }
+}
+
+// =======================================================================
+void IGESRM_ParserHooks::ColorName (IGESSchema_ColorDefinition&, View& theCursor, const IGESRM_ParserContext&)
+{
+    // A string is a count and "H"; an associativity count is digits alone.
+    const char* p     = theCursor.data();
+    const char* anEnd = p + theCursor.size();
+    while (p < anEnd && *p >= '0' && *p <= '9') {
+        ++p;
+    }
+    if (p > theCursor.data() && p < anEnd && (*p == 'H' || *p == 'h')) {
+        IGESRM_ParserHelper::StringType aName;
+        IGESRM_ParserHelper::Parse (theCursor, aName);
     }
 }
 

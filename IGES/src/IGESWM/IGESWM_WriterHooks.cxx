@@ -36,6 +36,10 @@ void IGESWM_WriterHooks::GenericDataValues (const IGESSchema_GenericData& theEnt
 }
 
 // =======================================================================
+void IGESWM_WriterHooks::ColorName (const IGESSchema_ColorDefinition&, IGESWM_FreeFormatter&, const IGESWM_FormatterContext&)
+{}
+
+// =======================================================================
 void IGESWM_WriterHooks::CopiousDataTuples (const IGESSchema_CopiousData& theEntity, IGESWM_FreeFormatter& theFormatter,
                                             const IGESWM_FormatterContext&)
 {

@@ -6,6 +6,7 @@
 namespace velto {
 namespace internal {
 
+class IGESSchema_ColorDefinition;
 class IGESSchema_CopiousData;
 class IGESSchema_GenericData;
 class IGESWM_FormatterContext;
@@ -23,6 +24,9 @@ public:
     //! N, the common z of pairs, and the tuples; a sextuple takes its point
     //! from the coordinates and its vector from the vectors (zero when they
     //! hold none).
+    //! Writes no colour name: the kit keeps none.
+    static void ColorName (const IGESSchema_ColorDefinition& theEntity, IGESWM_FreeFormatter& theFormatter, const IGESWM_FormatterContext& theContext);
+
     static void CopiousDataTuples (const IGESSchema_CopiousData& theEntity, IGESWM_FreeFormatter& theFormatter,
                                    const IGESWM_FormatterContext& theContext);
 };

@@ -446,7 +446,7 @@ TEST (IGESReader_EntityTest, CurvesOnSurfacesAndBoundaries)
     const vi::IGESSchema_CurveOnSurface& aSigned = As<vi::IGESSchema_CurveOnSurface> (aModel, 9);
     EXPECT_EQ (aSigned.creationFlag, 2);
     EXPECT_FALSE (aSigned.surface);                              // -5
-    EXPECT_FALSE (aSigned.parameterCurve);                       // +5
+    EXPECT_EQ (Number (aModel, aSigned.parameterCurve.get()), 5u); // +5, an integer with its sign
     EXPECT_EQ (Number (aModel, aSigned.modelCurve.get()), 5u);   // 5.0
     EXPECT_EQ (aSigned.preferredRepresentation, 0);
     const vi::IGESSchema_Boundary& aBoundary = As<vi::IGESSchema_Boundary> (aModel, 11);

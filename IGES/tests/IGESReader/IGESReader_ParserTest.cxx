@@ -155,7 +155,7 @@ std::string GoodFile (bool theSelf = false)
     IGESTest::FileBuilder aBuilder;
     aBuilder.Add (110, 0, "110,0.,0.,0.,1.,1.,1.;");
     aBuilder.Add (110, 0, "110,0.,0.,0.,2.,2.,2.;");
-    aBuilder.Add (102, 0, theSelf ? "102,6,1,0,2,99,3,5;" : "102,5,1,0,2,99,3;");
+    aBuilder.Add (102, 0, theSelf ? "102,6,1,0,2,99,3,5;" : "102,3,1,0,3;");
     return aBuilder.Text();
 }
 
@@ -248,7 +248,8 @@ TEST (IGESReader_ParserTest, DirectoryWithARecordLostIsAnError)
 TEST (IGESReader_ParserTest, PointersThatNameNothing)
 {
     // Pointers 1, 0, 2 (even), 99 (past the end), 3 and 5: the first, the
-    // line #3 and the composite curve itself (#5, a cycle that is cut).
+    // line #3 and the composite curve itself (#5, a cycle that is cut) are
+    // entities.
     IGESTest::LogCapture aLog;
     IGESTest::ModelPtr aModel = IGESTest::ParseText (GoodFile (true));
     const vi::IGESSchema_CompositeCurve& aCurve = static_cast<vi::IGESSchema_CompositeCurve&> (*aModel->Find (5));
@@ -259,6 +260,11 @@ TEST (IGESReader_ParserTest, PointersThatNameNothing)
     }
     EXPECT_EQ (aNumbers, (std::vector<uint64_t> { 1, 0, 0, 0, 3, 0 }));
     EXPECT_EQ (aLog.Count ("closes a cycle"), 1u) << aLog.Text();
+    // 0 is none; 2 and 99 name no entry: damage, told once for the entity.
+    EXPECT_EQ (aLog.Count ("Invalid file: Entity #5 (type 102): its parameter 4 (curves) holds \"2\", which names no directory entry of the "
+                           "file (the last is #5) (and 1 more of its pointers): it is read as none, and what it points to is lost"),
+               1u)
+        << aLog.Text();
 }
 
 TEST (IGESReader_ParserTest, DataLinesStartingWithBlanksAreNoDirectoryEntries)

@@ -1,5 +1,6 @@
 #include <STEPModelG_BRepRepresentationProvider.hxx>
 #include <STEPModelG_PMIContext.hxx>
+#include <STEPModelG_PolyRepresentationProvider.hxx>
 
 #include <STEPModelG_SubshapeAttributeConverter.hxx>
 #include <STEPG_FaultyShapesSaver.hxx>
@@ -11,6 +12,7 @@
 #include <STEPSchema_CompositeCurveSegment.hxx>
 #include <STEPSchema_CurveBoundedSurface.hxx>
 #include <STEPSchema_EdgeCurve.hxx>
+#include <STEPSchema_FacetedBrep.hxx>
 #include <STEPSchema_FaceBound.hxx>
 #include <STEPSchema_FaceSurface.hxx>
 #include <STEPSchema_GeometricSet.hxx>
@@ -28,6 +30,7 @@
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
 #include <Base_Settings.hxx>
+#include <ModelData_BRepFromPolyProvider.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 
 #include <BRep_Tool.hxx>
@@ -229,6 +232,23 @@ STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto
     aGen.ProgressStatus()                 = theStatus;
     aGen.Impl().myErrors                  = theErrors;
     const boost::intrusive_ptr<Base_HandledObject> aBody (myBodies[theIndex].get());
+    if (dynamic_cast<const STEPSchema_FacetedBrep*> (myBodies[theIndex].get())) {
+        // Faces bounded by polygon loops share no edges: converted one by
+        // one they would not close the solid.
+        STEPModelG_PolyRepresentationProvider aMesh (myModel, myStructuredModel, myParameters, myGeneratorBuilder->myLengthCoefficient);
+        aMesh.myBodies.push_back (myBodies[theIndex]);
+        aMesh.myApplyBodyColors = myApplyBodyColors;
+        const ModelData_IndexedTriangleSet aSet = aMesh.ConvertBody (0, theStatus, theScope);
+        const ModelData_Shape              aShape = ModelData_BRepFromPolyProvider::Convert (aSet);
+        if (aShape.IsNull()) {
+            aGen.AddFail (aBody, "Failed to translate body");
+            return aResult;
+        }
+        aResult.myShape      = aShape;
+        aResult.myAppearance = aSet.Appearance();
+        aResult.myIsMesh     = true;
+        return aResult;
+    }
     if (myParameters->myConcurrency) {
         STEPModelG_BRepRepresentationProvider_BodySorter aSorter;
         myBodies[theIndex]->Accept (aSorter, true);
@@ -319,7 +339,15 @@ void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         if (aResults[i].myShape.IsNull()) {
             continue;
         }
-        theRep.Add (aResults[i].myShape);
+        const ModelData_Shape aRoot = theRep.Add (aResults[i].myShape);
+        if (aResults[i].myIsMesh) {
+            // The attributes of its faces stand on facets that are no faces
+            // of the solid: the body's colour alone is kept.
+            if (!aResults[i].myAppearance.IsNull()) {
+                theRep.SetAppearance (aRoot, aResults[i].myAppearance);
+            }
+            continue;
+        }
         if (myParameters->myAdditionalFlag3) {
             if (myPMIContext) {
                 myPMIContext->PrepareData();

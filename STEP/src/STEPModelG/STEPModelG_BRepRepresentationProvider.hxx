@@ -4,6 +4,7 @@
 #include <STEPModelG_BaseRepresentationProvider.hxx>
 
 #include <Base_ProgressScope.hxx>
+#include <ModelData_Appearance.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
 
 #include <BRepTools_ReShape.hxx>
@@ -19,7 +20,10 @@ class STEPG_GeneratorBuilder;
 class STEPModelG_PMIContext;
 
 //! Converts the B-rep bodies of a part when its representation is first
-//! needed: one generator per body, bodies in parallel, each healed.
+//! needed: one generator per body, bodies in parallel, each healed. A
+//! faceted B-rep among them (one that stands beside B-rep bodies in their
+//! representation) is made of its mesh, as a part of meshes alone is
+//! written to B-rep: a solid of its triangles when they close.
 class VELTO_EXPORT STEPModelG_BRepRepresentationProvider : public ModelData_BRepRepresentationImpl::Provider,
                                                            public STEPModelG_BaseRepresentationProvider
 {
@@ -29,6 +33,8 @@ public:
         TopoDS_Shape                           myShape;
         boost::shared_ptr<Base_GeneratorV2>    myGenerator;
         opencascade::handle<BRepTools_ReShape> myReShape;
+        ModelData_Appearance                   myAppearance; //!< of a body made of its mesh
+        bool                                   myIsMesh = false; //!< made of its mesh, not converted
     };
 
     STEPModelG_BRepRepresentationProvider (ModelData_ModelImpl&                                   theModel,

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -51,9 +52,11 @@ public:
 
     using STEPG_OwnLevelsVisitor<STEPModelG_BodiesExtractor_Collector>::VisitEnter;
 
-    //! Looks at every item of theRepresentation.
-    void Collect (const STEPSchema_Representation& theRepresentation)
+    //! Looks at every item of theRepresentation; theIsFaceted: a
+    //! representation of faceted B-reps alone, a mesh of the shape.
+    void Collect (const STEPSchema_Representation& theRepresentation, bool theIsFaceted)
     {
+        myIsFaceted = theIsFaceted;
         for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : theRepresentation.items) {
             if (anItem) {
                 SetEntity (anItem.get());
@@ -64,7 +67,7 @@ public:
 
     bool VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theItem) override { return add (myBodies, theItem); }
     bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_FacetedBrep& theItem) override { return add (myFaceted, theItem); }
+    bool VisitEnter (const STEPSchema_FacetedBrep& theItem) override { return add (myIsFaceted ? myFaceted : myFacetedBeside, theItem); }
     bool VisitEnter (const STEPSchema_GeometricSet& theItem) override { return add (myBodies, theItem); }
     bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return add (myBodies, theItem); }
     bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
@@ -90,11 +93,15 @@ private:
 public:
     //! The bodies and faceted bodies, in the order found.
     BodyList myAll;
+    //! The faceted B-reps of representations of other kinds (an advanced
+    //! B-rep's, a shape representation's), in the order found.
+    BodyList myFacetedBeside;
 
 private:
     BodyList&   myBodies;
     BodyList&   myFaceted;
     MappedList& myMapped;
+    bool        myIsFaceted = false;
 };
 
 //! The rank of a representation by its exact type; lower is better.
@@ -220,7 +227,7 @@ STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation
     const int aPreference = theParameters.myPreferredBRepRepresentationType;
     if (aPreference == 0 || aPreference == 1) {
         for (const STEPSchema_ShapeRepresentation* aRepresentation : anOthers) {
-            aCollector.Collect (*aRepresentation);
+            aCollector.Collect (*aRepresentation, false);
         }
     } else {
         // Best rank first; equal ranks in group order.
@@ -234,12 +241,12 @@ STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation
         for (size_t i = 0; i < anOthers.size() && aResult.first.empty() && theMapped.empty();) {
             const int aRank = STEPModelG_BodiesExtractor_Rank (*anOthers[i], aPreference);
             for (; i < anOthers.size() && STEPModelG_BodiesExtractor_Rank (*anOthers[i], aPreference) == aRank; ++i) {
-                aCollector.Collect (*anOthers[i]);
+                aCollector.Collect (*anOthers[i], false);
             }
         }
     }
     for (const STEPSchema_ShapeRepresentation* aRepresentation : aFaceted) {
-        aCollector.Collect (*aRepresentation);
+        aCollector.Collect (*aRepresentation, true);
     }
     // Bodies of polygon-bounded faces alone are meshes, as faceted B-reps
     // are: writers put open meshes into surface models, and such faces,
@@ -254,6 +261,26 @@ STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation
     };
     if (!aResult.first.empty() && std::all_of (aResult.first.begin(), aResult.first.end(), anIsMesh)) {
         aResult.first.clear();
+        aResult.second = std::move (aCollector.myAll);
+    } else if (!aResult.first.empty()) {
+        // A faceted B-rep among the items of a B-rep representation is one
+        // more solid of the shape, not a mesh that stands for it: as a mesh
+        // beside the B-rep, writers of meshes would take it alone and
+        // writers of B-reps the other solids alone. It joins the B-rep
+        // bodies, in the order found.
+        if (!aCollector.myFacetedBeside.empty()) {
+            std::unordered_set<const void*> aMeshes;
+            for (const auto& aMesh : aResult.second) {
+                aMeshes.insert (aMesh.get());
+            }
+            aResult.first.clear();
+            for (const auto& aBody : aCollector.myAll) {
+                if (!aMeshes.count (aBody.get())) {
+                    aResult.first.push_back (aBody);
+                }
+            }
+        }
+    } else {
         aResult.second = std::move (aCollector.myAll);
     }
     return aResult;

@@ -15,7 +15,9 @@ namespace internal {
 class STEP_ReaderParametersImpl;
 
 //! Chooses which shape representations of a product shape give its bodies,
-//! and collects them: B-rep and wireframe bodies first, faceted bodies apart.
+//! and collects them: B-rep and wireframe bodies first, faceted bodies apart
+//! (but for those that stand beside B-rep bodies in a representation of
+//! another kind: solids of the shape, they go with the B-rep bodies).
 //! Only the items of the representations are looked at, each as its own
 //! classes: bodies stand there, and nothing an item references leads to
 //! another body. A MAPPED_ITEM is not entered: its representation is made

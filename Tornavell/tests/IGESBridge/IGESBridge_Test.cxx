@@ -12,6 +12,7 @@
 #include <TornavellTest.hxx>
 #include <TornavellTest_Stl.hxx>
 #include <TornavellTest_Plugins.hxx>
+#include <TornavellTest_Xcaf.hxx>
 #include <UZBase_Plugin.hxx>
 
 #include <BRep_Builder.hxx>
@@ -27,6 +28,8 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDataStd_Name.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +81,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1458,4 +1462,126 @@ TEST (IGESBridge_Test, UnitOfADamagedGlobalSectionIsReadAndTold)
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
         EXPECT_NEAR (TornavellTest::StlArea (anOut), aPeer.Area, 1e-6 * aPeer.Area);
     }
+}
+
+// A pointer that is no sequence number of a Directory Entry ("inf", "-3",
+// an even number, one past the directory) was read as none, silently: a
+// face lost its name (the property pointer) or its colour (the negated
+// pointer of its directory entry's colour field) with status 0, and a
+// trimmed surface its surface with only the converter's own ERROR that it
+// found none. Such a pointer is damage: an ERROR names the entity, the
+// parameter (or the directory field) and what it holds, and the status says
+// the loss; an associativity's pointer, which the reader passes over, is a
+// WARNING. A legal negated colour pointer and an empty parameter (none) say
+// nothing, nor does "+3", an IGES integer, which is now read as the
+// pointer it is, nor the colour's name (a string holding a delimiter, once
+// read as the count of associativities after it). The file: a green plate
+// named by a property, as OCCT reads it; what OCCT reads of the STEP
+// written keeps the name and the colour but where their pointer is damaged.
+TEST (IGESBridge_Test, MalformedPointerIsToldWithItsEntityAndParameter)
+{
+    const auto aPlate = [] (const char* theProperties, const char* theColour) {
+        QByteArray aFile = IGESBridge_Test_IgesFile (
+          { "314,0.,100.,0.,8Hgreen,ok;", "406,1,5Hplate;",
+            std::string ("128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,10.,0.,0.,0.,10.,0.,10.,10.,0.,0.,1.,0.,1.,")
+              + theProperties });
+        // The name property is of form 15; the plate's colour field points to the colour.
+        aFile.replace (aFile.indexOf ("D      4\n") - 72 + 32, 8, "      15");
+        aFile.replace (aFile.indexOf ("D      6\n") - 72 + 16, 8, QByteArray (theColour).rightJustified (8, ' '));
+        return aFile;
+    };
+    // The names and colours OCCT reads from a file.
+    const auto aNamesAndColours = [] (const QString& thePath) {
+        std::set<std::string> aFound;
+        TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+            TDF_LabelSequence aShapes;
+            XCAFDoc_DocumentTool::ShapeTool (theDoc->Main())->GetShapes (aShapes);
+            for (const TDF_Label& aLabel : aShapes) {
+                Handle (TDataStd_Name) aName;
+                if (aLabel.FindAttribute (TDataStd_Name::GetID(), aName)) {
+                    aFound.insert (TCollection_AsciiString (aName->Get()).ToCString());
+                }
+            }
+            TDF_LabelSequence aColours;
+            XCAFDoc_DocumentTool::ColorTool (theDoc->Main())->GetColors (aColours);
+            for (const TDF_Label& aLabel : aColours) {
+                Quantity_Color aColour;
+                if (XCAFDoc_DocumentTool::ColorTool (theDoc->Main())->GetColor (aLabel, aColour)) {
+                    aFound.insert (Quantity_Color::ColorToHex (aColour).ToCString());
+                }
+            }
+        });
+        return aFound;
+    };
+    TornavellTest::User aUser;
+    {
+        QTemporaryDir aDir;
+        const QString anIntact = aDir.path() + QStringLiteral ("/plate.igs");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anIntact, aPlate ("0,1,3;", "-1")));
+        const std::set<std::string> aPeer = aNamesAndColours (anIntact);
+        ASSERT_TRUE (aPeer.count ("plate") && aPeer.count ("#00FF00")) << ::testing::PrintToString (aPeer);
+    }
+    const char* const THE_PROPERTY = "Entity #5 (type 128): its parameter 40 (a property) holds ";
+    const struct
+    {
+        const char* myProperties;
+        const char* myColour;
+        std::string myTold; //!< empty: nothing told
+        bool        myIsLoss;
+        bool        myHasName;
+        bool        myHasColour;
+    } THE_CASES[] = {
+        { "0,1,inf;", "-1", THE_PROPERTY + std::string ("\"inf\", which is no pointer"), true, false, true },
+        { "0,1,-3;", "-1", THE_PROPERTY + std::string ("\"-3\", which is no pointer"), true, false, true },
+        { "0,1,9;", "-1", THE_PROPERTY + std::string ("\"9\", which names no directory entry of the file (the last is #5)"), true, false, true },
+        { "0,1,4;", "-1", THE_PROPERTY + std::string ("\"4\", which names no directory entry of the file (the last is #5)"), true, false, true },
+        { "0,1,3;", "-7",
+          "Entity #5 (type 128): the colour field of its directory entry holds \"-7\", which names no directory entry of the file (the last is #5)",
+          true, true, false },
+        { "0,1,3;", "inf", "Entity #5 (type 128): the colour field of its directory entry holds \"inf\", which is no number", true, true, false },
+        { "1,inf,1,3;", "-1", "Entity #5 (type 128): its parameter 39 (an associativity) holds \"inf\", which is no pointer", false, true, true },
+        { "0,1,+3;", "-1", "", false, true, true },
+        { "0,2,,3;", "-1", "", false, true, true },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.myProperties) + " " + aCase.myColour);
+        QTemporaryDir               aDir;
+        const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("plate.igs"),
+                                                                           aPlate (aCase.myProperties, aCase.myColour), QStringLiteral ("plate.step"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, aCase.myIsLoss ? 3 : 0) << aConsole;
+        if (aCase.myTold.empty()) {
+            EXPECT_TRUE (aResult.myErr.isEmpty()) << aConsole;
+        } else if (aCase.myIsLoss) {
+            EXPECT_TRUE (aResult.myErr.contains (QString::fromStdString ("ERROR: Invalid file: " + aCase.myTold
+                                                                         + ": it is read as none, and what it points to is lost\n")))
+              << aConsole;
+        } else {
+            EXPECT_TRUE (aResult.myErr.contains (QString::fromStdString ("WARNING: " + aCase.myTold + ": the reader passes it over, and nothing is lost\n")))
+              << aConsole;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+        }
+        const std::set<std::string> aRead = aNamesAndColours (aDir.path() + QStringLiteral ("/plate.step"));
+        EXPECT_EQ (aRead.count ("plate") != 0, aCase.myHasName) << ::testing::PrintToString (aRead);
+        EXPECT_EQ (aRead.count ("#00FF00") != 0, aCase.myHasColour) << ::testing::PrintToString (aRead);
+    }
+
+    // A trimmed surface of the shared cone whose surface pointer is damaged:
+    // the face is lost, and the pointer is named before the conversion's
+    // own error.
+    const QString    aConePath = TornavellTest::DataPath (QStringLiteral ("iges/OCC8842_cone_CATIA.igs"));
+    const QByteArray aCone     = TornavellTest::ReadBytes (aConePath);
+    const QByteArray aTrimmed  = "144,5,1,0,17,0,0;   ";
+    ASSERT_EQ (aCone.count (aTrimmed), 1);
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("cone.igs"),
+                                                                       QByteArray (aCone).replace (aTrimmed, "144,inf,1,0,17,0,0; "),
+                                                                       QStringLiteral ("cone.step"));
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Invalid file: Entity #19 (type 144): its parameter 1 (surface) holds \"inf\", "
+                                                         "which is no pointer: it is read as none, and what it points to is lost\n")))
+      << aConsole;
+    EXPECT_EQ (VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (aDir.path() + QStringLiteral ("/cone.step"))).Faces + 1,
+               VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aConePath)).Faces);
 }

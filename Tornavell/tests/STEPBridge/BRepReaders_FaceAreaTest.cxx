@@ -1603,3 +1603,60 @@ TEST (BRepReaders_FaceAreaTest, PolygonLoopMeshesAreOrientedAndKeepBentFaces)
         }
     }
 }
+
+// A box (a manifold solid B-rep, 24,000 mm³) and a tetrahedron written as a
+// faceted B-rep (planar faces bounded by polygon loops, 1,000/6 mm³) as two
+// items of one representation, an advanced B-rep's or a plain shape
+// representation's; and the same tetrahedron of faces without surfaces, as
+// meshes are written. Each read the faceted body as a mesh beside the
+// box's B-rep: the STL held the tetrahedron alone, the .brep the box alone,
+// both with status 0. Both outputs now hold both solids, of the volumes
+// OCCT reads from the file (from the first two; it reads no face without a
+// surface).
+TEST (BRepReaders_FaceAreaTest, FacetedBRepBesideASolidIsInEveryOutput)
+{
+    const QString    aSource = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/box_beside_faceted_tetrahedron.stp");
+    const QByteArray aText   = TornavellTest::ReadBytes (aSource);
+    ASSERT_FALSE (aText.isEmpty());
+    const BRepWriters::Figures aPeer = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_EQ (aPeer.myVolumes.size(), 2u) << aPeer.Text();
+    EXPECT_NEAR (aPeer.myVolumes[0], 1000. / 6., 1e-6);
+    EXPECT_NEAR (aPeer.myVolumes[1], 24000., 1e-6);
+
+    const std::string aPlainFaces =
+      std::regex_replace (aText.toStdString(), std::regex (R"(FACE_SURFACE\('',\((#[0-9]+)\),#[0-9]+,\.T\.\))"), "FACE('',($1))");
+    ASSERT_EQ (QByteArray::fromStdString (aPlainFaces).count ("=FACE('',(#"), 4);
+    const struct
+    {
+        const char* myName;
+        QByteArray  myText;
+    } THE_CASES[] = {
+        { "advanced B-rep representation", aText },
+        { "shape representation", QByteArray (aText).replace ("=ADVANCED_BREP_SHAPE_REPRESENTATION(", "=SHAPE_REPRESENTATION(") },
+        { "faces without surfaces", QByteArray::fromStdString (aPlainFaces) },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.path() + QStringLiteral ("/in.stp");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCase.myText));
+        const QString aStl  = aDir.path() + QStringLiteral ("/out.stl");
+        const QString aBRep = aDir.path() + QStringLiteral ("/out.brep");
+        const TornavellTest::Result aResult =
+          TornavellTest::RunConverter ({ QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aStl, aBRep }, aUser.Environment(), aDir.path(), false);
+        EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myErr.isEmpty()) << aResult.myErr.toStdString();
+
+        const BRepReaders_StlFigures aMesh = BRepReaders_MeasureStl (aStl, 0.);
+        EXPECT_EQ (aMesh.myTriangles, 12 + 4);
+        EXPECT_TRUE (aMesh.myIsClosed);
+        EXPECT_NEAR (aMesh.myVolume, aPeer.myVolumes[0] + aPeer.myVolumes[1], 1e-6 * aPeer.myVolumes[1]);
+        const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (aBRep), BRepWriters::Box::None);
+        ASSERT_EQ (aRead.myVolumes.size(), 2u) << aRead.Text();
+        EXPECT_EQ (aRead.myClosedShells, 2) << aRead.Text();
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_NEAR (aRead.myVolumes[i], aPeer.myVolumes[i], 1e-6 * aPeer.myVolumes[i]);
+        }
+    }
+}

@@ -3305,6 +3305,69 @@ TEST (IFCBridge_Test, ClippedStarSlabIsCutByEachOfItsOpenings)
     EXPECT_NEAR (aRead[0] + aRead[1], 112886713.5, 1e-6 * 112886713.5) << anOut;
 }
 
+// An IFC4 file is read as IFC2X3, and its damage was told as no loss: a
+// "#" followed by no record number ("#inf" among a representation's items,
+// "#1e308" for a wall's shape) was only a WARNING, and the wall lost with
+// it left status 0 where its file said nothing else. Such a reference is
+// damage in any schema: an ERROR names the record, the attribute and the
+// token where the model loses content by it, and the status tells the
+// loss; one in the file's management data (the owner history's user) is a
+// WARNING that costs nothing. The fixture, two walls written by hand in
+// IFC4 (kept in data/), read whole by web-ifc: the STL keeps the volume of
+// the walls web-ifc meshes, less the one that lost its body.
+TEST (IFCBridge_Test, MalformedReferenceOfAnIfc4FileIsTold)
+{
+    const QString aSource = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/two_walls_ifc4.ifc");
+    const QByteArray anIntact = TornavellTest::ReadBytes (aSource);
+    ASSERT_TRUE (anIntact.contains ("FILE_SCHEMA(('IFC4'));"));
+    const TornavellTest::Result anOracle = IFCBridge_Test_WebIfcProducts (aSource);
+    ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
+                                     << anOracle.myErr.toStdString();
+    std::map<QString, double> aVolumes; // mm3, by product number
+    for (const QString& aLine : anOracle.myOut.split (QLatin1Char ('\n'))) {
+        const QStringList aFields = aLine.split (QLatin1Char ('\t'));
+        if (aFields.size() > 3 && aFields.front() == QStringLiteral ("M")) {
+            aVolumes[aFields[1]] = aFields[3].toDouble() * 1e9;
+        }
+    }
+    ASSERT_EQ (aVolumes.size(), 2u) << anOracle.myOut.toStdString();
+    const double aWalls = aVolumes[QStringLiteral ("40")] + aVolumes[QStringLiteral ("57")];
+
+    const struct
+    {
+        const char* myIntact;
+        const char* myDamaged;
+        const char* myTold; //!< after "ERROR: Invalid file: " or "WARNING: "
+        bool        myIsLoss;
+        double      myLost; //!< mm3
+    } THE_CASES[] = {
+        { "(#51)", "(#inf)", "the record #52 (IFCSHAPEREPRESENTATION) holds \"#inf\" in a list of its attribute Items", true,
+          aVolumes[QStringLiteral ("57")] },
+        { ",#56,#53,", ",#56,#1e308,", "the record #57 (IFCWALL) holds \"#1e308\" in its attribute Representation", true,
+          aVolumes[QStringLiteral ("57")] },
+        { "IFCOWNERHISTORY(#3,", "IFCOWNERHISTORY(#-0.,", "the record #5 (IFCOWNERHISTORY) holds \"#-0.\" in its attribute OwningUser", false,
+          0. },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myDamaged);
+        ASSERT_EQ (anIntact.count (aCase.myIntact), 1);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.path() + QStringLiteral ("/walls.ifc");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (anIntact).replace (aCase.myIntact, aCase.myDamaged)));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stl"));
+        const std::string           aLog    = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        const QString aTold = (aCase.myIsLoss ? QStringLiteral ("ERROR: Invalid file: ") : QStringLiteral ("WARNING: ")) + QString::fromLatin1 (aCase.myTold)
+                            + QStringLiteral (", a \"#\" followed by no record number: the reference is read unset, and what it names is lost\n");
+        EXPECT_TRUE (aResult.myErr.contains (aTold)) << aLog;
+        EXPECT_EQ (aResult.myStatus, aCase.myIsLoss ? 3 : 0) << aLog;
+        EXPECT_EQ (aResult.myOut.contains (QStringLiteral ("Done, with losses: see the errors above")), aCase.myIsLoss) << aLog;
+        const TornavellTest::StlFigures aFigures = TornavellTest::MeasureStl (aDir.path() + QStringLiteral ("/out.stl"));
+        ASSERT_TRUE (aFigures.myIsRead) << aLog;
+        EXPECT_NEAR (aFigures.myVolume, aWalls - aCase.myLost, 1e-6 * aWalls) << aLog;
+    }
+}
+
 // Products of IFC4 types that the IFC2X3 reader has no reader for were
 // left out with their shapes, named only in the WARNING of the file's
 // schema, status 0: SampleHouse.ifc of jyrkioraskari/IFCtoLBD

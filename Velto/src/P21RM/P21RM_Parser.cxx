@@ -1247,7 +1247,8 @@ bool P21RM_BaseParser::ParseRange()
                 // attributes left out or added); with values that do not,
                 // the parameters are misplaced: a damaged record.
                 const bool isRunOut = P21RM_ParserHelper::TakeRunOut();
-                if (P21RM_ParserHelper::TakeMisfit() && (isRunOut || !aText.empty()) && myLossCriterion && !aRecord.Driver->ReadsParts()) {
+                if (P21RM_ParserHelper::TakeMisfit() && (isRunOut || !aText.empty()) && myLossCriterion && myLooksForMisplaced
+                    && !aRecord.Driver->ReadsParts()) {
                     myDamaged->AddShifted (aRecord.Number, anEntity, aRecord.Driver, isRunOut);
                 }
                 if (P21RM_ParserHelper::TakeUnknownReference()) {

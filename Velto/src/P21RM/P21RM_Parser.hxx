@@ -139,6 +139,14 @@ public:
     //! do not are not looked for: the file may be of another schema.
     void SetLossCriterion (const std::function<bool (const P21Schema_BaseEntity&)>& theCriterion) { myLossCriterion = theCriterion; }
 
+    //! Whether, with a loss criterion, records whose parameters stand where
+    //! their type's do not are looked for (on by default). Off for a file of
+    //! another schema read as this one: its records of the same type names
+    //! may have other attributes, which is no damage. Records left out and
+    //! malformed references are damage in any schema: they are told by the
+    //! criterion either way.
+    void SetLooksForMisplacedParameters (bool theToLook) { myLooksForMisplaced = theToLook; }
+
     //! Called once the header is found, before the data is read, with the
     //! header's bytes (from the file's first byte to the data section): a
     //! reader that does not read the file's schema can say so there and
@@ -183,6 +191,7 @@ private:
     size_t                         myEndsInHeader = 0;
     std::shared_ptr<P21RM_UnknownTypes> myUnknown;
     std::function<bool (const P21Schema_BaseEntity&)> myLossCriterion;
+    bool                                               myLooksForMisplaced = true;
     std::function<bool (const char*, const char*)>     myHeaderCheck;
     bool                                               myIsRefused = false;
     std::unique_ptr<P21RM_DamagedRecords> myDamaged;
