@@ -1482,8 +1482,10 @@ TEST_P (IFCBridge_CutsOneFileTest, GivesOneFileAtAnyThreads)
     for (size_t i = 0; i < anOneCore.size(); ++i) {
         SCOPED_TRACE (anOneCore[i] ? "one core" : "all cores");
         const QString aPath = aDir.path() + QStringLiteral ("/out") + QString::number (i) + QStringLiteral (".brep");
+        // The slab's one-core run takes some twenty seconds on a core of its
+        // own, and several times that on a core the other tests share.
         const auto    aResult = TornavellTest::RunConverter ({ QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), aPath }, aUser.Environment(),
-                                                             aDir.path(), anOneCore[i]);
+                                                             aDir.path(), anOneCore[i], 300);
         ASSERT_EQ (aResult.myStatus, GetParam().myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         // Each run writes a file of its own, which the console names.
         QString aConsole = aResult.myOut + aResult.myErr;

@@ -94,9 +94,10 @@ struct Result
     QString myErr;
 };
 
-//! Runs a program to its end (at most a minute) in a folder.
+//! Runs a program to its end (at most theSeconds, a minute unless told) in a
+//! folder.
 inline Result Run (const QString& theProgram, const QStringList& theArgs, const QProcessEnvironment& theEnv,
-                   const QString& theWorkDir = QString())
+                   const QString& theWorkDir = QString(), int theSeconds = 60)
 {
     QProcess aProcess;
     aProcess.setProcessEnvironment (theEnv);
@@ -105,7 +106,7 @@ inline Result Run (const QString& theProgram, const QStringList& theArgs, const 
     }
     aProcess.start (theProgram, theArgs);
     Result aResult;
-    if (!aProcess.waitForFinished (60000)) {
+    if (!aProcess.waitForFinished (theSeconds * 1000)) {
         aProcess.kill();
         aProcess.waitForFinished();
         aResult.myErr = QStringLiteral ("did not finish: ") + aProcess.errorString();
@@ -121,12 +122,14 @@ inline Result Run (const QString& theProgram, const QStringList& theArgs, const 
 //! theIsOneCore, on one core where the system can say so (taskset): the
 //! converter's own setting of concurrency is on whatever the environment
 //! says, so a core of its own is what makes a run of one thread.
-inline Result RunConverter (const QStringList& theArgs, const QProcessEnvironment& theEnv, const QString& theWorkDir, bool theIsOneCore)
+inline Result RunConverter (const QStringList& theArgs, const QProcessEnvironment& theEnv, const QString& theWorkDir, bool theIsOneCore,
+                            int theSeconds = 60)
 {
     const QString aProgram = AppDir() + QStringLiteral ("/bin/tornavellconv");
     const QString aTaskset = theIsOneCore ? QStandardPaths::findExecutable (QStringLiteral ("taskset")) : QString();
-    return aTaskset.isEmpty() ? Run (aProgram, theArgs, theEnv, theWorkDir)
-                              : Run (aTaskset, QStringList { QStringLiteral ("-c"), QStringLiteral ("0"), aProgram } + theArgs, theEnv, theWorkDir);
+    return aTaskset.isEmpty() ? Run (aProgram, theArgs, theEnv, theWorkDir, theSeconds)
+                              : Run (aTaskset, QStringList { QStringLiteral ("-c"), QStringLiteral ("0"), aProgram } + theArgs, theEnv, theWorkDir,
+                                     theSeconds);
 }
 
 inline bool WriteText (const QString& thePath, const QString& theText)
