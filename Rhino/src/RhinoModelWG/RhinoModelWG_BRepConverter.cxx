@@ -3110,7 +3110,7 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
             if (anEntry.first > 0) {
                 ModelG_WriterHelper::ReportAreaChange ("3dm writer", TopoDS::Face (anEntry.second->Face), static_cast<size_t> (anEntry.first),
                                                        theName, "its trims are moved up to", anEntry.second->Moved,
-                                                       " off its edges' curves on it, to meet and to stay inside its surface",
+                                                       " off its edges' curves, to meet, to lie exactly on iso lines and to stay inside its surface",
                                                        anEntry.second->AreaChange, nullptr);
             }
         }
