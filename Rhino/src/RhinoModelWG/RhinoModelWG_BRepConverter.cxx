@@ -327,16 +327,14 @@ void RhinoModelWG_BRepConverter_UVBounds (const TopoDS_Face& theFace, RhinoModel
     }
 }
 
-//! The face's range in its surface's parameters, widened to the control
-//! points of the face's curves: trims are kept inside the surface's domain
-//! pole by pole, and a domain as tight as the curves moves the poles of a
-//! curve that bulges (an ellipse's apex: bottle.brep's thread lost 0.7 % of
-//! its area; an ellipse across a cylinder of a Fusion 360 file, its trim
-//! moved 0.005 mm, the face 0.3 % smaller). In a periodic direction (unless
-//! the surface is to be unrolled) only as far as the range stays shorter
-//! than the period, which one B-spline of the surface can cover. With
-//! theWanted, the range the curves' control points ask for, past the
-//! surface's own bounds too (u1, u2, v1, v2).
+//! The face's range in its surface's parameters, widened in the surface's
+//! directions that are not periodic (all, for a surface to be unrolled) to
+//! the control points of the face's curves: trims are kept inside the
+//! surface's domain pole by pole, and a domain as tight as the curves moves
+//! the poles of a curve that bulges (an ellipse's apex: bottle.brep's
+//! thread lost 0.7 % of its area). With theWanted, the range the curves'
+//! control points ask for in both directions, past the surface's own
+//! bounds too (u1, u2, v1, v2).
 void RhinoModelWG_BRepConverter_Range (const TopoDS_Face& theFace, const Handle (Geom_Surface) & theSurface, double& u1,
                                        double& u2, double& v1, double& v2, bool theIsUnrolled = false,
                                        RhinoModelWG_BRepConverter_BodyCurves* theCurves = nullptr, double* theWanted = nullptr)
@@ -372,21 +370,13 @@ void RhinoModelWG_BRepConverter_Range (const TopoDS_Face& theFace, const Handle 
     }
     double U1, U2, V1, V2;
     theSurface->Bounds (U1, U2, V1, V2);
-    const double aPeriods[2] = { theSurface->IsUPeriodic() ? theSurface->UPeriod() : 0., theSurface->IsVPeriodic() ? theSurface->VPeriod() : 0. };
-    double* aRange[2][2] = { { &u1, &u2 }, { &v1, &v2 } };
-    const double aBounds[2][2] = { { U1, U2 }, { V1, V2 } };
-    for (int k = 0; k < 2; ++k) {
-        if (aPeriods[k] > 0. && !theIsUnrolled) {
-            // Short of the period by more than the parameter noise the
-            // range's bounding takes for a whole period.
-            if (b[k] - a[k] < (1. - 1e-6) * aPeriods[k]) {
-                *aRange[k][0] = a[k];
-                *aRange[k][1] = b[k];
-            }
-        } else {
-            *aRange[k][0] = aPeriods[k] > 0. ? a[k] : std::max (a[k], aBounds[k][0]);
-            *aRange[k][1] = aPeriods[k] > 0. ? b[k] : std::min (b[k], aBounds[k][1]);
-        }
+    if (theIsUnrolled || !theSurface->IsUPeriodic()) {
+        u1 = theSurface->IsUPeriodic() ? a[0] : std::max (a[0], U1);
+        u2 = theSurface->IsUPeriodic() ? b[0] : std::min (b[0], U2);
+    }
+    if (theIsUnrolled || !theSurface->IsVPeriodic()) {
+        v1 = theSurface->IsVPeriodic() ? a[1] : std::max (a[1], V1);
+        v2 = theSurface->IsVPeriodic() ? b[1] : std::min (b[1], V2);
     }
 }
 
