@@ -19,7 +19,10 @@
 #include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <GProp_GProps.hxx>
+#include <BRepGProp.hxx>
 #include <Geom_Surface.hxx>
 #include <gp_Dir2d.hxx>
 #include <gp_Vec.hxx>
@@ -326,18 +329,18 @@ void RhinoModelWG_BRepConverter_UVBounds (const TopoDS_Face& theFace, RhinoModel
 
 //! The face's range in its surface's parameters, widened in the surface's
 //! directions that are not periodic (all, for a surface to be unrolled) to
-//! the control points of the face's curves: trims are kept inside the surface's domain pole by pole, and a
-//! domain as tight as the curves moves the poles of a curve that bulges
-//! (an ellipse's apex: bottle.brep's thread lost 0.7 % of its area).
+//! the control points of the face's curves: trims are kept inside the
+//! surface's domain pole by pole, and a domain as tight as the curves moves
+//! the poles of a curve that bulges (an ellipse's apex: bottle.brep's
+//! thread lost 0.7 % of its area). With theWanted, the range the curves'
+//! control points ask for in both directions, past the surface's own
+//! bounds too (u1, u2, v1, v2).
 void RhinoModelWG_BRepConverter_Range (const TopoDS_Face& theFace, const Handle (Geom_Surface) & theSurface, double& u1,
                                        double& u2, double& v1, double& v2, bool theIsUnrolled = false,
-                                       RhinoModelWG_BRepConverter_BodyCurves* theCurves = nullptr)
+                                       RhinoModelWG_BRepConverter_BodyCurves* theCurves = nullptr, double* theWanted = nullptr)
 {
     RhinoModelWG_BRepConverter_UVBounds (theFace, theCurves, u1, u2, v1, v2);
-    const bool isU = theIsUnrolled || !theSurface->IsUPeriodic(), isV = theIsUnrolled || !theSurface->IsVPeriodic();
-    if (!isU && !isV) {
-        return;
-    }
+    double a[2] = { u1, v1 }, b[2] = { u2, v2 };
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         double f = 0., l = 0.;
         const TopoDS_Edge&          anEdge = TopoDS::Edge (anExp.Current());
@@ -353,25 +356,27 @@ void RhinoModelWG_BRepConverter_Range (const TopoDS_Face& theFace, const Handle 
         const Handle (Geom2d_BSplineCurve) aSpline = Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (aCurve, f, l));
         for (int i = 1; i <= aSpline->NbPoles(); ++i) {
             const gp_Pnt2d p = aSpline->Pole (i);
-            if (isU) {
-                u1 = std::min (u1, p.X());
-                u2 = std::max (u2, p.X());
-            }
-            if (isV) {
-                v1 = std::min (v1, p.Y());
-                v2 = std::max (v2, p.Y());
+            for (int k = 0; k < 2; ++k) {
+                a[k] = std::min (a[k], p.Coord (k + 1));
+                b[k] = std::max (b[k], p.Coord (k + 1));
             }
         }
     }
+    if (theWanted) {
+        theWanted[0] = a[0];
+        theWanted[1] = b[0];
+        theWanted[2] = a[1];
+        theWanted[3] = b[1];
+    }
     double U1, U2, V1, V2;
     theSurface->Bounds (U1, U2, V1, V2);
-    if (!theSurface->IsUPeriodic()) {
-        u1 = std::max (u1, U1);
-        u2 = std::min (u2, U2);
+    if (theIsUnrolled || !theSurface->IsUPeriodic()) {
+        u1 = theSurface->IsUPeriodic() ? a[0] : std::max (a[0], U1);
+        u2 = theSurface->IsUPeriodic() ? b[0] : std::min (b[0], U2);
     }
-    if (!theSurface->IsVPeriodic()) {
-        v1 = std::max (v1, V1);
-        v2 = std::min (v2, V2);
+    if (theIsUnrolled || !theSurface->IsVPeriodic()) {
+        v1 = theSurface->IsVPeriodic() ? a[1] : std::max (a[1], V1);
+        v2 = theSurface->IsVPeriodic() ? b[1] : std::min (b[1], V2);
     }
 }
 
@@ -487,6 +492,106 @@ void RhinoModelWG_BRepConverter_OffPoles (const TopoDS_Face& theFace, int k, dou
     t2 = std::min (t2, b[k]);
 }
 
+//! theSurface's u domain run on at its start (theIsAtStart) or end to
+//! theBound, its span there taken on as it is, in homogeneous coordinates:
+//! the kernel evaluates a B-spline past its bounds so. False, the surface
+//! as it was, where a weight would not stay positive.
+bool RhinoModelWG_BRepConverter_RunOnU (Handle (Geom_BSplineSurface) & theSurface, bool theIsAtStart, double theBound)
+{
+    const Handle (Geom_BSplineSurface) aKept = Handle (Geom_BSplineSurface)::DownCast (theSurface->Copy());
+    const int    p = theSurface->UDegree(), aNbKnots = theSurface->NbUKnots();
+    // The knot that bounds the span at that end, made of multiplicity p so
+    // that the span's poles are its own.
+    const int    anInner = theIsAtStart ? 2 : aNbKnots - 1;
+    const int    aMult   = theSurface->UMultiplicity (anInner);
+    const double anEnd   = theSurface->UKnot (theIsAtStart ? 1 : aNbKnots), aKnot = theSurface->UKnot (anInner);
+    if (aNbKnots > 2 && aMult < p) {
+        theSurface->InsertUKnot (aKnot, p, Precision::PConfusion(), Standard_False);
+    }
+    const int n = theSurface->NbUPoles();
+    // The span's poles from its inner knot outwards; their curve, run on
+    // from 1 to t, by de Casteljau's steps.
+    const double t = (theBound - aKnot) / (anEnd - aKnot);
+    for (int j = 1; j <= theSurface->NbVPoles(); ++j) {
+        std::vector<gp_XYZ> q (p + 1);
+        std::vector<double> w (p + 1);
+        auto anIndex = [&] (int i) { return theIsAtStart ? p + 1 - i : n - p + i; };
+        for (int i = 0; i <= p; ++i) {
+            w[i] = theSurface->Weight (anIndex (i), j);
+            q[i] = theSurface->Pole (anIndex (i), j).XYZ() * w[i];
+        }
+        std::vector<gp_XYZ> aPoles (p + 1);
+        std::vector<double> aWeights (p + 1);
+        aPoles[0]   = q[0];
+        aWeights[0] = w[0];
+        for (int r = 1; r <= p; ++r) {
+            for (int i = 0; i <= p - r; ++i) {
+                q[i] = q[i] * (1. - t) + q[i + 1] * t;
+                w[i] = w[i] * (1. - t) + w[i + 1] * t;
+            }
+            aPoles[r]   = q[0];
+            aWeights[r] = w[0];
+        }
+        for (int r = 0; r <= p; ++r) {
+            if (!(aWeights[r] > 0.)) {
+                theSurface = aKept;
+                return false;
+            }
+            if (theSurface->IsURational() || theSurface->IsVRational()) {
+                theSurface->SetPole (anIndex (r), j, gp_Pnt (aPoles[r] / aWeights[r]), aWeights[r]);
+            } else {
+                theSurface->SetPole (anIndex (r), j, gp_Pnt (aPoles[r]));
+            }
+        }
+    }
+    theSurface->SetUKnot (theIsAtStart ? 1 : theSurface->NbUKnots(), theBound);
+    // The span goes on smoothly past that knot as before: it goes back to
+    // its multiplicity.
+    if (aNbKnots > 2 && aMult < p) {
+        theSurface->RemoveUKnot (anInner, aMult, Precision::Confusion());
+    }
+    return true;
+}
+
+//! theSurface's domain run on to theWanted (u1, u2, v1, v2) in its
+//! directions that are neither periodic nor closed, where theWanted lies
+//! past it by no more than theSlack: its end spans taken on as they are,
+//! which the kernel evaluates there. A face's curves may run past its
+//! surface within the kernel's tolerances (a face of 11752.stp started
+//! 0.0008 of its range before its B-spline surface), and their trims moved
+//! onto the side moved off the edges (0.0008 mm, the face 4e-4 smaller).
+//! The conversion of an analytic surface stays on it so, its spans being
+//! lines and conics.
+void RhinoModelWG_BRepConverter_RunOnSurface (Handle (Geom_BSplineSurface) & theSurface, const double theWanted[4], double theSlack)
+{
+    for (int k = 0; k < 2; ++k) {
+        const bool isU = k == 0;
+        if (isU ? (theSurface->IsUPeriodic() || theSurface->IsUClosed()) : (theSurface->IsVPeriodic() || theSurface->IsVClosed())) {
+            continue;
+        }
+        double U1, U2, V1, V2;
+        theSurface->Bounds (U1, U2, V1, V2);
+        const double a = theWanted[2 * k], b = theWanted[2 * k + 1];
+        const double T1 = isU ? U1 : V1, T2 = isU ? U2 : V2;
+        const bool   isBefore = a < T1 && T1 - a <= theSlack, isAfter = b > T2 && b - T2 <= theSlack;
+        if (!isBefore && !isAfter) {
+            continue;
+        }
+        if (!isU) {
+            theSurface->ExchangeUV();
+        }
+        if (isBefore) {
+            RhinoModelWG_BRepConverter_RunOnU (theSurface, true, a);
+        }
+        if (isAfter) {
+            RhinoModelWG_BRepConverter_RunOnU (theSurface, false, b);
+        }
+        if (!isU) {
+            theSurface->ExchangeUV();
+        }
+    }
+}
+
 //! The face's surface as a NURBS bounded to the face's parameter range (the
 //! parameters kept, so that the face's curves on it stay valid).
 Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoDS_Face& theFace)
@@ -497,8 +602,8 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
         return nullptr;
     }
     aSurface = RhinoModelWG_BRepConverter_Wrapped (theFace, aSurface);
-    double u1, u2, v1, v2;
-    RhinoModelWG_BRepConverter_Range (theFace, aSurface, u1, u2, v1, v2);
+    double u1, u2, v1, v2, aWanted[4];
+    RhinoModelWG_BRepConverter_Range (theFace, aSurface, u1, u2, v1, v2, false, nullptr, aWanted);
     if (!(u2 > u1) || !(v2 > v1)) {
         return nullptr;
     }
@@ -515,6 +620,17 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
         aResult = Handle (Geom_BSplineSurface)::DownCast (aResult->Copy());
         double U1, U2, V1, V2;
         aResult->Bounds (U1, U2, V1, V2);
+        // As far past the surface as the trims may be moved onto it.
+        RhinoModelWG_BRepConverter_RunOnSurface (aResult, aWanted, 5e-3 * std::max (U2 - U1, V2 - V1));
+        aResult->Bounds (U1, U2, V1, V2);
+        if (!aResult->IsUPeriodic()) {
+            u1 = std::max (aWanted[0], U1);
+            u2 = std::min (aWanted[1], U2);
+        }
+        if (!aResult->IsVPeriodic()) {
+            v1 = std::max (aWanted[2], V1);
+            v2 = std::min (aWanted[3], V2);
+        }
         if (aResult->IsUPeriodic() && u2 - u1 > U2 - U1) {
             RhinoModelWG_BRepConverter_OffPoles (theFace, 0, u1, u2);
         }
@@ -818,16 +934,23 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
     return anEdges;
 }
 
+//! The poles a trim may take while its poles are brought near it, at most.
+constexpr int THE_MAX_TRIM_POLES = 2000;
+
 //! The poles of a trim brought near its curve where they stand outside the
-//! domain [u1, u2] x [v1, v2] by less than theSlack, before the caller moves
-//! them onto it: the poles of a curve that runs inside the domain along one
-//! of its sides can stand past that side (the kernel's conversion bounds a
-//! cone's surface at the face's curves; Ventilator.stp's curves had poles
-//! 4e-3 of the range past it), and moving them moved the curve (0.016 mm,
-//! six faces 4e-4 smaller). A knot at such a pole's own parameter (its
-//! Greville abscissa) leaves the curve as it is and brings the poles about
-//! it nearer. A curve that itself runs outside the domain (within the
-//! kernel's tolerances) is left to the caller as it is.
+//! domain [u1, u2] x [v1, v2], before the caller moves those within
+//! theSlack onto it: the poles of a curve that runs inside the domain along
+//! one of its sides can stand past that side (the kernel's conversion
+//! bounds a cone's surface at the face's curves; Ventilator.stp's curves
+//! had poles 4e-3 of the range past it), and moving them moved the curve
+//! (0.016 mm, six faces 4e-4 smaller). Knots halving the spans under such
+//! poles leave the curve as it is and bring the poles nearer, as near as
+//! the curve itself: one that runs outside the domain within the kernel's
+//! tolerances (1.4e-6 past the side of a cylinder of 11752.stp, its poles
+//! up to 0.24) takes its poles to about that, and the caller's move to the
+//! side then moves it little more (it moved 0.025 mm, where its edge had a
+//! tolerance of 0.0022). One that runs outside by theSlack or more is left
+//! as it is.
 void RhinoModelWG_BRepConverter_NearPoles (Handle (Geom2d_BSplineCurve) & theCurve, double u1, double u2, double v1, double v2,
                                            double theSlack)
 {
@@ -838,65 +961,112 @@ void RhinoModelWG_BRepConverter_NearPoles (Handle (Geom2d_BSplineCurve) & theCur
     auto anOutside = [=] (const gp_Pnt2d& p) {
         return p.Distance (gp_Pnt2d (std::min (u2, std::max (u1, p.X())), std::min (v2, std::max (v1, p.Y()))));
     };
-    // Poles moved by less than this move the curve by less than the
-    // kernel's parameter noise.
-    const double aTarget = 1e-9 * std::max (u2 - u1, v2 - v1);
-    Bnd_Box2d    aBox;
+    Bnd_Box2d aBox;
     BndLib_Add2dCurve::AddOptimal (theCurve, theCurve->FirstParameter(), theCurve->LastParameter(), 0., aBox);
-    double x1 = 0., y1 = 0., x2 = 0., y2 = 0.;
     if (aBox.IsVoid()) {
         return;
     }
+    double x1 = 0., y1 = 0., x2 = 0., y2 = 0.;
     aBox.Get (x1, y1, x2, y2);
-    if (x1 < u1 - aTarget || x2 > u2 + aTarget || y1 < v1 - aTarget || y2 > v2 + aTarget) {
+    const double anOver = std::max ({ 0., u1 - x1, x2 - u2, v1 - y1, y2 - v2 });
+    if (!(anOver < theSlack)) {
         return;
     }
-    auto aWorst = [&]() {
+    // Poles moved by less than the kernel's parameter noise move the curve
+    // by less than it; those of a curve outside the domain come no nearer
+    // than the curve.
+    const double aTarget = 1e-9 * std::max (u2 - u1, v2 - v1) + 2. * anOver;
+    auto         aWorst  = [&]() {
         double aMax = 0.;
         for (int i = 2; i < theCurve->NbPoles(); ++i) {
-            const double d = anOutside (theCurve->Pole (i));
-            if (d < theSlack) {
-                aMax = std::max (aMax, d);
-            }
+            aMax = std::max (aMax, anOutside (theCurve->Pole (i)));
         }
         return aMax;
     };
-    double aBefore = aWorst();
-    for (int aRound = 0; aRound < 30 && aBefore > aTarget; ++aRound) {
-        const Handle (Geom2d_BSplineCurve) aKept = Handle (Geom2d_BSplineCurve)::DownCast (theCurve->Copy());
+    const Handle (Geom2d_BSplineCurve) aKept = Handle (Geom2d_BSplineCurve)::DownCast (theCurve->Copy());
+    const double                       aFirst = aWorst();
+    double                             aNow   = aFirst;
+    // The poles' distance to the curve falls about fourfold with each
+    // halving, after the first few of a curve of high degree.
+    for (int aRound = 0; aRound < 40 && aNow > aTarget; ++aRound) {
         TColStd_Array1OfReal aFlat (1, theCurve->NbPoles() + aDegree + 1);
         theCurve->KnotSequence (aFlat);
+        // Each span under such a pole is halved: one knot at its own
+        // parameter brought the poles of a curve of degree 7 next to no
+        // nearer (0.0083 to 0.0072 of an ellipse across a cylinder).
         std::vector<double> aNew;
         for (int i = 2; i < theCurve->NbPoles(); ++i) {
-            const double d = anOutside (theCurve->Pole (i));
-            if (d > aTarget && d < theSlack) {
-                double g = 0.;
-                for (int k = i + 1; k <= i + aDegree; ++k) {
-                    g += aFlat (k);
+            if (anOutside (theCurve->Pole (i)) > aTarget) {
+                for (int k = i; k < i + aDegree + 1; ++k) {
+                    if (aFlat (k + 1) > aFlat (k)) {
+                        aNew.push_back ((aFlat (k) + aFlat (k + 1)) / 2.);
+                    }
                 }
-                aNew.push_back (g / aDegree);
             }
         }
-        for (const double g : aNew) {
-            // A knot already there (a pole between knots of full
-            // multiplicity) takes none.
-            int i1 = 0, i2 = 0;
-            theCurve->LocateU (g, Precision::PConfusion(), i1, i2);
-            if (i1 == i2) {
-                continue;
-            }
-            theCurve->InsertKnot (g, 1, Precision::PConfusion());
-        }
-        // A round that does not bring the poles to be moved nearer (a pole
-        // beyond the slack, which stays, has new ones between it and the
-        // curve) is undone, and the last stands.
-        const double anAfter = aWorst();
-        if (!(anAfter < 0.75 * aBefore)) {
-            theCurve = aKept;
+        std::sort (aNew.begin(), aNew.end());
+        aNew.erase (std::unique (aNew.begin(), aNew.end()), aNew.end());
+        if (aNew.empty() || theCurve->NbPoles() + static_cast<int> (aNew.size()) > THE_MAX_TRIM_POLES) {
             break;
         }
-        aBefore = anAfter;
+        for (const double g : aNew) {
+            theCurve->InsertKnot (g, 1, Precision::PConfusion());
+        }
+        aNow = aWorst();
     }
+    // Knots that bring the poles no nearer are taken back.
+    if (!(aNow < aFirst)) {
+        theCurve = aKept;
+    }
+}
+
+//! theCurve run on in a straight line of the parameter plane from its end
+//! to thePoint (theIsAtStart: from thePoint to its start), joined to it
+//! at a corner, its own parameters kept over its old range. The piece
+//! takes the curve's degree and, rational, the weight of the pole it
+//! leaves, and a share of parameters as of its length.
+void RhinoModelWG_BRepConverter_RunOn (Handle (Geom2d_BSplineCurve) & theCurve, const gp_Pnt2d& thePoint, bool theIsAtStart)
+{
+    const int    d = theCurve->Degree(), n = theCurve->NbPoles(), k = theCurve->NbKnots();
+    const double f = theCurve->FirstParameter(), l = theCurve->LastParameter();
+    const gp_Pnt2d aFrom = theIsAtStart ? theCurve->StartPoint() : theCurve->EndPoint();
+    double aPolygon = 0.;
+    for (int i = 2; i <= n; ++i) {
+        aPolygon += theCurve->Pole (i - 1).Distance (theCurve->Pole (i));
+    }
+    const double aSpan = (l - f) * std::max (aFrom.Distance (thePoint) / std::max (aPolygon, RealSmall()), 1e-6);
+    const double w     = theCurve->Weight (theIsAtStart ? 1 : n);
+    TColgp_Array1OfPnt2d    aPoles (1, n + d);
+    TColStd_Array1OfReal    aWeights (1, n + d);
+    TColStd_Array1OfReal    aKnots (1, k + 1);
+    TColStd_Array1OfInteger aMults (1, k + 1);
+    // The piece's poles, from the curve's end on: evenly along the line.
+    auto aPiece = [&] (int j) { return gp_Pnt2d (aFrom.XY() + (thePoint.XY() - aFrom.XY()) * (static_cast<double> (j) / d)); };
+    const int aShift = theIsAtStart ? d : 0;
+    for (int i = 1; i <= n; ++i) {
+        aPoles (i + aShift)   = theCurve->Pole (i);
+        aWeights (i + aShift) = theCurve->Weight (i);
+    }
+    for (int j = 1; j <= d; ++j) {
+        const int i = theIsAtStart ? d + 1 - j : n + j;
+        aPoles (i)   = aPiece (j);
+        aWeights (i) = w;
+    }
+    for (int i = 1; i <= k; ++i) {
+        aKnots (i + (theIsAtStart ? 1 : 0)) = theCurve->Knot (i);
+        aMults (i + (theIsAtStart ? 1 : 0)) = theCurve->Multiplicity (i);
+    }
+    if (theIsAtStart) {
+        aKnots (1) = f - aSpan;
+        aMults (1) = d + 1;
+        aMults (2) = d;
+    } else {
+        aKnots (k + 1) = l + aSpan;
+        aMults (k + 1) = d + 1;
+        aMults (k)     = d;
+    }
+    theCurve = theCurve->IsRational() ? new Geom2d_BSplineCurve (aPoles, aWeights, aKnots, aMults, d)
+                                      : new Geom2d_BSplineCurve (aPoles, aKnots, aMults, d);
 }
 
 //! One trim while its B-rep is built.
@@ -911,6 +1081,87 @@ struct RhinoModelWG_BRepConverter_Trim
     bool Rev3d  = false;
     int  Type   = 0;
 };
+
+//! The trims of a face's loops, their curves alone.
+typedef std::vector<std::vector<Handle (Geom2d_BSplineCurve)>> RhinoModelWG_BRepConverter_Curves;
+
+//! theLoops' curves, copied with theIsCopied.
+RhinoModelWG_BRepConverter_Curves RhinoModelWG_BRepConverter_CurvesOf (const std::vector<std::vector<RhinoModelWG_BRepConverter_Trim>>& theLoops,
+                                                                     bool theIsCopied)
+{
+    RhinoModelWG_BRepConverter_Curves aCurves;
+    for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : theLoops) {
+        aCurves.emplace_back();
+        for (const RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            aCurves.back().push_back (theIsCopied ? Handle (Geom2d_BSplineCurve)::DownCast (t.Curve->Copy()) : t.Curve);
+        }
+    }
+    return aCurves;
+}
+
+//! The area of theSurface that theLoops bound, their ends that do not meet
+//! joined by segments of the parameter plane (as a reader closes a gap the
+//! kernel's tolerances let a loop keep); -1 where it cannot be measured.
+double RhinoModelWG_BRepConverter_Area (const Handle (Geom_Surface) & theSurface, const RhinoModelWG_BRepConverter_Curves& theLoops)
+{
+    try {
+        BRep_Builder aBuilder;
+        TopoDS_Face  aFace;
+        aBuilder.MakeFace (aFace, theSurface, Precision::Confusion());
+        auto anAdd = [&aBuilder, &aFace] (TopoDS_Wire& theWire, const Handle (Geom2d_Curve) & theCurve, double f, double l) {
+            TopoDS_Edge anEdge;
+            aBuilder.MakeEdge (anEdge);
+            aBuilder.UpdateEdge (anEdge, theCurve, aFace, Precision::Confusion());
+            aBuilder.Range (anEdge, aFace, f, l);
+            aBuilder.Add (theWire, anEdge);
+        };
+        for (const std::vector<Handle (Geom2d_BSplineCurve)>& aLoop : theLoops) {
+            TopoDS_Wire aWire;
+            aBuilder.MakeWire (aWire);
+            for (size_t i = 0; i < aLoop.size(); ++i) {
+                const Handle (Geom2d_BSplineCurve)& c = aLoop[i];
+                anAdd (aWire, c, c->FirstParameter(), c->LastParameter());
+                const gp_Pnt2d anEnd = c->EndPoint(), aStart = aLoop[(i + 1) % aLoop.size()]->StartPoint();
+                const double   aGap  = anEnd.Distance (aStart);
+                if (aGap > 0.) {
+                    anAdd (aWire, new Geom2d_Line (anEnd, gp_Dir2d (gp_Vec2d (anEnd, aStart))), 0., aGap);
+                }
+            }
+            aBuilder.Add (aFace, aWire);
+        }
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (aFace, aProps, 1e-9);
+        return std::abs (aProps.Mass());
+    } catch (const Standard_Failure&) {
+        return -1.;
+    }
+}
+
+//! How far theWritten, what became of theTaken, lies from it on theSurface:
+//! the largest distance of their points at the same parameters.
+double RhinoModelWG_BRepConverter_Moved (const Handle (Geom_Surface) & theSurface, const Handle (Geom2d_BSplineCurve) & theTaken,
+                                         const Handle (Geom2d_BSplineCurve) & theWritten)
+{
+    if (theTaken->NbPoles() == theWritten->NbPoles() && theTaken->NbKnots() == theWritten->NbKnots()) {
+        bool isSame = true;
+        for (int i = 1; i <= theTaken->NbPoles() && isSame; ++i) {
+            isSame = theTaken->Pole (i).IsEqual (theWritten->Pole (i), 0.);
+        }
+        if (isSame) {
+            return 0.;
+        }
+    }
+    const double f = std::max (theTaken->FirstParameter(), theWritten->FirstParameter());
+    const double l = std::min (theTaken->LastParameter(), theWritten->LastParameter());
+    const int    n = 8 * std::max (theTaken->NbPoles(), theWritten->NbPoles());
+    double       aMax = 0.;
+    for (int i = 0; i <= n; ++i) {
+        const double t = f + (l - f) * i / n;
+        const gp_Pnt2d a = theTaken->Value (t), b = theWritten->Value (t);
+        aMax = std::max (aMax, theSurface->Value (a.X(), a.Y()).Distance (theSurface->Value (b.X(), b.Y())));
+    }
+    return aMax;
+}
 
 //! Consecutive trims of a loop found iso the same way (both at a u, or both
 //! at a v) share their meeting point, which can keep only one line: where
@@ -1153,6 +1404,17 @@ public:
     //! The edges of the kernel written as more than one edge of the file.
     size_t NbParted() const { return myNbParted; }
 
+    //! A face added whose trims the writing moved off the kernel's curves
+    //! by more than its confusion distance: the face as given, how far
+    //! (in the body's units) and the relative change of its area.
+    struct Change
+    {
+        TopoDS_Face Face;
+        double      Moved;
+        double      AreaChange;
+    };
+    const std::vector<Change>& Changes() const { return myChanges; }
+
     //! theFrom, an edge or vertex of a face converted alone, stands for
     //! theTo, the same edge or vertex as the body's conversion made it: the
     //! face then shares them with its neighbours.
@@ -1190,6 +1452,7 @@ private:
     std::vector<std::vector<int>>        myTwins;  //!< per edge of myEdges: its further edges in the B-rep
     std::vector<unsigned char>           mySenses; //!< per edge of the B-rep: the senses of its trims (1 along, 2 back)
     size_t                               myNbParted = 0;
+    std::vector<Change>                  myChanges;
 };
 
 int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theFaceVertex)
@@ -1431,6 +1694,9 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     if (aLoops.empty()) {
         return false;
     }
+    // The trims as the kernel gives them, to measure what the writing
+    // below changes of them.
+    const RhinoModelWG_BRepConverter_Curves aTaken = RhinoModelWG_BRepConverter_CurvesOf (aLoops, true);
     RhinoModelWG_BRepConverter_PointTrimsOnSides (aLoops, u1, u2, v1, v2);
 
     // A loop that does not close in the surface's parameters (curves on
@@ -1479,7 +1745,16 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         // exactly. The first pass lets both ends of a corner come inside
         // the domain together, the second lets a trim whose end strays off
         // its line be found iso.
-        auto aMeet = [&aLoop, &isTolerated, aGap]() {
+        // Ends the kernel's tolerances keep apart farther than its
+        // confusion distance on the surface meet by a straight piece of
+        // the parameter plane run on from one trim, the way a reader
+        // closes the gap: moving a trim's end pole bent its last span
+        // (0.006 mm between two trims of a Fusion 360 face, whose area
+        // changed by 0.6 %), where the piece leaves each trim on its edge.
+        // It runs from a trim that is neither iso nor singular (those keep
+        // their line); two such trims meet where their lines do.
+        const double aConfusion = Precision::Confusion() * std::abs (myTrsf.ScaleFactor());
+        auto aMeet = [&aLoop, &isTolerated, aGap, &aSurface, aConfusion]() {
             for (size_t i = 0; i < aLoop.size(); ++i) {
                 RhinoModelWG_BRepConverter_Trim& aTrim = aLoop[i];
                 RhinoModelWG_BRepConverter_Trim& aNext = aLoop[(i + 1) % aLoop.size()];
@@ -1487,6 +1762,16 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 const gp_Pnt2d aStart = aNext.Curve->StartPoint();
                 const double   aDist  = anEnd.Distance (aStart);
                 if (!(aDist > 0. && (aDist < aGap || (isTolerated[i] && aDist < 10. * aGap)))) {
+                    continue;
+                }
+                const bool isTrimKept = aTrim.Iso != 0 || aTrim.Type == 4, isNextKept = aNext.Iso != 0 || aNext.Type == 4;
+                if ((!isTrimKept || !isNextKept) && &aTrim != &aNext
+                    && aSurface->Value (anEnd.X(), anEnd.Y()).Distance (aSurface->Value (aStart.X(), aStart.Y())) > aConfusion) {
+                    if (!isTrimKept) {
+                        RhinoModelWG_BRepConverter_RunOn (aTrim.Curve, aStart, false);
+                    } else {
+                        RhinoModelWG_BRepConverter_RunOn (aNext.Curve, anEnd, true);
+                    }
                     continue;
                 }
                 gp_Pnt2d aPoint = aStart;
@@ -1558,6 +1843,24 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         }
         aFace.loops.push_back (static_cast<int> (myBrep->loops.size()));
         myBrep->loops.push_back (aRecord);
+    }
+    // What the writing changed of the face: how far its trims moved on the
+    // surface from the kernel's curves, and, beyond the kernel's confusion
+    // distance, the area they bound, the kernel's loops closed as a reader
+    // closes them, by straight pieces across their gaps.
+    double aMoved = 0.;
+    for (size_t i = 0; i < aLoops.size(); ++i) {
+        for (size_t k = 0; k < aLoops[i].size(); ++k) {
+            aMoved = std::max (aMoved, RhinoModelWG_BRepConverter_Moved (aSurface, aTaken[i][k], aLoops[i][k].Curve));
+        }
+    }
+    aMoved /= std::abs (myTrsf.ScaleFactor());
+    if (aMoved > Precision::Confusion()) {
+        const double anOld = RhinoModelWG_BRepConverter_Area (aSurface, aTaken);
+        const double aNew  = RhinoModelWG_BRepConverter_Area (aSurface, RhinoModelWG_BRepConverter_CurvesOf (aLoops, false));
+        if (anOld > 0. && aNew >= 0.) {
+            myChanges.push_back ({ theFace, aMoved, (aNew - anOld) / anOld });
+        }
     }
     myBrep->faces.push_back (aFace);
     RenderMesh (theFace, aFace.reversed);
@@ -2509,7 +2812,8 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
                                                bool&                           theIsAny,
                                                std::string&                    theReason,
                                                size_t&                         theNbParted,
-                                               std::vector<TopoDS_Shape>*      theSources) const
+                                               std::vector<TopoDS_Shape>*      theSources,
+                                               std::vector<FaceChange>*        theChanges) const
 {
     TopoDS_Shape                 aConverted;
     TopTools_DataMapOfShapeShape anOriginals; //!< converted face: the body's face
@@ -2610,6 +2914,12 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
             }
         }
         theNbParted += aBuilder.NbParted();
+        for (const RhinoModelWG_BRepConverter_Builder::Change& aChange : aBuilder.Changes()) {
+            const TopoDS_Shape* anOriginal = anOriginals.Seek (aChange.Face);
+            if (theChanges && anOriginal) {
+                theChanges->push_back ({ *anOriginal, aChange.Moved, aChange.AreaChange });
+            }
+        }
         if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theSub, theIsSolid)) {
             theBreps.push_back (aBrep);
             theIsAny = true;
@@ -2734,7 +3044,8 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
         VELTO_LOG_WARNING ("3dm writer: " << theName << ": " << aNbInLoops
                                           << " edge(s) inside or outside their faces bound nothing and are left out of the faces' loops");
     }
-    if (!ConvertWhole (theBody, theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources)) {
+    std::vector<FaceChange> aChanges;
+    if (!ConvertWhole (theBody, theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources, &aChanges)) {
         // One damaged face takes the whole body's conversion down: the faces
         // that convert alone are written together, sharing their edges,
         // and each of the others is a loss named by its index in the body.
@@ -2765,13 +3076,32 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
             }
             VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aFaceReason);
         }
-        if (!aKeptIndices.empty() && !ConvertWhole (aKept, theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources)) {
+        if (!aKeptIndices.empty() && !ConvertWhole (aKept, theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources, &aChanges)) {
             // The kept faces fail together where each converted alone: each
             // is written as a B-rep of its own.
             for (const int i : aKeptIndices) {
-                if (!ConvertWhole (aFaces (i), theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources)) {
+                if (!ConvertWhole (aFaces (i), theBreps, aNbLeftOut, isAny, aReason, aNbParted, theSources, &aChanges)) {
                     VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aReason);
                 }
+            }
+        }
+    }
+    // Each face whose trims the writing moved, by its index in the body:
+    // within its edges' tolerances a WARNING, beyond them a loss.
+    if (!aChanges.empty()) {
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+        std::vector<std::pair<int, const FaceChange*>> anIndexed;
+        for (const FaceChange& aChange : aChanges) {
+            anIndexed.emplace_back (aFaces.FindIndex (aChange.Face), &aChange);
+        }
+        std::sort (anIndexed.begin(), anIndexed.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& anEntry : anIndexed) {
+            if (anEntry.first > 0) {
+                ModelG_WriterHelper::ReportAreaChange ("3dm writer", TopoDS::Face (anEntry.second->Face), static_cast<size_t> (anEntry.first),
+                                                       theName, "its trims are moved up to", anEntry.second->Moved,
+                                                       " off its edges' curves, to meet, to lie exactly on iso lines and to stay inside its surface",
+                                                       anEntry.second->AreaChange, nullptr);
             }
         }
     }

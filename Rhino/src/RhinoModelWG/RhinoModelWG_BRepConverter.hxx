@@ -3,12 +3,11 @@
 
 #include <RhinoBase_Geometry.hxx>
 
+#include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
 
 #include <string>
 #include <vector>
-
-class TopoDS_Shape;
 
 namespace velto {
 namespace internal {
@@ -48,6 +47,15 @@ public:
     int ConvertCurves (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_CurvePtr>& theCurves) const;
 
 private:
+    //! A face of the body whose trims the writing moved off the kernel's
+    //! curves: how far, and the relative change of its area.
+    struct FaceChange
+    {
+        TopoDS_Shape Face;
+        double       Moved;
+        double       AreaChange;
+    };
+
     //! Convert while the body's faces and edges are held for this converter.
     bool ConvertHeld (const TopoDS_Shape&             theBody,
                       const std::string&              theName,
@@ -58,14 +66,17 @@ private:
     //! reason, when the conversion failed and nothing was appended. A
     //! solid with open shells or inner faces on its closed shells goes as
     //! a B-rep of the closed shells and sheets of the rest; the edges they
-    //! shared are added to theNbParted. theSources as for Convert.
+    //! shared are added to theNbParted. theSources as for Convert. With
+    //! theChanges, the faces of theShape written whose trims the writing
+    //! moved are appended there.
     bool ConvertWhole (const TopoDS_Shape&             theShape,
                        std::vector<RhinoBase_BrepPtr>& theBreps,
                        size_t&                         theNbLeftOut,
                        bool&                           theIsAny,
                        std::string&                    theReason,
                        size_t&                         theNbParted,
-                       std::vector<TopoDS_Shape>*      theSources = nullptr) const;
+                       std::vector<TopoDS_Shape>*      theSources = nullptr,
+                       std::vector<FaceChange>*        theChanges = nullptr) const;
 
     gp_Trsf myTrsf;
     double  myScale;

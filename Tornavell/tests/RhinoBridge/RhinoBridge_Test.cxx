@@ -72,6 +72,12 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <ShapeAnalysis_Edge.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
+#include <Precision.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRep_Tool.hxx>
 #include <TopoDS.hxx>
@@ -2812,12 +2818,12 @@ struct RhinoBridge_Test_Trip
 };
 
 ::testing::AssertionResult RhinoBridge_Test_TripThrough3dm (const QString& theSource, const QString& theDir, TornavellTest::User& theUser,
-                                                            RhinoBridge_Test_Trip& theTrip)
+                                                            RhinoBridge_Test_Trip& theTrip, int theStatus = 0)
 {
     theTrip.Write = TornavellTest::RunConverter (
         { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, theUser.Environment(),
         theDir, false);
-    if (theTrip.Write.myStatus != 0) {
+    if (theTrip.Write.myStatus != theStatus) {
         return ::testing::AssertionFailure() << theTrip.Write.myOut.toStdString() << theTrip.Write.myErr.toStdString();
     }
     const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ (theDir + QStringLiteral ("/out.3dm")).toStdString() });
@@ -3055,6 +3061,162 @@ TEST (RhinoBridge_Test, TrimAlongASideOfItsSurfaceKeepsItsCurveIn3dm)
     EXPECT_TRUE (aTrip.Back.IsValid);
     EXPECT_EQ (aTrip.Back.Faces, 1);
     EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
+}
+
+namespace {
+
+//! The kernel's area of theFace, each gap of its loops (where the curve of
+//! an edge on it ends off where the next one's starts, within the kernel's
+//! tolerances) closed by a straight segment of its parameter plane, as a
+//! reader closes it. Measured as the face is, the kernel integrates a loop
+//! that does not close as if paths along the parameter lines closed it: a
+//! face of a Fusion 360 file with a gap of 0.006 comes out 1.1e-3 larger.
+double RhinoBridge_Test_ClosedArea (const TopoDS_Face& theFace)
+{
+    const TopoDS_Face aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+    BRep_Builder      aBuilder;
+    TopoDS_Face       aClosed;
+    aBuilder.MakeFace (aClosed, BRep_Tool::Surface (aForward), Precision::Confusion());
+    auto anAdd = [&] (TopoDS_Wire& theWire, const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst, double theLast) {
+        TopoDS_Edge anEdge;
+        aBuilder.MakeEdge (anEdge);
+        aBuilder.UpdateEdge (anEdge, theCurve, aClosed, Precision::Confusion());
+        aBuilder.Range (anEdge, aClosed, theFirst, theLast);
+        aBuilder.Add (theWire, anEdge);
+    };
+    for (TopoDS_Iterator aWires (aForward); aWires.More(); aWires.Next()) {
+        std::vector<opencascade::handle<Geom2d_Curve>> aCurves;
+        for (BRepTools_WireExplorer anExp (TopoDS::Wire (aWires.Value()), aForward); anExp.More(); anExp.Next()) {
+            double                                  f = 0., l = 0.;
+            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anExp.Current(), aForward, f, l);
+            if (aCurve.IsNull()) {
+                return -1.;
+            }
+            const opencascade::handle<Geom2d_Curve> aPiece = new Geom2d_TrimmedCurve (aCurve, f, l);
+            if (anExp.Current().Orientation() == TopAbs_REVERSED) {
+                aPiece->Reverse();
+            }
+            aCurves.push_back (aPiece);
+        }
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        for (size_t i = 0; i < aCurves.size(); ++i) {
+            anAdd (aWire, aCurves[i], aCurves[i]->FirstParameter(), aCurves[i]->LastParameter());
+            const gp_Pnt2d anEnd = aCurves[i]->Value (aCurves[i]->LastParameter());
+            const gp_Pnt2d aStart = aCurves[(i + 1) % aCurves.size()]->Value (aCurves[(i + 1) % aCurves.size()]->FirstParameter());
+            if (anEnd.Distance (aStart) > 0.) {
+                anAdd (aWire, new Geom2d_Line (anEnd, gp_Dir2d (gp_Vec2d (anEnd, aStart))), 0., anEnd.Distance (aStart));
+            }
+        }
+        aBuilder.Add (aClosed, aWire);
+    }
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (aClosed, aProps, 1e-9);
+    return aProps.Mass();
+}
+
+} // namespace
+
+// Faces whose trims the 3dm writer moved off their edges, with nothing
+// said, each cut as our converter reads it from its file:
+// - face 89 of the first solid of CAD/ADXL_Mounts/
+//   MiniSB_adxl_mount_adafruit_LIS3DH.step of github:VoronDesign/Voron-0
+//   (GPL-3.0; written by Fusion 360), a plane whose loop keeps a gap of
+//   0.006 at a vertex of tolerance 0.003: the writer closed it by moving
+//   the end pole of one trim, which bent its span, and the face read back
+//   0.6 % smaller;
+// - face 50 of the tenth solid of that file, a cylinder between two
+//   ellipses: the kernel's conversion bounds the surface at the face's
+//   curves, an ellipse's poles of degree 7 stood 0.008 past its side, and
+//   moved onto it they moved the trim 0.005 mm (0.3 % of the face);
+// - faces 679 and 1015 of assets/models/11752.stp of
+//   github:tpaviot/pythonocc-demos (licence LGPL-3.0): a face whose curves
+//   start 0.0008 of its range before its B-spline surface, moved onto the
+//   surface's side (4e-4 of the face), and a face of a cylinder bounded by
+//   one closed edge whose curve runs 1.4e-6 past the converted surface's
+//   side with poles 0.24 past it, moved 0.025 mm (5.7e-4).
+// The trims keep to their edges now, and nothing is told: rhino3dm finds
+// the B-rep valid, and read back (to .brep, judged by the kernel) each face
+// keeps the area its loops bound, a gap closed straight. The kernel's own
+// conversion to NURBS approximates the ellipse's and the cylinder edge's
+// curves on their faces, which read back within 3e-6 and 2e-6.
+TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
+{
+    struct Case
+    {
+        const char* myName;
+        const char* myFixture;
+        double      myAccuracy;
+    };
+    const Case aCases[] = {
+        { "plane with a gap at a corner", "minisb_gap_plane_face.brep", 1e-6 },
+        { "cylinder between ellipses", "minisb_ellipse_cylinder_face.brep", 1e-5 },
+        { "face starting before its surface", "11752_past_surface_face.brep", 1e-6 },
+        { "cylinder face of one edge", "11752_one_edge_cylinder_face.brep", 1e-5 },
+    };
+    TornavellTest::User aUser;
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir         aDir;
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QString::fromLatin1 (aCase.myFixture)), aDir.path(), aUser, aTrip));
+        EXPECT_EQ (aTrip.Breps, 1);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_FALSE (aTrip.Write.myErr.contains (QStringLiteral ("3dm writer: face"))) << aTrip.Write.myErr.toStdString();
+        const TopoDS_Shape aSource = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep"));
+        ASSERT_FALSE (aSource.IsNull());
+        const double anArea = RhinoBridge_Test_ClosedArea (TopoDS::Face (TopExp_Explorer (aSource, TopAbs_FACE).Current()));
+        ASSERT_GT (anArea, 0.);
+        EXPECT_TRUE (aTrip.Back.IsValid);
+        EXPECT_EQ (aTrip.Back.Faces, 1);
+        EXPECT_NEAR (aTrip.Back.Area, anArea, aCase.myAccuracy * anArea);
+    }
+}
+
+// A sliver of a plane 100 long and 0.01 wide whose long edge rises 8e-7
+// over its length: its trim lies within the tolerance the 3dm writer puts
+// iso trims exactly on their line by (readers check iso trims exactly),
+// which makes the face 4e-5 larger. The writer said nothing of it. It
+// tells it now, in the other writers' words: an ERROR (status 3) where its
+// edges' tolerance of 1e-7 cannot account for the change (2e-5 mm2 for the
+// face's length), a WARNING where their tolerance of 1e-6 can. Read back
+// (to .brep, judged by the kernel) the face changes as the message says,
+// and rhino3dm finds the B-rep valid.
+TEST (RhinoBridge_Test, MovedTrimsAreToldThrough3dm)
+{
+    struct Case
+    {
+        const char* myName;
+        double      myTolerance;
+        int         myStatus;
+        const char* myMessage;
+    };
+    const Case aCases[] = {
+        { "edges of 1e-7", 1e-7, 3,
+          "  ERROR: 3dm writer: face 1 of body 1 of an unnamed part: its trims are moved up to 8e-07 off its edges' curves, to meet, to "
+          "lie exactly on iso lines and to stay inside its surface; its area changes by 0.004 %\n" },
+        { "edges of 1e-6", 1e-6, 0,
+          "  WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its trims are moved up to 8e-07 off its edges' curves, to meet, to "
+          "lie exactly on iso lines and to stay inside its surface; its area changes by 0.004 %, within its edges' tolerance\n" },
+    };
+    TornavellTest::User aUser;
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir                    aDir;
+        BRepBuilderAPI_MakePolygon       aPolygon (gp_Pnt (0., 0., 0.), gp_Pnt (100., 8e-7, 0.), gp_Pnt (100., 0.01, 0.), gp_Pnt (0., 0.01, 0.), true);
+        const TopoDS_Face                aSliver = BRepBuilderAPI_MakeFace (new Geom_Plane (gp::XOY()), aPolygon.Wire());
+        ShapeFix_ShapeTolerance().SetTolerance (aSliver, aCase.myTolerance, TopAbs_EDGE);
+        const QString aPath = aDir.path() + QStringLiteral ("/sliver.brep");
+        ASSERT_TRUE (BRepTools::Write (aSliver, aPath.toLocal8Bit().constData()));
+        RhinoBridge_Test_Trip aTrip;
+        ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aPath, aDir.path(), aUser, aTrip, aCase.myStatus));
+        EXPECT_EQ (aTrip.Write.myErr.count (QStringLiteral ("3dm writer: face")), 1) << aTrip.Write.myErr.toStdString();
+        EXPECT_TRUE (aTrip.Write.myErr.contains (QString::fromLatin1 (aCase.myMessage))) << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.Breps, 1);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_EQ (aTrip.Back.Faces, 1);
+        EXPECT_NEAR ((aTrip.Back.Area - aTrip.Source.Area) / aTrip.Source.Area, 4e-5, 1e-7);
+    }
 }
 
 // A solid whose outer shell touches itself along an edge (four faces on it)

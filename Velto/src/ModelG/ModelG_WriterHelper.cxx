@@ -45,6 +45,7 @@
 #include <Algo_Curve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <memory>
+#include <sstream>
 #include <Standard_ErrorHandler.hxx>
 #include <NCollection_DataMap.hxx>
 #include <Bnd_Box.hxx>
@@ -388,8 +389,6 @@ void ModelG_WriterHelper::ReportLostBody (const std::string& theWriter, size_t t
 void ModelG_WriterHelper::ReportEdgeEnds (const ModelData_BodyList& theBodies, const std::string& theWriter, const std::string& thePart,
                                           const std::function<bool (const TopoDS_Edge&)>& theIsKept, Base_RWInfo* theRWInfo)
 {
-    // Relative area change beyond which a face is not the face written.
-    constexpr double THE_AREA_CHANGE = 1e-6;
     for (size_t i = 0; i < theBodies.Size(); ++i) {
         const TopoDS_Shape&      aShape = theBodies.Element (i);
         TopTools_MapOfShape      aTaken;
@@ -420,27 +419,36 @@ void ModelG_WriterHelper::ReportEdgeEnds (const ModelData_BodyList& theBodies, c
                 }
                 continue;
             }
-            if (std::abs (aChange) <= THE_AREA_CHANGE) {
+            if (std::abs (aChange) <= TheAreaChange) {
                 continue;
             }
-            // A change its edges' tolerances account for keeps the face as
-            // the model has it; beyond them the face read back is not the
-            // face written: lost content.
-            if (AlgoTolerance_EdgeEnds::IsWithinTolerance (aFace, aChange)) {
-                VELTO_LOG_WARNING (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges end up to "
-                                             << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
-                                             << " off their vertices, where readers end them; its area changes by " << aChange * 100.
-                                             << " %, within its edges' tolerance");
-                if (theRWInfo) {
-                    theRWInfo->myWarningCount.fetch_add (1);
-                }
-                continue;
-            }
-            VELTO_LOG_ERROR (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges end up to "
-                                       << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
-                                       << " off their vertices, where readers end them; its area changes by " << aChange * 100. << " %");
+            ReportAreaChange (theWriter, aFace, anIndex, "body " + std::to_string (i + 1) + " of " + thePart, "its edges end up to",
+                              AlgoTolerance_EdgeEnds::Gap (aFace), " off their vertices, where readers end them", aChange, theRWInfo);
         }
     }
+}
+
+void ModelG_WriterHelper::ReportAreaChange (const std::string& theWriter, const TopoDS_Face& theFace, size_t theIndex, const std::string& theBody,
+                                            const std::string& theCause, double theDistance, const std::string& theRest, double theChange,
+                                            Base_RWInfo* theRWInfo)
+{
+    if (std::abs (theChange) <= TheAreaChange) {
+        return;
+    }
+    std::ostringstream aText;
+    aText << theWriter << ": face " << theIndex << " of " << theBody << ": " << theCause << " " << std::setprecision (3) << theDistance
+          << theRest << "; its area changes by " << theChange * 100. << " %";
+    // A change its edges' tolerances account for keeps the face as the
+    // model has it; beyond them the face read back is not the face
+    // written: lost content.
+    if (AlgoTolerance_EdgeEnds::IsWithinTolerance (theFace, theChange)) {
+        VELTO_LOG_WARNING (aText.str() << ", within its edges' tolerance");
+        if (theRWInfo) {
+            theRWInfo->myWarningCount.fetch_add (1);
+        }
+        return;
+    }
+    VELTO_LOG_ERROR (aText.str());
 }
 
 std::string ModelG_WriterHelper::LayerText (const ModelData_Layer& theLayer)

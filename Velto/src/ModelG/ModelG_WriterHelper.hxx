@@ -124,6 +124,22 @@ public:
                                 const std::string& theFailure, const std::vector<Base_LostFaces::Face>& theLost,
                                 const std::vector<int>& theFaceIndices);
 
+    //! The relative change of a face's area beyond which a writer tells it.
+    static constexpr double TheAreaChange = 1e-6;
+
+    //! The message of theWriter ("XT writer") on face theIndex (from 1) of
+    //! theBody ("body 1 of an unnamed part"), theFace as the model has it,
+    //! whose area the writing changes by theChange (relative to its own)
+    //! for theCause, theDistance and theRest ("its edges end up to", a
+    //! distance, " off their vertices, where readers end them"): nothing
+    //! within `TheAreaChange`; a WARNING, counted in theRWInfo, where the
+    //! face's edges' tolerances account for the change
+    //! (`AlgoTolerance_EdgeEnds::IsWithinTolerance`); else an ERROR, the
+    //! face read back not being the face written.
+    static void ReportAreaChange (const std::string& theWriter, const TopoDS_Face& theFace, size_t theIndex, const std::string& theBody,
+                                  const std::string& theCause, double theDistance, const std::string& theRest, double theChange,
+                                  Base_RWInfo* theRWInfo);
+
     //! For each face of theBodies, the bodies of thePart (`PartText`) as
     //! theWriter ("XT writer") writes them: an ERROR when readers ending its
     //! edges at their vertices change its area by more than 1e-6 (the face
