@@ -6,6 +6,7 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_AppearanceDatum.hxx>
 #include <ModelData_Body.hxx>
+#include <ModelData_FeedApart.hxx>
 #include <ModelData_FeedingScope.hxx>
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_Layer.hxx>
@@ -17,8 +18,6 @@
 #include <ModelData_ShapeFactory.hxx>
 #include <ModelData_SubshapeImpl.hxx>
 #include <ModelData_TypeIds.hxx>
-
-#include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
 #include <vector>
@@ -224,10 +223,12 @@ void ModelData_BRepRepresentationImpl::RunProviders (velto::Base_ProgressStatus*
         const size_t      aNbBodies = myBodies.Size();
         const size_t      aNbErrors = myErrors->Size();
         try {
-            // Isolated: while this thread holds the representation's lock it
+            // Apart: while this thread holds the representation's lock it
             // must only take up tasks of the provider's own parallel work,
-            // never an outer task that could wait for this representation.
-            tbb::this_task_arena::isolate ([&] {
+            // never an outer task that could wait for this representation;
+            // and no failure of a representation read beside it cuts that
+            // work short.
+            ModelData_FeedApart ([&] {
                 const auto* aReporting = dynamic_cast<const Provider*> (aProvider.get());
                 if (theStatus && aReporting) {
                     aReporting->Feed (aHandle, *theStatus);

@@ -1,12 +1,11 @@
 #include <ModelData_PMITable.hxx>
 
+#include <ModelData_FeedApart.hxx>
 #include <ModelData_FeedingScope.hxx>
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_PMIIteratorTool.hxx>
 #include <ModelData_PMITableImpl.hxx>
 #include <ModelData_TypeIds.hxx>
-
-#include <tbb/task_arena.h>
 
 namespace velto {
 
@@ -99,9 +98,9 @@ void ModelData_PMITableImpl::FlushProviders()
             aNbViews  = myViews.size();
             aNbPlanes = myPlanes.size();
             const ProviderPtr aProvider = myProviders[aFed];
-            // Isolated: a provider that runs parallel work must not pick up
+            // Apart: a provider that runs parallel work must not pick up
             // another task that waits for this lock on the same thread.
-            tbb::this_task_arena::isolate ([&] { aProvider->Feed (aTable); });
+            ModelData_FeedApart ([&] { aProvider->Feed (aTable); });
         }
     } catch (...) {
         if (myData.size() > aNbData) {

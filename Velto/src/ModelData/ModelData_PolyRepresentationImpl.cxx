@@ -3,11 +3,10 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_ShapeHash.hxx>
 #include <ModelData_BRepTriangulationProvider.hxx>
+#include <ModelData_FeedApart.hxx>
 #include <ModelData_FeedingScope.hxx>
 #include <ModelData_PolyShape.hxx>
 #include <ModelData_TypeIds.hxx>
-
-#include <oneapi/tbb/task_arena.h>
 
 namespace velto {
 namespace internal {
@@ -96,7 +95,7 @@ void ModelData_PolyRepresentationImpl::RunProviders (velto::Base_ProgressStatus*
         const ProviderPtr aProvider = myProviders.front();
         const size_t      aNbShapes = myShapes.Size();
         try {
-            tbb::this_task_arena::isolate ([&] {
+            ModelData_FeedApart ([&] {
                 const auto* aReporting = dynamic_cast<const Provider*> (aProvider.get());
                 if (theStatus && aReporting) {
                     aReporting->Feed (aHandle, *theStatus);

@@ -1,9 +1,8 @@
 #include <ModelData_PropertyTableImpl.hxx>
 
+#include <ModelData_FeedApart.hxx>
 #include <ModelData_FeedingScope.hxx>
 #include <ModelData_TypeIds.hxx>
-
-#include <oneapi/tbb/task_arena.h>
 
 namespace velto {
 namespace internal {
@@ -130,7 +129,7 @@ void ModelData_PropertyTableImpl::FlushProviders()
     while (!myProviders.empty()) {
         const ProviderPtr aProvider = myProviders.front();
         try {
-            tbb::this_task_arena::isolate ([&] { aProvider->Feed (aTable); });
+            ModelData_FeedApart ([&] { aProvider->Feed (aTable); });
         } catch (...) {
             myNbProviders.store (myProviders.size(), std::memory_order_release);
             throw;

@@ -2,11 +2,10 @@
 
 #include <ModelData_AppearanceDatum.hxx>
 #include <ModelData_FailureReport.hxx>
+#include <ModelData_FeedApart.hxx>
 #include <ModelData_FeedingScope.hxx>
 #include <ModelData_ProviderFlusher.hxx>
 #include <ModelData_SceneGraphElementProviderDatum.hxx>
-
-#include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
 
@@ -124,10 +123,10 @@ void ModelData_SceneGraphElementImpl::FlushProvider (bool theRecursive)
         ModelData_SceneGraphElement anElement (this);
         try {
             ModelData_FeedingScope aScope (this);
-            // Isolated, so that while this thread holds the lock it only
+            // Apart, so that while this thread holds the lock it only
             // takes up tasks of the provider's own parallel work, never an
             // outer task that could come back to this element.
-            tbb::this_task_arena::isolate ([&] { aProvider->Feed (anElement); });
+            ModelData_FeedApart ([&] { aProvider->Feed (anElement); });
         } catch (...) {
             // A half-filled element would look complete to every later
             // reader: give it back its state from before the feed.

@@ -26,7 +26,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/partitioner.h>
+#include <oneapi/tbb/task_arena.h>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +273,75 @@ TEST (ModelData_RepresentationTest, ParallelProviderUnderLockDoesNotDeadlock)
     // that holds the lock could steal one of them and wait for itself.
     tbb::parallel_for (0, 256, [&aRep] (int) { EXPECT_EQ (aRep.Get().Size(), 1u); });
     EXPECT_EQ (aProvider->myRuns, 1);
+}
+
+//! Meshes in parallel and records how much of that work was done; says
+//! when it has started, so that a failure beside it can come meanwhile.
+class CountingParallelProvider : public ModelData_BRepRepresentation::Provider
+{
+public:
+    void Feed (ModelData_BRepRepresentation& theRep) const override
+    {
+        std::atomic<int> aWork {0};
+        myStarted = true;
+        tbb::parallel_for (tbb::blocked_range<int> (0, 64, 1), [&aWork] (const tbb::blocked_range<int>& theRange) {
+            for (int i = theRange.begin(); i < theRange.end(); ++i) {
+                std::this_thread::sleep_for (std::chrono::milliseconds (2));
+                ++aWork;
+            }
+        }, tbb::simple_partitioner());
+        myDone = aWork.load();
+        theRep.Add (Box (1.));
+    }
+    mutable std::atomic<bool> myStarted {false};
+    mutable std::atomic<int>  myDone {-1};
+};
+
+//! Fails once the other provider is at work (or after a while, alone).
+class FailingWhenOtherStartsProvider : public ModelData_BRepRepresentation::Provider
+{
+public:
+    explicit FailingWhenOtherStartsProvider (const CountingParallelProvider& theOther) : myOther (theOther) {}
+    void Feed (ModelData_BRepRepresentation&) const override
+    {
+        for (int i = 0; i < 2000 && !myOther.myStarted; ++i) {
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        }
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+        throw std::runtime_error ("damaged part");
+    }
+    const CountingParallelProvider& myOther;
+};
+
+TEST (ModelData_RepresentationTest, FailureOfOneRepresentationCutsNoWorkOfAnotherShort)
+{
+    // Parts read side by side for a writer: one fails, and the loop that
+    // reads them is cancelled; the other part's feed must still do all of
+    // its own parallel work, not come back with part of it undone.
+    tbb::task_arena anArena (4);
+    for (int aRun = 0; aRun < 5; ++aRun) {
+        ModelData_BRepRepresentation aGood ((ModelData_BaseObject::initialized()));
+        ModelData_BRepRepresentation aBad ((ModelData_BaseObject::initialized()));
+        auto aCounting = std::make_shared<CountingParallelProvider>();
+        aGood.AddProvider (aCounting);
+        aBad.AddProvider (std::make_shared<FailingWhenOtherStartsProvider> (*aCounting));
+        ModelData_BRepRepresentation* aReps[2] = {&aGood, &aBad};
+        anArena.execute ([&] {
+            EXPECT_THROW (tbb::parallel_for (tbb::blocked_range<int> (0, 2, 1),
+                                             [&aReps] (const tbb::blocked_range<int>& theRange) {
+                                                 for (int i = theRange.begin(); i < theRange.end(); ++i) {
+                                                     aReps[i]->Get();
+                                                 }
+                                             },
+                                             tbb::simple_partitioner()),
+                          std::runtime_error);
+        });
+        if (aCounting->myStarted) {
+            // Read beside the failure, or after it; either way whole.
+            EXPECT_EQ (aCounting->myDone, 64) << "run " << aRun;
+        }
+        EXPECT_EQ (aGood.Get().Size(), 1u);
+    }
 }
 
 TEST (ModelData_RepresentationTest, FlusherRunsWhatTheMaskChooses)
