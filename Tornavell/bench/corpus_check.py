@@ -623,16 +623,36 @@ VRML_PRIMITIVES = re.compile(r"(?<![\w.-])(Sphere|Cone|Cylinder)\s*\{")
 FACETS = 1e-2
 
 
-def vrml_primitives(path):
-    """Whether a VRML file draws a sphere, cone or cylinder (its text, the
-    comments left out)."""
+# The files an Inline (VRML97) or WWWInline (VRML 1.0) names, each relative
+# to the folder of the file that names it.
+VRML_INLINE = re.compile(r'(?<![\w.-])(?:WWW)?Inline\s*\{[^}]*?\b(?:url|name)\s*(\[[^\]]*\]|"[^"]*")')
+
+
+def vrml_primitives(path, seen=None):
+    """Whether a VRML file draws a sphere, cone or cylinder, itself or
+    through the files it inlines (their text, the comments left out)."""
+    seen = set() if seen is None else seen
+    if os.path.realpath(path) in seen:
+        return False
+    seen.add(os.path.realpath(path))
     try:
         with open(path, "rb") as stream:
             text = stream.read(64 << 20).decode("utf-8", "replace")
     except OSError:
         return False
-    text = re.sub(r"#[^\n]*", "", text)
-    return bool(VRML_PRIMITIVES.search(text))
+    # A '#' inside a string (a URL's fragment) is not a comment.
+    text = re.sub(r'("[^"\n]*")|#[^\n]*', lambda m: m.group(1) or "", text)
+    if VRML_PRIMITIVES.search(text):
+        return True
+    for urls in VRML_INLINE.findall(text):
+        # The first of the names given that is there, as a reader takes it.
+        for url in re.findall(r'"([^"]*)"', urls):
+            inlined = os.path.join(os.path.dirname(path), url)
+            if os.path.isfile(inlined):
+                if vrml_primitives(inlined, seen):
+                    return True
+                break
+    return False
 
 
 def mesh_change(ours, oracle, scale=1.0, count=True):

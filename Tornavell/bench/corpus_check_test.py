@@ -144,6 +144,31 @@ class Coin(unittest.TestCase):
         self.assertFalse(got["read"])
         self.assertIn("Unknown field", got["error"])
 
+    def test_primitives_of_inlined_files(self):
+        # Spheres, cones and cylinders drawn by a file the source inlines are
+        # facets each reader chooses, as the source's own.
+        files = {
+            "cone.wrl": "#VRML V2.0 utf8\nShape { geometry Cone { } }\n",
+            "box.wrl": "#VRML V2.0 utf8\nShape { geometry Box { } }\n",
+            "sub/deep.wrl": '#VRML V2.0 utf8\nInline { url "../cone.wrl" }\n',
+            "top.wrl": '#VRML V2.0 utf8\nDEF I Inline { url "sub/deep.wrl" }\n',
+            "list.wrl": '#VRML V2.0 utf8\nInline { url [ "missing.wrl", "cone.wrl" ] }\n',
+            "v1.wrl": '#VRML V1.0 ascii\nWWWInline { name "cone.wrl" }\n',
+            "boxes.wrl": '#VRML V2.0 utf8\nInline { url "box.wrl" } # Inline { url "cone.wrl" }\n',
+            "a.wrl": '#VRML V2.0 utf8\nInline { url "b.wrl" }\n',
+            "b.wrl": '#VRML V2.0 utf8\nInline { url "a.wrl" }\n',
+            "gone.wrl": '#VRML V2.0 utf8\nInline { url "nowhere.wrl" }\n',
+        }
+        cases = [("top.wrl", True), ("list.wrl", True), ("v1.wrl", True), ("cone.wrl", True),
+                 ("boxes.wrl", False), ("a.wrl", False), ("gone.wrl", False)]
+        with tempfile.TemporaryDirectory() as work:
+            for name, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(work, name)), exist_ok=True)
+                with open(os.path.join(work, name), "w") as f:
+                    f.write(text)
+            for name, expected in cases:
+                self.assertEqual(cc.vrml_primitives(os.path.join(work, name)), expected, name)
+
 
 class Dxf(unittest.TestCase):
     # A drawing of 10 straight segments 10 long and a circle of radius 10.
