@@ -538,15 +538,22 @@ def dae_figures(runner, path, work):
 
 
 def coin_figures(runner, path, work):
-    """Coin3D's reading of a VRML file: triangles, area and the box of its
-    shapes with triangles (the file's units, transforms applied)."""
+    """Coin3D's reading of a VRML file: triangles (those of no area among
+    them), area and the box of its shapes with triangles (the file's units,
+    transforms applied)."""
     status, text, _ = runner.run([runner.coin, path], runner.home, work)
     got = json_output(text) if status == 0 else None
-    if not got:
+    # Coin leaves out an Inline file it cannot read, with no more than a
+    # read error, and reads the rest: such a reading lacks a part of the
+    # model.
+    if not got or got.get("inlines_unread"):
         lines = [l for l in text.splitlines() if "error" in l.lower() or "cannot" in l.lower()]
+        if got:
+            lines = [l for l in lines if "Inline" in l] + [l for l in lines if "Inline" not in l]
         return {"read": False, "status": status, "error": " / ".join(lines[:3])[:300]}
     shapes = got.get("shapes", [])
-    return {"read": got.get("triangles", 0) > 0, "triangles": got.get("triangles", 0), "area": got.get("area", 0.0),
+    return {"read": got.get("triangles", 0) > 0, "triangles": got.get("triangles", 0),
+            "degenerate": got.get("degenerate", 0), "area": got.get("area", 0.0),
             "lines": got.get("lines", 0), "box": shapes_box(shapes, got.get("box") or []),
             "colours": sorted(set(hex_colour(sh["diffuse"]) for sh in shapes if sh.get("diffuse") and sh.get("triangles"))),
             "shapes": len(shapes)}

@@ -144,6 +144,32 @@ class Coin(unittest.TestCase):
         self.assertFalse(got["read"])
         self.assertIn("Unknown field", got["error"])
 
+    def test_a_file_read_with_errors_in_what_it_inlines(self):
+        # Coin leaves out an Inline file it cannot read and reads the rest:
+        # such a reading lacks a part of the model and judges nothing.
+        partial = self.OUTPUT.replace('"box": [-5,-5,-5,5,5,5]}\n', '"box": [-5,-5,-5,5,5,5], "inlines_unread": 1}\n') + (
+            "Coin read error: Unknown field \"alphaChannel\" in \"VRMLImageTexture\"\n"
+            "Coin read error: Unable to read Inline file: ``head.wrl''\n")
+        got = cc.coin_figures(self.runner(0, partial), "a.wrl", "/tmp")
+        self.assertFalse(got["read"])
+        self.assertIn("Unable to read Inline file", got["error"])
+        # A texture Coin cannot find is no part of the geometry.
+        whole = self.OUTPUT.replace('"box": [-5,-5,-5,5,5,5]}\n', '"box": [-5,-5,-5,5,5,5], "inlines_unread": 0}\n') + (
+            "Coin read error: Could not read texture file 'bricks.jpg'\n")
+        self.assertTrue(cc.coin_figures(self.runner(0, whole), "a.wrl", "/tmp")["read"])
+
+    def test_triangles_of_no_area_are_not_counted(self):
+        # Coin draws a triangle of no area, as assimp does; the STL writer
+        # leaves it out. Both ways, a mesh whose third triangle has no area:
+        # an STL source against our VRML output, a VRML source against our
+        # STL output.
+        drawn = self.OUTPUT.replace('"count": 2, "triangles": 2,', '"count": 2, "triangles": 3, "degenerate": 1,')
+        coin = cc.coin_figures(self.runner(0, drawn), "a.wrl", "/tmp")
+        assimp = {"triangles": 3, "degenerate": 1, "area": coin["area"], "box": list(coin["box"])}
+        stl = {"triangles": 2, "degenerate": 0, "area": coin["area"], "box": list(coin["box"])}
+        self.assertLess(cc.mesh_change(dict(coin), assimp), 1e-12)
+        self.assertLess(cc.mesh_change(stl, dict(coin)), 1e-12)
+
     def test_primitives_of_inlined_files(self):
         # Spheres, cones and cylinders drawn by a file the source inlines are
         # facets each reader chooses, as the source's own.
