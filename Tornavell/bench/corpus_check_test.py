@@ -424,6 +424,21 @@ doc.saveas(sys.argv[1])
             self.assertAlmostEqual(a, b, 3)
         self.assertEqual(got["unmeasured"], {"TEXT": 1})
 
+    def test_dxf_drawing_of_no_header(self):
+        # A drawing of entities alone states no unit: millimetres, as any
+        # drawing without $INSUNITS (ezdxf gives it a new drawing's header,
+        # in metres). A header that states no unit is the same.
+        entities = "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n8\n0\n10\n0.0\n20\n0.0\n40\n1.5\n0\nENDSEC\n"
+        header = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n"
+        for what, text in (("no header", entities), ("a header of no unit", header + entities)):
+            with tempfile.TemporaryDirectory() as work:
+                path = os.path.join(work, "d.dxf")
+                with open(path, "w") as f:
+                    f.write(text + "0\nEOF\n")
+                got = self.run_reader(cc.DXF_ORACLE, path)
+            self.assertEqual(got["unit"], 1.0, what)
+            self.assertLess(cc.relative(got["length"], 3.0 * math.pi), 2e-4, what)
+
 
 def labels(**levels):
     return {level: sorted(levels.get(level, [])) for level in cc.LEVELS}
