@@ -483,9 +483,12 @@ def obj_figures(path):
 
 
 def assimp_figures(runner, path, work):
-    """What assimp reads: its scene, pretransformed and triangulated, as OBJ."""
+    """What assimp reads: its scene, triangulated, as OBJ, whose exporter
+    places every mesh by its nodes. Not pretransformed: that step takes a
+    node's placement within 1e-2 of the identity for none (a part 3 mm up in
+    a glTF or X3D file, in metres, came back at 0)."""
     out = os.path.join(work, os.path.basename(path) + ".assimp.obj")
-    status, text, _ = runner.run(["assimp", "export", path, out, "-ptv", "-tri"], runner.home, work)
+    status, text, _ = runner.run(["assimp", "export", path, out, "-tri"], runner.home, work)
     if status != 0 or not os.path.exists(out):
         return {"read": False}
     return obj_figures(out)

@@ -8,6 +8,7 @@ colours are compared. Not run by CI:
 import json
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -438,6 +439,43 @@ doc.saveas(sys.argv[1])
                 got = self.run_reader(cc.DXF_ORACLE, path)
             self.assertEqual(got["unit"], 1.0, what)
             self.assertLess(cc.relative(got["length"], 3.0 * math.pi), 2e-4, what)
+
+
+class Assimp(unittest.TestCase):
+    """assimp's reading, on a file made here: every placement applied."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not shutil.which("assimp"):
+            raise unittest.SkipTest("assimp is not installed")
+
+    def test_a_small_placement_is_applied(self):
+        # A triangle placed 3 mm up in a glTF scene (metres): its pretransform
+        # step takes a placement within 1e-2 of the identity for none.
+        import base64
+        import struct
+        data = struct.pack("<9f", 0, 0, 0, 1, 0, 0, 0, 1, 0) + struct.pack("<3H", 0, 1, 2) + b"\0\0"
+        scene = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+                 "nodes": [{"children": [1], "translation": [0, 0, 0.003]}, {"mesh": 0}],
+                 "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}],
+                 "buffers": [{"byteLength": len(data),
+                              "uri": "data:application/octet-stream;base64," + base64.b64encode(data).decode()}],
+                 "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36},
+                                 {"buffer": 0, "byteOffset": 36, "byteLength": 6}],
+                 "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3",
+                                "min": [0, 0, 0], "max": [1, 1, 0]},
+                               {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}]}
+        runner = cc.Runner.__new__(cc.Runner)
+        runner.memory, runner.timeout = 6 * 1024 ** 3, 60
+        with tempfile.TemporaryDirectory() as work:
+            runner.home = work
+            path = os.path.join(work, "up.gltf")
+            with open(path, "w") as f:
+                json.dump(scene, f)
+            got = cc.assimp_figures(runner, path, work)
+        self.assertEqual(got["triangles"], 1)
+        self.assertAlmostEqual(got["box"][2], 0.003, 6)
+        self.assertAlmostEqual(got["box"][5], 0.003, 6)
 
 
 def labels(**levels):
