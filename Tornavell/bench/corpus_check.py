@@ -359,7 +359,9 @@ def roundtrip_cell(back, reference, rhino=None):
     and, for 3dm, what rhino3dm makes of the written file (rhino: (invalid
     objects, objects), or "unread")."""
     if not back or not back.get("read"):
-        return "unread"
+        # The kernel's reading ran out of time (a 146 MB IGES file of 5,178
+        # solids takes it two minutes alone).
+        return "timeout" if back and "peer_status" in back and back["peer_status"] is None else "unread"
     faults = []
     if back["solids"] != reference["solids"]:
         faults.append("solids %d/%d" % (back["solids"], reference["solids"]))

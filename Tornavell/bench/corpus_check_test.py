@@ -253,6 +253,10 @@ class RoundTrip(unittest.TestCase):
         self.assertEqual(cc.roundtrip_cell(dict(self.source, area=2400.01), self.source), "area 4.2e-06")
         self.assertEqual(cc.roundtrip_cell(dict(self.source, solids=0, volume=0.0), self.source), "solids 0/1, volume 1.0e+00")
         self.assertEqual(cc.roundtrip_cell({"read": False}, self.source), "unread")
+        # The kernel's reading of the written file that ran out of time read
+        # nothing of it: not the writer's fault.
+        self.assertEqual(cc.roundtrip_cell({"read": False, "peer_status": None}, self.source), "timeout")
+        self.assertEqual(cc.roundtrip_cell({"read": False, "peer_status": 1}, self.source), "unread")
 
     def test_each_solid_of_an_assembly(self):
         p = self.parts
