@@ -359,7 +359,9 @@ def roundtrip_cell(back, reference, rhino=None):
     and, for 3dm, what rhino3dm makes of the written file (rhino: (invalid
     objects, objects), or "unread")."""
     if not back or not back.get("read"):
-        return "unread"
+        # The kernel's reading ran out of time (a 146 MB IGES file of 5,178
+        # solids takes it two minutes alone).
+        return "timeout" if back and "peer_status" in back and back["peer_status"] is None else "unread"
     faults = []
     if back["solids"] != reference["solids"]:
         faults.append("solids %d/%d" % (back["solids"], reference["solids"]))
@@ -483,9 +485,12 @@ def obj_figures(path):
 
 
 def assimp_figures(runner, path, work):
-    """What assimp reads: its scene, pretransformed and triangulated, as OBJ."""
+    """What assimp reads: its scene, triangulated, as OBJ, whose exporter
+    places every mesh by its nodes. Not pretransformed: that step takes a
+    node's placement within 1e-2 of the identity for none (a part 3 mm up in
+    a glTF or X3D file, in metres, came back at 0)."""
     out = os.path.join(work, os.path.basename(path) + ".assimp.obj")
-    status, text, _ = runner.run(["assimp", "export", path, out, "-ptv", "-tri"], runner.home, work)
+    status, text, _ = runner.run(["assimp", "export", path, out, "-tri"], runner.home, work)
     if status != 0 or not os.path.exists(out):
         return {"read": False}
     return obj_figures(out)
@@ -538,15 +543,22 @@ def dae_figures(runner, path, work):
 
 
 def coin_figures(runner, path, work):
-    """Coin3D's reading of a VRML file: triangles, area and the box of its
-    shapes with triangles (the file's units, transforms applied)."""
+    """Coin3D's reading of a VRML file: triangles (those of no area among
+    them), area and the box of its shapes with triangles (the file's units,
+    transforms applied)."""
     status, text, _ = runner.run([runner.coin, path], runner.home, work)
     got = json_output(text) if status == 0 else None
-    if not got:
+    # Coin leaves out an Inline file it cannot read, with no more than a
+    # read error, and reads the rest: such a reading lacks a part of the
+    # model.
+    if not got or got.get("inlines_unread"):
         lines = [l for l in text.splitlines() if "error" in l.lower() or "cannot" in l.lower()]
+        if got:
+            lines = [l for l in lines if "Inline" in l] + [l for l in lines if "Inline" not in l]
         return {"read": False, "status": status, "error": " / ".join(lines[:3])[:300]}
     shapes = got.get("shapes", [])
-    return {"read": got.get("triangles", 0) > 0, "triangles": got.get("triangles", 0), "area": got.get("area", 0.0),
+    return {"read": got.get("triangles", 0) > 0, "triangles": got.get("triangles", 0),
+            "degenerate": got.get("degenerate", 0), "area": got.get("area", 0.0),
             "lines": got.get("lines", 0), "box": shapes_box(shapes, got.get("box") or []),
             "colours": sorted(set(hex_colour(sh["diffuse"]) for sh in shapes if sh.get("diffuse") and sh.get("triangles"))),
             "shapes": len(shapes)}
@@ -623,16 +635,36 @@ VRML_PRIMITIVES = re.compile(r"(?<![\w.-])(Sphere|Cone|Cylinder)\s*\{")
 FACETS = 1e-2
 
 
-def vrml_primitives(path):
-    """Whether a VRML file draws a sphere, cone or cylinder (its text, the
-    comments left out)."""
+# The files an Inline (VRML97) or WWWInline (VRML 1.0) names, each relative
+# to the folder of the file that names it.
+VRML_INLINE = re.compile(r'(?<![\w.-])(?:WWW)?Inline\s*\{[^}]*?\b(?:url|name)\s*(\[[^\]]*\]|"[^"]*")')
+
+
+def vrml_primitives(path, seen=None):
+    """Whether a VRML file draws a sphere, cone or cylinder, itself or
+    through the files it inlines (their text, the comments left out)."""
+    seen = set() if seen is None else seen
+    if os.path.realpath(path) in seen:
+        return False
+    seen.add(os.path.realpath(path))
     try:
         with open(path, "rb") as stream:
             text = stream.read(64 << 20).decode("utf-8", "replace")
     except OSError:
         return False
-    text = re.sub(r"#[^\n]*", "", text)
-    return bool(VRML_PRIMITIVES.search(text))
+    # A '#' inside a string (a URL's fragment) is not a comment.
+    text = re.sub(r'("[^"\n]*")|#[^\n]*', lambda m: m.group(1) or "", text)
+    if VRML_PRIMITIVES.search(text):
+        return True
+    for urls in VRML_INLINE.findall(text):
+        # The first of the names given that is there, as a reader takes it.
+        for url in re.findall(r'"([^"]*)"', urls):
+            inlined = os.path.join(os.path.dirname(path), url)
+            if os.path.isfile(inlined):
+                if vrml_primitives(inlined, seen):
+                    return True
+                break
+    return False
 
 
 def mesh_change(ours, oracle, scale=1.0, count=True):

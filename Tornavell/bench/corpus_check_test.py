@@ -8,6 +8,7 @@ colours are compared. Not run by CI:
 import json
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -144,6 +145,57 @@ class Coin(unittest.TestCase):
         self.assertFalse(got["read"])
         self.assertIn("Unknown field", got["error"])
 
+    def test_a_file_read_with_errors_in_what_it_inlines(self):
+        # Coin leaves out an Inline file it cannot read and reads the rest:
+        # such a reading lacks a part of the model and judges nothing.
+        partial = self.OUTPUT.replace('"box": [-5,-5,-5,5,5,5]}\n', '"box": [-5,-5,-5,5,5,5], "inlines_unread": 1}\n') + (
+            "Coin read error: Unknown field \"alphaChannel\" in \"VRMLImageTexture\"\n"
+            "Coin read error: Unable to read Inline file: ``head.wrl''\n")
+        got = cc.coin_figures(self.runner(0, partial), "a.wrl", "/tmp")
+        self.assertFalse(got["read"])
+        self.assertIn("Unable to read Inline file", got["error"])
+        # A texture Coin cannot find is no part of the geometry.
+        whole = self.OUTPUT.replace('"box": [-5,-5,-5,5,5,5]}\n', '"box": [-5,-5,-5,5,5,5], "inlines_unread": 0}\n') + (
+            "Coin read error: Could not read texture file 'bricks.jpg'\n")
+        self.assertTrue(cc.coin_figures(self.runner(0, whole), "a.wrl", "/tmp")["read"])
+
+    def test_triangles_of_no_area_are_not_counted(self):
+        # Coin draws a triangle of no area, as assimp does; the STL writer
+        # leaves it out. Both ways, a mesh whose third triangle has no area:
+        # an STL source against our VRML output, a VRML source against our
+        # STL output.
+        drawn = self.OUTPUT.replace('"count": 2, "triangles": 2,', '"count": 2, "triangles": 3, "degenerate": 1,')
+        coin = cc.coin_figures(self.runner(0, drawn), "a.wrl", "/tmp")
+        assimp = {"triangles": 3, "degenerate": 1, "area": coin["area"], "box": list(coin["box"])}
+        stl = {"triangles": 2, "degenerate": 0, "area": coin["area"], "box": list(coin["box"])}
+        self.assertLess(cc.mesh_change(dict(coin), assimp), 1e-12)
+        self.assertLess(cc.mesh_change(stl, dict(coin)), 1e-12)
+
+    def test_primitives_of_inlined_files(self):
+        # Spheres, cones and cylinders drawn by a file the source inlines are
+        # facets each reader chooses, as the source's own.
+        files = {
+            "cone.wrl": "#VRML V2.0 utf8\nShape { geometry Cone { } }\n",
+            "box.wrl": "#VRML V2.0 utf8\nShape { geometry Box { } }\n",
+            "sub/deep.wrl": '#VRML V2.0 utf8\nInline { url "../cone.wrl" }\n',
+            "top.wrl": '#VRML V2.0 utf8\nDEF I Inline { url "sub/deep.wrl" }\n',
+            "list.wrl": '#VRML V2.0 utf8\nInline { url [ "missing.wrl", "cone.wrl" ] }\n',
+            "v1.wrl": '#VRML V1.0 ascii\nWWWInline { name "cone.wrl" }\n',
+            "boxes.wrl": '#VRML V2.0 utf8\nInline { url "box.wrl" } # Inline { url "cone.wrl" }\n',
+            "a.wrl": '#VRML V2.0 utf8\nInline { url "b.wrl" }\n',
+            "b.wrl": '#VRML V2.0 utf8\nInline { url "a.wrl" }\n',
+            "gone.wrl": '#VRML V2.0 utf8\nInline { url "nowhere.wrl" }\n',
+        }
+        cases = [("top.wrl", True), ("list.wrl", True), ("v1.wrl", True), ("cone.wrl", True),
+                 ("boxes.wrl", False), ("a.wrl", False), ("gone.wrl", False)]
+        with tempfile.TemporaryDirectory() as work:
+            for name, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(work, name)), exist_ok=True)
+                with open(os.path.join(work, name), "w") as f:
+                    f.write(text)
+            for name, expected in cases:
+                self.assertEqual(cc.vrml_primitives(os.path.join(work, name)), expected, name)
+
 
 class Dxf(unittest.TestCase):
     # A drawing of 10 straight segments 10 long and a circle of radius 10.
@@ -201,6 +253,10 @@ class RoundTrip(unittest.TestCase):
         self.assertEqual(cc.roundtrip_cell(dict(self.source, area=2400.01), self.source), "area 4.2e-06")
         self.assertEqual(cc.roundtrip_cell(dict(self.source, solids=0, volume=0.0), self.source), "solids 0/1, volume 1.0e+00")
         self.assertEqual(cc.roundtrip_cell({"read": False}, self.source), "unread")
+        # The kernel's reading of the written file that ran out of time read
+        # nothing of it: not the writer's fault.
+        self.assertEqual(cc.roundtrip_cell({"read": False, "peer_status": None}, self.source), "timeout")
+        self.assertEqual(cc.roundtrip_cell({"read": False, "peer_status": 1}, self.source), "unread")
 
     def test_each_solid_of_an_assembly(self):
         p = self.parts
@@ -372,6 +428,58 @@ doc.saveas(sys.argv[1])
         for a, b in zip(got["box"], [0.0, -1000.0, 0.0, 10000.0, 1000.0, 2000.0]):
             self.assertAlmostEqual(a, b, 3)
         self.assertEqual(got["unmeasured"], {"TEXT": 1})
+
+    def test_dxf_drawing_of_no_header(self):
+        # A drawing of entities alone states no unit: millimetres, as any
+        # drawing without $INSUNITS (ezdxf gives it a new drawing's header,
+        # in metres). A header that states no unit is the same.
+        entities = "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n8\n0\n10\n0.0\n20\n0.0\n40\n1.5\n0\nENDSEC\n"
+        header = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n"
+        for what, text in (("no header", entities), ("a header of no unit", header + entities)):
+            with tempfile.TemporaryDirectory() as work:
+                path = os.path.join(work, "d.dxf")
+                with open(path, "w") as f:
+                    f.write(text + "0\nEOF\n")
+                got = self.run_reader(cc.DXF_ORACLE, path)
+            self.assertEqual(got["unit"], 1.0, what)
+            self.assertLess(cc.relative(got["length"], 3.0 * math.pi), 2e-4, what)
+
+
+class Assimp(unittest.TestCase):
+    """assimp's reading, on a file made here: every placement applied."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not shutil.which("assimp"):
+            raise unittest.SkipTest("assimp is not installed")
+
+    def test_a_small_placement_is_applied(self):
+        # A triangle placed 3 mm up in a glTF scene (metres): its pretransform
+        # step takes a placement within 1e-2 of the identity for none.
+        import base64
+        import struct
+        data = struct.pack("<9f", 0, 0, 0, 1, 0, 0, 0, 1, 0) + struct.pack("<3H", 0, 1, 2) + b"\0\0"
+        scene = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+                 "nodes": [{"children": [1], "translation": [0, 0, 0.003]}, {"mesh": 0}],
+                 "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}],
+                 "buffers": [{"byteLength": len(data),
+                              "uri": "data:application/octet-stream;base64," + base64.b64encode(data).decode()}],
+                 "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36},
+                                 {"buffer": 0, "byteOffset": 36, "byteLength": 6}],
+                 "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3",
+                                "min": [0, 0, 0], "max": [1, 1, 0]},
+                               {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}]}
+        runner = cc.Runner.__new__(cc.Runner)
+        runner.memory, runner.timeout = 6 * 1024 ** 3, 60
+        with tempfile.TemporaryDirectory() as work:
+            runner.home = work
+            path = os.path.join(work, "up.gltf")
+            with open(path, "w") as f:
+                json.dump(scene, f)
+            got = cc.assimp_figures(runner, path, work)
+        self.assertEqual(got["triangles"], 1)
+        self.assertAlmostEqual(got["box"][2], 0.003, 6)
+        self.assertAlmostEqual(got["box"][5], 0.003, 6)
 
 
 def labels(**levels):

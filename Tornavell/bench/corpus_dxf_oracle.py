@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """ezdxf (Debian's python3-ezdxf) as the corpus check's independent reader of
 DXF drawings: what the model space draws, the inserts placed (nested ones
-too), in millimetres by the drawing's $INSUNITS.
+too), in millimetres by the drawing's $INSUNITS (none stated: millimetres).
 
   corpus_dxf_oracle.py FILE.dxf
 
@@ -183,9 +183,18 @@ def measure_entity(entity, kind, figures, distance):
     return True
 
 
-def measure(doc):
+def stated_units(doc, path):
+    """$INSUNITS as the file states it, 0 where it states none: ezdxf gives a
+    drawing of no HEADER section the header of a new drawing, whose unit is
+    metres."""
+    with open(path, "rb") as stream:
+        stated = b"$INSUNITS" in stream.read()
+    return doc.header.get("$INSUNITS", 0) if stated else 0
+
+
+def measure(doc, units):
+    """The figures of the drawing's model space, units: its $INSUNITS."""
     msp = doc.modelspace()
-    units = doc.header.get("$INSUNITS", 0)
     figures = Figures()
     types = collections.Counter()
     unmeasured = collections.Counter()
@@ -230,7 +239,8 @@ def main():
     if len(sys.argv) != 2:
         sys.exit("usage: corpus_dxf_oracle.py FILE.dxf")
     try:
-        result = measure(ezdxf.readfile(sys.argv[1]))
+        doc = ezdxf.readfile(sys.argv[1])
+        result = measure(doc, stated_units(doc, sys.argv[1]))
     except Exception as error:  # the reader's fault is the file's answer
         result = {"read": False, "error": "%s: %s" % (type(error).__name__, str(error)[:300])}
     print(json.dumps(result))

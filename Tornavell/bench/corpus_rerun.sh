@@ -41,6 +41,8 @@ RUNS=(
   "occt-step|--roundtrip|occt/data/step"
   "occt-iges|--roundtrip|occt/data/iges"
   "occt-brep|--roundtrip|occt/data/brep"
+  # An even sample of 300 of the 1,487: the figures doc/corpus.md gives.
+  "occt-brep-300|--roundtrip --sample 300|occt/data/brep"
   "opennurbs|--roundtrip|opennurbs"
   "ifcos|--roundtrip|ifcos"
   "webifc|--roundtrip|webifc"

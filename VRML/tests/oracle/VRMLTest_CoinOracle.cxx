@@ -2,13 +2,20 @@
 // object on standard output. The VRML tests compare the converter's output
 // with it: Coin is a reader we did not write.
 //
-//   {"shapes": [{"triangles": N, "lines": N, "area": A, "diffuse": [r,g,b] | null,
+//   {"shapes": [{"triangles": N, "degenerate": N, "lines": N, "area": A, "diffuse": [r,g,b] | null,
 //                "box": [minx,miny,minz,maxx,maxy,maxz] | null}, ...],
-//    "triangles": N, "area": A, "lines": N, "shapes": N (as "count"), "box": [...]}
+//    "triangles": N, "degenerate": N, "area": A, "lines": N, "shapes": N (as "count"), "box": [...],
+//    "inlines_unread": N}
 //
 // Areas and boxes are in the file's units with every transformation applied.
 // "diffuse" is null when no material node set the colour the shape is drawn
-// with. Shapes that give neither triangles nor line segments are not listed.
+// with. "degenerate" counts the triangles of no area among "triangles" (Coin
+// draws them; a mesh writer may leave them out). Shapes that give neither
+// triangles nor line segments are not listed.
+// "inlines_unread" counts the Inline files Coin could not read: it leaves
+// such a file out of the scene with no more than a read error, so the
+// reading lacks a part of the model. Read errors of a file read all the same
+// (those, a texture not found) are on standard error.
 // Exit status: 0 read, 1 Coin cannot read the file (the reason on standard
 // error), 2 wrong usage.
 
@@ -82,6 +89,7 @@ struct Box
 struct Shape
 {
   long Triangles = 0;
+  long Degenerate = 0;
   long Lines = 0;
   double Area = 0.0;
   bool HasDiffuse = false;
@@ -128,8 +136,11 @@ void onTriangle (void* theData, SoCallbackAction* theAction, const SoPrimitiveVe
   const SbVec3f aP3 = worldPoint (theAction, theV3);
   const SbVec3d aD1 (aP2[0] - aP1[0], aP2[1] - aP1[1], aP2[2] - aP1[2]);
   const SbVec3d aD2 (aP3[0] - aP1[0], aP3[1] - aP1[1], aP3[2] - aP1[2]);
-  aShape.Area += 0.5 * aD1.cross (aD2).length();
+  const double anArea = 0.5 * aD1.cross (aD2).length();
+  aShape.Area += anArea;
   ++aShape.Triangles;
+  if (anArea == 0.0)
+    ++aShape.Degenerate;
   aShape.Bounds.Add (aP1);
   aShape.Bounds.Add (aP2);
   aShape.Bounds.Add (aP3);
@@ -224,7 +235,7 @@ int main (int argc, char** argv)
   anAction.addLineSegmentCallback (SoShape::getClassTypeId(), onLine, &aCol);
   anAction.apply (aRoot);
 
-  long aTriangles = 0, aLines = 0, aShapes = 0;
+  long aTriangles = 0, aDegenerate = 0, aLines = 0, aShapes = 0;
   double anArea = 0.0;
   Box aBox;
   std::string aList;
@@ -233,6 +244,7 @@ int main (int argc, char** argv)
     if (aShape.Triangles == 0 && aShape.Lines == 0)
       continue;
     aTriangles += aShape.Triangles;
+    aDegenerate += aShape.Degenerate;
     aLines += aShape.Lines;
     anArea += aShape.Area;
     aBox.Add (aShape.Bounds);
@@ -243,12 +255,21 @@ int main (int argc, char** argv)
                + number (aShape.Diffuse[2]) + "]";
     }
     aList += std::string (aShapes++ ? "," : "") + "\n  {\"triangles\": " + std::to_string (aShape.Triangles)
-           + ", \"lines\": " + std::to_string (aShape.Lines) + ", \"area\": " + number (aShape.Area)
+           + ", \"degenerate\": " + std::to_string (aShape.Degenerate) + ", \"lines\": " + std::to_string (aShape.Lines) + ", \"area\": " + number (aShape.Area)
            + ", \"diffuse\": " + aDiffuse + ", \"box\": " + boxJson (aShape.Bounds) + "}";
   }
-  std::printf ("{\"shapes\": [%s],\n \"count\": %ld, \"triangles\": %ld, \"area\": %s, \"lines\": %ld, "
-               "\"box\": %s}\n",
-               aList.c_str(), aShapes, aTriangles, number (anArea).c_str(), aLines, boxJson (aBox).c_str());
+  // Inline files are read as the action reaches them: their errors are
+  // known only now.
+  long anInlinesUnread = 0;
+  for (std::string::size_type aPos = 0; (aPos = theReadErrors.find ("Unable to read Inline file", aPos)) != std::string::npos;
+       ++aPos)
+    ++anInlinesUnread;
+  std::printf ("{\"shapes\": [%s],\n \"count\": %ld, \"triangles\": %ld, \"degenerate\": %ld, \"area\": %s, "
+               "\"lines\": %ld, \"box\": %s, \"inlines_unread\": %ld}\n",
+               aList.c_str(), aShapes, aTriangles, aDegenerate, number (anArea).c_str(), aLines, boxJson (aBox).c_str(),
+               anInlinesUnread);
+  if (!theReadErrors.empty())
+    std::fprintf (stderr, "%s", theReadErrors.c_str());
   aRoot->unref();
   return 0;
 }
