@@ -140,7 +140,7 @@ TopoDS_Shape BRep_Reader_Private::Heal (const TopoDS_Shape& theShape) const
     // every place.
     opencascade::handle<BRepTools_ReShape> aReplaced = new BRepTools_ReShape();
     aReplaced->ModeConsiderLocation()               = Standard_True;
-    bool                                   isHealed  = false;
+    size_t                                 aNbHealed = 0;
     Base_ProgressScope                     aScope (myProgressStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aBodies.size()));
     for (const TopoDS_Shape& aBody : aBodies) {
@@ -172,7 +172,7 @@ TopoDS_Shape BRep_Reader_Private::Heal (const TopoDS_Shape& theShape) const
                 }
                 aReplaced->Replace (aPiece, aHealed);
             }
-            isHealed = true;
+            ++aNbHealed;
         } catch (const std::exception& anError) {
             // As the file gives it, the body is what it was before healing
             // was tried: the writers tell what they cannot write of it.
@@ -184,7 +184,14 @@ TopoDS_Shape BRep_Reader_Private::Heal (const TopoDS_Shape& theShape) const
                                << (aMessage && *aMessage ? aMessage : aFailure.DynamicType()->Name()) << "); the body is kept as read");
         }
     }
-    return isHealed ? aReplaced->Apply (theShape) : theShape;
+    if (aNbHealed > 0) {
+        // The faces change from what the file gives, if only to what its
+        // own kernel would accept: the user is told, not left to find out.
+        VELTO_LOG_WARNING ("B-rep text: " << aNbHealed << " body(ies) with face loops the kernel's checker refuses"
+                                          << " (a hole turning with its outer loop, a loop through one vertex twice,"
+                                          << " loops that touch) were healed; their faces differ from the file's");
+    }
+    return aNbHealed > 0 ? aReplaced->Apply (theShape) : theShape;
 }
 
 bool BRep_Reader_Private::ReadFile (std::istream& theStream)

@@ -615,6 +615,9 @@ TEST (BRepBridge_Test, FacesWithFaultyLoopsAreMeshedHealed)
                               { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aStl, aBRep }, aUser.Environment(), aDir.path());
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
+        // The faces are no longer the file's: said once.
+        EXPECT_EQ ((aResult.myOut + aResult.myErr).count (QStringLiteral ("WARNING: B-rep text: 1 body(ies) with face loops the kernel's checker refuses")), 1)
+          << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
         EXPECT_NEAR (TornavellTest::StlArea (aStl), aCase.myArea, 1e-6 * aCase.myArea);
 
