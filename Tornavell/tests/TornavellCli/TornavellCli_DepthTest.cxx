@@ -166,11 +166,6 @@ protected:
         const TornavellTest::Result aPlain = Convert ({ QStringLiteral ("-i"), QStringLiteral ("seed.xml"), QStringLiteral ("-e"), QStringLiteral ("seed.stl") });
         ASSERT_EQ (aPlain.myStatus, 0) << Text (aPlain);
     }
-
-    static std::string Text (const TornavellTest::Result& theResult)
-    {
-        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
-    }
 };
 
 // A chain of 10,000 assemblies, as deep as the native file holds it,

@@ -110,33 +110,6 @@ private:
 class TornavellCli_FilesTest : public ::testing::Test, public TornavellTest::Workspace
 {
 protected:
-    void Write (const QString& theName, const QByteArray& theBytes)
-    {
-        ASSERT_TRUE (TornavellTest::WriteBytes (Path (theName), theBytes)) << theName.toStdString();
-    }
-
-    QByteArray Read (const QString& theName) const { return TornavellTest::ReadBytes (Path (theName)); }
-
-    //! What the folder holds besides theKept: no temporary file or folder
-    //! of a write (".out.stl.1234.0.tmp") is left.
-    QStringList Others (const QStringList& theKept) const
-    {
-        QStringList anOthers = QDir (myDir.path()).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString& aName : theKept) {
-            anOthers.removeAll (aName);
-        }
-        return anOthers;
-    }
-
-    //! The faces assimp reads of a file; -1 when it reads none.
-    static int Faces (const QString& thePath)
-    {
-        const TornavellTest::Result anInfo =
-            TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), thePath }, QProcessEnvironment::systemEnvironment());
-        const QRegularExpressionMatch aMatch = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
-        return aMatch.hasMatch() ? aMatch.captured (1).toInt() : -1;
-    }
-
     //! The solids OCCT reads of a STEP file; -1 when it reads nothing.
     static int Solids (const QString& thePath)
     {
@@ -197,11 +170,6 @@ protected:
                                            "usemtl a\nf 1/1 2/2 3/3 4/4\n");
         Write (QStringLiteral ("tex.mtl"), "newmtl a\nKd 0.8 0.2 0.2\nmap_Kd wood.png\n");
         Write (QStringLiteral ("wood.png"), QByteArray ("\x89PNG\r\n\x1a\n", 8) + QByteArray (64, 'w'));
-    }
-
-    static std::string Text (const TornavellTest::Result& theResult)
-    {
-        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
     }
 };
 

@@ -73,11 +73,6 @@ protected:
         const QByteArray aBytes = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (theFile)));
         return aBytes.left (static_cast<int> (aBytes.size() * theShare));
     }
-
-    static std::string Text (const TornavellTest::Result& theResult)
-    {
-        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
-    }
 };
 
 // A reader that dropped data says so after "Done.": the records of the

@@ -29,33 +29,6 @@
 class TornavellCli_RunTest : public ::testing::Test, public TornavellTest::Workspace
 {
 protected:
-    void Write (const QString& theName, const QByteArray& theBytes)
-    {
-        ASSERT_TRUE (TornavellTest::WriteBytes (Path (theName), theBytes)) << theName.toStdString();
-    }
-
-    QByteArray Read (const QString& theName) const { return TornavellTest::ReadBytes (Path (theName)); }
-
-    //! What the folder holds besides theKept: a temporary file or folder of
-    //! a write (".out.stl.1234.0.tmp") is never left.
-    QStringList Others (const QStringList& theKept) const
-    {
-        QStringList anOthers = QDir (myDir.path()).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString& aName : theKept) {
-            anOthers.removeAll (aName);
-        }
-        return anOthers;
-    }
-
-    //! The faces assimp reads of a file; -1 when it reads none.
-    static int Faces (const QString& thePath)
-    {
-        const TornavellTest::Result anInfo =
-            TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), thePath }, QProcessEnvironment::systemEnvironment());
-        const QRegularExpressionMatch aMatch = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
-        return aMatch.hasMatch() ? aMatch.captured (1).toInt() : -1;
-    }
-
     //! Exports theInput to theOutput and sends theSignal a second into the
     //! export: the run ends well within the bound, with the signal's status,
     //! "Interrupted" and no ERROR, and leaves nothing behind.
@@ -82,11 +55,6 @@ protected:
         EXPECT_TRUE (anErr.endsWith (QStringLiteral ("Interrupted\n"))) << anErr.toStdString();
         EXPECT_FALSE (anOut.contains ("ERROR") || anErr.contains (QStringLiteral ("ERROR"))) << anOut.toStdString() << anErr.toStdString();
         EXPECT_EQ (Others ({}), QStringList());
-    }
-
-    static std::string Text (const TornavellTest::Result& theResult)
-    {
-        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
     }
 };
 

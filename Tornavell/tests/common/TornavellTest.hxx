@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -251,6 +252,38 @@ public:
     }
 
     QString Path (const QString& theName) const { return myDir.path() + QLatin1Char ('/') + theName; }
+
+    void Write (const QString& theName, const QByteArray& theBytes) const
+    {
+        ASSERT_TRUE (WriteBytes (Path (theName), theBytes)) << theName.toStdString();
+    }
+
+    QByteArray Read (const QString& theName) const { return ReadBytes (Path (theName)); }
+
+    //! What the folder holds besides theKept: a temporary file or folder of
+    //! a write (".out.stl.1234.0.tmp") is never left.
+    QStringList Others (const QStringList& theKept) const
+    {
+        QStringList anOthers = QDir (myDir.path()).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& aName : theKept) {
+            anOthers.removeAll (aName);
+        }
+        return anOthers;
+    }
+
+    //! The faces assimp reads of a file; -1 when it reads none.
+    static int Faces (const QString& thePath)
+    {
+        const Result anInfo = Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), thePath }, QProcessEnvironment::systemEnvironment());
+        const QRegularExpressionMatch aMatch = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
+        return anInfo.myStatus == 0 && aMatch.hasMatch() ? aMatch.captured (1).toInt() : -1;
+    }
+
+    //! A run's console for a failure's message.
+    static std::string Text (const Result& theResult)
+    {
+        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
+    }
 
 protected:
     User          myUser;
