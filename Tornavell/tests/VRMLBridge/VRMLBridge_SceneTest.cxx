@@ -130,13 +130,14 @@ TEST_F (VRMLBridge_SceneTest, Vrml1GroupsPassTheirStateOn)
 }
 
 // Geometry the reader leaves out went with a WARNING and status 0. Now an
-// Extrusion, a Text and a primitive of impossible sizes are an ERROR (status
-// 3, "Done, with losses"); an ElevationGrid is read, and so is an Inline
-// whose file lies in the model's folder (one whose file is not there gets a
-// WARNING naming it). A VRML 1.0 file whose Texture2 names its file
-// unquoted, and a VRML 2.0 IndexedLineSet with a Color node (which went
-// with an ERROR, "after Color, which names no node"), read whole. A USE of
-// a name no DEF gave is told, in VRML 2.0 and 1.0.
+// Extrusion, a Text (VRML 1.0's AsciiText too) and a primitive of
+// impossible sizes are an ERROR (status 3, "Done, with losses"); an
+// ElevationGrid is read, and so is an Inline whose file lies in the
+// model's folder (one whose file is not there gets a WARNING naming it). A
+// VRML 1.0 file whose Texture2 names its file unquoted, and a VRML 2.0
+// IndexedLineSet with a Color node (which went with an ERROR, "after
+// Color, which names no node"), read whole. A USE of a name no DEF gave is
+// told, in VRML 2.0 and 1.0.
 TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
 {
     const struct
@@ -150,6 +151,8 @@ TEST_F (VRMLBridge_SceneTest, GeometryLeftOutIsAnErrorWhatIsReadIsWhole)
         { "extrusion_concave_cap.wrl", nullptr, 3, "  ERROR: VRML: 2 Extrusion node(s) are not read: the geometry they hold is lost\n", false },
         { "text.wrl", "#VRML V2.0 utf8\nShape { geometry Text { string \"Hello\" } }\nShape { geometry Box { } }\n", 3,
           "  ERROR: VRML: 1 Text node(s) are not read: the geometry they hold is lost\n", false },
+        { "asciitext.wrl", "#VRML V1.0 ascii\nSeparator { AsciiText { string \"Hello\" } Cube { } }\n", 3,
+          "  ERROR: VRML: 1 AsciiText node(s) are not read: the geometry they hold is lost\n", false },
         { "cylinder.wrl", "#VRML V1.0 ascii\nSeparator { Cylinder { radius -0.479119 height 1.14572 } Cube { } }\n", 3,
           "  ERROR: Cylinder of sizes -479.119 1145.72 is left out: its sizes must be finite numbers above zero", false },
         { "inline_grid.wrl", nullptr, 0, nullptr, true },

@@ -17,11 +17,13 @@ void VRMLV1RM_Helper::Parse (const VRMLRM_EntitySignature& theSignature,
     if (theView.empty() || theSignature.Keyword() == "USE") {
         return;
     }
+    // Counted by its type before it is read: a node read but not converted
+    // (AsciiText) is told as one of no driver is.
+    theContext.CountUnread (theSignature.TypeName());
     const VRMLV1RM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
     if (!aDriver) {
-        // Its body is passed over here, told with the type, so that a body
+        // Its body is passed over here, told with its type, so that a body
         // passed over before a head is always one no node holds.
-        theContext.CountUnread (theSignature.TypeName());
         theView.remove_prefix (VRMLRM_ParserHelper::PassedOverValue (theView).size());
         return;
     }

@@ -31,11 +31,13 @@ void VRMLV1RM_ParserContext::TryAddUseNode (const VRMLRM_EntitySignature& theSig
 
 void VRMLV1RM_ParserContext::CountUnread (const StringType& theType)
 {
-    // The node types of VRML 1.0 that hold what a user sees and that no
-    // driver reads; the others (info, units, bindings) change no shape.
+    // The node types of VRML 1.0 that hold what a user sees and that the
+    // reader does not convert: geometry, whose loss is an error (AsciiText
+    // is read but gives no shape, as VRML 2.0's Text), and lights and
+    // views; the others (info, units, bindings) change no shape.
     static const char* const THE_KINDS[]    = { "DirectionalLight", "OrthographicCamera", "PerspectiveCamera", "PointLight", "SpotLight",
                                                 nullptr };
-    static const char* const THE_GEOMETRY[] = { "WWWInline", nullptr };
+    static const char* const THE_GEOMETRY[] = { "AsciiText", "WWWInline", nullptr };
     myUnread.Count (std::string (theType.c_str()), THE_KINDS);
     myUnread.CountLost (std::string (theType.c_str()), THE_GEOMETRY);
 }
