@@ -123,14 +123,10 @@ bool FBX_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     return keep (aParser.Parse (thePath), thePath);
 }
 
-bool FBX_ReaderImpl::ReadData (const char*             theData,
-                               size_t                  theSize,
-                               const Base_UTF16String& thePath,
-                               bool                    theIsFileMapping,
-                               bool                    theIsEmptyAnError)
+bool FBX_ReaderImpl::ReadData (const char* theData, size_t theSize, const Base_UTF16String& thePath, bool theIsFileMapping)
 {
     FBXRM_Parser aParser (myProgressStatus, myParameters.Impl()->myConcurrency);
-    return keep (aParser.Parse (theData, theSize, theIsFileMapping, theIsEmptyAnError), thePath);
+    return keep (aParser.Parse (theData, theSize, theIsFileMapping), thePath);
 }
 
 bool FBX_ReaderImpl::keep (const std::shared_ptr<FBXBase_Model>& theModel, const Base_UTF16String& thePath)

@@ -12,7 +12,7 @@ namespace internal {
 class FBXBase_Model;
 
 //! The FBX reader's side of the common reader, also used directly by the
-//! DXF and Collada readers: ReadFile reads the file into a scene it keeps
+//! Collada reader: ReadFile reads the file into a scene it keeps
 //! (a failed read keeps the scene read before), Transfer converts the kept
 //! scene into the caller's model.
 class VELTO_EXPORT FBX_ReaderImpl : public Base_Reader_Private
@@ -28,20 +28,14 @@ public:
     //! thePath, whose folder is where textures are looked for), so that a
     //! reader that looks at the bytes itself first need not read them twice.
     //! theIsFileMapping: the bytes are a read-only mapping of that file.
-    //! theIsEmptyAnError false: a DXF drawing without faces or lines is
-    //! refused without an ERROR (the caller has other 3D data from it).
-    bool ReadData (const char*             theData,
-                   size_t                  theSize,
-                   const Base_UTF16String& thePath,
-                   bool                    theIsFileMapping  = false,
-                   bool                    theIsEmptyAnError = true);
+    bool ReadData (const char* theData, size_t theSize, const Base_UTF16String& thePath, bool theIsFileMapping = false);
 
     //! False without a scene. Brings the scene to Z up, right-handed, and
     //! adds the assembly "RootAssembly" built from it to theModel as a new
     //! root, next to what the model holds already.
     bool Transfer (ModelData_Model& theModel) override;
 
-    //! What the DXF and Collada readers hand over before each call: the
+    //! What the Collada reader hands over before each call: the
     //! common fields of theOuter and theStatus. Lengths still go from the
     //! scene unit to millimetres; the outer length coefficient scales that
     //! relative to its default of 1.

@@ -27,8 +27,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <locale>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -37,196 +35,6 @@
 
 namespace velto {
 namespace internal {
-
-namespace FBXRM_AssimpReaderTools {
-
-//! One line of text starting at theFrom, blanks around it removed; theFrom
-//! moves past its line feed.
-std::string NextLine (const char* theData, size_t theSize, size_t& theFrom)
-{
-    size_t anEnd = theFrom;
-    while (anEnd < theSize && theData[anEnd] != '\n') {
-        ++anEnd;
-    }
-    size_t aStart = theFrom, aStop = anEnd;
-    while (aStart < aStop && std::isspace (static_cast<unsigned char> (theData[aStart]))) {
-        ++aStart;
-    }
-    while (aStop > aStart && std::isspace (static_cast<unsigned char> (theData[aStop - 1]))) {
-        --aStop;
-    }
-    theFrom = anEnd < theSize ? anEnd + 1 : theSize;
-    return std::string (theData + aStart, aStop - aStart);
-}
-
-//! Millimetres per drawing unit by the header's $INSUNITS; a drawing
-//! without one, or unitless, counts in millimetres. An unknown unit is told
-//! when theIsToWarn.
-double DrawingMillimetres (const char* theData, size_t theSize, bool theIsToWarn)
-{
-    // By the code's value: unitless, inch, foot, mile, millimetre,
-    // centimetre, metre, kilometre, microinch, mil, yard, angstrom,
-    // nanometre, micron, decimetre, decametre, hectometre, gigametre,
-    // astronomical unit, light year, parsec, US survey foot.
-    static const double THE_UNITS[] = { 1.0,     25.4,    304.8,   1609344.0, 1.0,    10.0,
-                                        1000.0,  1.0e6,   2.54e-5, 0.0254,    914.4,  1.0e-7,
-                                        1.0e-6,  1.0e-3,  100.0,   1.0e4,     1.0e5,  1.0e12,
-                                        1.495978707e14, 9.4607304725808e18, 3.0856775814913673e19, 1200000.0 / 3937.0 };
-    size_t aPosition = 0;
-    // The header is the drawing's first section; nothing past it is looked at.
-    while (aPosition < theSize) {
-        const std::string aCode  = NextLine (theData, theSize, aPosition);
-        const std::string aValue = NextLine (theData, theSize, aPosition);
-        if (aCode == "0" && aValue == "ENDSEC") {
-            break;
-        }
-        if (aCode != "9" || aValue != "$INSUNITS") {
-            continue;
-        }
-        const std::string aUnitCode  = NextLine (theData, theSize, aPosition);
-        const std::string aUnitValue = NextLine (theData, theSize, aPosition);
-        char*             anEnd      = nullptr;
-        const long        aUnit      = std::strtol (aUnitValue.c_str(), &anEnd, 10);
-        if (aUnitCode == "70" && !aUnitValue.empty() && *anEnd == '\0' && aUnit >= 0
-            && aUnit < static_cast<long> (sizeof (THE_UNITS) / sizeof (THE_UNITS[0]))) {
-            return THE_UNITS[aUnit];
-        }
-        if (theIsToWarn) {
-            VELTO_LOG_WARNING ("DXF: the drawing unit ($INSUNITS) \"" << aUnitValue.c_str() << "\" is not known; the drawing is read in millimetres");
-        }
-        break;
-    }
-    return 1.0;
-}
-
-//! The light-weight polylines of a drawing's ENTITIES section, which the
-//! importer does not read, by layer: points as drawn and runs of indices.
-struct Polylines
-{
-    struct Layer
-    {
-        std::vector<double>            myPoints;
-        std::vector<std::vector<int> > myRuns;
-    };
-    std::map<std::string, Layer> myLayers;
-    size_t                       myArcNb = 0; //!< segments with a bulge, read as chords
-
-    void Read (const char* theData, size_t theSize)
-    {
-        size_t aPosition = 0;
-        bool   isInEntities = false, isNamed = true;
-        std::string aCode, aValue;
-        const auto aNext = [&] {
-            aCode  = NextLine (theData, theSize, aPosition);
-            aValue = NextLine (theData, theSize, aPosition);
-        };
-        for (aNext(); aPosition < theSize || !aCode.empty();) {
-            // A section's name is the pair after its start.
-            if (!isNamed && aCode == "2") {
-                isInEntities = aValue == "ENTITIES";
-                isNamed      = true;
-            } else if (aCode == "0" && (aValue == "SECTION" || aValue == "ENDSEC")) {
-                isInEntities = false;
-                isNamed      = aValue == "ENDSEC";
-            } else if (isInEntities && aCode == "0" && aValue == "LWPOLYLINE") {
-                readOne (aCode, aValue, aNext, aPosition, theSize);
-                continue;
-            }
-            if (aPosition >= theSize) {
-                break;
-            }
-            aNext();
-        }
-    }
-
-private:
-    template <typename Next>
-    void readOne (std::string& theCode, std::string& theValue, const Next& theNext, size_t& thePosition, size_t theSize)
-    {
-        std::string         aLayer = "0";
-        int                 aFlags = 0;
-        double              anElevation = 0.0, aNormal[3] = { 0.0, 0.0, 1.0 };
-        std::vector<double> aXY;
-        size_t              anArcNb = 0;
-        for (theNext(); !(theCode == "0") && (thePosition < theSize || !theCode.empty()); theNext()) {
-            double aNumber = 0.0;
-            const bool isNumber = number (theValue, aNumber);
-            if (theCode == "8") {
-                aLayer = theValue;
-            } else if (theCode == "70" && isNumber) {
-                aFlags = static_cast<int> (aNumber);
-            } else if (theCode == "38" && isNumber) {
-                anElevation = aNumber;
-            } else if ((theCode == "10" || theCode == "20") && isNumber) {
-                aXY.push_back (aNumber);
-            } else if (theCode == "42" && isNumber && aNumber != 0.0) {
-                ++anArcNb;
-            } else if ((theCode == "210" || theCode == "220" || theCode == "230") && isNumber) {
-                aNormal[theCode[1] - '1'] = aNumber;
-            }
-            if (thePosition >= theSize && theCode.empty()) {
-                break;
-            }
-        }
-        const size_t aPointNb = aXY.size() / 2;
-        double       anAxes[3][3];
-        if (aPointNb < 2 || !FBXRM_AssimpReader::ObjectAxes (aNormal, anAxes) || !std::isfinite (anElevation)) {
-            return;
-        }
-        const double* const aX = anAxes[0];
-        const double* const aY = anAxes[1];
-        const double* const aZ = anAxes[2];
-        Layer&           aTarget = myLayers[aLayer];
-        std::vector<int> aRun;
-        for (size_t i = 0; i < aPointNb && aTarget.myPoints.size() / 3 < static_cast<size_t> (INT_MAX); ++i) {
-            aRun.push_back (static_cast<int> (aTarget.myPoints.size() / 3));
-            for (int k = 0; k < 3; ++k) {
-                aTarget.myPoints.push_back (aXY[2 * i] * aX[k] + aXY[2 * i + 1] * aY[k] + anElevation * aZ[k]);
-            }
-        }
-        if ((aFlags & 1) && aRun.size() > 2) {
-            aRun.push_back (aRun.front());
-        }
-        myArcNb += anArcNb;
-        aTarget.myRuns.push_back (std::move (aRun));
-    }
-
-    static bool number (const std::string& theText, double& theNumber)
-    {
-        std::istringstream aStream (theText);
-        aStream.imbue (std::locale::classic());
-        return static_cast<bool> (aStream >> theNumber) && std::isfinite (theNumber);
-    }
-};
-
-} // namespace FBXRM_AssimpReaderTools
-
-bool FBXRM_AssimpReader::ObjectAxes (const double theNormal[3], double theAxes[3][3])
-{
-    const double aLength = std::sqrt (theNormal[0] * theNormal[0] + theNormal[1] * theNormal[1] + theNormal[2] * theNormal[2]);
-    if (!(aLength > 0.0) || !std::isfinite (aLength)) {
-        return false;
-    }
-    double* const aX = theAxes[0];
-    double* const aY = theAxes[1];
-    double* const aZ = theAxes[2];
-    for (int k = 0; k < 3; ++k) {
-        aZ[k] = theNormal[k] / aLength;
-    }
-    if (std::abs (aZ[0]) < 1.0 / 64.0 && std::abs (aZ[1]) < 1.0 / 64.0) {
-        aX[0] = aZ[2], aX[1] = 0.0, aX[2] = -aZ[0]; // world Y x Z
-    } else {
-        aX[0] = -aZ[1], aX[1] = aZ[0], aX[2] = 0.0; // world Z x Z
-    }
-    const double anX = std::sqrt (aX[0] * aX[0] + aX[1] * aX[1] + aX[2] * aX[2]);
-    for (int k = 0; k < 3; ++k) {
-        aX[k] /= anX;
-    }
-    aY[0] = aZ[1] * aX[2] - aZ[2] * aX[1];
-    aY[1] = aZ[2] * aX[0] - aZ[0] * aX[2];
-    aY[2] = aZ[0] * aX[1] - aZ[1] * aX[0];
-    return true;
-}
 
 namespace FBXRM_AssimpReaderTools {
 
@@ -240,18 +48,9 @@ class Builder
 {
 public:
     //! theRootTurn goes before the root node's own transformation.
-    //! theRootTurn goes before the root node's own transformation; with
-    //! theIsDropRepeats a corner at the place of the one before it is
-    //! dropped (a drawing's triangle is a face of four corners, two of them
-    //! the same).
-    Builder (const aiScene&     theSource,
-             FBXBase_Model&     theTarget,
-             const char*        theFormat,
-             const aiMatrix4x4& theRootTurn,
-             bool               theIsDropRepeats)
+    Builder (const aiScene& theSource, FBXBase_Model& theTarget, const char* theFormat, const aiMatrix4x4& theRootTurn)
     : myFormat (theFormat),
       myRootTurn (theRootTurn),
-      myIsDropRepeats (theIsDropRepeats),
       mySource (theSource),
       myTarget (theTarget),
       myMaterials (theSource.mMaterials ? theSource.mNumMaterials : 0, nullptr),
@@ -467,11 +266,7 @@ private:
             }
             const size_t aFirst = aCorners.size();
             for (unsigned k = 0; k < aFace.mNumIndices; ++k) {
-                const unsigned aCorner = aFace.mIndices[k];
-                const unsigned aBefore = aFace.mIndices[k == 0 ? aFace.mNumIndices - 1 : k - 1];
-                if (!myIsDropRepeats || !(theMesh.mVertices[aCorner] == theMesh.mVertices[aBefore])) {
-                    aCorners.push_back (static_cast<int> (aCorner));
-                }
+                aCorners.push_back (static_cast<int> (aFace.mIndices[k]));
             }
             if (aCorners.size() - aFirst < 3) {
                 // No area left: nothing to draw.
@@ -667,7 +462,6 @@ private:
 
     const char*                            myFormat; //!< for messages
     aiMatrix4x4                            myRootTurn;
-    bool                                   myIsDropRepeats;
     const aiScene&                         mySource;
     FBXBase_Model&                         myTarget;
     std::vector<FBXBase_SurfaceMaterial*>  myMaterials;
@@ -690,12 +484,6 @@ void TellUnread (const char* theFormat, const char* theKind, Item* const* theIte
 }
 
 } // namespace FBXRM_AssimpReaderTools
-
-double FBXRM_AssimpReader::DrawingMillimetres (const char* theData, size_t theSize)
-{
-    // Read hands the unit to the scene and tells an unknown one: once is enough.
-    return FBXRM_AssimpReaderTools::DrawingMillimetres (theData, theSize, false);
-}
 
 FBXRM_AssimpReader::Content FBXRM_AssimpReader::Recognize (const char* theData, size_t theSize)
 {
@@ -720,17 +508,6 @@ FBXRM_AssimpReader::Content FBXRM_AssimpReader::Recognize (const char* theData, 
         const std::string aHead (theData + aStart, aLength);
         return aHead.find ("<COLLADA") != std::string::npos ? Collada : Unknown;
     }
-    // DXF: pairs of a group code line and a value line; comments (999) may
-    // come before the first "0 SECTION".
-    size_t aPosition = aStart;
-    for (int aPair = 0; aPair < 256 && aPosition < theSize; ++aPair) {
-        const std::string aCode  = FBXRM_AssimpReaderTools::NextLine (theData, theSize, aPosition);
-        const std::string aValue = FBXRM_AssimpReaderTools::NextLine (theData, theSize, aPosition);
-        if (aCode == "999") {
-            continue;
-        }
-        return aCode == "0" && aValue == "SECTION" ? DXF : Unknown;
-    }
     return Unknown;
 }
 
@@ -738,8 +515,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
                                                          size_t                              theSize,
                                                          Content                             theContent,
                                                          const std::function<bool (double)>& theProgress,
-                                                         bool                                theIsFileMapping,
-                                                         bool                                theIsEmptyAnError)
+                                                         bool                                theIsFileMapping)
 {
     if (theContent == Unknown || !theData || theSize == 0) {
         return std::shared_ptr<FBXBase_Model>();
@@ -770,17 +546,12 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
             theIsFileMapping = false;
         }
     }
-    const double aDrawingMillimetres = theContent == DXF ? FBXRM_AssimpReaderTools::DrawingMillimetres (theData, theSize, true) : 1.0;
-    FBXRM_AssimpReaderTools::Polylines aPolylines;
-    if (theContent == DXF) {
-        aPolylines.Read (theData, theSize);
-    }
     if (theIsFileMapping) {
         // Looked at whole, and the importer reads its own copy: the pages
         // need not stay beside it.
         FBXRM_AssimpIOSystem::Release (theData, theSize);
     }
-    const char* const aName = theContent == Collada ? "$velto$.dae" : "$velto$.dxf";
+    const char* const aName = "$velto$.dae";
     Assimp::Importer  anImporter;
     anImporter.SetIOHandler (new FBXRM_AssimpIOSystem (aName, theData, theSize, theIsFileMapping));
     // Bones are not geometry: no stand-in meshes for them.
@@ -794,65 +565,35 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     try {
         aScene = anImporter.ReadFile (aName, aiProcess_JoinIdenticalVertices);
     } catch (const std::exception& anError) {
-        VELTO_LOG_ERROR ((theContent == Collada ? "Collada" : "DXF") << ": the importer failed: " << anError.what());
+        VELTO_LOG_ERROR ("Collada: the importer failed: " << anError.what());
         return std::shared_ptr<FBXBase_Model>();
     }
-    // The importer reads no light-weight polylines: where the caller has
-    // other 3D data from the drawing (its solids, its blocks), polylines
-    // without faces or lines beside them are kept.
-    const bool isPolylinesOnly = (!aScene || !aScene->mRootNode) && theContent == DXF && !theIsEmptyAnError && !aPolylines.myLayers.empty()
-                              && std::string (anImporter.GetErrorString()).find ("no 3d data") != std::string::npos;
-    if ((!aScene || !aScene->mRootNode) && !isPolylinesOnly) {
+    if (!aScene || !aScene->mRootNode) {
         const std::string aReason = anImporter.GetErrorString();
-        if (!theIsEmptyAnError && theContent == DXF && aReason.find ("no 3d data") != std::string::npos) {
-            return std::shared_ptr<FBXBase_Model>();
-        }
-        // The importers start some of their messages with the format's name.
-        const std::string aPrefix = theContent == Collada ? "Collada: " : "DXF: ";
+        // The importer starts some of its messages with the format's name.
+        const std::string aPrefix = "Collada: ";
         VELTO_LOG_ERROR ((aReason.compare (0, aPrefix.size(), aPrefix) == 0 ? "" : aPrefix.c_str()) << aReason.c_str());
         return std::shared_ptr<FBXBase_Model>();
     }
-    if (aScene && aScene->mRootNode) {
-        // The model holds no lights nor cameras: the nodes that place them
-        // stay as empty nodes, and what they held is told once per kind.
-        const char* const aFormat = theContent == Collada ? "Collada" : "DXF";
-        FBXRM_AssimpReaderTools::TellUnread (aFormat, "light", aScene->mLights, aScene->mNumLights);
-        FBXRM_AssimpReaderTools::TellUnread (aFormat, "camera", aScene->mCameras, aScene->mNumCameras);
-    }
+    // The model holds no lights nor cameras: the nodes that place them stay
+    // as empty nodes, and what they held is told once per kind.
+    FBXRM_AssimpReaderTools::TellUnread ("Collada", "light", aScene->mLights, aScene->mNumLights);
+    FBXRM_AssimpReaderTools::TellUnread ("Collada", "camera", aScene->mCameras, aScene->mNumCameras);
     if (theProgress && !theProgress (0.5)) {
         return std::shared_ptr<FBXBase_Model>();
     }
     std::shared_ptr<FBXBase_Model> aModel = FBXUtility_ModelHelper::CreateModel();
-    // Collada coordinates reach us in metres, DXF ones in the drawing's unit.
-    const double aCentimetres = theContent == Collada ? 100.0 : 0.1 * aDrawingMillimetres;
+    // Collada coordinates reach us in metres.
+    const double aCentimetres = 100.0;
     aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);
     aModel->GlobalSettings().SetOriginalUnitScaleFactor (aCentimetres);
-    // The importer gives Y up: a drawing's Z up turned into Y, (x, y, z)
-    // into (x, z, -y), and a Collada file's up axis too. The model is Z up,
-    // so Y goes back to Z on the root node, exactly (a quarter turn of
-    // zeros and ones on the importer's): a drawing's coordinates stay as
-    // drawn, a Z_UP file's as written, and the scene is Z up.
+    // The importer gives Y up: a Collada file's up axis turned into Y. The
+    // model is Z up, so Y goes back to Z on the root node, exactly (a
+    // quarter turn of zeros and ones on the importer's): a Z_UP file's
+    // coordinates stay as written, and the scene is Z up.
     const aiMatrix4x4 aRootTurn (1.f, 0.f, 0.f, 0.f, 0.f, 0.f, -1.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f);
     aModel->GlobalSettings().SetAxisSystem (FBXBase_AxisSystem::ZUpRightHanded());
-    if (!isPolylinesOnly) {
-        FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF", aRootTurn, theContent == DXF).Build();
-    }
-    // Polylines are lines, one node of them per layer, as drawn.
-    for (const auto& aLayer : aPolylines.myLayers) {
-        FBXBase_Line* aLine = aModel->CreateLine (aLayer.first);
-        aLine->ControlPointCoordinates() = aLayer.second.myPoints;
-        for (const std::vector<int>& aRun : aLayer.second.myRuns) {
-            for (size_t k = 0; k < aRun.size(); ++k) {
-                aLine->AddPointIndex (aRun[k], k + 1 == aRun.size());
-            }
-        }
-        FBXBase_Node* aNode = aModel->CreateNode (aLayer.first);
-        aModel->RootNode()->AddChild (aNode);
-        aNode->SetNodeAttribute (aLine);
-    }
-    if (aPolylines.myArcNb > 0) {
-        VELTO_LOG_WARNING ("DXF: " << aPolylines.myArcNb << " polyline segments are arcs; they are read as straight lines");
-    }
+    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, "Collada", aRootTurn).Build();
     if (theProgress && !theProgress (1.0)) {
         return std::shared_ptr<FBXBase_Model>();
     }

@@ -39,7 +39,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const Base_UTF16String& theP
     return Parse (aBytes.data(), aBytes.size());
 }
 
-std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t theSize, bool theIsFileMapping, bool theIsEmptyAnError)
+std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t theSize, bool theIsFileMapping)
 {
     Base_ProgressScope aScope (myStatus, -1.f);
     const Base_ProgressStatus& aStatus = myStatus;
@@ -52,14 +52,14 @@ std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t 
             throw FBXBase_Error ("FBX: the file is empty");
         }
         if (!FBXRM_BinaryReader::IsBinary (theData, theSize)) {
-            // Collada and DXF are left to assimp's importers; anything else
-            // must be text FBX.
+            // Collada is left to assimp's importer; anything else must be
+            // text FBX.
             const FBXRM_AssimpReader::Content aContent = FBXRM_AssimpReader::Recognize (theData, theSize);
             if (aContent != FBXRM_AssimpReader::Unknown) {
                 const std::function<bool (double)> aWhole = [&aStatus] (double theShare) {
                     return FBXBase_Progress::Report (aStatus, static_cast<float> (100.0 * theShare));
                 };
-                return FBXRM_AssimpReader::Read (theData, theSize, aContent, aWhole, theIsFileMapping, theIsEmptyAnError);
+                return FBXRM_AssimpReader::Read (theData, theSize, aContent, aWhole, theIsFileMapping);
             }
         }
         FBXBase_Record aRoot;

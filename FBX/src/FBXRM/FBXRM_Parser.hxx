@@ -16,7 +16,7 @@ class FBXBase_Model;
 //! binary (by its magic) or text, its records read, its arrays decoded (in
 //! parallel when allowed) and the scene built. Progress goes to the status
 //! through the progress callback; a cancelled status stops the read.
-//! Collada and DXF content goes to assimp's importers instead
+//! Collada content goes to assimp's importer instead
 //! (FBXRM_AssimpReader).
 class VELTO_EXPORT FBXRM_Parser
 {
@@ -25,15 +25,14 @@ public:
     explicit FBXRM_Parser (const Base_ProgressStatus& theStatus, bool theParallel = true);
 
     //! The scene of the file, or empty when the file cannot be opened, is
-    //! neither an FBX file of version 7 or later nor Collada or DXF, is malformed (the reason is
-    //! logged as an ERROR) or the read was cancelled.
+    //! neither an FBX file of version 7 or later nor Collada, is malformed
+    //! (the reason is logged as an ERROR) or the read was cancelled.
     std::shared_ptr<FBXBase_Model> Parse (const Base_UTF16String& thePath);
 
     //! The same from bytes in memory. theIsFileMapping: the bytes are a
-    //! read-only mapping of the file, which Collada and DXF reading may let
-    //! go from memory once the importer has its copy. theIsEmptyAnError:
-    //! as for FBXRM_AssimpReader::Read.
-    std::shared_ptr<FBXBase_Model> Parse (const char* theData, size_t theSize, bool theIsFileMapping = false, bool theIsEmptyAnError = true);
+    //! read-only mapping of the file, which Collada reading may let go from
+    //! memory once the importer has its copy.
+    std::shared_ptr<FBXBase_Model> Parse (const char* theData, size_t theSize, bool theIsFileMapping = false);
 
 private:
     Base_ProgressStatus myStatus;
