@@ -4,8 +4,8 @@
 //
 // Fixtures in data/: g1.wrl and g2.wrl are written by hand;
 // graz_lamps_and_walls.wrl, fountain_columns.wrl, vrml1_face_set_colours.wrl
-// and vrml1_part_colours.wrl are cut from castle-engine/demo-models (GNU
-// GPL 2 or later), as their first lines say;
+// vrml1_part_colours.wrl and proto_other.wrl are cut from
+// castle-engine/demo-models (GNU GPL 2 or later), as their first lines say;
 // v2_script_route_token_0244.wrl is a crafted case of ../shared/cases.
 
 #include <TornavellTest.hxx>
@@ -124,6 +124,23 @@ protected:
         EXPECT_EQ (aBack.myColours, aDrawn.myColours);
         EXPECT_EQ (aBack.myCorners, aDrawn.myCorners);
     }
+
+    //! theInput converted to VRML with status 0, "Done." and no WARNING or
+    //! ERROR; Coin's reading of it in theDrawn, of the output in theBack
+    //! (both read, or the test fails).
+    void ConvertCleanly (const QString& theInput, const QString& theOutput, VRMLBridge_SceneTest_Coin& theDrawn,
+                         VRMLBridge_SceneTest_Coin& theBack) const
+    {
+        const TornavellTest::Result aResult = ConvertTo (theInput, theOutput);
+        const std::string           aText   = VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done."))) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR")) || aResult.myErr.contains (QStringLiteral ("WARNING"))) << aText;
+        theDrawn = VRMLBridge_SceneTest_ReadWithCoin (theInput);
+        theBack  = VRMLBridge_SceneTest_ReadWithCoin (Path (theOutput));
+        ASSERT_TRUE (theDrawn.myIsRead) << theDrawn.myError.toStdString();
+        ASSERT_TRUE (theBack.myIsRead) << theBack.myError.toStdString() << aText;
+    }
 };
 
 // VRML 1.0: a Group keeps no state to itself. A Translation inside one
@@ -170,22 +187,33 @@ TEST_F (VRMLBridge_SceneTest, Vrml1MaterialColoursByTheirBinding)
     }
     // Primitives: Coin meshes them its own way, so the same colours over
     // nearly the same area, each part in its own.
-    const QString               anInput = VRMLBridge_SceneTest_Fixture (QStringLiteral ("vrml1_part_colours.wrl"));
-    const TornavellTest::Result aResult = ConvertTo (anInput, QStringLiteral ("out_part_colours.wrl"));
-    const std::string           aText   = VRMLBridge_SceneTest_Text (aResult);
-    EXPECT_EQ (aResult.myStatus, 0) << aText;
-    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done."))) << aText;
-    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR")) || aResult.myErr.contains (QStringLiteral ("WARNING"))) << aText;
-    const VRMLBridge_SceneTest_Coin aDrawn = VRMLBridge_SceneTest_ReadWithCoin (anInput);
-    const VRMLBridge_SceneTest_Coin aBack  = VRMLBridge_SceneTest_ReadWithCoin (Path (QStringLiteral ("out_part_colours.wrl")));
-    ASSERT_TRUE (aDrawn.myIsRead) << aDrawn.myError.toStdString();
-    ASSERT_TRUE (aBack.myIsRead) << aBack.myError.toStdString() << aText;
+    VRMLBridge_SceneTest_Coin aDrawn, aBack;
+    ConvertCleanly (VRMLBridge_SceneTest_Fixture (QStringLiteral ("vrml1_part_colours.wrl")), QStringLiteral ("out_part_colours.wrl"), aDrawn,
+                    aBack);
     EXPECT_NEAR (aBack.myArea, aDrawn.myArea, 0.01 * aDrawn.myArea);
     EXPECT_EQ (aBack.myAllCorners, aDrawn.myAllCorners);
     const std::multiset<std::string> THE_PARTS = { "#FF0000", "#FFFF00", "#FFFFFF", // the cylinder's sides, top, bottom
                                                    "#FF0000", "#FFFF00",            // the cone's sides, bottom
                                                    "#0000FF #808080 #FF0000 #FF00FF #FFFF00 #FFFFFF" };
     EXPECT_EQ (aBack.myCorners, THE_PARTS);
+}
+
+// proto_other.wrl: the instance SomeSpheres { } was lost (its body ends
+// with a Material, which made the whole instance an appearance), and the
+// USE MySphere after it was coloured by the MySphere the PROTO's body
+// DEFs, yellow instead of blue. The body's names are its own: Coin's seven
+// shapes, three blue and four yellow, in the same places. Coin meshes the
+// spheres its own way: nearly the same area.
+TEST_F (VRMLBridge_SceneTest, ProtoBodyKeepsItsNamesAndEveryInstanceExpands)
+{
+    VRMLBridge_SceneTest_Coin aDrawn, aBack;
+    ConvertCleanly (VRMLBridge_SceneTest_Fixture (QStringLiteral ("proto_other.wrl")), QStringLiteral ("out_proto_other.wrl"), aDrawn, aBack);
+    EXPECT_EQ (aBack.myColours, aDrawn.myColours);
+    EXPECT_NEAR (aBack.myArea, aDrawn.myArea, 0.02 * aDrawn.myArea);
+    ASSERT_EQ (aBack.myBox.size(), aDrawn.myBox.size());
+    for (size_t k = 0; k < aDrawn.myBox.size(); ++k) {
+        EXPECT_NEAR (aBack.myBox[k], aDrawn.myBox[k], 0.01) << "box entry " << k;
+    }
 }
 
 // Geometry the reader leaves out went with a WARNING and status 0. Now an
