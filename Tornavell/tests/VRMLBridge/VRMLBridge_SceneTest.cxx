@@ -3,7 +3,8 @@
 // with Coin's reading of the input, and the console text checked.
 //
 // Fixtures in data/: g1.wrl and g2.wrl are written by hand;
-// graz_lamps_and_walls.wrl and fountain_columns.wrl are cut from
+// graz_lamps_and_walls.wrl, fountain_columns.wrl, vrml1_face_set_colours.wrl
+// vrml1_part_colours.wrl and proto_other.wrl are cut from
 // castle-engine/demo-models (GNU GPL 2 or later), as their first lines say;
 // v2_script_route_token_0244.wrl is a crafted case of ../shared/cases.
 
@@ -35,6 +36,8 @@ struct VRMLBridge_SceneTest_Coin
     double                     myArea      = 0.0;
     std::vector<double>        myBox;
     std::multiset<std::string> myColours; // each shape's diffuse colour, "none" without one
+    std::multiset<std::string> myCorners; // each shape's colours of its triangles' corners, "#RRGGBB ..."
+    std::set<std::string>      myAllCorners; // the colours of every corner
 };
 
 VRMLBridge_SceneTest_Coin VRMLBridge_SceneTest_ReadWithCoin (const QString& thePath)
@@ -62,6 +65,12 @@ VRMLBridge_SceneTest_Coin VRMLBridge_SceneTest_ReadWithCoin (const QString& theP
             aText += (aText.empty() ? "" : ",") + std::to_string (static_cast<int> (std::lround (aValue.toDouble() * 255.)));
         }
         aScene.myColours.insert (aText);
+        std::string aCorners;
+        for (const QJsonValue& aValue : aShape.toObject().value (QStringLiteral ("colours")).toArray()) {
+            aCorners += (aCorners.empty() ? "" : " ") + aValue.toString().toStdString();
+            aScene.myAllCorners.insert (aValue.toString().toStdString());
+        }
+        aScene.myCorners.insert (aCorners);
     }
     return aScene;
 }
@@ -113,6 +122,24 @@ protected:
             EXPECT_NEAR (aBack.myBox[k], aDrawn.myBox[k], 1e-5) << "box entry " << k;
         }
         EXPECT_EQ (aBack.myColours, aDrawn.myColours);
+        EXPECT_EQ (aBack.myCorners, aDrawn.myCorners);
+    }
+
+    //! theInput converted to VRML with status 0, "Done." and no WARNING or
+    //! ERROR; Coin's reading of it in theDrawn, of the output in theBack
+    //! (both read, or the test fails).
+    void ConvertCleanly (const QString& theInput, const QString& theOutput, VRMLBridge_SceneTest_Coin& theDrawn,
+                         VRMLBridge_SceneTest_Coin& theBack) const
+    {
+        const TornavellTest::Result aResult = ConvertTo (theInput, theOutput);
+        const std::string           aText   = VRMLBridge_SceneTest_Text (aResult);
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done."))) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR")) || aResult.myErr.contains (QStringLiteral ("WARNING"))) << aText;
+        theDrawn = VRMLBridge_SceneTest_ReadWithCoin (theInput);
+        theBack  = VRMLBridge_SceneTest_ReadWithCoin (Path (theOutput));
+        ASSERT_TRUE (theDrawn.myIsRead) << theDrawn.myError.toStdString();
+        ASSERT_TRUE (theBack.myIsRead) << theBack.myError.toStdString() << aText;
     }
 };
 
@@ -126,6 +153,66 @@ TEST_F (VRMLBridge_SceneTest, Vrml1GroupsPassTheirStateOn)
         SCOPED_TRACE (aName);
         const QString aFixture = VRMLBridge_SceneTest_Fixture (QString::fromLatin1 (aName));
         ExpectSameScene (aFixture, aFixture, QStringLiteral ("out_") + QString::fromLatin1 (aName));
+    }
+}
+
+// VRML 1.0 materials of several diffuse colours: a face set bound to one
+// as a whole took its colours face by face, every shape lost the rest of
+// the material (Coin read no colour of a shape's own), and a primitive
+// lost its colours altogether. Each shape now has the material's first
+// values; a face set its colours per face or vertex as bound; a cube's
+// faces and a cylinder's or cone's parts their own colours (a part is a
+// shape of its own in the output). Lines, which hold no colours, take the
+// first, and a WARNING names the binding.
+TEST_F (VRMLBridge_SceneTest, Vrml1MaterialColoursByTheirBinding)
+{
+    // Face sets and lines: Coin reads the same scene back.
+    {
+        const QString anInput = VRMLBridge_SceneTest_Fixture (QStringLiteral ("vrml1_face_set_colours.wrl"));
+        TornavellTest::Result aResult;
+        ExpectSameScene (anInput, anInput, QStringLiteral ("out_face_set_colours.wrl"), &aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << VRMLBridge_SceneTest_Text (aResult);
+        const QString aLines = Path (QStringLiteral ("lines.wrl"));
+        ASSERT_TRUE (TornavellTest::WriteText (aLines, QStringLiteral ("#VRML V1.0 ascii\nSeparator {\n"
+                                                                       "  Material { diffuseColor [ 0 0 1, 1 0 0, 0 1 0 ] }\n"
+                                                                       "  MaterialBinding { value PER_VERTEX }\n"
+                                                                       "  Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0 ] }\n"
+                                                                       "  IndexedLineSet { coordIndex [ 0 1 2 -1 ] }\n"
+                                                                       "  IndexedFaceSet { coordIndex [ 0 1 2 -1 ] }\n}\n")));
+        ExpectSameScene (aLines, aLines, QStringLiteral ("out_lines.wrl"), &aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral (
+            "  WARNING: VRML: 1 IndexedLineSet or PointSet node(s) have their material's colours bound PER_VERTEX (the first binding), "
+            "which lines and points cannot hold: they are drawn in its first colour\n")))
+            << VRMLBridge_SceneTest_Text (aResult);
+    }
+    // Primitives: Coin meshes them its own way, so the same colours over
+    // nearly the same area, each part in its own.
+    VRMLBridge_SceneTest_Coin aDrawn, aBack;
+    ConvertCleanly (VRMLBridge_SceneTest_Fixture (QStringLiteral ("vrml1_part_colours.wrl")), QStringLiteral ("out_part_colours.wrl"), aDrawn,
+                    aBack);
+    EXPECT_NEAR (aBack.myArea, aDrawn.myArea, 0.01 * aDrawn.myArea);
+    EXPECT_EQ (aBack.myAllCorners, aDrawn.myAllCorners);
+    const std::multiset<std::string> THE_PARTS = { "#FF0000", "#FFFF00", "#FFFFFF", // the cylinder's sides, top, bottom
+                                                   "#FF0000", "#FFFF00",            // the cone's sides, bottom
+                                                   "#0000FF #808080 #FF0000 #FF00FF #FFFF00 #FFFFFF" };
+    EXPECT_EQ (aBack.myCorners, THE_PARTS);
+}
+
+// proto_other.wrl: the instance SomeSpheres { } was lost (its body ends
+// with a Material, which made the whole instance an appearance), and the
+// USE MySphere after it was coloured by the MySphere the PROTO's body
+// DEFs, yellow instead of blue. The body's names are its own: Coin's seven
+// shapes, three blue and four yellow, in the same places. Coin meshes the
+// spheres its own way: nearly the same area.
+TEST_F (VRMLBridge_SceneTest, ProtoBodyKeepsItsNamesAndEveryInstanceExpands)
+{
+    VRMLBridge_SceneTest_Coin aDrawn, aBack;
+    ConvertCleanly (VRMLBridge_SceneTest_Fixture (QStringLiteral ("proto_other.wrl")), QStringLiteral ("out_proto_other.wrl"), aDrawn, aBack);
+    EXPECT_EQ (aBack.myColours, aDrawn.myColours);
+    EXPECT_NEAR (aBack.myArea, aDrawn.myArea, 0.02 * aDrawn.myArea);
+    ASSERT_EQ (aBack.myBox.size(), aDrawn.myBox.size());
+    for (size_t k = 0; k < aDrawn.myBox.size(); ++k) {
+        EXPECT_NEAR (aBack.myBox[k], aDrawn.myBox[k], 0.01) << "box entry " << k;
     }
 }
 

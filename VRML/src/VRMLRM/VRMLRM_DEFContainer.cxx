@@ -47,6 +47,23 @@ void VRMLRM_DEFContainer::PerformUseVector (const ObjectType& theObject, const A
     }
 }
 
+void VRMLRM_DEFContainer::CloseScope (VRMLRM_DEFContainer& theOuter, const std::function<bool (const StringType&)>& theIsOwn)
+{
+    for (const auto& aDefinition : myDefinitions) {
+        TryPerform (aDefinition.first, aDefinition.second);
+        if (!theIsOwn (aDefinition.first)) {
+            theOuter.Define (aDefinition.first, aDefinition.second);
+        }
+    }
+    for (auto& aPending : myPending) {
+        for (const ApplierPtr& anApplier : aPending.second) {
+            theOuter.AddPending (aPending.first, anApplier);
+        }
+    }
+    myDefinitions.clear();
+    myPending.clear();
+}
+
 void VRMLRM_DEFContainer::PerformAllConnections()
 {
     for (const auto& aDefinition : myDefinitions) {

@@ -69,6 +69,12 @@ public:
     //! Hands theObject to every reference waiting for the name, then forgets them.
     void TryPerform (const StringType& theName, const ObjectType& theObject);
     static void PerformUseVector (const ObjectType& theObject, const ApplierList& theAppliers);
+    //! Ends the names of a PROTO instance, read in this container, inside
+    //! theOuter: the names theIsOwn tells to be the body's own stay here
+    //! (VRML gives a PROTO body names of its own), the others (given in the
+    //! instance's fields) pass to theOuter as definitions, and references
+    //! to names never defined here wait there.
+    void CloseScope (VRMLRM_DEFContainer& theOuter, const std::function<bool (const StringType&)>& theIsOwn);
     //! At the end of the file: every waiting reference receives the last
     //! definition of its name; names never defined leave their slots empty.
     void PerformAllConnections();

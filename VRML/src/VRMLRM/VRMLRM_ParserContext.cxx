@@ -12,7 +12,7 @@ namespace velto {
 namespace internal {
 
 VRMLRM_ParserContext::VRMLRM_ParserContext (const std::string& theFilePath, VRMLRM_DEFContainer& theDefinitions)
-    : myFilePath (theFilePath), myDefinitions (theDefinitions)
+    : myFilePath (theFilePath), myDefinitions (&theDefinitions)
 {
 }
 

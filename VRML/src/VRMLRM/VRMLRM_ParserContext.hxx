@@ -52,7 +52,15 @@ public:
     void SetTextSize (size_t theSize);
 
     const std::string&   FilePath() const { return myFilePath; }
-    VRMLRM_DEFContainer& Definitions() { return myDefinitions; }
+    VRMLRM_DEFContainer& Definitions() { return *myDefinitions; }
+    //! Reads the DEF names in theDefinitions from now on (those of a PROTO
+    //! instance); gives the container in use till now.
+    VRMLRM_DEFContainer& SetDefinitions (VRMLRM_DEFContainer& theDefinitions)
+    {
+        VRMLRM_DEFContainer& aPrevious = *myDefinitions;
+        myDefinitions                  = &theDefinitions;
+        return aPrevious;
+    }
 
     //! The built-in driver of a node type of the language; for another
     //! word a PROTO or EXTERNPROTO of this text first, then a built-in
@@ -98,7 +106,7 @@ public:
 
 private:
     std::string          myFilePath;
-    VRMLRM_DEFContainer& myDefinitions;
+    VRMLRM_DEFContainer* myDefinitions;
     std::unordered_map<StringType, DriverPtr, VeltoHash<StringType>, VeltoEqual<StringType>> myProtoDrivers;
     int                  myInstanceDepth = 0;
     size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;

@@ -169,6 +169,33 @@ void VRMLRM_ProtoDriver_DropFieldName (std::string& theSource)
     }
 }
 
+//! Adds to theNames the name after each DEF of theText.
+template <typename Text, typename Set>
+void VRMLRM_ProtoDriver_AddDefNames (const Text& theText, Set& theNames)
+{
+    const auto isWordChar = [] (char c) {
+        return !VRMLRM_Grammar::IsSpace (c) && !VRMLRM_Grammar::IsSeparatorChar (c) && c != '{' && c != '}' && c != '[' && c != ']'
+            && c != '"' && c != '#';
+    };
+    bool isAfterDef = false;
+    for (size_t i = 0; i < theText.size();) {
+        if (!isWordChar (theText[i])) {
+            ++i;
+            continue;
+        }
+        size_t anEnd = i;
+        while (anEnd < theText.size() && isWordChar (theText[anEnd])) {
+            ++anEnd;
+        }
+        const Text aWord = theText.substr (i, anEnd - i);
+        if (isAfterDef) {
+            theNames.insert (aWord);
+        }
+        isAfterDef = aWord == "DEF";
+        i          = anEnd;
+    }
+}
+
 } // namespace
 
 std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::MakeProtoDriver (const StringType& theName, ViewType& theView)
@@ -184,7 +211,11 @@ VRMLRM_ProtoDriver::VRMLRM_ProtoDriver (const StringType& theName, const StringL
     for (size_t i = 0; i + 1 < theInterface.size(); i += 2) {
         if (myDefaults.emplace (theInterface[i], theInterface[i + 1]).second) {
             myDefaultOrder.push_back (theInterface[i]);
+            VRMLRM_ProtoDriver_AddDefNames (theInterface[i + 1], myOwnNames);
         }
+    }
+    for (size_t i = 0; i < myPieces.size(); i += 2) {
+        VRMLRM_ProtoDriver_AddDefNames (myPieces[i], myOwnNames);
     }
 }
 
@@ -252,8 +283,11 @@ VRMLRM_Driver::NodeType VRMLRM_ProtoDriver::Parse (ViewType& theSource, VRMLRM_P
         const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theSource);
         NodeType                     aNode;
         VRMLRM_Helper::ParseEntity (aSignature, theSource, theContext, aNode);
+        // The first node of the body makes the instance what it is; the
+        // nodes after it (a Material, say) must not turn a group of shapes
+        // into an appearance that no shape takes.
         const auto aKnown = aKinds.find (aSignature.TypeName());
-        if (aKnown != aKinds.end()) {
+        if (aKnown != aKinds.end() && aKind == VRMLRM_ProtoDriver_None) {
             aKind = aKnown->second;
         }
         if (!aNode.IsNull() || aSignature.Keyword() == "USE") {
@@ -280,9 +314,13 @@ void VRMLRM_ProtoDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theCont
     if (!theContext.EnterInstance (myName, SourceSize (anActuals))) {
         return;
     }
-    const std::string aSource = BuildSourceString (anActuals);
-    ViewType          aView (aSource);
-    theNode = Parse (aView, theContext);
+    const std::string    aSource = BuildSourceString (anActuals);
+    ViewType             aView (aSource);
+    VRMLRM_DEFContainer  aNames;
+    VRMLRM_DEFContainer& anOuter = theContext.SetDefinitions (aNames);
+    theNode                      = Parse (aView, theContext);
+    theContext.SetDefinitions (anOuter);
+    aNames.CloseScope (anOuter, [this] (const StringType& theName) { return myOwnNames.count (theName) > 0; });
     theContext.LeaveInstance();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -64,6 +65,9 @@ private:
     StringList myPieces;
     std::unordered_map<StringType, StringType, VeltoHash<StringType>, VeltoEqual<StringType>> myDefaults;
     StringList myDefaultOrder;
+    //! The names the declaration itself DEFs (its body and its fields'
+    //! defaults): each instance has its own, unseen outside it.
+    std::unordered_set<StringType, VeltoHash<StringType>, VeltoEqual<StringType>> myOwnNames;
 };
 
 } // namespace internal

@@ -62,6 +62,11 @@ VRMLV1RM_VisitorConvertor::RootType VRMLV1RM_VisitorConvertor::Convert (const bo
     const RootType aResult = new X3DGrouping_Transform();
     myGroups.emplace_back (aResult, RootType());
     theRoot->Accept (*this);
+    if (myNbUncoloured > 0) {
+        VELTO_LOG_WARNING ("VRML: " << myNbUncoloured << " IndexedLineSet or PointSet node(s) have their material's colours bound "
+                                    << VRMLV1RM_X3DAppearanceBuilder::BindingName (myFirstUncoloured)
+                                    << " (the first binding), which lines and points cannot hold: they are drawn in its first colour");
+    }
     myStates.clear();
     myGroups.clear();
     myKinds.clear();
@@ -298,6 +303,7 @@ void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_IndexedFaceSet& t
 
 void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_IndexedLineSet& theNode)
 {
+    CountUncoloured();
     AddShape (theNode);
 }
 
@@ -340,7 +346,19 @@ void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_NormalBinding& th
 
 void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_PointSet& theNode)
 {
+    CountUncoloured();
     AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::CountUncoloured()
+{
+    if (myStates.empty() || myIsStopped) {
+        return;
+    }
+    const VRMLV1RM_Binding aBinding = VRMLV1RM_X3DAppearanceBuilder::ColourBinding (myStates.back());
+    if (aBinding != VRMLV1RM_Binding_OVERALL && myNbUncoloured++ == 0) {
+        myFirstUncoloured = aBinding;
+    }
 }
 
 void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Rotation& theNode)

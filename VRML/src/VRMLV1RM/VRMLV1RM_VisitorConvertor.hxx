@@ -104,6 +104,9 @@ private:
     static LevelKind SharingLevel (const VRMLV1Schema_Group& theNode);
     template <typename Node>
     void AddShape (const Node& theNode);
+    //! Counts a line or point set drawn next whose colours are bound to
+    //! parts or vertices.
+    void CountUncoloured();
     template <typename Node>
     void AddTransformNode (const Node& theNode);
     void PrepareTransformForCurrentStep();
@@ -118,6 +121,10 @@ private:
     int                                  myDepth     = 0;
     bool                                 myIsStopped = false;
     bool                                 myIsRefused = false;
+    //! Lines and points drawn with colours bound to their parts or
+    //! vertices, which they cannot hold, and the first such binding.
+    size_t                               myNbUncoloured = 0;
+    VRMLV1RM_Binding                     myFirstUncoloured = VRMLV1RM_Binding_OVERALL;
 };
 
 } // namespace internal

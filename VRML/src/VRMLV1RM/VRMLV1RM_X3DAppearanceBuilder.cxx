@@ -7,39 +7,44 @@
 namespace velto {
 namespace internal {
 
-bool VRMLV1RM_X3DAppearanceBuilder::IsSupportedMaterial (const VRMLV1RM_AccumulatorData& theState)
+namespace {
+
+//! The value of index theIndex of theField, its first past its last (a
+//! field given once holds for every part): the caller has checked that the
+//! field has values.
+template <typename FieldType>
+const typename FieldType::ArrayType::value_type& VRMLV1RM_X3DAppearanceBuilder_Value (const FieldType& theField, size_t theIndex)
 {
-    const VRMLV1Schema_Material* aMaterial = theState.Material.get();
-    return aMaterial && aMaterial->ambientColor.size() <= 1 && aMaterial->diffuseColor.size() <= 1
-        && aMaterial->emissiveColor.size() <= 1 && aMaterial->shininess.size() <= 1 && aMaterial->specularColor.size() <= 1
-        && aMaterial->transparency.size() <= 1;
+    return theField.Array()[theIndex < theField.size() ? theIndex : 0];
 }
 
-opencascade::handle<X3DShape_Appearance> VRMLV1RM_X3DAppearanceBuilder::Build (const VRMLV1RM_AccumulatorData& theState)
+} // namespace
+
+opencascade::handle<X3DShape_Appearance> VRMLV1RM_X3DAppearanceBuilder::Build (const VRMLV1RM_AccumulatorData& theState, size_t theIndex)
 {
     const opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
-    if (IsSupportedMaterial (theState)) {
-        const VRMLV1Schema_Material&              aSource   = *theState.Material;
+    if (theState.Material) {
+        const VRMLV1Schema_Material&                 aSource   = *theState.Material;
         const opencascade::handle<X3DShape_Material> aMaterial = new X3DShape_Material();
         aMaterial->SetDEF (aSource.Name);
         if (!aSource.ambientColor.empty()) {
-            const ModelData_Color& anAmbient = aSource.ambientColor.Array().front();
+            const ModelData_Color& anAmbient = VRMLV1RM_X3DAppearanceBuilder_Value (aSource.ambientColor, theIndex);
             aMaterial->SetAmbientIntensity (anAmbient.A() * (anAmbient.R() + anAmbient.G() + anAmbient.B()) / 3.f);
         }
         if (!aSource.diffuseColor.empty()) {
-            aMaterial->SetDiffuseColor (aSource.diffuseColor.Array().front());
+            aMaterial->SetDiffuseColor (VRMLV1RM_X3DAppearanceBuilder_Value (aSource.diffuseColor, theIndex));
         }
         if (!aSource.emissiveColor.empty()) {
-            aMaterial->SetEmissiveColor (aSource.emissiveColor.Array().front());
+            aMaterial->SetEmissiveColor (VRMLV1RM_X3DAppearanceBuilder_Value (aSource.emissiveColor, theIndex));
         }
         if (!aSource.specularColor.empty()) {
-            aMaterial->SetSpecularColor (aSource.specularColor.Array().front());
+            aMaterial->SetSpecularColor (VRMLV1RM_X3DAppearanceBuilder_Value (aSource.specularColor, theIndex));
         }
         if (!aSource.shininess.empty()) {
-            aMaterial->SetShininess (aSource.shininess.Array().front());
+            aMaterial->SetShininess (VRMLV1RM_X3DAppearanceBuilder_Value (aSource.shininess, theIndex));
         }
         if (!aSource.transparency.empty()) {
-            aMaterial->SetTransparency (aSource.transparency.Array().front());
+            aMaterial->SetTransparency (VRMLV1RM_X3DAppearanceBuilder_Value (aSource.transparency, theIndex));
         }
         anAppearance->SetMaterial (aMaterial);
     }
@@ -54,6 +59,30 @@ opencascade::handle<X3DShape_Appearance> VRMLV1RM_X3DAppearanceBuilder::Build (c
         }
     }
     return anAppearance;
+}
+
+VRMLV1RM_Binding VRMLV1RM_X3DAppearanceBuilder::ColourBinding (const VRMLV1RM_AccumulatorData& theState)
+{
+    if (!theState.Material || theState.Material->diffuseColor.size() <= 1 || !theState.MaterialBinding
+        || theState.MaterialBinding->value == VRMLV1RM_Binding_DEFAULT) {
+        return VRMLV1RM_Binding_OVERALL;
+    }
+    return theState.MaterialBinding->value;
+}
+
+const char* VRMLV1RM_X3DAppearanceBuilder::BindingName (VRMLV1RM_Binding theBinding)
+{
+    switch (theBinding) {
+        case VRMLV1RM_Binding_DEFAULT: return "DEFAULT";
+        case VRMLV1RM_Binding_OVERALL: return "OVERALL";
+        case VRMLV1RM_Binding_PER_PART: return "PER_PART";
+        case VRMLV1RM_Binding_PER_PART_INDEXED: return "PER_PART_INDEXED";
+        case VRMLV1RM_Binding_PER_FACE: return "PER_FACE";
+        case VRMLV1RM_Binding_PER_FACE_INDEXED: return "PER_FACE_INDEXED";
+        case VRMLV1RM_Binding_PER_VERTEX: return "PER_VERTEX";
+        case VRMLV1RM_Binding_PER_VERTEX_INDEXED: return "PER_VERTEX_INDEXED";
+    }
+    return "?";
 }
 
 } // namespace internal

@@ -50,6 +50,24 @@ bool VRMLV1RM_X3DGeometryBuilder_Part (const VRMLV1RM_SFBitMask& theParts, const
     return theParts.Contains ("ALL") || theParts.Contains (theName);
 }
 
+//! The material's diffuse colours with the opacity of its transparency
+//! values (opaque past the last), theCount of them (its own count for 0):
+//! past its last colour the first, as the appearance takes.
+opencascade::handle<X3DBase_MFColor> VRMLV1RM_X3DGeometryBuilder_Colours (const VRMLV1Schema_Material& theMaterial, size_t theCount)
+{
+    const opencascade::handle<X3DBase_MFColor> aColors = new X3DBase_MFColor();
+    const X3DBase_MFColor::ArrayType&          aDiffuse = theMaterial.diffuseColor.Array();
+    const X3DBase_MFFloat::ArrayType&          anAlpha  = theMaterial.transparency.Array();
+    for (size_t i = 0; i < (theCount == 0 ? aDiffuse.size() : theCount) && !aDiffuse.empty(); ++i) {
+        ModelData_Color aColor = aDiffuse[i < aDiffuse.size() ? i : 0];
+        if (i < anAlpha.size()) {
+            aColor.A() = 1.f - anAlpha[i];
+        }
+        aColors->push_back (aColor);
+    }
+    return aColors;
+}
+
 } // namespace
 
 VRMLV1RM_X3DGeometryBuilder::GeometryType VRMLV1RM_X3DGeometryBuilder::Build (const VRMLV1RM_AccumulatorData& theState,
@@ -116,24 +134,18 @@ VRMLV1RM_X3DGeometryBuilder::GeometryType VRMLV1RM_X3DGeometryBuilder::Build (co
         aSet->SetTexCoordNode (new X3DRendering_TextureCoordinate (theState.TextureCoordinates->point));
         aSet->SetTexCoordIndex (theNode.textureCoordIndex);
     }
-    if (theState.Material && !VRMLV1RM_X3DAppearanceBuilder::IsSupportedMaterial (theState)
-        && !theState.Material->diffuseColor.empty()) {
-        const VRMLV1Schema_Material& aMaterial   = *theState.Material;
-        bool                         isPerVertex = false, isIndexed = false;
-        if (theState.MaterialBinding) {
-            VRMLV1RM_X3DGeometryBuilder_Decode (theState.MaterialBinding->value, isPerVertex, isIndexed);
-        }
+    const VRMLV1RM_Binding aBinding = VRMLV1RM_X3DAppearanceBuilder::ColourBinding (theState);
+    if (aBinding != VRMLV1RM_Binding_OVERALL) {
+        // A face set's parts are its faces. Bound per face, the colours go in
+        // their order or by materialIndex; per vertex, by materialIndex or
+        // else by coordIndex, as X3D takes a face set without colorIndex:
+        // readers take PER_VERTEX so, and files give one colour per
+        // coordinate for it.
+        const bool isPerVertex = aBinding == VRMLV1RM_Binding_PER_VERTEX || aBinding == VRMLV1RM_Binding_PER_VERTEX_INDEXED;
+        const bool isIndexed   = aBinding == VRMLV1RM_Binding_PER_PART_INDEXED || aBinding == VRMLV1RM_Binding_PER_FACE_INDEXED
+                            || aBinding == VRMLV1RM_Binding_PER_VERTEX_INDEXED;
         aSet->SetColorPerVertex (isPerVertex);
-        const opencascade::handle<X3DBase_MFColor> aColors = new X3DBase_MFColor();
-        const X3DBase_MFFloat::ArrayType&          anAlpha = aMaterial.transparency.Array();
-        for (size_t i = 0; i < aMaterial.diffuseColor.size(); ++i) {
-            ModelData_Color aColor = aMaterial.diffuseColor.Array()[i];
-            if (i < anAlpha.size()) {
-                aColor.A() = 1.f - anAlpha[i];
-            }
-            aColors->Array().push_back (aColor);
-        }
-        aSet->SetColorNode (new X3DRendering_Color (aColors));
+        aSet->SetColorNode (new X3DRendering_Color (VRMLV1RM_X3DGeometryBuilder_Colours (*theState.Material, 0)));
         if (isIndexed && VRMLV1RM_X3DGeometryBuilder_Has (theNode.materialIndex)) {
             aSet->SetColorIndex (theNode.materialIndex);
         }
@@ -161,8 +173,32 @@ VRMLV1RM_X3DGeometryBuilder::GeometryType VRMLV1RM_X3DGeometryBuilder::Build (co
     return GeometryType (aCylinder.get());
 }
 
-VRMLV1RM_X3DGeometryBuilder::GeometryType VRMLV1RM_X3DGeometryBuilder::Build (const VRMLV1RM_AccumulatorData&, const VRMLV1Schema_Cube& theNode)
+VRMLV1RM_X3DGeometryBuilder::GeometryType VRMLV1RM_X3DGeometryBuilder::Build (const VRMLV1RM_AccumulatorData& theState,
+                                                                              const VRMLV1Schema_Cube&        theNode)
 {
+    const VRMLV1RM_Binding aBinding = VRMLV1RM_X3DAppearanceBuilder::ColourBinding (theState);
+    if (aBinding == VRMLV1RM_Binding_PER_PART || aBinding == VRMLV1RM_Binding_PER_PART_INDEXED || aBinding == VRMLV1RM_Binding_PER_FACE
+        || aBinding == VRMLV1RM_Binding_PER_FACE_INDEXED) {
+        // A cube's parts are its six faces, coloured front (+Z), back (-Z),
+        // left (-X), right (+X), top (+Y) and bottom (-Y): a box has one
+        // colour, so the cube becomes the face set of its faces.
+        const double x = theNode.width / 2., y = theNode.height / 2., z = theNode.depth / 2.;
+        const opencascade::handle<X3DBase_MFVec3d> aPoints = new X3DBase_MFVec3d();
+        for (int k = 0; k < 8; ++k) {
+            aPoints->push_back (ModelData_Point (k & 1 ? x : -x, k & 2 ? y : -y, k & 4 ? z : -z));
+        }
+        static const int THE_FACES[] = { 4, 5, 7, 6, -1, 1, 0, 2, 3, -1, 0, 4, 6, 2, -1,
+                                         5, 1, 3, 7, -1, 2, 6, 7, 3, -1, 0, 1, 5, 4, -1 };
+        const opencascade::handle<X3DBase_MFInt32> anIndices = new X3DBase_MFInt32();
+        anIndices->Append (THE_FACES, sizeof (THE_FACES) / sizeof (THE_FACES[0]));
+        const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = new X3DGeometry3D_IndexedFaceSet();
+        aSet->SetDEF (theNode.Name);
+        aSet->SetCoord (aPoints);
+        aSet->SetCoordIndex (anIndices);
+        aSet->SetColorPerVertex (false);
+        aSet->SetColorNode (new X3DRendering_Color (VRMLV1RM_X3DGeometryBuilder_Colours (*theState.Material, 6)));
+        return GeometryType (aSet.get());
+    }
     const opencascade::handle<X3DGeometry3D_Box> aBox = new X3DGeometry3D_Box();
     aBox->SetDEF (theNode.Name);
     aBox->SetSize (theNode.width, theNode.height, theNode.depth);

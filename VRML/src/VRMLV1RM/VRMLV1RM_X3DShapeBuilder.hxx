@@ -7,8 +7,13 @@
 #include <VRMLV1RM_X3DGeometryBuilder.hxx>
 #include <X3DShape_Shape.hxx>
 
+#include <vector>
+
 namespace velto {
 namespace internal {
+
+class VRMLV1Schema_Cone;
+class VRMLV1Schema_Cylinder;
 
 //! One X3D shape for a VRML 1.0 shape node drawn with the traversal state:
 //! named as the node, with its appearance and geometry (the geometry may
@@ -16,15 +21,29 @@ namespace internal {
 class VELTO_EXPORT VRMLV1RM_X3DShapeBuilder
 {
 public:
+    typedef opencascade::handle<X3DCore_X3DChildNode> NodeType;
+
     template <typename Node>
-    static opencascade::handle<X3DShape_Shape> Build (const VRMLV1RM_AccumulatorData& theState, const Node& theNode)
+    static NodeType Build (const VRMLV1RM_AccumulatorData& theState, const Node& theNode)
     {
-        const opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
-        aShape->SetDEF (theNode.Name);
-        aShape->SetAppearance (VRMLV1RM_X3DAppearanceBuilder::Build (theState));
-        aShape->SetGeometry (VRMLV1RM_X3DGeometryBuilder::Build (theState, theNode));
-        return aShape;
+        return Shape (theNode.Name, VRMLV1RM_X3DAppearanceBuilder::Build (theState),
+                      VRMLV1RM_X3DGeometryBuilder::Build (theState, theNode));
     }
+
+    //! A cylinder whose material is bound per part is a group of one shape
+    //! per part it has, each in the colour of its part: sides, top, bottom.
+    static NodeType Build (const VRMLV1RM_AccumulatorData& theState, const VRMLV1Schema_Cylinder& theNode);
+    //! A cone likewise: sides, bottom.
+    static NodeType Build (const VRMLV1RM_AccumulatorData& theState, const VRMLV1Schema_Cone& theNode);
+
+private:
+    //! theWhole as one shape, or, with the material bound per part, a group
+    //! of a shape for each of theParts there is, in the colour of its index.
+    static NodeType Parts (const VRMLV1RM_AccumulatorData& theState, const Base_String& theName,
+                           const VRMLV1RM_X3DGeometryBuilder::GeometryType&              theWhole,
+                           const std::vector<VRMLV1RM_X3DGeometryBuilder::GeometryType>& theParts);
+    static NodeType Shape (const Base_String&                             theName, const opencascade::handle<X3DShape_Appearance>& theAppearance,
+                           const VRMLV1RM_X3DGeometryBuilder::GeometryType& theGeometry);
 };
 
 } // namespace internal

@@ -84,8 +84,21 @@ TEST (VRMLRM_ProtoTest, InstancesAreWrappedByTheKindOfTheirBody)
         { "PROTO P [] { Material { } } Shape { appearance P { } }",
           "X3DShape_Shape (X3DShape_Appearance (X3DShape_Material), -)" },
         { "PROTO P [] { Appearance { } Sphere { } } P { }", "X3DShape_Shape (X3DShape_Appearance (-), X3DGeometry3D_Sphere)" },
-        // The last kind wins: the Shape fits no slot of a shape and is dropped.
-        { "PROTO P [] { Shape { } Box { } } P { }", "X3DShape_Shape (-, X3DGeometry3D_Box)" },
+        // The first node's kind makes the instance: a node after it did, and
+        // a group of shapes followed by a Material became an appearance that
+        // no shape took (the instance was lost). What fits no child slot is
+        // dropped.
+        { "PROTO P [] { Shape { } Box { } } P { }", "X3DGrouping_Group [ X3DShape_Shape (-, -) ]" },
+        { "PROTO P [] { Group { children Shape { } } Shape { } Material { } } Transform { children P { } }",
+          "X3DGrouping_Transform [ X3DGrouping_Group [ X3DGrouping_Group [ X3DShape_Shape (-, -) ] X3DShape_Shape (-, -) ] ]" },
+        // A body's DEF names are its own: a USE after an instance gets the
+        // file's node, a USE in the body the body's. A DEF in a field value
+        // of the instance belongs to the file.
+        { "DEF S Transform { } PROTO P [] { Group { children [ DEF S Shape { } USE S ] } } P { } USE S",
+          "X3DGrouping_Transform [ ] X3DGrouping_Group [ X3DGrouping_Group [ X3DShape_Shape (-, -) X3DShape_Shape (-, -) ] ] "
+          "X3DGrouping_Transform [ ]" },
+        { "PROTO P [ exposedField MFNode c [ ] ] { Group { children IS c } } P { c DEF S Transform { } } USE S",
+          "X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ] X3DGrouping_Transform [ ]" },
         // Nodes of no known kind are grouped; what is not a child is dropped.
         { "PROTO P [] { Viewpoint { } } P { } Group { }", "X3DGrouping_Group [ ]" },
         { "PROTO P [] { } P { } Group { }", "X3DGrouping_Group [ ]" },

@@ -274,10 +274,13 @@ TEST (VRMLV1RM_ConvertorTest, ShapeBuilders)
     ASSERT_TRUE (MaterialOf (2));
     EXPECT_FLOAT_EQ (MaterialOf (2)->DiffuseColor().R(), 0.8f);
 
-    // Several colours: on a face set, colours by the binding; elsewhere nothing.
+    // Several colours: on a face set, colours by the binding over the
+    // material of the first values; bound to the whole shape, those alone.
     const auto aFaces = VRMLV1RM_ConvertorTest_As<X3DGeometry3D_IndexedFaceSet> (aShapes[3]->Geometry());
     ASSERT_TRUE (aFaces);
-    EXPECT_TRUE (MaterialOf (3).IsNull());
+    ASSERT_TRUE (MaterialOf (3));
+    EXPECT_EQ (MaterialOf (3)->DiffuseColor().R(), 1.f);
+    EXPECT_FLOAT_EQ (MaterialOf (3)->Transparency(), 0.5f);
     EXPECT_FALSE (aFaces->ColorPerVertex());
     ASSERT_TRUE (aFaces->HasColors());
     ASSERT_EQ (aFaces->Colors().size(), 3u);
@@ -292,11 +295,13 @@ TEST (VRMLV1RM_ConvertorTest, ShapeBuilders)
     const auto aSecond = VRMLV1RM_ConvertorTest_As<X3DGeometry3D_IndexedFaceSet> (aShapes[4]->Geometry());
     ASSERT_TRUE (aSecond);
     EXPECT_TRUE (aSecond->ColorIndex().IsNull());
+    EXPECT_FALSE (aSecond->HasColors());
     EXPECT_TRUE (aSecond->NormalPerVertex());
     EXPECT_FALSE (aSecond->NormalIndex().IsNull());
     EXPECT_TRUE (aSecond->HasTexCoords());
     EXPECT_EQ (aSecond->Coord(), aFaces->Coord()); // shared, not copied
-    EXPECT_TRUE (MaterialOf (5).IsNull());
+    ASSERT_TRUE (MaterialOf (5));
+    EXPECT_EQ (MaterialOf (5)->DiffuseColor().R(), 1.f);
     EXPECT_TRUE (VRMLV1RM_ConvertorTest_As<X3DGeometry3D_Sphere> (aShapes[5]->Geometry()));
 
     // A texture file not found leaves no texture; parts by their words.
@@ -335,6 +340,81 @@ TEST (VRMLV1RM_ConvertorTest, ShapeBuilders)
     EXPECT_FALSE (aTexture->RepeatT());
     EXPECT_TRUE (aTexture->RepeatS());
     EXPECT_FALSE (anAppearance->Material().IsNull());
+}
+
+// A material of several values was dropped on every shape but a face set,
+// and a face set bound to it as a whole took its colours face by face. Now
+// each shape has the material of its first values; a face set takes the
+// colours per face or vertex as bound; a cube's faces and a cylinder's or
+// cone's parts take theirs (a part its own colour with the others left
+// out); lines and points, which cannot hold colours, are told.
+TEST (VRMLV1RM_ConvertorTest, MaterialsOfSeveralValuesByTheirBinding)
+{
+    const struct
+    {
+        const char* myBinding;
+        const char* myNode;
+        const char* myTree;     //!< as Describe gives it, below the file's group
+        const char* myDiffuse;  //!< each shape's material colour, "r g b;" in 0..1
+        const char* myColours;  //!< the face set's colours: "", or "face"/"vertex", colours, and the colorIndex
+        bool        myIsTold;   //!< a WARNING names the binding
+    } THE_CASES[] = {
+        { "DEFAULT", "IndexedFaceSet { coordIndex [ 0 1 2 -1 0 2 3 -1 ] }", "IndexedFaceSet", "1 0 0;", "", false },
+        { "OVERALL", "IndexedFaceSet { coordIndex [ 0 1 2 -1 0 2 3 -1 ] materialIndex [ 1 2 ] }", "IndexedFaceSet", "1 0 0;", "", false },
+        { "PER_FACE", "IndexedFaceSet { coordIndex [ 0 1 2 -1 0 2 3 -1 ] }", "IndexedFaceSet", "1 0 0;", "face 3", false },
+        { "PER_PART_INDEXED", "IndexedFaceSet { coordIndex [ 0 1 2 -1 0 2 3 -1 ] materialIndex [ 2 1 ] }", "IndexedFaceSet", "1 0 0;",
+          "face 3 2 1", false },
+        { "PER_VERTEX", "IndexedFaceSet { coordIndex [ 0 1 2 -1 0 2 3 -1 ] }", "IndexedFaceSet", "1 0 0;", "vertex 3", false },
+        { "PER_VERTEX_INDEXED", "IndexedFaceSet { coordIndex [ 0 1 2 -1 ] materialIndex [ 2 2 1 -1 ] }", "IndexedFaceSet", "1 0 0;",
+          "vertex 3 2 2 1 -1", false },
+        { "PER_FACE", "Cube { }", "IndexedFaceSet", "1 0 0;", "face 6", false },
+        { "PER_VERTEX", "Cube { }", "Box", "1 0 0;", "", false },
+        { "PER_PART", "Cylinder { }", "G [ Cylinder Cylinder Cylinder ]", "1 0 0;0 1 0;0 0 1;", "", false },
+        { "PER_PART", "Cylinder { parts ( TOP | BOTTOM ) }", "G [ Cylinder Cylinder ]", "0 1 0;0 0 1;", "", false },
+        { "PER_FACE", "Cylinder { }", "Cylinder", "1 0 0;", "", false },
+        { "PER_PART_INDEXED", "Cone { parts BOTTOM }", "G [ Cone ]", "0 1 0;", "", false },
+        { "PER_PART", "Sphere { }", "Sphere", "1 0 0;", "", false },
+        { "PER_VERTEX", "IndexedLineSet { coordIndex [ 0 1 2 -1 ] }", "IndexedLineSet", "1 0 0;", "", true },
+        { "PER_PART", "PointSet { }", "PointSet", "1 0 0;", "", true },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const std::string aText = std::string ("Separator { Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] }\n"
+                                               "  Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1 ] }\n  MaterialBinding { value ")
+                                + aCase.myBinding + " }\n  " + aCase.myNode + "\n}\n";
+        SCOPED_TRACE (aText);
+        VeltoTest::LogCapture aLog;
+        const auto            aRoot = VRMLV1RM_ConvertorTest_Convert (aText);
+        EXPECT_EQ (aLog.Count (std::string ("bound ") + aCase.myBinding + " (the first binding), which lines and points cannot hold"),
+                   aCase.myIsTold ? 1u : 0u);
+        const std::string aTree = VRMLV1RM_ConvertorTest_Describe (aRoot);
+        EXPECT_EQ (aTree, std::string ("T [ G [ G [ ") + aCase.myTree + " ] ] ]");
+        std::vector<opencascade::handle<X3DShape_Shape>> aShapes;
+        VRMLV1RM_ConvertorTest_Shapes (aRoot, aShapes);
+        std::string aDiffuse, aColours;
+        for (const auto& aShape : aShapes) {
+            const auto aMaterial = VRMLV1RM_ConvertorTest_As<X3DShape_Material> (
+                VRMLV1RM_ConvertorTest_As<X3DShape_Appearance> (aShape->Appearance())->Material());
+            ASSERT_TRUE (aMaterial);
+            const ModelData_Color& aColor = aMaterial->DiffuseColor();
+            aDiffuse += std::to_string (static_cast<int> (aColor.R())) + " " + std::to_string (static_cast<int> (aColor.G())) + " "
+                      + std::to_string (static_cast<int> (aColor.B())) + ";";
+            const auto aFaces = VRMLV1RM_ConvertorTest_As<X3DGeometry3D_IndexedFaceSet> (aShape->Geometry());
+            if (aFaces && aFaces->HasColors()) {
+                aColours = std::string (aFaces->ColorPerVertex() ? "vertex " : "face ") + std::to_string (aFaces->Colors().size());
+                for (size_t i = 0; !aFaces->ColorIndex().IsNull() && i < aFaces->ColorIndex()->size(); ++i) {
+                    aColours += " " + std::to_string (aFaces->ColorIndex()->Array()[i]);
+                }
+                // The colours in the material's order, the first past its last.
+                const X3DBase_MFColor::ArrayType& anArray = aFaces->Colors().Array();
+                for (size_t i = 0; i < anArray.size(); ++i) {
+                    EXPECT_EQ (anArray[i].R(), i == 0 || i > 2 ? 1.f : 0.f) << i;
+                    EXPECT_EQ (anArray[i].G(), i == 1 ? 1.f : 0.f) << i;
+                }
+            }
+        }
+        EXPECT_EQ (aDiffuse, aCase.myDiffuse);
+        EXPECT_EQ (aColours, aCase.myColours);
+    }
 }
 
 TEST (VRMLV1RM_ConvertorTest, TransformChainEqualsTheProductInFileOrder)

@@ -3,14 +3,17 @@
 // with it: Coin is a reader we did not write.
 //
 //   {"shapes": [{"triangles": N, "degenerate": N, "lines": N, "area": A, "diffuse": [r,g,b] | null,
-//                "box": [minx,miny,minz,maxx,maxy,maxz] | null}, ...],
+//                "colours": ["#RRGGBB", ...], "box": [minx,miny,minz,maxx,maxy,maxz] | null}, ...],
 //    "triangles": N, "degenerate": N, "area": A, "lines": N, "shapes": N (as "count"), "box": [...],
 //    "inlines_unread": N}
 //
 // Areas and boxes are in the file's units with every transformation applied.
 // "diffuse" is null when no material node set the colour the shape is drawn
 // with. "degenerate" counts the triangles of no area among "triangles" (Coin
-// draws them; a mesh writer may leave them out). Shapes that give neither
+// draws them; a mesh writer may leave them out). "colours" lists, sorted,
+// the diffuse colours the corners of the shape's triangles are drawn with
+// where a node set them: a material's several values bound per part, face
+// or vertex, or a Color node, which "diffuse" does not see. Shapes that give neither
 // triangles nor line segments are not listed.
 // "inlines_unread" counts the Inline files Coin could not read: it leaves
 // such a file out of the scene with no more than a read error, so the
@@ -34,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,7 @@ struct Shape
   double Area = 0.0;
   bool HasDiffuse = false;
   SbColor Diffuse;
+  std::set<std::string> Colours;
   Box Bounds;
 };
 
@@ -137,6 +142,19 @@ void onTriangle (void* theData, SoCallbackAction* theAction, const SoPrimitiveVe
   const SbVec3d aD1 (aP2[0] - aP1[0], aP2[1] - aP1[1], aP2[2] - aP1[2]);
   const SbVec3d aD2 (aP3[0] - aP1[0], aP3[1] - aP1[1], aP3[2] - aP1[2]);
   const double anArea = 0.5 * aD1.cross (aD2).length();
+  if (diffuseNodeId (theAction->getState()) != 0)
+  {
+    for (const SoPrimitiveVertex* aV : { theV1, theV2, theV3 })
+    {
+      SbColor anAmbient, aDiffuse, aSpecular, anEmission;
+      float aShininess = 0.0f, aTransparency = 0.0f;
+      theAction->getMaterial (anAmbient, aDiffuse, aSpecular, anEmission, aShininess, aTransparency, aV->getMaterialIndex());
+      char aHex[8];
+      std::snprintf (aHex, sizeof (aHex), "#%02X%02X%02X", int (std::lround (aDiffuse[0] * 255.f)),
+                     int (std::lround (aDiffuse[1] * 255.f)), int (std::lround (aDiffuse[2] * 255.f)));
+      aShape.Colours.insert (aHex);
+    }
+  }
   aShape.Area += anArea;
   ++aShape.Triangles;
   if (anArea == 0.0)
@@ -254,9 +272,12 @@ int main (int argc, char** argv)
       aDiffuse = "[" + number (aShape.Diffuse[0]) + "," + number (aShape.Diffuse[1]) + ","
                + number (aShape.Diffuse[2]) + "]";
     }
+    std::string aColours;
+    for (const std::string& aColour : aShape.Colours)
+      aColours += (aColours.empty() ? "\"" : ", \"") + aColour + "\"";
     aList += std::string (aShapes++ ? "," : "") + "\n  {\"triangles\": " + std::to_string (aShape.Triangles)
            + ", \"degenerate\": " + std::to_string (aShape.Degenerate) + ", \"lines\": " + std::to_string (aShape.Lines) + ", \"area\": " + number (aShape.Area)
-           + ", \"diffuse\": " + aDiffuse + ", \"box\": " + boxJson (aShape.Bounds) + "}";
+           + ", \"diffuse\": " + aDiffuse + ", \"colours\": [" + aColours + "], \"box\": " + boxJson (aShape.Bounds) + "}";
   }
   // Inline files are read as the action reaches them: their errors are
   // known only now.
