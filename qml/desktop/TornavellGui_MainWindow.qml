@@ -226,9 +226,16 @@ TornavellGui_ApplicationWindow {
         TornavellGui_ContextMenu {
             id: contextMenu
             objectName: "contextMenu"
-            // Over the panels declared after it: opened near the right
-            // panel, the menu was drawn under it and its clicks went there.
-            z: 5
+            // Drawn by the window, over all it shows but its dialogs: a z
+            // orders an item among its siblings only, and drawn by the
+            // document area the menu stayed under what the window lays over
+            // that area, the analytics question across the panels' feet,
+            // which hid its entries and took their clicks. The window's
+            // content fills the document area's place, so the points the
+            // menu is given are the same; it stays the area's child for
+            // the document that finds it there.
+            parent: mainWindow.contentItem
+            z: 20
             locked: mainWindow.locked
             explodeActive: pinnedPanel.explodeIsActive
             view: view

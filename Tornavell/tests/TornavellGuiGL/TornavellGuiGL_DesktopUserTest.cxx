@@ -1913,6 +1913,154 @@ TEST (TornavellGuiGL_DesktopUserTest, ContextMenuIsOpaqueReadableAndClosesOnEsca
     ASSERT_TRUE (aProgram.Quit());
 }
 
+// A new user, in the smallest window and before answering the analytics
+// question, picks a part and opens the context menu where it reaches over
+// the Properties panel and over the question, which lies along the view's
+// foot or, both side panels open, across the panels' feet: in the view
+// beside the panel, low enough for the window's bottom to push the menu up
+// over both, and in the Structure tree's empty foot. Wherever the menu lies
+// over them, the screen shows the menu: the row under the mouse is lit
+// there (the menu stood under the question, its entries hidden by it); and
+// a click on an entry over the question's buttons is the entry's, not an
+// answer.
+TEST (TornavellGuiGL_DesktopUserTest, ContextMenuOpensAboveThePanels)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() {
+        TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600));
+        velto::TornavellLib_Settings::Instance()->isCollectStatistic = -1;
+    }));
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    QImage aFrame;
+    ASSERT_TRUE (aProgram.Import (aModel) && aProgram.WaitModelShown (aFrame, 120000) && aProgram.WaitIdle());
+    QQuickWindow* aWindow   = aProgram.Window();
+    QQuickItem*   aMenu     = aProgram.Item (QStringLiteral ("contextMenu"));
+    QQuickItem*   aQuestion = aProgram.Item (QStringLiteral ("analyticsConsent"));
+    QQuickItem*   aPanel    = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
+    ASSERT_TRUE (aMenu && aQuestion && aPanel);
+    ASSERT_TRUE (aQuestion->isVisible()) << "the analytics question is asked";
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("properties")));
+    // A part picked first: a right click then opens the menu for it where
+    // it is asked, over the view's background too.
+    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+    const QPoint aPixel = DUT_ModelPixel (aFrame);
+    ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+    DUT_Click (aWindow, aProgram.Item (QStringLiteral ("view3d"))->mapToScene (QPointF (aPixel)).toPoint());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::TextItem (aPanel, QStringLiteral ("Part")) != nullptr; }))
+        << "the click picks no part";
+
+    const QStringList anEntries { QStringLiteral ("Hide"), QStringLiteral ("Show only"), QStringLiteral ("Show all"),
+                                  QStringLiteral ("Clear selection"), QStringLiteral ("Focus"), QStringLiteral ("Focus on visible"),
+                                  QStringLiteral ("Display ghosts"), QStringLiteral ("Properties"), QStringLiteral ("Manipulate") };
+    // The menu's entry rows shown, each with the part of it that lies over
+    // theArea.
+    auto anEntryRows = [&] (const QRect& theArea) {
+        std::vector<std::pair<QQuickItem*, QRect>> aRows;
+        for (const QString& anEntry : anEntries) {
+            QQuickItem* aText = TornavellGuiTest::TextItem (aMenu, anEntry);
+            if (aText && aText->parentItem()) {
+                aRows.emplace_back (aText->parentItem(), TornavellGuiTest::Program::Rect (aText->parentItem()).intersected (theArea));
+            }
+        }
+        return aRows;
+    };
+    // The menu opened by a right click at thePoint, drawn, the mouse then
+    // moved off it onto the view's top left.
+    auto anOpenAt = [&] (const QPoint& thePoint) {
+        DUT_Click (aWindow, thePoint, Qt::RightButton);
+        if (!TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }, 20000)) {
+            return false;
+        }
+        QTest::mouseMove (aWindow, TornavellGuiTest::Program::Rect (aProgram.Item (QStringLiteral ("view3d"))).topLeft() + QPoint (5, 80));
+        return aProgram.WaitDrawn();
+    };
+
+    const struct
+    {
+        const char* myCase;
+        bool        isStructureOpen; //!< both side panels open: the question lies across their feet
+        bool        isInTree;        //!< asked in the Structure tree, else in the view beside the Properties panel
+    } aCases[] = {
+        { "the view beside the Properties panel", false, false },
+        { "the view between Structure and Properties", true, false },
+        { "the Structure tree's foot", true, true },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myCase);
+        if (aCase.isStructureOpen && !aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible()) {
+            ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
+        }
+        ASSERT_TRUE (aProgram.WaitDrawn());
+        QTest::qWait (500);
+        const QRect  aQuestionRect = TornavellGuiTest::Program::Rect (aQuestion);
+        const QRect  aPanelRect    = TornavellGuiTest::Program::Rect (aPanel);
+        const QPoint aPoint        = aCase.isInTree
+                                       ? QPoint (TornavellGuiTest::Program::Rect (aProgram.Item (QStringLiteral ("structureTree"))).center().x(),
+                                                 aQuestionRect.top() - 10)
+                                       : QPoint (aPanelRect.left() - int (aMenu->width()) / 3, aQuestionRect.top() - 10);
+        ASSERT_TRUE (anOpenAt (aPoint)) << "the right click opens no menu";
+        const QRect aMenuRect = TornavellGuiTest::Program::Rect (aMenu);
+        // What the menu lies over: the question, and the Properties panel
+        // above the question.
+        std::vector<std::pair<const char*, QRect>> anUnders { { "the analytics question", aQuestionRect.intersected (aMenuRect) } };
+        if (!aCase.isInTree) {
+            anUnders.emplace_back ("the Properties panel",
+                                   QRect (aPanelRect.topLeft(), QPoint (aPanelRect.right(), aQuestionRect.top() - 1)).intersected (aMenuRect));
+        }
+        for (const auto& anUnder : anUnders) {
+            SCOPED_TRACE (anUnder.first);
+            // The row lying most over it, its whole height there.
+            QQuickItem* aRow = nullptr;
+            QRect       anOver;
+            for (const auto& aRowOver : anEntryRows (anUnder.second)) {
+                if (aRowOver.second.height() >= int (aRowOver.first->height()) - 1
+                    && aRowOver.second.width() * aRowOver.second.height() > anOver.width() * anOver.height()
+                    && aRowOver.first->opacity() >= 1.) {
+                    aRow   = aRowOver.first;
+                    anOver = aRowOver.second;
+                }
+            }
+            ASSERT_TRUE (aRow && anOver.width() >= 20) << "the menu at " << aMenuRect.x() << "," << aMenuRect.y() << " has no entry over it";
+            const QImage aDark = aProgram.GrabScreen().copy (anOver);
+            QTest::mouseMove (aWindow, anOver.center());
+            ASSERT_TRUE (aProgram.WaitDrawn());
+            const QImage aLit = aProgram.GrabScreen().copy (anOver);
+            EXPECT_GT (TornavellGuiTest::DifferingPixels (aLit, aDark), anOver.width() * anOver.height() / 3)
+                << "the entry lit under the mouse is not on the screen: the menu is drawn under it";
+            if (aCase.isStructureOpen && !aCase.isInTree && anUnder.second == anUnders.front().second) {
+                aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"))
+                                            + QStringLiteral ("/DesktopUser_menu_over_panels.png"));
+            }
+        }
+        QTest::keyClick (aWindow, Qt::Key_Escape);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMenu->isVisible(); }, 5000)) << "Escape leaves the menu open";
+    }
+
+    // Both panels open, the menu over the question's buttons: the click on
+    // the entry there closes the menu, and the question is still asked.
+    const QRect aPanelRect = TornavellGuiTest::Program::Rect (aPanel);
+    ASSERT_TRUE (anOpenAt (QPoint (aPanelRect.left() - int (aMenu->width()) / 3, TornavellGuiTest::Program::Rect (aQuestion).top() - 10)));
+    QRect anOver;
+    for (const char* aButton : { "analyticsConsentYes", "analyticsConsentNo" }) {
+        for (const auto& aRowOver : anEntryRows (TornavellGuiTest::Program::Rect (aProgram.Item (QLatin1String (aButton))))) {
+            if (aRowOver.first->opacity() >= 1. && aRowOver.second.width() * aRowOver.second.height() > anOver.width() * anOver.height()) {
+                anOver = aRowOver.second;
+            }
+        }
+    }
+    ASSERT_FALSE (anOver.isEmpty()) << "no entry of the menu lies over the question's buttons";
+    DUT_Click (aWindow, anOver.center());
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMenu->isVisible(); }, 5000)) << "the click on the entry left the menu open";
+    QTest::qWait (300);
+    EXPECT_TRUE (aQuestion->isVisible() && aProgram.App()->Analytics()->isStopped())
+        << "the click on the entry answered the question under it";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
 // In the smallest window the start page still lists the recent files, below
 // the drop area (they were left out); the view's two zoom buttons tell what
 // they do when the mouse rests on them; Ctrl+Shift+B in a build without the

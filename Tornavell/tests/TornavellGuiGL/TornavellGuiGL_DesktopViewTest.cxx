@@ -484,18 +484,6 @@ double DVT_Share (const QImage& theFrame, QRgb theColour)
     return theFrame.isNull() ? 0. : double (aCount) / (double (theFrame.width()) * theFrame.height());
 }
 
-//! How many pixels of two pictures of one size differ.
-int DVT_Differing (const QImage& theOne, const QImage& theOther)
-{
-    int aCount = 0;
-    for (int aY = 0; aY < std::min (theOne.height(), theOther.height()); ++aY) {
-        for (int aX = 0; aX < std::min (theOne.width(), theOther.width()); ++aX) {
-            aCount += (theOne.pixel (aX, aY) & 0xFFFFFF) != (theOther.pixel (aX, aY) & 0xFFFFFF) ? 1 : 0;
-        }
-    }
-    return aCount;
-}
-
 //! A click of the named button of the view's tool row.
 bool DVT_ClickViewButton (TornavellGuiTest::Program& theProgram, const QString& theName)
 {
@@ -553,8 +541,8 @@ TEST_F (TornavellGuiGL_DesktopViewTest, PerspectiveAfterTheTopViewShowsTheWholeM
         return !myProgram.Item (QStringLiteral ("floatingPanel"))->isVisible() && DVT_WaitStill (myProgram, aSecond) && aSecond != aPerspective;
     }, 60000));
     // The cube as at the start, but for an edge the pointer lit on its way.
-    const int aTurned = DVT_Differing (aTop.copy (aCube), aCubeFirst);
-    const int aLeft   = DVT_Differing (aSecond.copy (aCube), aCubeFirst);
+    const int aTurned = TornavellGuiTest::DifferingPixels (aTop.copy (aCube), aCubeFirst);
+    const int aLeft   = TornavellGuiTest::DifferingPixels (aSecond.copy (aCube), aCubeFirst);
     EXPECT_LT (aLeft, aTurned / 5) << "the new document's model is seen from the top the last one was left in: " << aLeft
                                    << " of the cube's pixels differ from the start, " << aTurned << " did from the top";
     ASSERT_TRUE (myProgram.Quit());
@@ -633,7 +621,7 @@ TEST_F (TornavellGuiGL_DesktopViewTest, ContextMenuOverThePanelAndEscapeLeavesMa
     QTest::mouseMove (myProgram.Window(), aRowPoint);
     ASSERT_TRUE (myProgram.WaitDrawn());
     myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_menu.png"));
-    EXPECT_GT (DVT_Differing (myProgram.GrabScreen().copy (aRowRect), aDark), aRowRect.width() * aRowRect.height() / 3)
+    EXPECT_GT (TornavellGuiTest::DifferingPixels (myProgram.GrabScreen().copy (aRowRect), aDark), aRowRect.width() * aRowRect.height() / 3)
         << "the lit entry is not on the screen: the panel is drawn over the menu";
 
     EXPECT_TRUE (aManipulateAt (aRowPoint)) << "the click on Manipulate over the panel starts nothing";

@@ -208,21 +208,6 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
 
 namespace {
 
-//! How many pixels of two pictures of one size differ.
-int DWT_Differing (const QImage& theOne, const QImage& theOther)
-{
-    if (theOne.size() != theOther.size()) {
-        return theOne.width() * theOne.height();
-    }
-    int aCount = 0;
-    for (int aY = 0; aY < theOne.height(); ++aY) {
-        for (int aX = 0; aX < theOne.width(); ++aX) {
-            aCount += (theOne.pixel (aX, aY) & 0xFFFFFF) != (theOther.pixel (aX, aY) & 0xFFFFFF) ? 1 : 0;
-        }
-    }
-    return aCount;
-}
-
 //! What the screen shows of theItem, half a second on: what a key or click
 //! changed has been drawn.
 QImage DWT_Grab (Program& theProgram, QQuickItem* theItem)
@@ -284,11 +269,11 @@ void DWT_ExpectFFits (Program& theProgram, QQuickItem* theView, const QPoint& th
         QCoreApplication::sendEvent (aWindow, &aWheel);
     }
     int aZoomed = 0;
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aZoomed = DWT_Differing (aFitted, DWT_Grab (theProgram, theView))) > 2000; }, 5000))
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aZoomed = TornavellGuiTest::DifferingPixels (aFitted, DWT_Grab (theProgram, theView))) > 2000; }, 5000))
         << "the wheel does not zoom: " << aZoomed << " pixels changed";
     QTest::keyClick (aWindow, Qt::Key_F);
     int aLeft = aZoomed;
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = DWT_Differing (aFitted, DWT_Grab (theProgram, theView))) < aZoomed / 20; }, 5000))
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = TornavellGuiTest::DifferingPixels (aFitted, DWT_Grab (theProgram, theView))) < aZoomed / 20; }, 5000))
         << "F does not fit the model: " << aLeft << " pixels differ from the fitted view, " << aZoomed << " zoomed";
 }
 
@@ -310,10 +295,10 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     ASSERT_TRUE (aProgram.Import (aModel));
     ASSERT_TRUE (aProgram.WaitIdle());
     int aDrawn = 0;
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aDrawn = DWT_Differing (anEmpty, aGrab())) > 2000; }))
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aDrawn = TornavellGuiTest::DifferingPixels (anEmpty, aGrab())) > 2000; }))
         << "the screw is drawn: " << aDrawn << " pixels changed";
     QTest::qWait (500);
-    aDrawn = DWT_Differing (anEmpty, aGrab());
+    aDrawn = TornavellGuiTest::DifferingPixels (anEmpty, aGrab());
 
     ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     // The file's row of the tree.
@@ -354,11 +339,11 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     QTest::mouseMove (aProgram.Window(), aSwitch);
     QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aSwitch);
     int aChanged = 0;
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aChanged = DWT_Differing (aShown, aGrab())) > aDrawn / 2; }))
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aChanged = TornavellGuiTest::DifferingPixels (aShown, aGrab())) > aDrawn / 2; }))
         << "the solids are hidden: " << aChanged << " pixels changed of " << aDrawn << " drawn";
     ASSERT_TRUE (aProgram.WaitIdle());
     QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aSwitch);
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aChanged = DWT_Differing (aShown, aGrab())) < aDrawn / 10; }, 30000))
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aChanged = TornavellGuiTest::DifferingPixels (aShown, aGrab())) < aDrawn / 10; }, 30000))
         << "the solids are shown again: " << aChanged << " pixels differ";
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
@@ -669,11 +654,11 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     // later than one grab's wait, so each state is waited for.
     QImage aSmooth;
     int    aSmoothed = 0;
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aSmoothed = DWT_Differing (aPlain, aSmooth = aGrab (aView))) > 1000; }, 5000))
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aSmoothed = TornavellGuiTest::DifferingPixels (aPlain, aSmooth = aGrab (aView))) > 1000; }, 5000))
         << "Ctrl+Shift+A held down leaves the screw's edges as they were";
     EXPECT_GT (TornavellGuiTest::ColourCount (aSmooth), TornavellGuiTest::ColourCount (aPlain)) << "no shades along the smoothed edges";
     QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Differing (aPlain, aGrab (aView)) < aSmoothed / 10; }, 5000))
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::DifferingPixels (aPlain, aGrab (aView)) < aSmoothed / 10; }, 5000))
         << "pressed again, Ctrl+Shift+A leaves the edges smoothed";
 
     // The shortcuts typed amid a search of the structure.
@@ -687,7 +672,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
     QTest::keyClick (aWindow, Qt::Key_B, aCtrlShift);
     aProgram.Type (QStringLiteral ("ew"));
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Differing (aNarrow, aGrab (aView)) > 1000; }, 5000))
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::DifferingPixels (aNarrow, aGrab (aView)) > 1000; }, 5000))
         << "Ctrl+Shift+A in the search field leaves the view as it was";
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         return TornavellGuiTest::VisibleTexts (aWindow->contentItem()).join (QLatin1Char ('\n')).contains (QStringLiteral ("model browser is not available"));
@@ -731,7 +716,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
         const char*                         myWhat;
     } THE_KEYS[] = {
         { "perspectiveProjectionActionButton", Qt::Key_Space,
-          [&] (const QImage& theBefore) { return DWT_Differing (theBefore, aGrab (aView)) > 1000; }, "the view in perspective" },
+          [&] (const QImage& theBefore) { return TornavellGuiTest::DifferingPixels (theBefore, aGrab (aView)) > 1000; }, "the view in perspective" },
         { "navigationButton_structure", Qt::Key_Return,
           [&] (const QImage&) { return aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, "the Structure panel" },
     };
@@ -751,7 +736,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     QTest::mouseMove (aWindow, aRest);
     const QImage aBeforeHold = aGrab (aView);
     QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
-    const int aSwitched = DWT_Differing (aBeforeHold, aGrab (aView));
+    const int aSwitched = TornavellGuiTest::DifferingPixels (aBeforeHold, aGrab (aView));
     ASSERT_GT (aSwitched, 1000) << "Ctrl+Shift+A leaves the screw's edges as they were";
     {
         QWindow anOther;
@@ -763,7 +748,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     aWindow->requestActivate();
     ASSERT_TRUE (QTest::qWaitForWindowActive (aWindow)) << "the program's window never got the keys back";
     QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
-    EXPECT_LT (DWT_Differing (aBeforeHold, aGrab (aView)), aSwitched / 10) << "Ctrl+Shift+A pressed again after the hold does nothing";
+    EXPECT_LT (TornavellGuiTest::DifferingPixels (aBeforeHold, aGrab (aView)), aSwitched / 10) << "Ctrl+Shift+A pressed again after the hold does nothing";
 
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
@@ -907,10 +892,10 @@ TEST (TornavellGuiGL_DesktopWindowTest, ScrolledNotificationTimesAndTheChosenExp
     QTest::mouseMove (aWindow, Program::Rect (aProgram.Item (QStringLiteral ("exportButton"))).center() + QPoint (0, -200));
     int aMarked = 0;
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-        aMarked = DWT_Differing (aBefore.copy (Program::Rect (aChosen)), aProgram.GrabScreen().copy (Program::Rect (aChosen)));
+        aMarked = TornavellGuiTest::DifferingPixels (aBefore.copy (Program::Rect (aChosen)), aProgram.GrabScreen().copy (Program::Rect (aChosen)));
         return aMarked > Program::Rect (aChosen).width() * Program::Rect (aChosen).height() / 2;
     })) << "the chosen row looks as before: " << aMarked << " pixels changed";
-    EXPECT_EQ (DWT_Differing (aBefore.copy (Program::Rect (anOther)), aProgram.GrabScreen().copy (Program::Rect (anOther))), 0)
+    EXPECT_EQ (TornavellGuiTest::DifferingPixels (aBefore.copy (Program::Rect (anOther)), aProgram.GrabScreen().copy (Program::Rect (anOther))), 0)
         << "a row not chosen changed its look";
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());

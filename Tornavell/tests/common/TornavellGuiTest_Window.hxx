@@ -137,6 +137,21 @@ inline int ColourCount (const QImage& theImage)
     return aCounts.size();
 }
 
+//! How many pixels of two pictures differ (all of them for two sizes).
+inline int DifferingPixels (const QImage& theOne, const QImage& theOther)
+{
+    if (theOne.size() != theOther.size()) {
+        return theOne.width() * theOne.height();
+    }
+    int aCount = 0;
+    for (int aY = 0; aY < theOne.height(); ++aY) {
+        for (int aX = 0; aX < theOne.width(); ++aX) {
+            aCount += (theOne.pixel (aX, aY) & 0xFFFFFF) != (theOther.pixel (aX, aY) & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
 //! How many pixels of an image have about a colour (12 levels either side
 //! on each channel: the screen's rounding of a kernel colour).
 inline int CountColour (const QImage& theImage, const QColor& theColour)
