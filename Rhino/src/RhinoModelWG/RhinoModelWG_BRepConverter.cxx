@@ -1,12 +1,14 @@
 #include <RhinoModelWG_BRepConverter.hxx>
 
 #include <Algo_SharedShapeGuard.hxx>
+#include <AlgoTolerance_EdgeEnds.hxx>
 #include <Base_Logger.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRepTools_NurbsConvertModification.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
@@ -1137,6 +1139,79 @@ double RhinoModelWG_BRepConverter_Area (const Handle (Geom_Surface) & theSurface
     }
 }
 
+//! How far the edge's curves on the face stray from its 3D curve: the
+//! largest distance of sample points of each on the surface from it.
+double RhinoModelWG_BRepConverter_Deviation (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+    double                      f = 0., l = 0.;
+    const Handle (Geom_Curve)   aCurve = BRep_Tool::Curve (theEdge, f, l);
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace);
+    if (aCurve.IsNull() || aSurface.IsNull()) {
+        return 0.;
+    }
+    double aDeviation = 0.;
+    for (const TopoDS_Edge& anEdge : {theEdge, TopoDS::Edge (theEdge.Reversed())}) {
+        double                      a = 0., b = 0.;
+        const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, a, b);
+        if (aPCurve.IsNull()) {
+            continue;
+        }
+        for (int i = 0; i <= 8; ++i) {
+            const gp_Pnt2d              uv = aPCurve->Value (a + (b - a) * i / 8.);
+            const gp_Pnt                p  = aSurface->Value (uv.X(), uv.Y());
+            GeomAPI_ProjectPointOnCurve aProjection (p, aCurve, f, l);
+            double                      d = std::min (p.Distance (aCurve->Value (f)), p.Distance (aCurve->Value (l)));
+            if (aProjection.NbPoints() > 0) {
+                d = std::min (d, aProjection.LowerDistance());
+            }
+            aDeviation = std::max (aDeviation, d);
+        }
+    }
+    return aDeviation;
+}
+
+//! The area of theFace as a reader of the file sees it: bounded by its
+//! curves on the surface, loop by loop, their ends that do not meet joined
+//! across (RhinoModelWG_BRepConverter_Area); -1 where it cannot be
+//! measured. The kernel's own measure of a face whose loop stays open
+//! within its tolerances depends on where its parameters start (a plane of
+//! a Fusion 360 face with a gap of 0.005 measured 3.365 mm2, closed 3.400).
+double RhinoModelWG_BRepConverter_FaceArea (const TopoDS_Face& theFace)
+{
+    try {
+        const TopoDS_Face           aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+        const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (aForward);
+        if (aSurface.IsNull()) {
+            return -1.;
+        }
+        RhinoModelWG_BRepConverter_Curves aLoops;
+        for (TopoDS_Iterator aWires (aForward); aWires.More(); aWires.Next()) {
+            if (aWires.Value().ShapeType() != TopAbs_WIRE) {
+                continue;
+            }
+            std::vector<Handle (Geom2d_BSplineCurve)> aLoop;
+            for (BRepTools_WireExplorer anEdges (TopoDS::Wire (aWires.Value()), aForward); anEdges.More(); anEdges.Next()) {
+                double                      f = 0., l = 0.;
+                const Handle (Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (anEdges.Current(), aForward, f, l);
+                if (aCurve.IsNull() || !(l > f) || Precision::IsInfinite (f) || Precision::IsInfinite (l)) {
+                    return -1.;
+                }
+                Handle (Geom2d_BSplineCurve) aSpline = Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (aCurve, f, l));
+                if (anEdges.Current().Orientation() == TopAbs_REVERSED) {
+                    aSpline->Reverse();
+                }
+                aLoop.push_back (aSpline);
+            }
+            if (!aLoop.empty()) {
+                aLoops.push_back (std::move (aLoop));
+            }
+        }
+        return aLoops.empty() ? -1. : RhinoModelWG_BRepConverter_Area (aSurface, aLoops);
+    } catch (const Standard_Failure&) {
+        return -1.;
+    }
+}
+
 //! How far theWritten, what became of theTaken, lies from it on theSurface:
 //! the largest distance of their points at the same parameters.
 double RhinoModelWG_BRepConverter_Moved (const Handle (Geom_Surface) & theSurface, const Handle (Geom2d_BSplineCurve) & theTaken,
@@ -1363,8 +1438,12 @@ void RhinoModelWG_BRepConverter_Align (std::vector<RhinoModelWG_BRepConverter_Tr
 class RhinoModelWG_BRepConverter_Builder
 {
 public:
-    RhinoModelWG_BRepConverter_Builder (const gp_Trsf& theTrsf, double theScale, const TopTools_DataMapOfShapeShape* theOriginals)
-        : myTrsf (theTrsf), myScale (theScale), myOriginals (theOriginals), myBrep (std::make_shared<RhinoBase_Brep>())
+    //! theSources: each converted face's face of the body, whose area the
+    //! written face is measured against; theOriginals the same, for the
+    //! render meshes, where they are written.
+    RhinoModelWG_BRepConverter_Builder (const gp_Trsf& theTrsf, double theScale, const TopTools_DataMapOfShapeShape* theOriginals,
+                                        const TopTools_DataMapOfShapeShape* theSources)
+        : myTrsf (theTrsf), myScale (theScale), myOriginals (theOriginals), mySources (theSources), myBrep (std::make_shared<RhinoBase_Brep>())
     {}
 
     bool AddFace (const TopoDS_Face& theFace);
@@ -1406,12 +1485,15 @@ public:
 
     //! A face added whose trims the writing moved off the kernel's curves
     //! by more than its confusion distance: the face as given, how far
-    //! (in the body's units) and the relative change of its area.
+    //! (in the body's units) and the relative change of its area; or,
+    //! IsConversion, whose area the body's conversion to NURBS changed,
+    //! Moved then how far its edges lie off the curves it had.
     struct Change
     {
         TopoDS_Face Face;
         double      Moved;
         double      AreaChange;
+        bool        IsConversion = false;
     };
     const std::vector<Change>& Changes() const { return myChanges; }
 
@@ -1439,6 +1521,7 @@ private:
     const gp_Trsf&                       myTrsf;
     double                               myScale;
     const TopTools_DataMapOfShapeShape*  myOriginals;
+    const TopTools_DataMapOfShapeShape*  mySources;
     std::shared_ptr<RhinoBase_Brep>      myBrep;
     TopTools_IndexedMapOfShape           myVertices, myEdges;
     std::vector<int>                     myEdgeIndices;   //!< per edge of myEdges: its index in the B-rep
@@ -1855,9 +1938,28 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         }
     }
     aMoved /= std::abs (myTrsf.ScaleFactor());
+    // And what the body's conversion changed of it, its trims as the
+    // conversion gives them against the face of the body: where the
+    // conversion makes a face's curves on its surface anew from its edges,
+    // the face follows its edges, which a Fusion 360 file keeps up to
+    // 0.0074 off the curves of a face of 0.0036 mm2.
+    const double        anOld       = RhinoModelWG_BRepConverter_Area (aSurface, aTaken);
+    const TopoDS_Shape* aSourceFace = mySources ? mySources->Seek (theFace) : nullptr;
+    if (aSourceFace && anOld >= 0.) {
+        const double aScale  = myTrsf.ScaleFactor() * myTrsf.ScaleFactor();
+        const double aSource = RhinoModelWG_BRepConverter_FaceArea (TopoDS::Face (*aSourceFace));
+        if (aSource > 0. && std::abs (anOld / aScale - aSource) > ModelG_WriterHelper::TheAreaChange * aSource) {
+            double anOff = 0.;
+            for (TopExp_Explorer anEdges (*aSourceFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+                if (!BRep_Tool::Degenerated (TopoDS::Edge (anEdges.Current()))) {
+                    anOff = std::max (anOff, RhinoModelWG_BRepConverter_Deviation (TopoDS::Edge (anEdges.Current()), TopoDS::Face (*aSourceFace)));
+                }
+            }
+            myChanges.push_back ({ theFace, anOff, (anOld / aScale - aSource) / aSource, true });
+        }
+    }
     if (aMoved > Precision::Confusion()) {
-        const double anOld = RhinoModelWG_BRepConverter_Area (aSurface, aTaken);
-        const double aNew  = RhinoModelWG_BRepConverter_Area (aSurface, RhinoModelWG_BRepConverter_CurvesOf (aLoops, false));
+        const double aNew = RhinoModelWG_BRepConverter_Area (aSurface, RhinoModelWG_BRepConverter_CurvesOf (aLoops, false));
         if (anOld > 0. && aNew >= 0.) {
             myChanges.push_back ({ theFace, aMoved, (aNew - anOld) / anOld });
         }
@@ -2039,36 +2141,6 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Plane (const TopoDS_Face
 //! edges' curves back from the body as it was. A face wound more than once
 //! round its surface lost half of it (bottle.brep's thread): it gets its
 //! surface approximated in its own parameters, and its curves back too.
-//! How far the edge's curves on the face stray from its 3D curve: the
-//! largest distance of sample points of each on the surface from it.
-double RhinoModelWG_BRepConverter_Deviation (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
-{
-    double                      f = 0., l = 0.;
-    const Handle (Geom_Curve)   aCurve = BRep_Tool::Curve (theEdge, f, l);
-    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace);
-    if (aCurve.IsNull() || aSurface.IsNull()) {
-        return 0.;
-    }
-    double aDeviation = 0.;
-    for (const TopoDS_Edge& anEdge : {theEdge, TopoDS::Edge (theEdge.Reversed())}) {
-        double                      a = 0., b = 0.;
-        const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, a, b);
-        if (aPCurve.IsNull()) {
-            continue;
-        }
-        for (int i = 0; i <= 8; ++i) {
-            const gp_Pnt2d              uv = aPCurve->Value (a + (b - a) * i / 8.);
-            const gp_Pnt                p  = aSurface->Value (uv.X(), uv.Y());
-            GeomAPI_ProjectPointOnCurve aProjection (p, aCurve, f, l);
-            double                      d = std::min (p.Distance (aCurve->Value (f)), p.Distance (aCurve->Value (l)));
-            if (aProjection.NbPoints() > 0) {
-                d = std::min (d, aProjection.LowerDistance());
-            }
-            aDeviation = std::max (aDeviation, d);
-        }
-    }
-    return aDeviation;
-}
 
 //! The kernel's conversion to NURBS, but for the curves of edges on planes
 //! the face keeps in its parameters: those curves are projected and their
@@ -2887,7 +2959,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
     };
 
     auto aBuild = [&] (const TopoDS_Shape& theSub, bool theIsSolid, bool theIsShellsApart = false) {
-        RhinoModelWG_BRepConverter_Builder aBuilder (myTrsf, myScale, myRenderMeshes ? &anOriginals : nullptr);
+        RhinoModelWG_BRepConverter_Builder aBuilder (myTrsf, myScale, myRenderMeshes ? &anOriginals : nullptr, &anOriginals);
         // Shells apart: each of theSub's shells is one of the B-rep that
         // shares no edge with the others.
         std::vector<TopoDS_Shape> aShells;
@@ -2917,7 +2989,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         for (const RhinoModelWG_BRepConverter_Builder::Change& aChange : aBuilder.Changes()) {
             const TopoDS_Shape* anOriginal = anOriginals.Seek (aChange.Face);
             if (theChanges && anOriginal) {
-                theChanges->push_back ({ *anOriginal, aChange.Moved, aChange.AreaChange });
+                theChanges->push_back ({ *anOriginal, aChange.Moved, aChange.AreaChange, aChange.IsConversion });
             }
         }
         if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theSub, theIsSolid)) {
@@ -3097,7 +3169,11 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
         }
         std::sort (anIndexed.begin(), anIndexed.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& anEntry : anIndexed) {
-            if (anEntry.first > 0) {
+            if (anEntry.first > 0 && anEntry.second->IsConversion) {
+                ModelG_WriterHelper::ReportAreaChange ("3dm writer", TopoDS::Face (anEntry.second->Face), static_cast<size_t> (anEntry.first),
+                                                       theName, "its conversion to NURBS makes its curves on its surface anew, its edges lying up to",
+                                                       anEntry.second->Moved, " off the curves it had", anEntry.second->AreaChange, nullptr, false);
+            } else if (anEntry.first > 0) {
                 ModelG_WriterHelper::ReportAreaChange ("3dm writer", TopoDS::Face (anEntry.second->Face), static_cast<size_t> (anEntry.first),
                                                        theName, "its trims are moved up to", anEntry.second->Moved,
                                                        " off its edges' curves, to meet, to lie exactly on iso lines and to stay inside its surface",

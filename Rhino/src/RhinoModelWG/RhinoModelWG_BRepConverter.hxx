@@ -46,16 +46,21 @@ public:
     //! theName. Answers that count.
     int ConvertCurves (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_CurvePtr>& theCurves) const;
 
-private:
-    //! A face of the body whose trims the writing moved off the kernel's
-    //! curves: how far, and the relative change of its area.
+    //! A face of the body whose area the writing changes: as it is in the
+    //! body, how far its boundary moved, and the relative change of its
+    //! area.
     struct FaceChange
     {
         TopoDS_Shape Face;
         double       Moved;
         double       AreaChange;
+        //! The body's conversion to NURBS made the change (Moved: how far
+        //! the face's edges lie off the curves it had on its surface); else
+        //! the writing of its trims did (Moved: how far they moved).
+        bool         IsConversion = false;
     };
 
+private:
     //! Convert while the body's faces and edges are held for this converter.
     bool ConvertHeld (const TopoDS_Shape&             theBody,
                       const std::string&              theName,

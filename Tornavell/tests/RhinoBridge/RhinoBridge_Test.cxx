@@ -2813,6 +2813,7 @@ TopoDS_Shape RhinoBridge_Test_SliverFace (int theCase)
 struct RhinoBridge_Test_Trip
 {
     TornavellTest::Result    Write, Read;
+    QString                  WriteLog; //!< every message of the write, the console showing only the first
     int                      Breps = 0, Solids = 0, Invalid = 0, Faces = 0; //!< rhino3dm's B-rep objects of out.3dm
     VeltoTest::ShapeMeasures Source, Back;                                  //!< the kernel's, of the two .brep files
 };
@@ -2820,9 +2821,13 @@ struct RhinoBridge_Test_Trip
 ::testing::AssertionResult RhinoBridge_Test_TripThrough3dm (const QString& theSource, const QString& theDir, TornavellTest::User& theUser,
                                                             RhinoBridge_Test_Trip& theTrip, int theStatus = 0)
 {
+    const QString       aLog  = theDir + QStringLiteral ("/write.log");
+    QProcessEnvironment anEnv = theUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+    QFile::remove (aLog);
     theTrip.Write = TornavellTest::RunConverter (
-        { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, theUser.Environment(),
-        theDir, false);
+        { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, anEnv, theDir, false);
+    theTrip.WriteLog = TornavellTest::ReadText (aLog);
     if (theTrip.Write.myStatus != theStatus) {
         return ::testing::AssertionFailure() << theTrip.Write.myOut.toStdString() << theTrip.Write.myErr.toStdString();
     }
@@ -2896,9 +2901,17 @@ TEST (RhinoBridge_Test, SolidTouchingItselfAlongAnEdgeStaysASolidIn3dm)
                                                 "written as separate edges, and the faces on it are no longer joined there")
                                     .arg (aCase.myEdges)
                                     .arg (aCase.myEdges == 1 ? QStringLiteral ("edge is") : QStringLiteral ("edges are"));
-        EXPECT_EQ (aTrip.Write.myErr.count (QStringLiteral ("WARNING: 3dm writer: body 1 of ")), 1) << aTrip.Write.myErr.toStdString();
-        EXPECT_EQ (aTrip.Write.myErr.count (aParted), 1) << aTrip.Write.myErr.toStdString();
-        EXPECT_FALSE (aTrip.Write.myErr.contains (QStringLiteral ("ERROR"))) << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.WriteLog.count (QStringLiteral ("WARNING - 3dm writer: body 1 of ")), 1) << aTrip.WriteLog.toStdString();
+        EXPECT_EQ (aTrip.WriteLog.count (aParted), 1) << aTrip.WriteLog.toStdString();
+        EXPECT_FALSE (aTrip.WriteLog.contains (QStringLiteral ("ERROR"))) << aTrip.WriteLog.toStdString();
+        // The torus faces the conversion to NURBS changes beyond 1e-6 are
+        // each told, the most changed by 0.038 %.
+        if (aCase.myAccuracy > 1e-9) {
+            EXPECT_TRUE (aTrip.WriteLog.contains (QStringLiteral ("3dm writer: face 91 of body 1 of \"L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_"
+                                                                  "Px10.16mm_Py20.32mm_Bourns_8100\": its conversion to NURBS makes its curves on "
+                                                                  "its surface anew")))
+                << aTrip.WriteLog.toStdString();
+        }
         EXPECT_EQ (aTrip.Faces, aTrip.Source.Faces);
         EXPECT_EQ (aTrip.Solids, aCase.mySolids);
         EXPECT_EQ (aTrip.Invalid, 0);
@@ -3135,11 +3148,19 @@ double RhinoBridge_Test_ClosedArea (const TopoDS_Face& theFace)
 //   surface's side (4e-4 of the face), and a face of a cylinder bounded by
 //   one closed edge whose curve runs 1.4e-6 past the converted surface's
 //   side with poles 0.24 past it, moved 0.025 mm (5.7e-4).
-// The trims keep to their edges now, and nothing is told: rhino3dm finds
-// the B-rep valid, and read back (to .brep, judged by the kernel) each face
-// keeps the area its loops bound, a gap closed straight. The kernel's own
-// conversion to NURBS approximates the ellipse's and the cylinder edge's
-// curves on their faces, which read back within 3e-6 and 2e-6.
+// - face 29 of the first solid of the Voron file, a patch of 0.0036 mm2 of
+//   a sphere of radius 0.3 some 290 mm from the origin, whose edges lie up
+//   to 0.0074 off its curves on the sphere: the writer carries such curves
+//   onto the sphere converted to NURBS, but finding where an edge's
+//   converted curve runs through a point its steps kept jittering in the
+//   last digits, the curves were taken for ones that do not meet, two of
+//   them were made anew from the edges, and the face read back 14 % larger.
+// The trims keep to their edges now, and nothing is told of them: rhino3dm
+// finds the B-rep valid, and read back (to .brep, judged by the kernel)
+// each face keeps the area its loops bound, a gap closed straight. The
+// kernel's own conversion to NURBS approximates the ellipse's and the
+// cylinder edge's curves on their faces, which read back within 3e-6 and
+// 2e-6; the cylinder's change, beyond 1e-6, is told at WARNING.
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
 {
     struct Case
@@ -3147,12 +3168,16 @@ TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
         const char* myName;
         const char* myFixture;
         double      myAccuracy;
+        const char* myTold; //!< what the writer says of the face, or nothing
     };
     const Case aCases[] = {
-        { "plane with a gap at a corner", "minisb_gap_plane_face.brep", 1e-6 },
-        { "cylinder between ellipses", "minisb_ellipse_cylinder_face.brep", 1e-5 },
-        { "face starting before its surface", "11752_past_surface_face.brep", 1e-6 },
-        { "cylinder face of one edge", "11752_one_edge_cylinder_face.brep", 1e-5 },
+        { "plane with a gap at a corner", "minisb_gap_plane_face.brep", 1e-6, nullptr },
+        { "cylinder between ellipses", "minisb_ellipse_cylinder_face.brep", 1e-5, nullptr },
+        { "face starting before its surface", "11752_past_surface_face.brep", 1e-6, nullptr },
+        { "face of a small sphere", "minisb_sphere_fillet_face.brep", 1e-6, nullptr },
+        { "cylinder face of one edge", "11752_one_edge_cylinder_face.brep", 1e-5,
+          "  WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its conversion to NURBS makes its curves on its surface anew, its "
+          "edges lying up to 9.39e-06 off the curves it had; its area changes by 0.000147 %, within its edges' tolerance\n" },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
@@ -3162,7 +3187,10 @@ TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
         ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QString::fromLatin1 (aCase.myFixture)), aDir.path(), aUser, aTrip));
         EXPECT_EQ (aTrip.Breps, 1);
         EXPECT_EQ (aTrip.Invalid, 0);
-        EXPECT_FALSE (aTrip.Write.myErr.contains (QStringLiteral ("3dm writer: face"))) << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.Write.myErr.count (QStringLiteral ("3dm writer: face")), aCase.myTold ? 1 : 0) << aTrip.Write.myErr.toStdString();
+        if (aCase.myTold) {
+            EXPECT_TRUE (aTrip.Write.myErr.contains (QString::fromLatin1 (aCase.myTold))) << aTrip.Write.myErr.toStdString();
+        }
         const TopoDS_Shape aSource = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/source.brep"));
         ASSERT_FALSE (aSource.IsNull());
         const double anArea = RhinoBridge_Test_ClosedArea (TopoDS::Face (TopExp_Explorer (aSource, TopAbs_FACE).Current()));

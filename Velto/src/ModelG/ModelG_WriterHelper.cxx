@@ -430,7 +430,7 @@ void ModelG_WriterHelper::ReportEdgeEnds (const ModelData_BodyList& theBodies, c
 
 void ModelG_WriterHelper::ReportAreaChange (const std::string& theWriter, const TopoDS_Face& theFace, size_t theIndex, const std::string& theBody,
                                             const std::string& theCause, double theDistance, const std::string& theRest, double theChange,
-                                            Base_RWInfo* theRWInfo)
+                                            Base_RWInfo* theRWInfo, bool theIsLoss)
 {
     if (std::abs (theChange) <= TheAreaChange) {
         return;
@@ -443,6 +443,13 @@ void ModelG_WriterHelper::ReportAreaChange (const std::string& theWriter, const 
     // written: lost content.
     if (AlgoTolerance_EdgeEnds::IsWithinTolerance (theFace, theChange)) {
         VELTO_LOG_WARNING (aText.str() << ", within its edges' tolerance");
+        if (theRWInfo) {
+            theRWInfo->myWarningCount.fetch_add (1);
+        }
+        return;
+    }
+    if (!theIsLoss) {
+        VELTO_LOG_WARNING (aText.str());
         if (theRWInfo) {
             theRWInfo->myWarningCount.fetch_add (1);
         }
@@ -1556,7 +1563,14 @@ bool ModelG_WriterHelper_Nearest (const Geom_Curve& theCurve, const gp_Pnt& theP
             return false;
         }
         const double aNext = std::min (theLast, std::max (theFirst, t - f / df));
-        const bool   isDone = std::abs (aNext - t) <= 1e-15 * std::max (1., std::abs (t)) + 1e-14 * (theLast - theFirst);
+        // Settled too where the step moves the point by no more than the
+        // rounding of its coordinates: on a sphere of 0.3 mm some 290 mm from
+        // the origin (a Fusion 360 fillet), the steps went on jittering
+        // about 1e-13 of the angle, the edge's curves were taken for ones
+        // that do not meet, and the face was bounded by its edges instead.
+        const double aNoise = 1e-14 * (1. + std::abs (thePoint.X()) + std::abs (thePoint.Y()) + std::abs (thePoint.Z()));
+        const bool   isDone = std::abs (aNext - t) <= 1e-15 * std::max (1., std::abs (t)) + 1e-14 * (theLast - theFirst)
+                           || std::abs (aNext - t) * d1.Magnitude() <= aNoise;
         t = aNext;
         if (isDone) {
             theParameter = t;

@@ -135,10 +135,12 @@ public:
     //! within `TheAreaChange`; a WARNING, counted in theRWInfo, where the
     //! face's edges' tolerances account for the change
     //! (`AlgoTolerance_EdgeEnds::IsWithinTolerance`); else an ERROR, the
-    //! face read back not being the face written.
+    //! face read back not being the face written. With theIsLoss false a
+    //! change beyond them is a WARNING too: the face is written as near as
+    //! the format's curves come, which is no loss of it.
     static void ReportAreaChange (const std::string& theWriter, const TopoDS_Face& theFace, size_t theIndex, const std::string& theBody,
                                   const std::string& theCause, double theDistance, const std::string& theRest, double theChange,
-                                  Base_RWInfo* theRWInfo);
+                                  Base_RWInfo* theRWInfo, bool theIsLoss = true);
 
     //! For each face of theBodies, the bodies of thePart (`PartText`) as
     //! theWriter ("XT writer") writes them: an ERROR when readers ending its
