@@ -566,6 +566,7 @@ bool RhinoModelWG_BRepConverter_RunOnU (Handle (Geom_BSplineSurface) & theSurfac
 //! lines and conics.
 void RhinoModelWG_BRepConverter_RunOnSurface (Handle (Geom_BSplineSurface) & theSurface, const double theWanted[4], double theSlack)
 {
+    const Handle (Geom_BSplineSurface) aKept = Handle (Geom_BSplineSurface)::DownCast (theSurface->Copy());
     for (int k = 0; k < 2; ++k) {
         const bool isU = k == 0;
         if (isU ? (theSurface->IsUPeriodic() || theSurface->IsUClosed()) : (theSurface->IsVPeriodic() || theSurface->IsVClosed())) {
@@ -590,6 +591,32 @@ void RhinoModelWG_BRepConverter_RunOnSurface (Handle (Geom_BSplineSurface) & the
         }
         if (!isU) {
             theSurface->ExchangeUV();
+        }
+    }
+    // The run-on surface must be the surface it was, where that was and
+    // past it as the kernel evaluates it there: a span that the knot
+    // insertion or removal left other than it was (seen on a face of a
+    // body written whole, its trims read 1.3e5 mm off their edges) would
+    // be written as the face's surface. Where they part, the surface stays
+    // as it was and its trims are kept inside it.
+    double S1, S2, T1, T2;
+    theSurface->Bounds (S1, S2, T1, T2);
+    Bnd_Box aBox;
+    for (int i = 1; i <= aKept->NbUPoles(); ++i) {
+        for (int j = 1; j <= aKept->NbVPoles(); ++j) {
+            aBox.Add (aKept->Pole (i, j));
+        }
+    }
+    const double aScale = aBox.IsVoid() ? 0. : std::sqrt (aBox.SquareExtent()) + aBox.CornerMax().XYZ().Modulus() + aBox.CornerMin().XYZ().Modulus();
+    const double aTolerance = Precision::Confusion() + 1e-12 * aScale;
+    const int    aNb        = 12;
+    for (int i = 0; i <= aNb; ++i) {
+        for (int j = 0; j <= aNb; ++j) {
+            const double u = S1 + (S2 - S1) * i / aNb, v = T1 + (T2 - T1) * j / aNb;
+            if (!(theSurface->Value (u, v).Distance (aKept->Value (u, v)) <= aTolerance)) {
+                theSurface = aKept;
+                return;
+            }
         }
     }
 }

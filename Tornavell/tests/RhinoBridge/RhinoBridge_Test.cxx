@@ -2815,6 +2815,7 @@ struct RhinoBridge_Test_Trip
     TornavellTest::Result    Write, Read;
     QString                  WriteLog; //!< every message of the write, the console showing only the first
     int                      Breps = 0, Solids = 0, Invalid = 0, Faces = 0; //!< rhino3dm's B-rep objects of out.3dm
+    double                   BoxDiagonal = 0.;                                //!< rhino3dm's, of the largest B-rep box
     VeltoTest::ShapeMeasures Source, Back;                                  //!< the kernel's, of the two .brep files
 };
 
@@ -2841,6 +2842,10 @@ struct RhinoBridge_Test_Trip
             theTrip.Faces += anObject.BrepFaces;
             theTrip.Solids += anObject.IsSolid ? 1 : 0;
             theTrip.Invalid += anObject.IsValid ? 0 : 1;
+            if (anObject.Box.size() == 6u) {
+                const double dx = anObject.Box[3] - anObject.Box[0], dy = anObject.Box[4] - anObject.Box[1], dz = anObject.Box[5] - anObject.Box[2];
+                theTrip.BoxDiagonal = std::max (theTrip.BoxDiagonal, std::sqrt (dx * dx + dy * dy + dz * dz));
+            }
         }
     }
     theTrip.Read = TornavellTest::Convert (theUser.Environment(), theDir, theDir + QStringLiteral ("/out.3dm"), QStringLiteral ("back.brep"));
@@ -3161,6 +3166,25 @@ double RhinoBridge_Test_ClosedArea (const TopoDS_Face& theFace)
 // kernel's own conversion to NURBS approximates the ellipse's and the
 // cylinder edge's curves on their faces, which read back within 3e-6 and
 // 2e-6; the cylinder's change, beyond 1e-6, is told at WARNING.
+// A B-spline face whose trims reach past its surface (face 311 of
+// trj7_b1-ec-214.stp, Open CASCADE Technology's test data, LGPL 2.1 with
+// its exception) had its surface run on past its bounds to meet them, and
+// the run-on surface was not the surface: rhino3dm's box of the B-rep
+// reached 2.5e9 mm for a face 2 mm wide, and opennurbs measured its trims
+// 1.3e5 mm off their edges (our own reader healed it back). The surface is
+// written as it was where running it on would change it.
+TEST (RhinoBridge_Test, FaceWhoseTrimsReachPastItsSurfaceKeepsItsSurface)
+{
+    TornavellTest::User   aUser;
+    QTemporaryDir         aDir;
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QStringLiteral ("trj7_run_on_bspline_face.brep")), aDir.path(), aUser, aTrip));
+    ASSERT_EQ (aTrip.Breps, 1);
+    EXPECT_GT (aTrip.BoxDiagonal, 1.);
+    EXPECT_LT (aTrip.BoxDiagonal, 20.);
+    EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-4 * aTrip.Source.Area);
+}
+
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
 {
     struct Case
