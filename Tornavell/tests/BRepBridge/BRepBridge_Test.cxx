@@ -607,7 +607,7 @@ TEST (BRepBridge_Test, FacesWithFaultyLoopsAreMeshedHealed)
         SCOPED_TRACE (aCase.myFile);
         QTemporaryDir aDir;
         const QString anInput =
-          QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/BRepBridge/data/") + QString::fromLatin1 (aCase.myFile);
+          TornavellTest::Fixture (QStringLiteral ("BRepBridge/data/")) + QString::fromLatin1 (aCase.myFile);
         const QString aStl  = aDir.path() + QStringLiteral ("/out.stl");
         const QString aBRep = aDir.path() + QStringLiteral ("/out.brep");
         const TornavellTest::Result aResult =

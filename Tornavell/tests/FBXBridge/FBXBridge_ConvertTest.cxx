@@ -1254,7 +1254,7 @@ TEST_F (FBXBridge_ConvertTest, ColladaNodeWithoutANameIsNamedByItsId)
         { "id and name",
           Write (QStringLiteral ("named.dae"), FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"n\" name=\"Named\"><instance_geometry url=\"#tri\"/></node>"))),
           "Named", "n" },
-        { "three.js polygons_concave.dae", QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/data/FBXBridge/polygons_concave.dae"),
+        { "three.js polygons_concave.dae", TornavellTest::Fixture (QStringLiteral ("data/FBXBridge/polygons_concave.dae")),
           "ConcaveNode", "" },
     };
     for (const auto& aCase : THE_CASES) {

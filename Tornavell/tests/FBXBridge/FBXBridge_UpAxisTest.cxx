@@ -31,7 +31,7 @@ typedef std::array<double, 6> FBXBridge_UpAxisTest_Box; //!< min x y z, max x y 
 
 QString FBXBridge_UpAxisTest_Fixture (const QString& theName)
 {
-    return QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/FBXBridge/data/") + theName;
+    return TornavellTest::Fixture (QStringLiteral ("FBXBridge/data/")) + theName;
 }
 
 //! What pycollada reads in a Collada file: in millimetres, Z up.
@@ -47,7 +47,7 @@ struct FBXBridge_UpAxisTest_Collada
 FBXBridge_UpAxisTest_Collada FBXBridge_UpAxisTest_ReadWithPycollada (const QString& thePath)
 {
     const QString aScript =
-        QDir::cleanPath (QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/../../Collada/tests/oracle/dae_pycollada_oracle.py"));
+        QDir::cleanPath (TornavellTest::Fixture (QStringLiteral ("../../Collada/tests/oracle/dae_pycollada_oracle.py")));
     const TornavellTest::Result  aRun = TornavellTest::Run (aScript, { thePath }, QProcessEnvironment::systemEnvironment());
     FBXBridge_UpAxisTest_Collada aScene;
     aScene.myText           = aRun.myOut + aRun.myErr;

@@ -352,7 +352,7 @@ namespace {
 //! The path of theName in data/.
 QString IGESBridge_Test_Data (const char* theName)
 {
-    return QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/IGESBridge/data/") + QString::fromLatin1 (theName);
+    return TornavellTest::Fixture (QStringLiteral ("IGESBridge/data/")) + QString::fromLatin1 (theName);
 }
 
 //! The converter run on theInput, writing theOut.

@@ -311,7 +311,7 @@ namespace {
 //! Writes a crafted JT file with the JT tests' generator; its path.
 QString JTBridge_Test_Crafted (const QString& theDir, const QString& theName, const QStringList& theArguments)
 {
-    const QString aTool = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/../../JT/tests/tools/jt_hostile.py");
+    const QString aTool = TornavellTest::Fixture (QStringLiteral ("../../JT/tests/tools/jt_hostile.py"));
     const QString aPath = theDir + QStringLiteral ("/") + theName + QStringLiteral (".jt");
     QProcess      aProcess;
     aProcess.start (QStringLiteral ("/usr/bin/python3"), QStringList { aTool } + theArguments + QStringList { aPath });

@@ -27,7 +27,7 @@ TEST (MeshBridge_SlicerStlTest, NonstandardWordsAndCarriageReturnsReadWhole)
           "(the first: \"weirdvalue\"); normals are not used, the facets are read\n" },
         { "20mmbox-CR.stl", nullptr },
     };
-    const QString aData = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/MeshBridge/data/");
+    const QString aData = TornavellTest::Fixture (QStringLiteral ("MeshBridge/data/"));
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
         TornavellTest::User         aUser;

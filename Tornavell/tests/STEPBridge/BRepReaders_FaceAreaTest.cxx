@@ -1572,7 +1572,7 @@ TEST (BRepReaders_FaceAreaTest, PolygonLoopMeshesAreOrientedAndKeepBentFaces)
         SCOPED_TRACE (aCase.myFile);
         QTemporaryDir aDir;
         const QString anInput =
-          QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/") + QString::fromLatin1 (aCase.myFile);
+          TornavellTest::Fixture (QStringLiteral ("STEPBridge/data/")) + QString::fromLatin1 (aCase.myFile);
         const QString aStl  = aDir.path() + QStringLiteral ("/out.stl");
         const QString aBRep = aDir.path() + QStringLiteral ("/out.brep");
         const TornavellTest::Result aResult =
@@ -1615,7 +1615,7 @@ TEST (BRepReaders_FaceAreaTest, PolygonLoopMeshesAreOrientedAndKeepBentFaces)
 // surface).
 TEST (BRepReaders_FaceAreaTest, FacetedBRepBesideASolidIsInEveryOutput)
 {
-    const QString    aSource = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/box_beside_faceted_tetrahedron.stp");
+    const QString    aSource = TornavellTest::Fixture (QStringLiteral ("STEPBridge/data/box_beside_faceted_tetrahedron.stp"));
     const QByteArray aText   = TornavellTest::ReadBytes (aSource);
     ASSERT_FALSE (aText.isEmpty());
     const BRepWriters::Figures aPeer = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);

@@ -3317,7 +3317,7 @@ TEST (IFCBridge_Test, ClippedStarSlabIsCutByEachOfItsOpenings)
 // the walls web-ifc meshes, less the one that lost its body.
 TEST (IFCBridge_Test, MalformedReferenceOfAnIfc4FileIsTold)
 {
-    const QString aSource = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/two_walls_ifc4.ifc");
+    const QString aSource = TornavellTest::Fixture (QStringLiteral ("STEPBridge/data/two_walls_ifc4.ifc"));
     const QByteArray anIntact = TornavellTest::ReadBytes (aSource);
     ASSERT_TRUE (anIntact.contains ("FILE_SCHEMA(('IFC4'));"));
     const TornavellTest::Result anOracle = IFCBridge_Test_WebIfcProducts (aSource);
@@ -3381,7 +3381,7 @@ TEST (IFCBridge_Test, MalformedReferenceOfAnIfc4FileIsTold)
 TEST (IFCBridge_Test, ProductsOfTypesWithoutAReaderAreToldLost)
 {
     const QString aSource =
-      QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/SampleHouse_furniture_cut.ifc");
+      TornavellTest::Fixture (QStringLiteral ("STEPBridge/data/SampleHouse_furniture_cut.ifc"));
     const TornavellTest::Result anOracle = IFCBridge_Test_WebIfcProducts (aSource);
     ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
                                      << anOracle.myErr.toStdString();

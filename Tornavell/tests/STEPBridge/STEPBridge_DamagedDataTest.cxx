@@ -644,7 +644,7 @@ TEST (STEPBridge_DamagedDataTest, ItemsOfUnknownTypesInAShapeAreLostBodies)
     EXPECT_EQ (aSolids (aDir.path() + QStringLiteral ("/damaged.brep")), aPeerDamaged) << aLog;
 
     // A valid file whose shape lists a text and a callout of unknown types.
-    const QString anAnnotated = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/trj6_c1-pe-214.stp");
+    const QString anAnnotated = TornavellTest::Fixture (QStringLiteral ("STEPBridge/data/trj6_c1-pe-214.stp"));
     const TornavellTest::Result aTexts = TornavellTest::Convert (aUser.Environment(), aDir.path(), anAnnotated, QStringLiteral ("texts.brep"));
     EXPECT_EQ (aTexts.myStatus, 0) << aTexts.myErr.toStdString();
     EXPECT_FALSE (aTexts.myErr.contains (QStringLiteral ("ERROR"))) << aTexts.myErr.toStdString();
@@ -708,7 +708,7 @@ TEST (STEPBridge_DamagedDataTest, MalformedReferenceIsAnErrorNamingItsAttribute)
         SCOPED_TRACE (aCase.myFile);
         QTemporaryDir aDir;
         const QString anInput =
-          QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/STEPBridge/data/") + QString::fromLatin1 (aCase.myFile);
+          TornavellTest::Fixture (QStringLiteral ("STEPBridge/data/")) + QString::fromLatin1 (aCase.myFile);
         const QString               aStl    = aDir.path() + QStringLiteral ("/out.stl");
         const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stl"));
         EXPECT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();

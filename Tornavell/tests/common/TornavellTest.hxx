@@ -150,6 +150,13 @@ inline QString ReadText (const QString& thePath)
 }
 
 //! The bytes of thePath whole (none where it cannot be read).
+//! A file of these tests' own data: thePath under the tests folder
+//! (VELTO_TESTS_DIR), e.g. "STEPBridge/data/x.stp".
+inline QString Fixture (const QString& thePath)
+{
+    return QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QLatin1Char ('/') + thePath;
+}
+
 inline QByteArray ReadBytes (const QString& thePath)
 {
     QFile aFile (thePath);
