@@ -17,7 +17,9 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <Precision.hxx>
@@ -65,8 +67,98 @@ struct RhinoModelG_ShapeBuilder_PCurve
     TopAbs_Orientation                Orientation = TopAbs_FORWARD;
 };
 
-//! The B-spline pcurve cut to [theFirst, theLast] and parametrised over
-//! [theF, theL]; null when it is no B-spline or cannot be cut.
+//! Whether the poles theFirst to theLast (inclusive) of theCurve coincide:
+//! the spans they alone control stand still.
+bool RhinoModelG_ShapeBuilder_IsStill (const Geom2d_BSplineCurve& theCurve, int theFirst, int theLast)
+{
+    for (int i = theFirst + 1; i <= theLast; ++i) {
+        if (theCurve.Pole (i).Distance (theCurve.Pole (theFirst)) > Precision::PConfusion()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! theCurve without the spans over which it stands still, each later span
+//! moved back by the time they took; theCurve itself when it has none, or
+//! nothing else. A trim need not share its edge's parameters in a 3dm file,
+//! and such a span (a polyline's zero-length segment) is where they part
+//! most: the edge moves on while the trim waits. The kernel's same-parameter
+//! repair, bending the trim onto the edge's parameters, can run off across
+//! such a span (a plane's trim went 1e10 away between its check points, the
+//! face's area with it); without it a straight trim runs as its edge does.
+//! Interior spans are taken out of polylines only; of other curves, the
+//! first and last.
+opencascade::handle<Geom2d_BSplineCurve> RhinoModelG_ShapeBuilder_WithoutStops (const opencascade::handle<Geom2d_BSplineCurve>& theCurve)
+{
+    const int aDegree = theCurve->Degree();
+    const int aNbPoles = theCurve->NbPoles();
+    if (theCurve->IsPeriodic() || aNbPoles <= aDegree + 1) {
+        return theCurve;
+    }
+    bool isPolyline = aDegree == 1;
+    for (int k = 2; isPolyline && k < theCurve->NbKnots(); ++k) {
+        isPolyline = theCurve->Multiplicity (k) == 1;
+    }
+    if (isPolyline) {
+        // Pole i lies at knot i; a pole on its predecessor ends a still span.
+        std::vector<int>    aKept { 1 };
+        std::vector<double> aKnots { theCurve->Knot (1) };
+        double              aShift = 0.;
+        for (int i = 2; i <= aNbPoles; ++i) {
+            if (theCurve->Pole (i).Distance (theCurve->Pole (aKept.back())) <= Precision::PConfusion()) {
+                aShift += theCurve->Knot (i) - theCurve->Knot (i - 1);
+                continue;
+            }
+            aKept.push_back (i);
+            aKnots.push_back (theCurve->Knot (i) - aShift);
+        }
+        if (aKept.size() == static_cast<size_t> (aNbPoles) || aKept.size() < 2) {
+            return theCurve;
+        }
+        const int            aNb = static_cast<int> (aKept.size());
+        TColgp_Array1OfPnt2d aPoles (1, aNb);
+        TColStd_Array1OfReal aWeights (1, aNb), aNewKnots (1, aNb);
+        TColStd_Array1OfInteger aMults (1, aNb);
+        for (int i = 1; i <= aNb; ++i) {
+            aPoles (i)    = theCurve->Pole (aKept[i - 1]);
+            aWeights (i)  = theCurve->Weight (aKept[i - 1]);
+            aNewKnots (i) = aKnots[static_cast<size_t> (i - 1)];
+            aMults (i)    = (i == 1 || i == aNb) ? 2 : 1;
+        }
+        try {
+            return theCurve->IsRational() ? new Geom2d_BSplineCurve (aPoles, aWeights, aNewKnots, aMults, 1)
+                                          : new Geom2d_BSplineCurve (aPoles, aNewKnots, aMults, 1);
+        } catch (const Standard_Failure&) {
+        }
+        return theCurve;
+    }
+    // The first span is the poles' 1 to degree + 1 alone where the first
+    // inner knot is simple; so is the last.
+    const int aNbKnots = theCurve->NbKnots();
+    double    aFirst = theCurve->FirstParameter(), aLast = theCurve->LastParameter();
+    if (aNbKnots > 2 && theCurve->Multiplicity (2) == 1 && RhinoModelG_ShapeBuilder_IsStill (*theCurve, 1, aDegree + 1)) {
+        aFirst = theCurve->Knot (2);
+    }
+    if (aNbKnots > 2 && theCurve->Multiplicity (aNbKnots - 1) == 1
+        && RhinoModelG_ShapeBuilder_IsStill (*theCurve, aNbPoles - aDegree, aNbPoles)) {
+        aLast = theCurve->Knot (aNbKnots - 1);
+    }
+    if (!(aLast > aFirst) || (aFirst == theCurve->FirstParameter() && aLast == theCurve->LastParameter())) {
+        return theCurve;
+    }
+    try {
+        const opencascade::handle<Geom2d_BSplineCurve> aCut = opencascade::handle<Geom2d_BSplineCurve>::DownCast (theCurve->Copy());
+        aCut->Segment (aFirst, aLast);
+        return aCut;
+    } catch (const Standard_Failure&) {
+    }
+    return theCurve;
+}
+
+//! The B-spline pcurve cut to [theFirst, theLast], without the spans over
+//! which it stands still, and parametrised over [theF, theL]; null when it
+//! is no B-spline or cannot be cut.
 opencascade::handle<Geom2d_Curve> RhinoModelG_ShapeBuilder_Fit (const opencascade::handle<Geom2d_Curve>& theCurve,
                                                                double theFirst, double theLast, double theF, double theL)
 {
@@ -80,6 +172,7 @@ opencascade::handle<Geom2d_Curve> RhinoModelG_ShapeBuilder_Fit (const opencascad
         if (theFirst > aCopy->FirstParameter() + anEps || theLast < aCopy->LastParameter() - anEps) {
             aCopy->Segment (std::max (theFirst, aCopy->FirstParameter()), std::min (theLast, aCopy->LastParameter()));
         }
+        aCopy = RhinoModelG_ShapeBuilder_WithoutStops (aCopy);
         TColStd_Array1OfReal aKnots (1, aCopy->NbKnots());
         aCopy->Knots (aKnots);
         BSplCLib::Reparametrize (theF, theL, aKnots);
