@@ -2001,6 +2001,31 @@ TEST (RhinoBridge_Test, ZigzagControlPolygonOfASmoothTrimIsNoTangle)
     EXPECT_NEAR (aStepArea, aBRepArea, 1e-6 * aBRepArea);
 }
 
+// Planar faces 6,000 km from the origin, as the converter's 3dm writer
+// wrote them: a quadrilateral whose trims are polylines, one of which waits
+// a millionth of its run at its start (two equal points) while its edge
+// moves on. Bending that trim onto the edge's parameters, our reader's
+// healing ran it 1e10 mm away between the points it checked: OCCT found
+// the face 2.96e19 mm2 (a whole model around it came back a third too
+// large). openNURBS finds 136,973.23 mm2 from the trims; OCCT finds the
+// same in the converter's B-rep. The face, with its trims as written, is
+// face 3386 of the 3dm our converter writes of Tests/TestFiles/
+// LargeTriangulatedCoordinates.ifc of github:xBimTeam/XbimEssentials
+// (licence CDDL), cut out by openNURBS.
+TEST (RhinoBridge_Test, FarPlaneKeepsTheAreaOfItsTrims)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aSource = TornavellTest::Fixture (QStringLiteral ("data/RhinoBridge/ltc_far_plane_face.3dm"));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("face.brep"));
+    ASSERT_EQ (aResult.myStatus, 0) << (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+    const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/face.brep"));
+    ASSERT_FALSE (aShape.IsNull());
+    EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/face.brep"), TopAbs_FACE), 1);
+    EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, false), 136973.23, 0.01);
+}
+
 // A mesh rhino3dm writes of two quads: a dart of 10 x 10 mm whose corner
 // (2, 2) turns in, so that its first diagonal runs outside it, and a unit
 // square. Converted to STL and read by OCCT, its triangles cover 20 + 1 mm2,
