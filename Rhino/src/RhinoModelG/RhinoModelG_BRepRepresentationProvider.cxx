@@ -11,14 +11,62 @@
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
 
+#include <BRepGProp.hxx>
 #include <BRepTools_ReShape.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+double RhinoModelG_BRepRepresentationProvider_Area (const TopoDS_Shape& theShape)
+{
+    // Integrated closely: the fixed rule's own error reaches 1e-5 of a face.
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (theShape, aProps, 1e-9);
+    return aProps.Mass();
+}
+
+//! The faces of the file whose trims healing may fit anew (those with an
+//! edge not flagged same-parameter: their trims run other than their
+//! edges' curves beyond the edges' tolerances), each with its area as read.
+struct RhinoModelG_BRepRepresentationProvider_Refitted
+{
+    size_t       Index = 0;
+    TopoDS_Face  Face;
+    double       Area = 0.;
+};
+
+std::vector<RhinoModelG_BRepRepresentationProvider_Refitted>
+RhinoModelG_BRepRepresentationProvider_ToRefit (const std::vector<TopoDS_Face>& theFaces)
+{
+    std::vector<RhinoModelG_BRepRepresentationProvider_Refitted> aList;
+    for (size_t i = 0; i < theFaces.size(); ++i) {
+        if (theFaces[i].IsNull()) {
+            continue;
+        }
+        for (TopExp_Explorer anExp (theFaces[i], TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            if (!BRep_Tool::SameParameter (anEdge) && !BRep_Tool::Degenerated (anEdge)) {
+                aList.push_back ({i, theFaces[i], RhinoModelG_BRepRepresentationProvider_Area (theFaces[i])});
+                break;
+            }
+        }
+    }
+    return aList;
+}
+
+} // namespace
 
 RhinoModelG_BRepRepresentationProvider::RhinoModelG_BRepRepresentationProvider (const RhinoBase_ObjectPtr&    theObject,
                                                                                 double                        theScale,
@@ -39,10 +87,11 @@ TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Ob
     TopoDS_Shape                    aShape;
     bool                            isHealed = false;
     RhinoModelG_ShapeBuilder::Lost  aLost;
+    std::vector<TopoDS_Face>        aFaces;
     try {
         switch (theObject.kind) {
             case RhinoBase_Object::Brep:
-                aShape   = aBuilder.Brep (*theObject.brep, aLost);
+                aShape   = aBuilder.Brep (*theObject.brep, aLost, &aFaces);
                 isHealed = true;
                 break;
             case RhinoBase_Object::Extrusion:
@@ -78,9 +127,27 @@ TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Ob
     try {
         Base_ProgressScope                     aScope (theStatus, -1.f);
         opencascade::handle<BRepTools_ReShape> aHistory;
+        // Taken before healing, which changes the edges in place.
+        const std::vector<RhinoModelG_BRepRepresentationProvider_Refitted> aToRefit =
+            RhinoModelG_BRepRepresentationProvider_ToRefit (aFaces);
         const TopoDS_Shape aHealed = FixShape (aShape, Precision::Confusion() * std::max (theScale, 1.), 1., aScope, aHistory);
         if (!aHealed.IsNull()) {
             aShape = aHealed;
+            // The faces whose trims healing had to fit to their edges anew,
+            // and which it so moved beyond what integration can tell apart.
+            for (const RhinoModelG_BRepRepresentationProvider_Refitted& aFace : aToRefit) {
+                const TopoDS_Shape aNew = aHistory.IsNull() ? TopoDS_Shape (aFace.Face) : aHistory->Value (aFace.Face);
+                if (aNew.IsNull() || !(aFace.Area > 0.)) {
+                    continue;
+                }
+                const double aChange = RhinoModelG_BRepRepresentationProvider_Area (aNew) / aFace.Area - 1.;
+                if (std::abs (aChange) > 1e-6) {
+                    VELTO_LOG_WARNING ("3dm file: face " << aFace.Index + 1 << " of object '" << theObject.attributes.name.c_str()
+                                                         << "': healing fits its trims anew to its edges' curves, which they do not "
+                                                            "follow within the edges' tolerance; its area changes by "
+                                                         << aChange * 100. << " %");
+                }
+            }
         }
         // Healing orients the solids' shells itself (and leaves them as read
         // where the faces' boundaries cannot be trusted).

@@ -23,6 +23,8 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeExtend.hxx>
 #include <ShapeFix_Face.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_Compound.hxx>
@@ -262,15 +264,57 @@ void RhinoModelG_ShapeBuilder_SplineSides (const TopoDS_Shape& theShape)
     }
 }
 
+//! Rhino ties an edge's trims to its curve by distance only, each curve
+//! run its own way: a circle written as a rational B-spline runs other than
+//! the trims along it, which still run as the circle did. Such an edge comes
+//! unflagged as same-parameter, and healing then fits its trims to the
+//! curve's run anew, within the edge's tolerance: the trims move (by up to a
+//! tenth of the gap between trim and edge), and the face's area with them
+//! (by 3.8e-5 of a face of a Fusion part). Where the trims are within the
+//! edge's tolerance of its curve at the same parameters already (what the
+//! flag means), the edge is flagged here and they stay as the file gives them;
+//! the others are left to healing.
+void RhinoModelG_ShapeBuilder_KeepTrims (const std::vector<TopoDS_Edge>& theEdges)
+{
+    BRep_Builder aBuilder;
+    for (const TopoDS_Edge& anEdge : theEdges) {
+        if (anEdge.IsNull() || BRep_Tool::SameParameter (anEdge) || !BRep_Tool::SameRange (anEdge) || BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        double aFirst = 0., aLast = 0.;
+        if (BRep_Tool::Curve (anEdge, aFirst, aLast).IsNull()) {
+            continue;
+        }
+        // An edge of no face's trims (its faces lost) has nothing to keep.
+        opencascade::handle<Geom2d_Curve> aPCurve;
+        opencascade::handle<Geom_Surface> aSurface;
+        TopLoc_Location                   aLocation;
+        BRep_Tool::CurveOnSurface (anEdge, aPCurve, aSurface, aLocation, aFirst, aLast);
+        if (aPCurve.IsNull()) {
+            continue;
+        }
+        aBuilder.SameParameter (anEdge, Standard_True);
+        double             aDeviation = 0.;
+        ShapeAnalysis_Edge anAnalysis;
+        anAnalysis.CheckSameParameter (anEdge, aDeviation);
+        if (anAnalysis.Status (ShapeExtend_FAIL) || !(aDeviation <= BRep_Tool::Tolerance (anEdge))) {
+            aBuilder.SameParameter (anEdge, Standard_False);
+        }
+    }
+}
+
 } // namespace
 
 RhinoModelG_ShapeBuilder::RhinoModelG_ShapeBuilder (const RhinoModelG_GeomConverter& theConverter, bool theReadPCurves)
     : myConverter (theConverter), myReadPCurves (theReadPCurves)
 {}
 
-TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theLost) const
+TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theLost, std::vector<TopoDS_Face>* theFaces) const
 {
     theLost = Lost();
+    if (theFaces) {
+        theFaces->assign (b.faces.size(), TopoDS_Face());
+    }
     const double k = myConverter.Scale();
     BRep_Builder aBuilder;
 
@@ -523,7 +567,11 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theL
         }
         aFaces.push_back (aFace);
         aFaceIndices.push_back (f);
+        if (theFaces) {
+            (*theFaces)[f] = aFace;
+        }
     }
+    RhinoModelG_ShapeBuilder_KeepTrims (anEdges);
     if (aFaces.empty()) {
         return TopoDS_Shape();
     }

@@ -4,8 +4,11 @@
 #include <RhinoModelG_GeomConverter.hxx>
 
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
+
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -31,8 +34,10 @@ public:
     };
 
     //! The B-rep's faces, as a solid when they close; theLost counts what
-    //! is left out (its caller tells the loss, naming the object).
-    TopoDS_Shape Brep (const RhinoBase_Brep& theBrep, Lost& theLost) const;
+    //! is left out (its caller tells the loss, naming the object). With
+    //! theFaces, it receives each face of the file in the file's order, a
+    //! null face for one left out.
+    TopoDS_Shape Brep (const RhinoBase_Brep& theBrep, Lost& theLost, std::vector<TopoDS_Face>* theFaces = nullptr) const;
     TopoDS_Shape Curve (const RhinoBase_Curve& theCurve) const;
     TopoDS_Shape Surface (const RhinoBase_Surface& theSurface) const;
     TopoDS_Shape Extrusion (const RhinoBase_Extrusion& theExtrusion) const;

@@ -2304,6 +2304,52 @@ TEST (RhinoBridge_Test, PolycurveTrimsKeepTheirParameters)
     EXPECT_LT (aTolerance, 1e-2);
 }
 
+// Rhino ties trims to their edge by distance only: a circle written as a
+// rational B-spline runs other than the trims along it. Healing fitted such
+// trims anew to the curve's run, within the edge's tolerance, and so moved
+// faces the file holds: of a Fusion 360 part, 6 faces by up to 3.8e-5 of
+// their area, silently. Trims within their edge's tolerance at the same
+// parameters are now kept as the file gives them; a face healing still has
+// to move is told, with the figure. The files are faces 12, 35 and 75 of
+// VoronDesign/Voron-0 CAD/ADXL_Mounts/MiniSB_adxl_mount_adafruit_LIS3DH.step
+// (GPL-3.0) written alone by our 3dm writer; each face's area is as
+// opennurbs integrates it over its trims. Face 75's trims stray beyond the
+// tolerance at the same parameters: healing moves it, and says by how much.
+TEST (RhinoBridge_Test, TrimsWithinTheirEdgesToleranceKeepTheFacesArea)
+{
+    struct Case
+    {
+        const char* myFile;
+        double      myArea;     // opennurbs
+        bool        isMoved;    // healing must move it, and tell
+    };
+    const Case THE_CASES[] = {
+        { "MiniSB_LIS3DH_face12.3dm", 2.333224786, false },
+        { "MiniSB_LIS3DH_face35.3dm", 1.147218717, false },
+        { "MiniSB_LIS3DH_face75.3dm", 0.006479947, true },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myFile);
+        QTemporaryDir                  aDir;
+        const RhinoBridge_Test_DataRun aRun = RhinoBridge_Test_DataToBRep (aCase.myFile, aDir.path());
+        EXPECT_EQ (aRun.myStatus, 0) << aRun.myText;
+        ASSERT_FALSE (aRun.myShape.IsNull()) << aRun.myText;
+        EXPECT_EQ (aRun.myOracle, std::make_pair (1, 0));
+        const double aChange = RhinoBridge_Test_Measure (aRun.myShape, false) / aCase.myArea - 1.;
+        const std::string aTold = "WARNING: 3dm file: face 1 of object '': healing fits its trims anew to its edges' curves, which they "
+                                  "do not follow within the edges' tolerance; its area changes by ";
+        const size_t      anAt  = aRun.myText.find (aTold);
+        EXPECT_EQ (anAt != std::string::npos, aCase.isMoved) << aRun.myText;
+        if (!aCase.isMoved) {
+            EXPECT_LT (std::abs (aChange), 2e-7) << aChange;
+        } else if (anAt != std::string::npos) {
+            // The figure told is the change the kernel measures.
+            EXPECT_GT (std::abs (aChange), 1e-6);
+            EXPECT_NEAR (std::stod (aRun.myText.substr (anAt + aTold.size())) / 100., aChange, 1e-6) << aRun.myText;
+        }
+    }
+}
+
 // The teacup (mcneel/opennurbs' example_files/V5/v5_teacup.3dm, MIT
 // licence) through the 3dm writer and back: its faces of revolution are
 // written as B-splines whose u runs as a rational function of the angle.
