@@ -4,7 +4,7 @@
 //
 // Fixtures in data/: g1.wrl and g2.wrl are written by hand;
 // graz_lamps_and_walls.wrl, fountain_columns.wrl, vrml1_face_set_colours.wrl
-// vrml1_part_colours.wrl and proto_other.wrl are cut from
+// vrml1_part_colours.wrl, proto_other.wrl and proto_nested_table.wrl are cut from
 // castle-engine/demo-models (GNU GPL 2 or later), as their first lines say;
 // v2_script_route_token_0244.wrl is a crafted case of ../shared/cases.
 
@@ -214,6 +214,19 @@ TEST_F (VRMLBridge_SceneTest, ProtoBodyKeepsItsNamesAndEveryInstanceExpands)
     for (size_t k = 0; k < aDrawn.myBox.size(); ++k) {
         EXPECT_NEAR (aBack.myBox[k], aDrawn.myBox[k], 0.01) << "box entry " << k;
     }
+}
+
+// A PROTO declared inside another's body, Table's Leg, was cut at its own
+// IS as if they named Table's fields: every leg took the table's colour
+// (yellow, or red), not legColor. And the values of an instance on one
+// line ("color 1 0 0 legColor 1 1 1") ran together into the first field,
+// so legColor was lost. Coin reads the same scene: blue legs, white ones.
+TEST_F (VRMLBridge_SceneTest, NestedProtoTakesItsOwnFieldValues)
+{
+    const QString anInput = VRMLBridge_SceneTest_Fixture (QStringLiteral ("proto_nested_table.wrl"));
+    TornavellTest::Result aResult;
+    ExpectSameScene (anInput, anInput, QStringLiteral ("out_proto_nested_table.wrl"), &aResult);
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << VRMLBridge_SceneTest_Text (aResult);
 }
 
 // Geometry the reader leaves out went with a WARNING and status 0. Now an

@@ -819,41 +819,68 @@ bool VRMLRM_Grammar::ProtoBody (Cursor& theP, Cursor theEnd, StringType& theText
 
 void VRMLRM_Grammar::ProtoBodySplitter (const StringType& theBody, StringList& thePieces)
 {
-    size_t i = 0;
-    while (i < theBody.size() && IsSpace (theBody[i])) {
-        ++i;
+    // Words end at white space, separators, brackets, quotes and comments.
+    const auto isWordChar = [] (char c) {
+        return !IsSpace (c) && !IsSeparatorChar (c) && c != '{' && c != '}' && c != '[' && c != ']' && c != '"' && c != '#';
+    };
+    const Cursor anEnd   = theBody.data() + theBody.size();
+    Cursor       aPiece  = theBody.data();
+    while (aPiece != anEnd && IsSpace (*aPiece)) {
+        ++aPiece;
     }
-    for (;;) {
-        // A chunk of at least one character up to the letters "IS", found
-        // anywhere, also inside a word.
-        const size_t anIs = i < theBody.size() ? theBody.find ("IS", i) : StringType::npos;
-        if (anIs == StringType::npos || anIs == i) {
-            break;
+    // Only the keyword IS cuts: letters "IS" inside a name (a DEF LIST_1),
+    // a string or a comment are text like any other.
+    for (Cursor p = aPiece; p != anEnd;) {
+        if (PastTextOrComment (p, anEnd)) {
+            continue;
         }
-        size_t j = anIs + 2;
-        while (j < theBody.size() && IsSpace (theBody[j])) {
-            ++j;
+        if (!isWordChar (*p)) {
+            ++p;
+            continue;
         }
-        const size_t aNameStart = j;
-        if (j < theBody.size() && (IsAlpha (theBody[j]) || theBody[j] == '_')) {
-            ++j;
-            while (j < theBody.size() && (IsAlnum (theBody[j]) || theBody[j] == '_' || theBody[j] == '-')) {
-                ++j;
+        Cursor aWordEnd = p;
+        while (aWordEnd != anEnd && isWordChar (*aWordEnd)) {
+            ++aWordEnd;
+        }
+        const std::string_view   aWord (p, static_cast<size_t> (aWordEnd - p));
+        Cursor                   q = aWordEnd;
+        if (aWord == "PROTO") {
+            // A PROTO declared in the body: its IS name its own fields, which
+            // each of its instances gives, not the fields of this one.
+            SkipGaps (q, anEnd);
+            while (q != anEnd && isWordChar (*q)) {
+                ++q;
+            }
+            SkipGaps (q, anEnd);
+            BalancedBlock (q, anEnd, '[', ']');
+            SkipGaps (q, anEnd);
+            BalancedBlock (q, anEnd, '{', '}');
+            p = q;
+            continue;
+        }
+        if (aWord == "IS") {
+            SkipGaps (q, anEnd);
+            const Cursor aName = q;
+            if (NameToken (q, anEnd, nullptr)) {
+                thePieces.emplace_back (aPiece, p);
+                thePieces.emplace_back (aName, q);
+                aPiece = q;
+                p      = q;
+                continue;
             }
         }
-        if (j == aNameStart) {
-            break;
-        }
-        thePieces.emplace_back (theBody, i, anIs - i);
-        thePieces.emplace_back (theBody, aNameStart, j - aNameStart);
-        i = j;
+        p = aWordEnd;
     }
-    if (i < theBody.size()) {
-        thePieces.emplace_back (theBody, i, StringType::npos);
+    if (aPiece != anEnd) {
+        thePieces.emplace_back (aPiece, anEnd);
     }
 }
 
-bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringList& theNames, StringList& thePairs)
+bool VRMLRM_Grammar::ProtoInstance (Cursor&           theP,
+                                    Cursor            theEnd,
+                                    const StringList& theNames,
+                                    StringList&       thePairs,
+                                    std::vector<Cursor>* theValueStarts)
 {
     Cursor q = theP;
     SkipGaps (q, theEnd);
@@ -886,12 +913,24 @@ bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringLis
                 // A printable run: not starting with a bracket, a quote or a
                 // comment; ends at a bracket, a quote, a tab or a line end, so
                 // that a node's body after its type (an SFNode value) is read
-                // as the block it is.
+                // as the block it is, and before a word that names a field
+                // (several fields on one line: "color 1 0 0 legColor 1 1 1"),
+                // unless that word names a node after DEF or USE.
                 if (!IsPrint (*s) || *s == '{' || *s == '[' || *s == '\'' || *s == '"' || *s == '#') {
                     break;
                 }
+                Cursor aWord = s;
                 ++s;
                 while (s != theEnd && IsPrint (*s) && *s != '}' && *s != ']' && *s != '{' && *s != '[' && *s != '\'' && *s != '"') {
+                    if (*s != ' ' && s[-1] == ' ') {
+                        const std::string_view aLast (aWord, static_cast<size_t> (std::find (aWord, s, ' ') - aWord));
+                        const int              aNext = anIndex.Longest (s, theEnd);
+                        Cursor                 t     = aNext >= 0 ? s + theNames[aNext].size() : s;
+                        if (aNext >= 0 && (t == theEnd || Gap (t, theEnd)) && aLast != "DEF" && aLast != "USE") {
+                            break;
+                        }
+                        aWord = s;
+                    }
                     ++s;
                 }
             }
@@ -905,6 +944,9 @@ bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringLis
         }
         thePairs.push_back (theNames[aName]);
         thePairs.emplace_back (aValueStart, r);
+        if (theValueStarts) {
+            theValueStarts->push_back (aValueStart);
+        }
         q = r;
     }
     SkipGaps (q, theEnd);

@@ -97,14 +97,18 @@ public:
     static bool ProtoInterface (Cursor& theP, Cursor theEnd, StringList& theTriples);
     //! The body of a PROTO: the text between its outer braces.
     static bool ProtoBody (Cursor& theP, Cursor theEnd, StringType& theText);
-    //! Cuts a PROTO body at its IS references: text, name, text, name, ..., text.
+    //! Cuts a PROTO body at its IS references: text, name, text, name, ...,
+    //! text. The IS of a PROTO declared inside the body are its own: that
+    //! declaration stays whole in the text.
     static void ProtoBodySplitter (const StringType& theBody, StringList& thePieces);
     //! The body of a PROTO instance: pairs of (declared name, value text).
-    //! The pairs read before a failure stay in the list.
-    static bool ProtoInstance (Cursor&           theP,
-                               Cursor            theEnd,
-                               const StringList& theNames,
-                               StringList&       thePairs);
+    //! The pairs read before a failure stay in the list; theValueStarts,
+    //! when given, gets where each value's text starts.
+    static bool ProtoInstance (Cursor&              theP,
+                               Cursor               theEnd,
+                               const StringList&    theNames,
+                               StringList&          thePairs,
+                               std::vector<Cursor>* theValueStarts = nullptr);
 
     //! A VRML 1.0 bit mask: one name, "A | B" or "( A | B )". No gaps.
     static bool BitMaskList (Cursor& theP, Cursor theEnd, StringList& theNames);

@@ -145,7 +145,10 @@ TEST (VRMLRM_ProtoTest, FieldValuesAndDefaults)
         { "Ball { }", 1.5f, 1.f, { 0, 1, 2, -1 } },
         { "Ball { r 2.5 }", 2.5f, 1.f, { 0, 1, 2, -1 } },
         { "Ball { r 3\n r 4\n c 1 0 0 }", 3.f, 0.f, { 0, 1, 2, -1 } }, // the first value of a name stays
-        { "Ball { r 3 c 1 0 0 }", 3.f, 1.f, { 0, 1, 2, -1 } },            // a value runs to the end of its line
+        // Several values on one line: each ends where a field name starts
+        // (the value ran to the end of its line, c 1 0 0 was lost in r).
+        { "Ball { r 3 c 1 0 0 }", 3.f, 0.f, { 0, 1, 2, -1 } },
+        { "Ball { c 1 0 0 r 3 idx [ 0 2 1 -1 ] }", 3.f, 0.f, { 0, 2, 1, -1 } },
         { "Ball { idx [ 0 2 1 -1 ] e 7 }", 1.5f, 1.f, { 0, 2, 1, -1 } }, // brackets kept; an event substitutes nothing
     };
     for (const auto& aCase : THE_CASES) {
