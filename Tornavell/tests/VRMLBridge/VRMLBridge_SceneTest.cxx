@@ -216,6 +216,50 @@ TEST_F (VRMLBridge_SceneTest, ProtoBodyKeepsItsNamesAndEveryInstanceExpands)
     }
 }
 
+// The names a PROTO body defines were found by the word after each "DEF"
+// of its text, so the words "DEF Ball" in a string or a comment of the
+// body hid the Ball an instance's field value DEFs (the USE after it got
+// the file's earlier Ball, or nothing, with a WARNING), and so did a body
+// that DEFs the name itself or a default the instance replaces. A name is
+// now the body's where the body defines it. Coin reads the same scene.
+TEST_F (VRMLBridge_SceneTest, ProtoFieldValuesDefineTheFilesNames)
+{
+    const char* const THE_BALL = "Shape { geometry Box { size 2 1 1 } appearance Appearance { material Material { diffuseColor 1 0 0 } } }";
+    const char* const THE_CUBE = "Shape { geometry Box { size 1 1 1 } appearance Appearance { material Material { diffuseColor 0 1 0 } } }";
+    const char* const THE_CONE = "Shape { geometry Box { size 1 3 1 } appearance Appearance { material Material { diffuseColor 1 1 0 } } }";
+    const char* const THE_BLUE = "Shape { geometry Box { size 1 1 4 } appearance Appearance { material Material { diffuseColor 0 0 1 } } }";
+    const struct
+    {
+        const char* myName;
+        QString     myBody; // the PROTO's, whose field kids the instance gives
+        QString     myField; // another field, set by the instance to a Cube
+    } THE_CASES[] = {
+        { "in_strings.wrl", QStringLiteral ("WorldInfo { info [ \"DEF Ball\" ] title \"DEF Cube\" } # DEF Cone\n"), QString() },
+        { "in_body.wrl", QStringLiteral ("DEF Ball %1\n").arg (QLatin1String (THE_BLUE)), QString() },
+        { "in_default.wrl", QString(), QStringLiteral ("field SFNode extra DEF Cube %1").arg (QLatin1String (THE_BLUE)) },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const bool    hasExtra = !aCase.myField.isEmpty();
+        const QString aText =
+            QStringLiteral ("#VRML V2.0 utf8\n"
+                            "PROTO Holder [ exposedField MFNode kids [ ]\n%1\n] {\n"
+                            "  Group { children [\n    %2    Group { children IS kids }\n%3  ] }\n}\n"
+                            "DEF Ball %4\n"
+                            "Holder {\n  kids [\n    DEF Ball %5\n    DEF Cone %6\n%7  ]\n%8}\n"
+                            "Transform { translation 4 0 0 children [\n  USE Ball\n  USE Cube\n  USE Cone\n] }\n")
+                .arg (aCase.myField, aCase.myBody, hasExtra ? QStringLiteral ("    Group { children IS extra }\n") : QString(),
+                      QLatin1String (THE_BLUE), QLatin1String (THE_BALL), QLatin1String (THE_CONE),
+                      hasExtra ? QString() : QStringLiteral ("    DEF Cube %1\n").arg (QLatin1String (THE_CUBE)),
+                      hasExtra ? QStringLiteral ("  extra DEF Cube %1\n").arg (QLatin1String (THE_CUBE)) : QString());
+        const QString anInput = Path (QString::fromLatin1 (aCase.myName));
+        ASSERT_TRUE (TornavellTest::WriteText (anInput, aText));
+        TornavellTest::Result aResult;
+        ExpectSameScene (anInput, anInput, QStringLiteral ("out_") + QString::fromLatin1 (aCase.myName), &aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << VRMLBridge_SceneTest_Text (aResult);
+    }
+}
+
 // A PROTO declared inside another's body, Table's Leg, was cut at its own
 // IS as if they named Table's fields: every leg took the table's colour
 // (yellow, or red), not legColor. And the values of an instance on one

@@ -7,8 +7,17 @@ namespace internal {
 
 VRMLRM_DEFContainer::BaseApplier::~BaseApplier() = default;
 
-void VRMLRM_DEFContainer::Define (const StringType& theName, const ObjectType& theObject)
+void VRMLRM_DEFContainer::Define (const StringType& theName, const ObjectType& theObject, const char* theAt)
 {
+    // Where a definition stands, not its name, tells whose it is: a body
+    // may DEF the name a field value DEFs too, and a text that only holds
+    // "DEF name" (a string, a comment) defines nothing.
+    for (const OuterText& aText : myOuterText) {
+        if (theAt >= aText.myBegin && theAt <= aText.myEnd) {
+            myPassing.push_back ({ theName, theObject, aText.myOrigin + (theAt - aText.myBegin) });
+            return;
+        }
+    }
     auto anEntry = myDefinitions.find (theName);
     if (anEntry == myDefinitions.end()) {
         myDefinitions.emplace (theName, theObject);
@@ -47,13 +56,13 @@ void VRMLRM_DEFContainer::PerformUseVector (const ObjectType& theObject, const A
     }
 }
 
-void VRMLRM_DEFContainer::CloseScope (VRMLRM_DEFContainer& theOuter, const std::function<bool (const StringType&)>& theIsOwn)
+void VRMLRM_DEFContainer::CloseScope (VRMLRM_DEFContainer& theOuter)
 {
     for (const auto& aDefinition : myDefinitions) {
         TryPerform (aDefinition.first, aDefinition.second);
-        if (!theIsOwn (aDefinition.first)) {
-            theOuter.Define (aDefinition.first, aDefinition.second);
-        }
+    }
+    for (const Passing& aPassing : myPassing) {
+        theOuter.Define (aPassing.myName, aPassing.myObject, aPassing.myAt);
     }
     for (auto& aPending : myPending) {
         for (const ApplierPtr& anApplier : aPending.second) {
@@ -61,6 +70,7 @@ void VRMLRM_DEFContainer::CloseScope (VRMLRM_DEFContainer& theOuter, const std::
         }
     }
     myDefinitions.clear();
+    myPassing.clear();
     myPending.clear();
 }
 

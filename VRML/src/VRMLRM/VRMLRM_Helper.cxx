@@ -85,6 +85,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
     if (theView.empty() || theSignature.Keyword() == "USE") {
         return;
     }
+    const char* const anAt = theView.data(); // where a DEF defines its name
     // NULL is the value of a node field that holds no node (exporters write
     // "texture NULL" for the default), not a node type.
     if (theSignature.TypeName() == "NULL" && theSignature.Keyword().empty() && theSignature.Name().empty()) {
@@ -121,7 +122,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         theNode->SetDEF (Base_String (theSignature.Name()));
     }
     if (theSignature.Keyword() == "DEF") {
-        theContext.Definitions().Define (theSignature.Name(), theNode);
+        theContext.Definitions().Define (theSignature.Name(), theNode, anAt);
     }
 }
 

@@ -143,6 +143,7 @@ public:
             }
             return;
         }
+        const char* const          anAt    = theView.data();
         opencascade::handle<Array> anArray = theArray;
         if (anArray.IsNull()) {
             anArray = new Array();
@@ -150,7 +151,7 @@ public:
         }
         VRMLRM_ParserHelper::Parse (theView, *anArray);
         if (theSignature.Keyword() == "DEF") {
-            theContext.Definitions().Define (theSignature.Name(), anArray);
+            theContext.Definitions().Define (theSignature.Name(), anArray, anAt);
         }
     }
 

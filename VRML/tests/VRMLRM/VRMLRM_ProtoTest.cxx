@@ -99,6 +99,20 @@ TEST (VRMLRM_ProtoTest, InstancesAreWrappedByTheKindOfTheirBody)
           "X3DGrouping_Transform [ ]" },
         { "PROTO P [ exposedField MFNode c [ ] ] { Group { children IS c } } P { c DEF S Transform { } } USE S",
           "X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ] X3DGrouping_Transform [ ]" },
+        // Passed on to an inner instance, a field value's DEF is still the
+        // file's; a DEF of the outer body in the inner instance's field
+        // value is the outer body's.
+        { "PROTO B [ exposedField MFNode k [ ] ] { Group { children IS k } }\n"
+          "PROTO A [ exposedField MFNode n [ ] ] { B { k IS n } }\n"
+          "A { n DEF S Transform { } } USE S",
+          "X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ] ] X3DGrouping_Transform [ ]" },
+        { "DEF S Group { } PROTO B [ exposedField MFNode k [ ] ] { Group { children IS k } }\n"
+          "PROTO A [ ] { B { k DEF S Transform { } } }\n"
+          "A { } USE S",
+          "X3DGrouping_Group [ ] X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ] ] X3DGrouping_Group [ ]" },
+        // A value that USEs a node named like a field.
+        { "DEF c Transform { } PROTO P [ exposedField MFNode c [ ] ] { Group { children IS c } } P { c USE c }",
+          "X3DGrouping_Transform [ ] X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ]" },
         // Nodes of no known kind are grouped; what is not a child is dropped.
         { "PROTO P [] { Viewpoint { } } P { } Group { }", "X3DGrouping_Group [ ]" },
         { "PROTO P [] { } P { } Group { }", "X3DGrouping_Group [ ]" },
