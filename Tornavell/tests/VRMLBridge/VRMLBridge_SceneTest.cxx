@@ -273,6 +273,62 @@ TEST_F (VRMLBridge_SceneTest, NestedProtoTakesItsOwnFieldValues)
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << VRMLBridge_SceneTest_Text (aResult);
 }
 
+// A node's name is one word: a USE took the rest of its line for the name
+// ("A USE B", "G appearance USE AP", "AP}"), which named no node, and the
+// shapes went with a WARNING and status 0; a ROUTE took the rest of its
+// line, the node after it and the brace closing its group; a brace
+// touching a node's type ("Transform{") made it a type no driver knows.
+// Coin reads each scene: the same one back.
+TEST_F (VRMLBridge_SceneTest, NamesAreOneWordAndUseTheirOwnScope)
+{
+    const struct
+    {
+        const char* myName;
+        const char* myText;
+    } THE_CASES[] = {
+        { "use_on_one_line.wrl",
+          "#VRML V2.0 utf8\n"
+          "DEF A Shape { geometry Box { size 1 1 1 } }\n"
+          "DEF B Transform { translation 3 0 0 children Shape { geometry Box { size 1 2 1 } } }\n"
+          "Transform { translation 0 5 0 children [ USE A USE B ] }\n"
+          "Transform { translation 0 -5 0 children [ USE A, USE B ] }\n"
+          "Transform { translation 0 9 0 children [ USE A USE B] }\n" },
+        { "use_in_node_fields.wrl",
+          "#VRML V2.0 utf8\n"
+          "Shape { appearance DEF AP Appearance { material Material { diffuseColor 1 0 0 } } geometry DEF G Box { size 1 2 3 } }\n"
+          "Transform { translation 4 0 0 children Shape { geometry USE G appearance USE AP } }\n"
+          "Transform { translation 8 0 0 children Shape { geometry USE G appearance USE AP} }\n"
+          "Transform { translation 16 0 0 children Shape { appearance Appearance { material DEF M Material { diffuseColor 0 0 1 } } "
+          "geometry Box { } } }\n"
+          "Transform { translation 12 0 0 children Shape { appearance Appearance { material USE M } geometry USE G}}\n" },
+        { "vrml1_use_on_one_line.wrl",
+          "#VRML V1.0 ascii\n"
+          "Separator { DEF a Cube { width 1 height 1 depth 1 } }\n"
+          "DEF b Separator { Translation { translation 3 0 0 } Cube { width 1 height 2 depth 1 } }\n"
+          "Separator { Translation { translation 0 5 0 } USE a USE b }\n"
+          "Separator { Translation { translation 0 -5 0 } USE a}\n" },
+        { "routes_on_one_line.wrl",
+          "#VRML V2.0 utf8\n"
+          "DEF T TimeSensor { } DEF P PositionInterpolator { key [ 0 1 ] keyValue [ 0 0 0, 1 1 1 ] }\n"
+          "DEF X Transform { children Shape { geometry Box { } } }\n"
+          "Group { children [ Shape { geometry Box { size 3 1 1 } } ] ROUTE T.fraction_changed TO P.set_fraction "
+          "ROUTE P.value_changed TO X.set_translation }\n"
+          "ROUTE T.fraction_changed TO P.set_fraction Transform { translation 5 0 0 children Shape { geometry Box { size 1 2 3 } } }\n" },
+        { "brace_touching_the_type.wrl",
+          "#VRML V2.0 utf8\n"
+          "DEF T Transform{ translation 1 0 0 children Shape{ geometry Box{ size 1 2 3 } } }\n"
+          "Transform { translation 5 0 0 children USE T}\n" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const QString anInput = Path (QString::fromLatin1 (aCase.myName));
+        ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (aCase.myText)));
+        TornavellTest::Result aResult;
+        ExpectSameScene (anInput, anInput, QStringLiteral ("out_") + QString::fromLatin1 (aCase.myName), &aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << VRMLBridge_SceneTest_Text (aResult);
+    }
+}
+
 // Geometry the reader leaves out went with a WARNING and status 0. Now an
 // Extrusion, a Text (VRML 1.0's AsciiText too) and a primitive of
 // impossible sizes are an ERROR (status 3, "Done, with losses"); an

@@ -264,6 +264,9 @@ TEST (VRMLRM_ParserHelperTest, BlocksAndFieldNames)
         { "a.b", "a", ".b" },
         { "1e5 rest", "e5", " rest" },               // no exponent in a skipped value
         { "\"s\" { a { b } } [ 1 ] ROUTE A.b TO C.d\n field", "field", "" },
+        { "ROUTE A.b TO C.d ROUTE C.e TO A.f field", "field", "" }, // a ROUTE ends with its second name
+        { "ROUTE A.b\n TO C.d field", "field", "" },  // a ROUTE's words may stand on lines of their own
+        { "ROUTE A.b C.d\n field", "field", "" },     // one of another form runs to its line end
         { "# end of text", "", "" },                 // a comment without line end is a comment line
         { "+", "", "+" },                            // nothing takes it: no progress
         { "{ \"}\" } name", "name", "" },            // a quoted brace is text: the block closes after it
@@ -300,10 +303,13 @@ TEST (VRMLRM_ParserHelperTest, Headers)
             { "USE Paint\n", "USE", "Paint", "", "", "\n" },
             { "PROTO Wheel [", "", "Wheel", "PROTO", "", " [" },
             { "DEF my box Transform {", "DEF", "my box", "Transform", "", " {" },
-            { "DEF Part[1] Transform {", "DEF", "Part[1]", "Transform", "", " {" },
+            { "DEF T Transform{ children", "DEF", "T", "Transform", "", "{ children" }, // a name ends at a brace
             { "DEF A Box{\n", "DEF", "A", "Box", "", "{\n" },
             { "ccw FALSE", "", "", "FALSE", "ccw", "" },
-            { "USE A, USE B ]", "USE", "A, USE B", "", "", "]" },
+            { "USE A, USE B ]", "USE", "A", "", "", ", USE B ]" },   // a name is one word
+            { "USE A USE B ]", "USE", "A", "", "", " USE B ]" },
+            { "geometry USE G appearance USE AP", "USE", "G", "geometry", "", " appearance USE AP" },
+            { "appearance USE AP}", "USE", "AP", "appearance", "", "}" },
             { "USE A,\n", "USE", "A", "", "", ",\n" },
             { "1 2 3 Group {", "", "", "Group", "", "{" },   // left-over values are passed over
             { "name", "", "", "", "", "name" },             // a name at the end gives nothing
