@@ -278,6 +278,8 @@ TEST_F (VRMLBridge_SceneTest, NestedProtoTakesItsOwnFieldValues)
 // shapes went with a WARNING and status 0; a ROUTE took the rest of its
 // line, the node after it and the brace closing its group; a brace
 // touching a node's type ("Transform{") made it a type no driver knows.
+// And a USE in a field value of a PROTO instance names the file's node,
+// though the body DEFs the name too: the body is a scope of its own.
 // Coin reads each scene: the same one back.
 TEST_F (VRMLBridge_SceneTest, NamesAreOneWordAndUseTheirOwnScope)
 {
@@ -318,6 +320,26 @@ TEST_F (VRMLBridge_SceneTest, NamesAreOneWordAndUseTheirOwnScope)
           "#VRML V2.0 utf8\n"
           "DEF T Transform{ translation 1 0 0 children Shape{ geometry Box{ size 1 2 3 } } }\n"
           "Transform { translation 5 0 0 children USE T}\n" },
+        { "use_in_instance_values.wrl",
+          "#VRML V2.0 utf8\n"
+          "DEF X Shape { geometry DEF G Box { size 1 1 1 } appearance Appearance { material Material { diffuseColor 1 0 0 } } }\n"
+          "PROTO Holder [ exposedField MFNode kids [ ] field SFNode one NULL field SFNode geo NULL ] {\n"
+          "  Group { children [\n"
+          "    DEF X Shape { geometry DEF G Box { size 5 1 1 } appearance Appearance { material Material { diffuseColor 0 0 1 } } }\n"
+          "    Transform { translation 0 3 0 children IS kids }\n"
+          "    Transform { translation 0 6 0 children IS one }\n"
+          "    Transform { translation 0 9 0 children Shape { geometry IS geo } }\n"
+          "  ] }\n"
+          "}\n"
+          "PROTO Outer [ ] {\n" // an instance in a body: its values name the body's nodes
+          "  Transform { translation 10 0 0 children [\n"
+          "    DEF X Shape { geometry Box { size 1 1 3 } appearance Appearance { material Material { diffuseColor 0 1 0 } } }\n"
+          "    Holder { kids USE X }\n"
+          "  ] }\n"
+          "}\n"
+          "Holder {\n  kids [ USE X ]\n  one USE X\n  geo USE G\n}\n"
+          "Outer { }\n"
+          "Transform { translation 0 -3 0 children USE X }\n" },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);

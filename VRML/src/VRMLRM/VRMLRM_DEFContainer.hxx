@@ -82,27 +82,36 @@ public:
     //! The definition in force, or null.
     ObjectType Find (const StringType& theName) const;
 
-    //! Appends a waiting reference to the name's list.
-    void AddPending (const StringType& theName, const ApplierPtr& theApplier);
+    //! Appends a waiting reference, read at theAt of the text, to the name's
+    //! list. One inside the outer text names a node of the text around and
+    //! waits there (see CloseScope()), though the body defines the name too.
+    void AddPending (const StringType& theName, const ApplierPtr& theApplier, const char* theAt);
     //! Hands theObject to every reference waiting for the name, then forgets them.
     void TryPerform (const StringType& theName, const ObjectType& theObject);
     static void PerformUseVector (const ObjectType& theObject, const ApplierList& theAppliers);
     //! Ends the names of a PROTO instance, read in this container, inside
-    //! theOuter: the body's names stay here, the definitions read in the
-    //! outer text pass to theOuter, in their order, as read where they stand
-    //! there, and references to names never defined here wait there.
+    //! theOuter: the body's names stay here, the definitions and references
+    //! read in the outer text pass to theOuter, in their order there, as
+    //! read where they stand there, and references to names never defined
+    //! here wait there.
     void CloseScope (VRMLRM_DEFContainer& theOuter);
     //! At the end of the file: every waiting reference receives the last
     //! definition of its name; names never defined leave their slots empty.
     void PerformAllConnections();
 
 private:
+    //! A definition (myObject) or a reference (myApplier) of the outer text.
     struct Passing
     {
         StringType  myName;
         ObjectType  myObject;
+        ApplierPtr  myApplier;
         const char* myAt; // in the text around the instance
     };
+
+    //! Where theAt stands in the text around the instance, when it lies in
+    //! the outer text; null otherwise.
+    const char* OuterPlace (const char* theAt) const;
 
 private:
     std::vector<OuterText> myOuterText;

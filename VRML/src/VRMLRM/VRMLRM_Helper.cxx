@@ -59,7 +59,8 @@ bool VRMLRM_Helper_Contains (const VRMLRM_Helper_Child& theNode, const X3DGroupi
 
 void VRMLRM_Helper::WaitForChild (VRMLRM_ParserContext&                  theContext,
                                  const VRMLRM_Helper_Group&             theGroup,
-                                 const VRMLRM_Helper::StringType&       theName)
+                                 const VRMLRM_Helper::StringType&       theName,
+                                 const char*                            theAt)
 {
     X3DGrouping_X3DGroupingNode::ChildrenList&          aChildren = theGroup->ChangeChildren();
     const X3DGrouping_X3DGroupingNode::ChildrenList::iterator anEntry = std::prev (aChildren.end());
@@ -74,7 +75,7 @@ void VRMLRM_Helper::WaitForChild (VRMLRM_ParserContext&                  theCont
         *anEntry = theChild;
     };
     theContext.Definitions().AddPending (
-        theName, std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DCore_X3DChildNode>> (theGroup, aStore));
+        theName, std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DCore_X3DChildNode>> (theGroup, aStore), theAt);
 }
 
 void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
@@ -141,7 +142,7 @@ bool VRMLRM_Helper::AppendEntity (ViewType& theView, VRMLRM_ParserContext& theCo
         theGroup->AddChildren (aChild);
     }
     if (isUse && !aSignature.Name().empty()) {
-        WaitForChild (theContext, theGroup, aSignature.Name());
+        WaitForChild (theContext, theGroup, aSignature.Name(), aSignature.At());
     }
     return theView.size() != aBefore;
 }

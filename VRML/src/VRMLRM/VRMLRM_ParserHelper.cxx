@@ -487,6 +487,7 @@ VRMLRM_EntitySignature VRMLRM_ParserHelper::ParseEntity (ViewType& theView)
         VRMLRM_Grammar::WordSplitter (aJoined, aWords);
         VRMLRM_EntitySignature aSignature = VRMLRM_EntitySignature::FromWords (aWords);
         aSignature.SetSecondAt (aSecond);
+        aSignature.SetAt (theP);
         return aSignature;
     });
 }

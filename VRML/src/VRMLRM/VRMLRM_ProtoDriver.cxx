@@ -62,7 +62,8 @@ void VRMLRM_ProtoDriver_Wait (VRMLRM_ParserContext&                             
     const VRMLRM_EntitySignature& aSignature = theEntry.second;
     if (aSignature.Keyword() == "USE" && !aSignature.Name().empty()) {
         theContext.Definitions().AddPending (aSignature.Name(),
-                                             std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<T>> (theOwner, std::move (theStore)));
+                                             std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<T>> (theOwner, std::move (theStore)),
+                                             aSignature.At());
     }
 }
 
@@ -132,7 +133,7 @@ VRMLRM_Driver::NodeType VRMLRM_ProtoDriver_Group (const std::vector<VRMLRM_Proto
         if (aSignature.Keyword() == "USE") {
             aGroup->AddChildren (opencascade::handle<X3DCore_X3DChildNode>());
             if (!aSignature.Name().empty()) {
-                VRMLRM_Helper::WaitForChild (theContext, aGroup, aSignature.Name());
+                VRMLRM_Helper::WaitForChild (theContext, aGroup, aSignature.Name(), aSignature.At());
             }
             continue;
         }
