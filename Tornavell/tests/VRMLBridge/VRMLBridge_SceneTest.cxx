@@ -4,7 +4,7 @@
 //
 // Fixtures in data/: g1.wrl and g2.wrl are written by hand;
 // graz_lamps_and_walls.wrl, fountain_columns.wrl, vrml1_face_set_colours.wrl
-// vrml1_part_colours.wrl and proto_other.wrl are cut from
+// vrml1_part_colours.wrl, proto_other.wrl and proto_nested_table.wrl are cut from
 // castle-engine/demo-models (GNU GPL 2 or later), as their first lines say;
 // v2_script_route_token_0244.wrl is a crafted case of ../shared/cases.
 
@@ -213,6 +213,141 @@ TEST_F (VRMLBridge_SceneTest, ProtoBodyKeepsItsNamesAndEveryInstanceExpands)
     ASSERT_EQ (aBack.myBox.size(), aDrawn.myBox.size());
     for (size_t k = 0; k < aDrawn.myBox.size(); ++k) {
         EXPECT_NEAR (aBack.myBox[k], aDrawn.myBox[k], 0.01) << "box entry " << k;
+    }
+}
+
+// The names a PROTO body defines were found by the word after each "DEF"
+// of its text, so the words "DEF Ball" in a string or a comment of the
+// body hid the Ball an instance's field value DEFs (the USE after it got
+// the file's earlier Ball, or nothing, with a WARNING), and so did a body
+// that DEFs the name itself or a default the instance replaces. A name is
+// now the body's where the body defines it. Coin reads the same scene.
+TEST_F (VRMLBridge_SceneTest, ProtoFieldValuesDefineTheFilesNames)
+{
+    const char* const THE_BALL = "Shape { geometry Box { size 2 1 1 } appearance Appearance { material Material { diffuseColor 1 0 0 } } }";
+    const char* const THE_CUBE = "Shape { geometry Box { size 1 1 1 } appearance Appearance { material Material { diffuseColor 0 1 0 } } }";
+    const char* const THE_CONE = "Shape { geometry Box { size 1 3 1 } appearance Appearance { material Material { diffuseColor 1 1 0 } } }";
+    const char* const THE_BLUE = "Shape { geometry Box { size 1 1 4 } appearance Appearance { material Material { diffuseColor 0 0 1 } } }";
+    const struct
+    {
+        const char* myName;
+        QString     myBody; // the PROTO's, whose field kids the instance gives
+        QString     myField; // another field, set by the instance to a Cube
+    } THE_CASES[] = {
+        { "in_strings.wrl", QStringLiteral ("WorldInfo { info [ \"DEF Ball\" ] title \"DEF Cube\" } # DEF Cone\n"), QString() },
+        { "in_body.wrl", QStringLiteral ("DEF Ball %1\n").arg (QLatin1String (THE_BLUE)), QString() },
+        { "in_default.wrl", QString(), QStringLiteral ("field SFNode extra DEF Cube %1").arg (QLatin1String (THE_BLUE)) },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const bool    hasExtra = !aCase.myField.isEmpty();
+        const QString aText =
+            QStringLiteral ("#VRML V2.0 utf8\n"
+                            "PROTO Holder [ exposedField MFNode kids [ ]\n%1\n] {\n"
+                            "  Group { children [\n    %2    Group { children IS kids }\n%3  ] }\n}\n"
+                            "DEF Ball %4\n"
+                            "Holder {\n  kids [\n    DEF Ball %5\n    DEF Cone %6\n%7  ]\n%8}\n"
+                            "Transform { translation 4 0 0 children [\n  USE Ball\n  USE Cube\n  USE Cone\n] }\n")
+                .arg (aCase.myField, aCase.myBody, hasExtra ? QStringLiteral ("    Group { children IS extra }\n") : QString(),
+                      QLatin1String (THE_BLUE), QLatin1String (THE_BALL), QLatin1String (THE_CONE),
+                      hasExtra ? QString() : QStringLiteral ("    DEF Cube %1\n").arg (QLatin1String (THE_CUBE)),
+                      hasExtra ? QStringLiteral ("  extra DEF Cube %1\n").arg (QLatin1String (THE_CUBE)) : QString());
+        const QString anInput = Path (QString::fromLatin1 (aCase.myName));
+        ASSERT_TRUE (TornavellTest::WriteText (anInput, aText));
+        TornavellTest::Result aResult;
+        ExpectSameScene (anInput, anInput, QStringLiteral ("out_") + QString::fromLatin1 (aCase.myName), &aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << VRMLBridge_SceneTest_Text (aResult);
+    }
+}
+
+// A PROTO declared inside another's body, Table's Leg, was cut at its own
+// IS as if they named Table's fields: every leg took the table's colour
+// (yellow, or red), not legColor. And the values of an instance on one
+// line ("color 1 0 0 legColor 1 1 1") ran together into the first field,
+// so legColor was lost. Coin reads the same scene: blue legs, white ones.
+TEST_F (VRMLBridge_SceneTest, NestedProtoTakesItsOwnFieldValues)
+{
+    const QString anInput = VRMLBridge_SceneTest_Fixture (QStringLiteral ("proto_nested_table.wrl"));
+    TornavellTest::Result aResult;
+    ExpectSameScene (anInput, anInput, QStringLiteral ("out_proto_nested_table.wrl"), &aResult);
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << VRMLBridge_SceneTest_Text (aResult);
+}
+
+// A node's name is one word: a USE took the rest of its line for the name
+// ("A USE B", "G appearance USE AP", "AP}"), which named no node, and the
+// shapes went with a WARNING and status 0; a ROUTE took the rest of its
+// line, the node after it and the brace closing its group; a brace
+// touching a node's type ("Transform{") made it a type no driver knows.
+// And a USE in a field value of a PROTO instance names the file's node,
+// though the body DEFs the name too: the body is a scope of its own.
+// Coin reads each scene: the same one back.
+TEST_F (VRMLBridge_SceneTest, NamesAreOneWordAndUseTheirOwnScope)
+{
+    const struct
+    {
+        const char* myName;
+        const char* myText;
+    } THE_CASES[] = {
+        { "use_on_one_line.wrl",
+          "#VRML V2.0 utf8\n"
+          "DEF A Shape { geometry Box { size 1 1 1 } }\n"
+          "DEF B Transform { translation 3 0 0 children Shape { geometry Box { size 1 2 1 } } }\n"
+          "Transform { translation 0 5 0 children [ USE A USE B ] }\n"
+          "Transform { translation 0 -5 0 children [ USE A, USE B ] }\n"
+          "Transform { translation 0 9 0 children [ USE A USE B] }\n" },
+        { "use_in_node_fields.wrl",
+          "#VRML V2.0 utf8\n"
+          "Shape { appearance DEF AP Appearance { material Material { diffuseColor 1 0 0 } } geometry DEF G Box { size 1 2 3 } }\n"
+          "Transform { translation 4 0 0 children Shape { geometry USE G appearance USE AP } }\n"
+          "Transform { translation 8 0 0 children Shape { geometry USE G appearance USE AP} }\n"
+          "Transform { translation 16 0 0 children Shape { appearance Appearance { material DEF M Material { diffuseColor 0 0 1 } } "
+          "geometry Box { } } }\n"
+          "Transform { translation 12 0 0 children Shape { appearance Appearance { material USE M } geometry USE G}}\n" },
+        { "vrml1_use_on_one_line.wrl",
+          "#VRML V1.0 ascii\n"
+          "Separator { DEF a Cube { width 1 height 1 depth 1 } }\n"
+          "DEF b Separator { Translation { translation 3 0 0 } Cube { width 1 height 2 depth 1 } }\n"
+          "Separator { Translation { translation 0 5 0 } USE a USE b }\n"
+          "Separator { Translation { translation 0 -5 0 } USE a}\n" },
+        { "routes_on_one_line.wrl",
+          "#VRML V2.0 utf8\n"
+          "DEF T TimeSensor { } DEF P PositionInterpolator { key [ 0 1 ] keyValue [ 0 0 0, 1 1 1 ] }\n"
+          "DEF X Transform { children Shape { geometry Box { } } }\n"
+          "Group { children [ Shape { geometry Box { size 3 1 1 } } ] ROUTE T.fraction_changed TO P.set_fraction "
+          "ROUTE P.value_changed TO X.set_translation }\n"
+          "ROUTE T.fraction_changed TO P.set_fraction Transform { translation 5 0 0 children Shape { geometry Box { size 1 2 3 } } }\n" },
+        { "brace_touching_the_type.wrl",
+          "#VRML V2.0 utf8\n"
+          "DEF T Transform{ translation 1 0 0 children Shape{ geometry Box{ size 1 2 3 } } }\n"
+          "Transform { translation 5 0 0 children USE T}\n" },
+        { "use_in_instance_values.wrl",
+          "#VRML V2.0 utf8\n"
+          "DEF X Shape { geometry DEF G Box { size 1 1 1 } appearance Appearance { material Material { diffuseColor 1 0 0 } } }\n"
+          "PROTO Holder [ exposedField MFNode kids [ ] field SFNode one NULL field SFNode geo NULL ] {\n"
+          "  Group { children [\n"
+          "    DEF X Shape { geometry DEF G Box { size 5 1 1 } appearance Appearance { material Material { diffuseColor 0 0 1 } } }\n"
+          "    Transform { translation 0 3 0 children IS kids }\n"
+          "    Transform { translation 0 6 0 children IS one }\n"
+          "    Transform { translation 0 9 0 children Shape { geometry IS geo } }\n"
+          "  ] }\n"
+          "}\n"
+          "PROTO Outer [ ] {\n" // an instance in a body: its values name the body's nodes
+          "  Transform { translation 10 0 0 children [\n"
+          "    DEF X Shape { geometry Box { size 1 1 3 } appearance Appearance { material Material { diffuseColor 0 1 0 } } }\n"
+          "    Holder { kids USE X }\n"
+          "  ] }\n"
+          "}\n"
+          "Holder {\n  kids [ USE X ]\n  one USE X\n  geo USE G\n}\n"
+          "Outer { }\n"
+          "Transform { translation 0 -3 0 children USE X }\n" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const QString anInput = Path (QString::fromLatin1 (aCase.myName));
+        ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (aCase.myText)));
+        TornavellTest::Result aResult;
+        ExpectSameScene (anInput, anInput, QStringLiteral ("out_") + QString::fromLatin1 (aCase.myName), &aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << VRMLBridge_SceneTest_Text (aResult);
     }
 }
 

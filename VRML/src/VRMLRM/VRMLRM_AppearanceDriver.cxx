@@ -28,12 +28,14 @@ void VRMLRM_AppearanceDriver::Paste (ViewType& theView, VRMLRM_ParserContext& th
             theContext.Definitions().AddPending (
                 theSignature.Name(),
                 std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DShape_X3DMaterialNode>> (
-                    anAppearance, [aSlot] (const opencascade::handle<X3DShape_X3DMaterialNode>& theValue) { aSlot->SetMaterial (theValue); }));
+                    anAppearance, [aSlot] (const opencascade::handle<X3DShape_X3DMaterialNode>& theValue) { aSlot->SetMaterial (theValue); }),
+                theSignature.At());
         } else if (isUse && theSignature.TypeName() == "texture") {
             theContext.Definitions().AddPending (
                 theSignature.Name(),
                 std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DTexturing_X3DTextureNode>> (
-                    anAppearance, [aSlot] (const opencascade::handle<X3DTexturing_X3DTextureNode>& theValue) { aSlot->SetTexture (theValue); }));
+                    anAppearance, [aSlot] (const opencascade::handle<X3DTexturing_X3DTextureNode>& theValue) { aSlot->SetTexture (theValue); }),
+                theSignature.At());
         }
     });
     theNode = anAppearance;

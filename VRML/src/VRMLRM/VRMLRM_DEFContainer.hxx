@@ -58,28 +58,64 @@ public:
     typedef std::shared_ptr<BaseApplier> ApplierPtr;
     typedef std::vector<ApplierPtr>      ApplierList;
 
-    //! Records a definition: references waiting for the name first receive
-    //! the definition it replaces.
-    void Define (const StringType& theName, const ObjectType& theObject);
+    //! A field value of a PROTO instance inside the text the instance reads
+    //! (myBegin to myEnd): a copy of the text around the instance, where it
+    //! stands at myOrigin.
+    struct OuterText
+    {
+        const char* myBegin;
+        const char* myEnd;
+        const char* myOrigin;
+    };
+
+    //! The names of one file.
+    VRMLRM_DEFContainer() = default;
+    //! The names of one PROTO instance, whose text holds theOuterText: VRML
+    //! gives a PROTO body names of its own, while a DEF in a field value
+    //! the instance gives names a node of the text around it.
+    explicit VRMLRM_DEFContainer (std::vector<OuterText> theOuterText) : myOuterText (std::move (theOuterText)) {}
+
+    //! Records a definition read at theAt of the text: references waiting
+    //! for the name first receive the definition it replaces. One inside the
+    //! outer text is kept for the container around (see CloseScope()).
+    void Define (const StringType& theName, const ObjectType& theObject, const char* theAt);
     //! The definition in force, or null.
     ObjectType Find (const StringType& theName) const;
 
-    //! Appends a waiting reference to the name's list.
-    void AddPending (const StringType& theName, const ApplierPtr& theApplier);
+    //! Appends a waiting reference, read at theAt of the text, to the name's
+    //! list. One inside the outer text names a node of the text around and
+    //! waits there (see CloseScope()), though the body defines the name too.
+    void AddPending (const StringType& theName, const ApplierPtr& theApplier, const char* theAt);
     //! Hands theObject to every reference waiting for the name, then forgets them.
     void TryPerform (const StringType& theName, const ObjectType& theObject);
     static void PerformUseVector (const ObjectType& theObject, const ApplierList& theAppliers);
     //! Ends the names of a PROTO instance, read in this container, inside
-    //! theOuter: the names theIsOwn tells to be the body's own stay here
-    //! (VRML gives a PROTO body names of its own), the others (given in the
-    //! instance's fields) pass to theOuter as definitions, and references
-    //! to names never defined here wait there.
-    void CloseScope (VRMLRM_DEFContainer& theOuter, const std::function<bool (const StringType&)>& theIsOwn);
+    //! theOuter: the body's names stay here, the definitions and references
+    //! read in the outer text pass to theOuter, in their order there, as
+    //! read where they stand there, and references to names never defined
+    //! here wait there.
+    void CloseScope (VRMLRM_DEFContainer& theOuter);
     //! At the end of the file: every waiting reference receives the last
     //! definition of its name; names never defined leave their slots empty.
     void PerformAllConnections();
 
 private:
+    //! A definition (myObject) or a reference (myApplier) of the outer text.
+    struct Passing
+    {
+        StringType  myName;
+        ObjectType  myObject;
+        ApplierPtr  myApplier;
+        const char* myAt; // in the text around the instance
+    };
+
+    //! Where theAt stands in the text around the instance, when it lies in
+    //! the outer text; null otherwise.
+    const char* OuterPlace (const char* theAt) const;
+
+private:
+    std::vector<OuterText> myOuterText;
+    std::vector<Passing>   myPassing;
     std::unordered_map<StringType, ObjectType, VeltoHash<StringType>, VeltoEqual<StringType>>  myDefinitions;
     std::unordered_map<StringType, ApplierList, VeltoHash<StringType>, VeltoEqual<StringType>> myPending;
 };

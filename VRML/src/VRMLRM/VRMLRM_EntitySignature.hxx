@@ -42,6 +42,10 @@ public:
     //! with a clause or has one word.
     const char* SecondAt() const { return mySecondAt; }
     void        SetSecondAt (const char* theAt) { mySecondAt = theAt; }
+    //! Where, in the text read, the head ends: the place of its DEF or USE,
+    //! which tells whose names they are (see VRMLRM_DEFContainer).
+    const char* At() const { return myAt; }
+    void        SetAt (const char* theAt) { myAt = theAt; }
 
 private:
     StringType myKeyword;
@@ -49,6 +53,7 @@ private:
     StringType myTypeName;
     StringType  myFieldName;
     const char* mySecondAt = nullptr;
+    const char* myAt       = nullptr;
 };
 
 } // namespace internal

@@ -62,16 +62,6 @@ bool VRMLRM_Grammar_Literal (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Curso
     return true;
 }
 
-bool VRMLRM_Grammar_IsOpen (char theChar)
-{
-    return theChar == '{' || theChar == '[';
-}
-
-bool VRMLRM_Grammar_IsClose (char theChar)
-{
-    return theChar == ',' || theChar == '}' || theChar == ']';
-}
-
 bool VRMLRM_Grammar_IsValueStart (char theChar)
 {
     return theChar == '{' || theChar == '[' || theChar == '\'' || theChar == '"' || theChar == '.'
@@ -102,31 +92,16 @@ bool VRMLRM_Grammar_White (VRMLRM_Grammar::Cursor&     theP,
     return true;
 }
 
-//! One word of a DEF clause, with the whitespace before it.
+//! One word of a DEF clause, with the whitespace before it: a node's name
+//! or its type, which a brace or a bracket ends as whitespace does.
 bool VRMLRM_Grammar_Piece (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Cursor theEnd, VRMLRM_Grammar::StringType& theText)
 {
     VRMLRM_Grammar::Cursor     q = theP;
     VRMLRM_Grammar::StringType aText;
     VRMLRM_Grammar_White (q, theEnd, false, aText);
-    const VRMLRM_Grammar::Cursor aWordStart = q;
-    while (q != theEnd && !VRMLRM_Grammar::IsSpace (*q) && !VRMLRM_Grammar_IsOpen (*q)) {
-        ++q;
-    }
-    if (q == aWordStart) {
+    if (!VRMLRM_Grammar::NodeName (q, theEnd, &aText)) {
         return false;
     }
-    // An opening character glued to the word belongs to it unless it ends
-    // its line (the body of the node then begins there).
-    if (q != theEnd && VRMLRM_Grammar_IsOpen (*q)) {
-        VRMLRM_Grammar::Cursor r = q + 1;
-        while (r != theEnd && VRMLRM_Grammar::IsBlank (*r)) {
-            ++r;
-        }
-        if (!VRMLRM_Grammar::LineEnd (r, theEnd)) {
-            ++q;
-        }
-    }
-    aText.append (aWordStart, q);
     theText += aText;
     theP = q;
     return true;
@@ -148,61 +123,43 @@ bool VRMLRM_Grammar_DefClause (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Cur
     return true;
 }
 
-//! One reference of a USE clause: up to a comma, " }", " ]", " #" or the
-//! line end; a closing character followed by more on its line is taken too.
-bool VRMLRM_Grammar_Ref (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Cursor theEnd, VRMLRM_Grammar::StringType& theText)
-{
-    VRMLRM_Grammar::Cursor q = theP;
-    if (q == theEnd || VRMLRM_Grammar_IsClose (*q) || *q == '#' || *q == '\r' || *q == '\n') {
-        return false;
-    }
-    const VRMLRM_Grammar::Cursor aStart = q;
-    while (q != theEnd) {
-        const char c = *q;
-        if (c == ',' || c == '\r' || c == '\n') {
-            break;
-        }
-        if (c == ' ' && q + 1 != theEnd && (q[1] == '}' || q[1] == ']' || q[1] == '#')) {
-            break;
-        }
-        ++q;
-    }
-    if (q == aStart) {
-        return false;
-    }
-    while (q != theEnd && VRMLRM_Grammar::IsBlank (*q)) {
-        ++q;
-    }
-    if (q != theEnd && VRMLRM_Grammar_IsClose (*q)) {
-        // Not taken when only closing characters and blanks follow to the line end.
-        VRMLRM_Grammar::Cursor r = q;
-        while (r != theEnd && VRMLRM_Grammar_IsClose (*r)) {
-            ++r;
-            while (r != theEnd && VRMLRM_Grammar::IsBlank (*r)) {
-                ++r;
-            }
-        }
-        if (!VRMLRM_Grammar::LineEnd (r, theEnd)) {
-            ++q;
-        }
-    }
-    theText.append (aStart, q);
-    theP = q;
-    return true;
-}
-
+//! "USE" then whitespace then the name, as one text: the name is one word,
+//! so that "USE A USE B" on one line names two nodes, not one "A USE B".
 bool VRMLRM_Grammar_UseClause (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Cursor theEnd, VRMLRM_Grammar::StringType& theText)
 {
     VRMLRM_Grammar::Cursor     q = theP;
     VRMLRM_Grammar::StringType aText ("USE");
     if (!VRMLRM_Grammar_Literal (q, theEnd, "USE") || !VRMLRM_Grammar_White (q, theEnd, true, aText)
-        || !VRMLRM_Grammar_Ref (q, theEnd, aText)) {
+        || !VRMLRM_Grammar::NodeName (q, theEnd, &aText)) {
         return false;
-    }
-    while (VRMLRM_Grammar_Ref (q, theEnd, aText)) {
     }
     theText = aText;
     theP    = q;
+    return true;
+}
+
+//! "ROUTE" node.event "TO" node.event, with gaps between: a ROUTE ends with
+//! its second name, so what follows it on its line (another ROUTE, a node,
+//! the brace closing its group) is read as it would be on a line of its own.
+bool VRMLRM_Grammar_Route (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Cursor theEnd)
+{
+    VRMLRM_Grammar::Cursor q = theP;
+    if (!VRMLRM_Grammar_Literal (q, theEnd, "ROUTE") || !VRMLRM_Grammar::Gap (q, theEnd)) {
+        return false;
+    }
+    VRMLRM_Grammar::SkipGaps (q, theEnd);
+    if (!VRMLRM_Grammar::NodeName (q, theEnd, nullptr) || !VRMLRM_Grammar::Gap (q, theEnd)) {
+        return false;
+    }
+    VRMLRM_Grammar::SkipGaps (q, theEnd);
+    if (!VRMLRM_Grammar_Literal (q, theEnd, "TO") || !VRMLRM_Grammar::Gap (q, theEnd)) {
+        return false;
+    }
+    VRMLRM_Grammar::SkipGaps (q, theEnd);
+    if (!VRMLRM_Grammar::NodeName (q, theEnd, nullptr)) {
+        return false;
+    }
+    theP = q;
     return true;
 }
 
@@ -481,7 +438,13 @@ void VRMLRM_Grammar::ValueSkipper (Cursor& theP, Cursor theEnd, Cursor* theFirst
             theP = q;
             continue;
         }
+        if (VRMLRM_Grammar_Route (q, theEnd)) {
+            theP = q;
+            continue;
+        }
         if (VRMLRM_Grammar_Literal (q, theEnd, "ROUTE")) {
+            // Not a ROUTE of two names: passed over to its line end, as
+            // nothing else could read it.
             while (q != theEnd && *q != '\r' && *q != '\n') {
                 ++q;
             }
@@ -594,6 +557,28 @@ bool VRMLRM_Grammar::QuotedText (Cursor& theP, Cursor theEnd, char theQuote, Str
         }
     }
     return false;
+}
+
+bool VRMLRM_Grammar::IsNameChar (char theChar)
+{
+    return !IsSpace (theChar) && theChar != ',' && theChar != '{' && theChar != '}' && theChar != '[' && theChar != ']'
+        && theChar != '#' && theChar != '"' && theChar != '\'' && theChar != '\0';
+}
+
+bool VRMLRM_Grammar::NodeName (Cursor& theP, Cursor theEnd, StringType* theText)
+{
+    Cursor q = theP;
+    while (q != theEnd && IsNameChar (*q)) {
+        ++q;
+    }
+    if (q == theP) {
+        return false;
+    }
+    if (theText) {
+        theText->append (theP, q);
+    }
+    theP = q;
+    return true;
 }
 
 bool VRMLRM_Grammar::NameToken (Cursor& theP, Cursor theEnd, StringType* theText)
@@ -819,41 +804,68 @@ bool VRMLRM_Grammar::ProtoBody (Cursor& theP, Cursor theEnd, StringType& theText
 
 void VRMLRM_Grammar::ProtoBodySplitter (const StringType& theBody, StringList& thePieces)
 {
-    size_t i = 0;
-    while (i < theBody.size() && IsSpace (theBody[i])) {
-        ++i;
+    // Words end at white space, separators, brackets, quotes and comments.
+    const auto isWordChar = [] (char c) {
+        return !IsSpace (c) && !IsSeparatorChar (c) && c != '{' && c != '}' && c != '[' && c != ']' && c != '"' && c != '#';
+    };
+    const Cursor anEnd   = theBody.data() + theBody.size();
+    Cursor       aPiece  = theBody.data();
+    while (aPiece != anEnd && IsSpace (*aPiece)) {
+        ++aPiece;
     }
-    for (;;) {
-        // A chunk of at least one character up to the letters "IS", found
-        // anywhere, also inside a word.
-        const size_t anIs = i < theBody.size() ? theBody.find ("IS", i) : StringType::npos;
-        if (anIs == StringType::npos || anIs == i) {
-            break;
+    // Only the keyword IS cuts: letters "IS" inside a name (a DEF LIST_1),
+    // a string or a comment are text like any other.
+    for (Cursor p = aPiece; p != anEnd;) {
+        if (PastTextOrComment (p, anEnd)) {
+            continue;
         }
-        size_t j = anIs + 2;
-        while (j < theBody.size() && IsSpace (theBody[j])) {
-            ++j;
+        if (!isWordChar (*p)) {
+            ++p;
+            continue;
         }
-        const size_t aNameStart = j;
-        if (j < theBody.size() && (IsAlpha (theBody[j]) || theBody[j] == '_')) {
-            ++j;
-            while (j < theBody.size() && (IsAlnum (theBody[j]) || theBody[j] == '_' || theBody[j] == '-')) {
-                ++j;
+        Cursor aWordEnd = p;
+        while (aWordEnd != anEnd && isWordChar (*aWordEnd)) {
+            ++aWordEnd;
+        }
+        const std::string_view   aWord (p, static_cast<size_t> (aWordEnd - p));
+        Cursor                   q = aWordEnd;
+        if (aWord == "PROTO") {
+            // A PROTO declared in the body: its IS name its own fields, which
+            // each of its instances gives, not the fields of this one.
+            SkipGaps (q, anEnd);
+            while (q != anEnd && isWordChar (*q)) {
+                ++q;
+            }
+            SkipGaps (q, anEnd);
+            BalancedBlock (q, anEnd, '[', ']');
+            SkipGaps (q, anEnd);
+            BalancedBlock (q, anEnd, '{', '}');
+            p = q;
+            continue;
+        }
+        if (aWord == "IS") {
+            SkipGaps (q, anEnd);
+            const Cursor aName = q;
+            if (NameToken (q, anEnd, nullptr)) {
+                thePieces.emplace_back (aPiece, p);
+                thePieces.emplace_back (aName, q);
+                aPiece = q;
+                p      = q;
+                continue;
             }
         }
-        if (j == aNameStart) {
-            break;
-        }
-        thePieces.emplace_back (theBody, i, anIs - i);
-        thePieces.emplace_back (theBody, aNameStart, j - aNameStart);
-        i = j;
+        p = aWordEnd;
     }
-    if (i < theBody.size()) {
-        thePieces.emplace_back (theBody, i, StringType::npos);
+    if (aPiece != anEnd) {
+        thePieces.emplace_back (aPiece, anEnd);
     }
 }
 
-bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringList& theNames, StringList& thePairs)
+bool VRMLRM_Grammar::ProtoInstance (Cursor&           theP,
+                                    Cursor            theEnd,
+                                    const StringList& theNames,
+                                    StringList&       thePairs,
+                                    std::vector<Cursor>* theValueStarts)
 {
     Cursor q = theP;
     SkipGaps (q, theEnd);
@@ -886,12 +898,24 @@ bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringLis
                 // A printable run: not starting with a bracket, a quote or a
                 // comment; ends at a bracket, a quote, a tab or a line end, so
                 // that a node's body after its type (an SFNode value) is read
-                // as the block it is.
+                // as the block it is, and before a word that names a field
+                // (several fields on one line: "color 1 0 0 legColor 1 1 1"),
+                // unless that word names a node after DEF or USE.
                 if (!IsPrint (*s) || *s == '{' || *s == '[' || *s == '\'' || *s == '"' || *s == '#') {
                     break;
                 }
+                Cursor aWord = s;
                 ++s;
                 while (s != theEnd && IsPrint (*s) && *s != '}' && *s != ']' && *s != '{' && *s != '[' && *s != '\'' && *s != '"') {
+                    if (*s != ' ' && s[-1] == ' ') {
+                        const std::string_view aLast (aWord, static_cast<size_t> (std::find (aWord, s, ' ') - aWord));
+                        const int              aNext = anIndex.Longest (s, theEnd);
+                        Cursor                 t     = aNext >= 0 ? s + theNames[aNext].size() : s;
+                        if (aNext >= 0 && (t == theEnd || Gap (t, theEnd)) && aLast != "DEF" && aLast != "USE") {
+                            break;
+                        }
+                        aWord = s;
+                    }
                     ++s;
                 }
             }
@@ -905,6 +929,9 @@ bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringLis
         }
         thePairs.push_back (theNames[aName]);
         thePairs.emplace_back (aValueStart, r);
+        if (theValueStarts) {
+            theValueStarts->push_back (aValueStart);
+        }
         q = r;
     }
     SkipGaps (q, theEnd);

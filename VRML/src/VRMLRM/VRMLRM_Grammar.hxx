@@ -55,7 +55,7 @@ public:
     //! As many gaps as follow.
     static void SkipGaps (Cursor& theP, Cursor theEnd);
     //! Every value nothing read: numbers, strings, blocks, comment lines,
-    //! ROUTE lines and the separators between them. Always matches.
+    //! ROUTEs and the separators between them. Always matches.
     //! theFirstBody, when given, is set to the first "{" block passed over
     //! (left as it is when there is none).
     static void ValueSkipper (Cursor& theP, Cursor theEnd, Cursor* theFirstBody = nullptr);
@@ -72,6 +72,11 @@ public:
     //! Text between two quotes theQuote; theText gets the inside. Inside
     //! double quotes, a backslash before a quote or a backslash escapes it.
     static bool QuotedText (Cursor& theP, Cursor theEnd, char theQuote, StringType* theText);
+    //! A character of a node's name (DEF, USE, ROUTE): anything but
+    //! whitespace, a comma, a brace, a bracket, "#" or a quote, which end one.
+    static bool IsNameChar (char theChar);
+    //! A node's name: one or more IsNameChar.
+    static bool NodeName (Cursor& theP, Cursor theEnd, StringType* theText);
     //! A letter or "_", then letters, digits, "_" and "-".
     static bool NameToken (Cursor& theP, Cursor theEnd, StringType* theText);
 
@@ -97,14 +102,18 @@ public:
     static bool ProtoInterface (Cursor& theP, Cursor theEnd, StringList& theTriples);
     //! The body of a PROTO: the text between its outer braces.
     static bool ProtoBody (Cursor& theP, Cursor theEnd, StringType& theText);
-    //! Cuts a PROTO body at its IS references: text, name, text, name, ..., text.
+    //! Cuts a PROTO body at its IS references: text, name, text, name, ...,
+    //! text. The IS of a PROTO declared inside the body are its own: that
+    //! declaration stays whole in the text.
     static void ProtoBodySplitter (const StringType& theBody, StringList& thePieces);
     //! The body of a PROTO instance: pairs of (declared name, value text).
-    //! The pairs read before a failure stay in the list.
-    static bool ProtoInstance (Cursor&           theP,
-                               Cursor            theEnd,
-                               const StringList& theNames,
-                               StringList&       thePairs);
+    //! The pairs read before a failure stay in the list; theValueStarts,
+    //! when given, gets where each value's text starts.
+    static bool ProtoInstance (Cursor&              theP,
+                               Cursor               theEnd,
+                               const StringList&    theNames,
+                               StringList&          thePairs,
+                               std::vector<Cursor>* theValueStarts = nullptr);
 
     //! A VRML 1.0 bit mask: one name, "A | B" or "( A | B )". No gaps.
     static bool BitMaskList (Cursor& theP, Cursor theEnd, StringList& theNames);

@@ -59,7 +59,8 @@ bool VRMLRM_Helper_Contains (const VRMLRM_Helper_Child& theNode, const X3DGroupi
 
 void VRMLRM_Helper::WaitForChild (VRMLRM_ParserContext&                  theContext,
                                  const VRMLRM_Helper_Group&             theGroup,
-                                 const VRMLRM_Helper::StringType&       theName)
+                                 const VRMLRM_Helper::StringType&       theName,
+                                 const char*                            theAt)
 {
     X3DGrouping_X3DGroupingNode::ChildrenList&          aChildren = theGroup->ChangeChildren();
     const X3DGrouping_X3DGroupingNode::ChildrenList::iterator anEntry = std::prev (aChildren.end());
@@ -74,7 +75,7 @@ void VRMLRM_Helper::WaitForChild (VRMLRM_ParserContext&                  theCont
         *anEntry = theChild;
     };
     theContext.Definitions().AddPending (
-        theName, std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DCore_X3DChildNode>> (theGroup, aStore));
+        theName, std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DCore_X3DChildNode>> (theGroup, aStore), theAt);
 }
 
 void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
@@ -85,6 +86,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
     if (theView.empty() || theSignature.Keyword() == "USE") {
         return;
     }
+    const char* const anAt = theView.data(); // where a DEF defines its name
     // NULL is the value of a node field that holds no node (exporters write
     // "texture NULL" for the default), not a node type.
     if (theSignature.TypeName() == "NULL" && theSignature.Keyword().empty() && theSignature.Name().empty()) {
@@ -121,7 +123,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         theNode->SetDEF (Base_String (theSignature.Name()));
     }
     if (theSignature.Keyword() == "DEF") {
-        theContext.Definitions().Define (theSignature.Name(), theNode);
+        theContext.Definitions().Define (theSignature.Name(), theNode, anAt);
     }
 }
 
@@ -140,7 +142,7 @@ bool VRMLRM_Helper::AppendEntity (ViewType& theView, VRMLRM_ParserContext& theCo
         theGroup->AddChildren (aChild);
     }
     if (isUse && !aSignature.Name().empty()) {
-        WaitForChild (theContext, theGroup, aSignature.Name());
+        WaitForChild (theContext, theGroup, aSignature.Name(), aSignature.At());
     }
     return theView.size() != aBefore;
 }

@@ -49,10 +49,12 @@ public:
 
     //! Registers the USE of theName for the children entry of theGroup just
     //! appended; a definition that holds theGroup leaves the entry empty
-    //! (with a warning), since the tree would contain itself.
+    //! (with a warning), since the tree would contain itself. theAt: where
+    //! the USE was read.
     static void WaitForChild (VRMLRM_ParserContext&                                theContext,
                               const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup,
-                              const StringType&                                    theName);
+                              const StringType&                                    theName,
+                              const char*                                          theAt);
 
     //! Reads one statement (header and body) and appends its node to
     //! theGroup's children when it is a child node; a USE appends an entry
@@ -139,10 +141,12 @@ public:
         if (theSignature.Keyword() == "USE") {
             if (!theSignature.Name().empty()) {
                 theContext.Definitions().AddPending (
-                    theSignature.Name(), std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<Array>> (theOwner, theStore));
+                    theSignature.Name(), std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<Array>> (theOwner, theStore),
+                    theSignature.At());
             }
             return;
         }
+        const char* const          anAt    = theView.data();
         opencascade::handle<Array> anArray = theArray;
         if (anArray.IsNull()) {
             anArray = new Array();
@@ -150,7 +154,7 @@ public:
         }
         VRMLRM_ParserHelper::Parse (theView, *anArray);
         if (theSignature.Keyword() == "DEF") {
-            theContext.Definitions().Define (theSignature.Name(), anArray);
+            theContext.Definitions().Define (theSignature.Name(), anArray, anAt);
         }
     }
 

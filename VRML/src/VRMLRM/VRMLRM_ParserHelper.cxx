@@ -487,6 +487,7 @@ VRMLRM_EntitySignature VRMLRM_ParserHelper::ParseEntity (ViewType& theView)
         VRMLRM_Grammar::WordSplitter (aJoined, aWords);
         VRMLRM_EntitySignature aSignature = VRMLRM_EntitySignature::FromWords (aWords);
         aSignature.SetSecondAt (aSecond);
+        aSignature.SetAt (theP);
         return aSignature;
     });
 }
@@ -517,17 +518,20 @@ void VRMLRM_ParserHelper::ParseProtoDriver (ViewType& theView, StringList& theIn
     });
 }
 
-void VRMLRM_ParserHelper::ParseProtoEntity (const StringList& theNames, ViewType& theView, ValueMap& theValues)
+void VRMLRM_ParserHelper::ParseProtoEntity (const StringList& theNames, ViewType& theView, ValueMap& theValues, OriginMap* theOrigins)
 {
     VRMLRM_ParserHelper_Run (theView, [&] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
-        StringList aPairs;
-        VRMLRM_ParserHelper_Cursor q = theP;
-        if (VRMLRM_Grammar::ProtoInstance (q, theEnd, theNames, aPairs)) {
+        StringList                              aPairs;
+        std::vector<VRMLRM_ParserHelper_Cursor> aStarts;
+        VRMLRM_ParserHelper_Cursor              q = theP;
+        if (VRMLRM_Grammar::ProtoInstance (q, theEnd, theNames, aPairs, &aStarts)) {
             theP = q;
         }
         // The pairs read before a failure still count; the first value of a name wins.
         for (size_t i = 0; i + 1 < aPairs.size(); i += 2) {
-            theValues.emplace (aPairs[i], aPairs[i + 1]);
+            if (theValues.emplace (aPairs[i], aPairs[i + 1]).second && theOrigins) {
+                theOrigins->emplace (aPairs[i], aStarts[i / 2]);
+            }
         }
     });
 }

@@ -50,6 +50,8 @@ public:
     typedef Base_String::StringType                                              StringType;
     typedef std::vector<StringType>                                              StringList;
     typedef std::unordered_map<StringType, StringType, VeltoHash<StringType>, VeltoEqual<StringType>> ValueMap;
+    //! Where each value of a ValueMap stands in the text it was read from.
+    typedef std::unordered_map<StringType, const char*, VeltoHash<StringType>, VeltoEqual<StringType>> OriginMap;
 
     // Scalars: true when a number was read; on failure the value is unchanged.
     static bool Parse (ViewType& theView, int& theValue);
@@ -127,8 +129,9 @@ public:
     //! the body cut at its IS references to theBody (text, name, ..., text).
     static void ParseProtoDriver (ViewType& theView, StringList& theInterface, StringList& theBody);
     //! Reads the braced body of a PROTO instance; each of theNames given a
-    //! value adds (name, value text) to theValues unless already there.
-    static void ParseProtoEntity (const StringList& theNames, ViewType& theView, ValueMap& theValues);
+    //! value adds (name, value text) to theValues unless already there, and
+    //! where that text stands in theView to theOrigins when given.
+    static void ParseProtoEntity (const StringList& theNames, ViewType& theView, ValueMap& theValues, OriginMap* theOrigins = nullptr);
 };
 
 } // namespace internal

@@ -62,7 +62,8 @@ void VRMLRM_ProtoDriver_Wait (VRMLRM_ParserContext&                             
     const VRMLRM_EntitySignature& aSignature = theEntry.second;
     if (aSignature.Keyword() == "USE" && !aSignature.Name().empty()) {
         theContext.Definitions().AddPending (aSignature.Name(),
-                                             std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<T>> (theOwner, std::move (theStore)));
+                                             std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<T>> (theOwner, std::move (theStore)),
+                                             aSignature.At());
     }
 }
 
@@ -132,7 +133,7 @@ VRMLRM_Driver::NodeType VRMLRM_ProtoDriver_Group (const std::vector<VRMLRM_Proto
         if (aSignature.Keyword() == "USE") {
             aGroup->AddChildren (opencascade::handle<X3DCore_X3DChildNode>());
             if (!aSignature.Name().empty()) {
-                VRMLRM_Helper::WaitForChild (theContext, aGroup, aSignature.Name());
+                VRMLRM_Helper::WaitForChild (theContext, aGroup, aSignature.Name(), aSignature.At());
             }
             continue;
         }
@@ -169,33 +170,6 @@ void VRMLRM_ProtoDriver_DropFieldName (std::string& theSource)
     }
 }
 
-//! Adds to theNames the name after each DEF of theText.
-template <typename Text, typename Set>
-void VRMLRM_ProtoDriver_AddDefNames (const Text& theText, Set& theNames)
-{
-    const auto isWordChar = [] (char c) {
-        return !VRMLRM_Grammar::IsSpace (c) && !VRMLRM_Grammar::IsSeparatorChar (c) && c != '{' && c != '}' && c != '[' && c != ']'
-            && c != '"' && c != '#';
-    };
-    bool isAfterDef = false;
-    for (size_t i = 0; i < theText.size();) {
-        if (!isWordChar (theText[i])) {
-            ++i;
-            continue;
-        }
-        size_t anEnd = i;
-        while (anEnd < theText.size() && isWordChar (theText[anEnd])) {
-            ++anEnd;
-        }
-        const Text aWord = theText.substr (i, anEnd - i);
-        if (isAfterDef) {
-            theNames.insert (aWord);
-        }
-        isAfterDef = aWord == "DEF";
-        i          = anEnd;
-    }
-}
-
 } // namespace
 
 std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::MakeProtoDriver (const StringType& theName, ViewType& theView)
@@ -211,11 +185,7 @@ VRMLRM_ProtoDriver::VRMLRM_ProtoDriver (const StringType& theName, const StringL
     for (size_t i = 0; i + 1 < theInterface.size(); i += 2) {
         if (myDefaults.emplace (theInterface[i], theInterface[i + 1]).second) {
             myDefaultOrder.push_back (theInterface[i]);
-            VRMLRM_ProtoDriver_AddDefNames (theInterface[i + 1], myOwnNames);
         }
-    }
-    for (size_t i = 0; i < myPieces.size(); i += 2) {
-        VRMLRM_ProtoDriver_AddDefNames (myPieces[i], myOwnNames);
     }
 }
 
@@ -262,9 +232,17 @@ size_t VRMLRM_ProtoDriver::SourceSize (const ValueMap& theActuals) const
 
 std::string VRMLRM_ProtoDriver::BuildSourceString (const ValueMap& theActuals) const
 {
+    return BuildSourceString (theActuals, nullptr);
+}
+
+std::string VRMLRM_ProtoDriver::BuildSourceString (const ValueMap& theActuals, std::vector<ActualPlace>* thePlaces) const
+{
     std::string aSource;
     for (size_t i = 0; i < myPieces.size(); ++i) {
         if (const StringType* aText = PieceText (i, theActuals)) {
+            if (thePlaces && i % 2 == 1 && theActuals.count (myPieces[i]) > 0) {
+                thePlaces->push_back ({ aSource.size(), aText->size(), &myPieces[i] });
+            }
             aSource += *aText;
         } else {
             VRMLRM_ProtoDriver_DropFieldName (aSource);
@@ -307,20 +285,32 @@ VRMLRM_Driver::NodeType VRMLRM_ProtoDriver::Parse (ViewType& theSource, VRMLRM_P
 void VRMLRM_ProtoDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theContext, NodeType& theNode) const
 {
     theNode.Nullify();
-    ValueMap anActuals;
-    VRMLRM_ParserHelper::ParseProtoEntity (myDefaultOrder, theView, anActuals);
+    ValueMap                         anActuals;
+    VRMLRM_ParserHelper::OriginMap   anOrigins;
+    VRMLRM_ParserHelper::ParseProtoEntity (myDefaultOrder, theView, anActuals, &anOrigins);
     // The size is checked against the budget before the text is built: a
     // body that names a long value many times would take gigabytes.
     if (!theContext.EnterInstance (myName, SourceSize (anActuals))) {
         return;
     }
-    const std::string    aSource = BuildSourceString (anActuals);
+    std::vector<ActualPlace> aPlaces;
+    const std::string        aSource = BuildSourceString (anActuals, &aPlaces);
+    // The values the instance gives are text of the file (or of the body
+    // around the instance): their DEF names are that text's.
+    std::vector<VRMLRM_DEFContainer::OuterText> anOuterText;
+    for (const ActualPlace& aPlace : aPlaces) {
+        const auto anOrigin = anOrigins.find (*aPlace.myName);
+        if (anOrigin != anOrigins.end()) {
+            const char* const aBegin = aSource.data() + aPlace.myOffset;
+            anOuterText.push_back ({ aBegin, aBegin + aPlace.mySize, anOrigin->second });
+        }
+    }
     ViewType             aView (aSource);
-    VRMLRM_DEFContainer  aNames;
+    VRMLRM_DEFContainer  aNames (std::move (anOuterText));
     VRMLRM_DEFContainer& anOuter = theContext.SetDefinitions (aNames);
     theNode                      = Parse (aView, theContext);
     theContext.SetDefinitions (anOuter);
-    aNames.CloseScope (anOuter, [this] (const StringType& theName) { return myOwnNames.count (theName) > 0; });
+    aNames.CloseScope (anOuter);
     theContext.LeaveInstance();
 }
 

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -56,6 +55,16 @@ public:
     void Paste (ViewType& theView, VRMLRM_ParserContext& theContext, NodeType& theNode) const override;
 
 private:
+    //! Where a value the instance gives stands in its text.
+    struct ActualPlace
+    {
+        size_t            myOffset;
+        size_t            mySize;
+        const StringType* myName;
+    };
+
+    //! BuildSourceString(), and where each value of theActuals went in thePlaces.
+    std::string BuildSourceString (const ValueMap& theActuals, std::vector<ActualPlace>* thePlaces) const;
     //! Piece theIndex of the body with theActuals pasted in; null for a
     //! name with neither a value nor a default.
     const StringType* PieceText (size_t theIndex, const ValueMap& theActuals) const;
@@ -65,9 +74,6 @@ private:
     StringList myPieces;
     std::unordered_map<StringType, StringType, VeltoHash<StringType>, VeltoEqual<StringType>> myDefaults;
     StringList myDefaultOrder;
-    //! The names the declaration itself DEFs (its body and its fields'
-    //! defaults): each instance has its own, unseen outside it.
-    std::unordered_set<StringType, VeltoHash<StringType>, VeltoEqual<StringType>> myOwnNames;
 };
 
 } // namespace internal

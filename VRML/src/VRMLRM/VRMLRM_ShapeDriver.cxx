@@ -32,7 +32,8 @@ void VRMLRM_ShapeDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theCont
                 theContext.Definitions().AddPending (
                     theSignature.Name(),
                     std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DShape_X3DAppearanceNode>> (
-                        aShape, [aSlot] (const opencascade::handle<X3DShape_X3DAppearanceNode>& theValue) { aSlot->SetAppearance (theValue); }));
+                        aShape, [aSlot] (const opencascade::handle<X3DShape_X3DAppearanceNode>& theValue) { aSlot->SetAppearance (theValue); }),
+                    theSignature.At());
             }
         } else if (!aGeometry.IsNull() || theSignature.TypeName() == "geometry") {
             if (!aGeometry.IsNull()) {
@@ -42,7 +43,8 @@ void VRMLRM_ShapeDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theCont
                 theContext.Definitions().AddPending (
                     theSignature.Name(),
                     std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DRendering_X3DGeometryNode>> (
-                        aShape, [aSlot] (const opencascade::handle<X3DRendering_X3DGeometryNode>& theValue) { aSlot->SetGeometry (theValue); }));
+                        aShape, [aSlot] (const opencascade::handle<X3DRendering_X3DGeometryNode>& theValue) { aSlot->SetGeometry (theValue); }),
+                    theSignature.At());
             }
         }
     });

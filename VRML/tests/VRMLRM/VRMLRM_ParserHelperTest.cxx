@@ -264,6 +264,9 @@ TEST (VRMLRM_ParserHelperTest, BlocksAndFieldNames)
         { "a.b", "a", ".b" },
         { "1e5 rest", "e5", " rest" },               // no exponent in a skipped value
         { "\"s\" { a { b } } [ 1 ] ROUTE A.b TO C.d\n field", "field", "" },
+        { "ROUTE A.b TO C.d ROUTE C.e TO A.f field", "field", "" }, // a ROUTE ends with its second name
+        { "ROUTE A.b\n TO C.d field", "field", "" },  // a ROUTE's words may stand on lines of their own
+        { "ROUTE A.b C.d\n field", "field", "" },     // one of another form runs to its line end
         { "# end of text", "", "" },                 // a comment without line end is a comment line
         { "+", "", "+" },                            // nothing takes it: no progress
         { "{ \"}\" } name", "name", "" },            // a quoted brace is text: the block closes after it
@@ -300,10 +303,13 @@ TEST (VRMLRM_ParserHelperTest, Headers)
             { "USE Paint\n", "USE", "Paint", "", "", "\n" },
             { "PROTO Wheel [", "", "Wheel", "PROTO", "", " [" },
             { "DEF my box Transform {", "DEF", "my box", "Transform", "", " {" },
-            { "DEF Part[1] Transform {", "DEF", "Part[1]", "Transform", "", " {" },
+            { "DEF T Transform{ children", "DEF", "T", "Transform", "", "{ children" }, // a name ends at a brace
             { "DEF A Box{\n", "DEF", "A", "Box", "", "{\n" },
             { "ccw FALSE", "", "", "FALSE", "ccw", "" },
-            { "USE A, USE B ]", "USE", "A, USE B", "", "", "]" },
+            { "USE A, USE B ]", "USE", "A", "", "", ", USE B ]" },   // a name is one word
+            { "USE A USE B ]", "USE", "A", "", "", " USE B ]" },
+            { "geometry USE G appearance USE AP", "USE", "G", "geometry", "", " appearance USE AP" },
+            { "appearance USE AP}", "USE", "AP", "appearance", "", "}" },
             { "USE A,\n", "USE", "A", "", "", ",\n" },
             { "1 2 3 Group {", "", "", "Group", "", "{" },   // left-over values are passed over
             { "name", "", "", "", "", "name" },             // a name at the end gives nothing
@@ -371,12 +377,32 @@ TEST (VRMLRM_ParserHelperTest, ProtoDeclarationsAndInstances)
     EXPECT_EQ (aPieces, (std::vector<std::string> { "Transform { translation ", "pos", " children ", "kids", " } " }));
     EXPECT_EQ (Rest (aDeclaration), "next");
 
-    // "IS" is found inside words too; a body without it is one piece.
-    View                            aVisible ("[] { VISIBLE }");
-    VRMLRM_ParserHelper::StringList aNone, aVisibleBody;
-    VRMLRM_ParserHelper::ParseProtoDriver (aVisible, aNone, aVisibleBody);
-    ASSERT_EQ (aVisibleBody.size(), 3u);
-    EXPECT_EQ (Str (aVisibleBody[1]), "IBLE");
+    // Only the keyword IS cuts the body. The letters inside a name were cut
+    // too (DEF LIST_1 lost "IST_1"), and so were an IS in a string or a
+    // comment and the IS of a PROTO declared inside the body, which name
+    // that PROTO's fields: its instances took the outer instance's values.
+    const struct
+    {
+        const char*              myBody;
+        std::vector<std::string> myPieces;
+    } THE_BODIES[] = {
+        { "[] { DEF LIST_1 Group { } }", { "DEF LIST_1 Group { } " } },
+        { "[] { WorldInfo { info \"IS a\" } # IS b\n }", { "WorldInfo { info \"IS a\" } # IS b\n " } },
+        { "[] { Box { size IS\n s } }", { "Box { size ", "s", " } " } },
+        { "[] { PROTO In [ field SFColor c 1 1 0 ] { Material { diffuseColor IS c } } In { c IS c } }",
+          { "PROTO In [ field SFColor c 1 1 0 ] { Material { diffuseColor IS c } } In { c ", "c", " } " } },
+    };
+    VRMLRM_ParserHelper::StringList aNone;
+    for (const auto& aCase : THE_BODIES) {
+        View                            aView (aCase.myBody);
+        VRMLRM_ParserHelper::StringList aCut;
+        VRMLRM_ParserHelper::ParseProtoDriver (aView, aNone, aCut);
+        std::vector<std::string> aTexts;
+        for (const Text& aText : aCut) {
+            aTexts.push_back (Str (aText));
+        }
+        EXPECT_EQ (aTexts, aCase.myPieces) << aCase.myBody;
+    }
     // A body that opens with a nested block does not read.
     View                            aNested ("[] {{ x }} rest");
     VRMLRM_ParserHelper::StringList aNestedBody;
@@ -393,12 +419,18 @@ TEST (VRMLRM_ParserHelperTest, ProtoDeclarationsAndInstances)
         EXPECT_EQ (Rest (anInstance), " next");
     }
     {
-        // On one line the first value runs over the second field.
+        // On one line a value ends where a field name starts (the first
+        // value ran over the second field), but not at a node named so.
         View                          anInstance ("{ radius 2 color 1 0 0 }");
         VRMLRM_ParserHelper::ValueMap aValues;
         VRMLRM_ParserHelper::ParseProtoEntity (aNames, anInstance, aValues);
-        EXPECT_EQ (Str (aValues[Text ("radius")]), "2 color 1 0 0 ");
-        EXPECT_EQ (aValues.count (Text ("color")), 0u);
+        EXPECT_EQ (Str (aValues[Text ("radius")]), "2 ");
+        EXPECT_EQ (Str (aValues[Text ("color")]), "1 0 0 ");
+        View                          aNodes ("{ radius USE color color DEF radius Shape { } }");
+        VRMLRM_ParserHelper::ValueMap aNodeValues;
+        VRMLRM_ParserHelper::ParseProtoEntity (aNames, aNodes, aNodeValues);
+        EXPECT_EQ (Str (aNodeValues[Text ("radius")]), "USE color ");
+        EXPECT_EQ (Str (aNodeValues[Text ("color")]), "DEF radius Shape { } ");
     }
     {
         // Unclosed: the view stays, the pairs read so far count, the first value wins.

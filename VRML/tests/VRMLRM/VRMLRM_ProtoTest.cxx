@@ -99,6 +99,20 @@ TEST (VRMLRM_ProtoTest, InstancesAreWrappedByTheKindOfTheirBody)
           "X3DGrouping_Transform [ ]" },
         { "PROTO P [ exposedField MFNode c [ ] ] { Group { children IS c } } P { c DEF S Transform { } } USE S",
           "X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ] X3DGrouping_Transform [ ]" },
+        // Passed on to an inner instance, a field value's DEF is still the
+        // file's; a DEF of the outer body in the inner instance's field
+        // value is the outer body's.
+        { "PROTO B [ exposedField MFNode k [ ] ] { Group { children IS k } }\n"
+          "PROTO A [ exposedField MFNode n [ ] ] { B { k IS n } }\n"
+          "A { n DEF S Transform { } } USE S",
+          "X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ] ] X3DGrouping_Transform [ ]" },
+        { "DEF S Group { } PROTO B [ exposedField MFNode k [ ] ] { Group { children IS k } }\n"
+          "PROTO A [ ] { B { k DEF S Transform { } } }\n"
+          "A { } USE S",
+          "X3DGrouping_Group [ ] X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ] ] X3DGrouping_Group [ ]" },
+        // A value that USEs a node named like a field.
+        { "DEF c Transform { } PROTO P [ exposedField MFNode c [ ] ] { Group { children IS c } } P { c USE c }",
+          "X3DGrouping_Transform [ ] X3DGrouping_Group [ X3DGrouping_Group [ X3DGrouping_Transform [ ] ] ]" },
         // Nodes of no known kind are grouped; what is not a child is dropped.
         { "PROTO P [] { Viewpoint { } } P { } Group { }", "X3DGrouping_Group [ ]" },
         { "PROTO P [] { } P { } Group { }", "X3DGrouping_Group [ ]" },
@@ -145,7 +159,10 @@ TEST (VRMLRM_ProtoTest, FieldValuesAndDefaults)
         { "Ball { }", 1.5f, 1.f, { 0, 1, 2, -1 } },
         { "Ball { r 2.5 }", 2.5f, 1.f, { 0, 1, 2, -1 } },
         { "Ball { r 3\n r 4\n c 1 0 0 }", 3.f, 0.f, { 0, 1, 2, -1 } }, // the first value of a name stays
-        { "Ball { r 3 c 1 0 0 }", 3.f, 1.f, { 0, 1, 2, -1 } },            // a value runs to the end of its line
+        // Several values on one line: each ends where a field name starts
+        // (the value ran to the end of its line, c 1 0 0 was lost in r).
+        { "Ball { r 3 c 1 0 0 }", 3.f, 0.f, { 0, 1, 2, -1 } },
+        { "Ball { c 1 0 0 r 3 idx [ 0 2 1 -1 ] }", 3.f, 0.f, { 0, 2, 1, -1 } },
         { "Ball { idx [ 0 2 1 -1 ] e 7 }", 1.5f, 1.f, { 0, 2, 1, -1 } }, // brackets kept; an event substitutes nothing
     };
     for (const auto& aCase : THE_CASES) {
