@@ -3173,6 +3173,14 @@ double RhinoBridge_Test_ClosedArea (const TopoDS_Face& theFace)
 // reached 2.5e9 mm for a face 2 mm wide, and opennurbs measured its trims
 // 1.3e5 mm off their edges (our own reader healed it back). The surface is
 // written as it was where running it on would change it.
+// The writer pulls those trims inside the surface, which it tells, and it
+// said they moved up to 6.57e+06 off their edges' curves: it compared
+// them with the kernel's curves at the same parameters, out where the
+// surface, evaluated past its bounds, lies millions away. The figure is
+// the distance of the written trims on the surface from their edges now:
+// opennurbs, reading the file, finds them at most 0.001727 off their edges
+// (the nearest point of the edge to points of the trims, by hand with its
+// own evaluators), the kernel's own distance of that face's first edge.
 TEST (RhinoBridge_Test, FaceWhoseTrimsReachPastItsSurfaceKeepsItsSurface)
 {
     TornavellTest::User   aUser;
@@ -3183,6 +3191,13 @@ TEST (RhinoBridge_Test, FaceWhoseTrimsReachPastItsSurfaceKeepsItsSurface)
     EXPECT_GT (aTrip.BoxDiagonal, 1.);
     EXPECT_LT (aTrip.BoxDiagonal, 20.);
     EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-4 * aTrip.Source.Area);
+    const QRegularExpressionMatch aTold =
+        QRegularExpression (QStringLiteral ("  WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its trims are moved up to (\\S+) off its "
+                                            "edges' curves, to meet, to lie exactly on iso lines and to stay inside its surface; its area "
+                                            "changes by -0.000365 %, within its edges' tolerance\n"))
+            .match (aTrip.Write.myErr);
+    ASSERT_TRUE (aTold.hasMatch()) << aTrip.Write.myErr.toStdString();
+    EXPECT_NEAR (aTold.captured (1).toDouble(), 0.001727, 1e-5) << aTrip.Write.myErr.toStdString();
 }
 
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
