@@ -1183,9 +1183,8 @@ double RhinoModelWG_BRepConverter_OffCurve (const Handle (Geom_Surface) & theSur
         anAlong.push_back (theCurve->Value (f + (l - f) * j / aNbAlong));
     }
     const GeomAdaptor_Curve anAdaptor (theCurve, f, l);
-    double                  aDeviation = 0.;
-    for (int i = 0; i <= theNb; ++i) {
-        const gp_Pnt2d uv = thePCurve->Value (a + (b - a) * i / theNb);
+    auto                    aDistance = [&] (double t) {
+        const gp_Pnt2d uv = thePCurve->Value (t);
         const gp_Pnt   p  = theSurface->Value (uv.X(), uv.Y());
         double         d  = RealLast();
         int            aNearest = 0;
@@ -1203,7 +1202,26 @@ double RhinoModelWG_BRepConverter_OffCurve (const Handle (Geom_Surface) & theSur
         if (aProjection.NbPoints() > 0) {
             d = std::min (d, aProjection.LowerDistance());
         }
-        aDeviation = std::max (aDeviation, d);
+        return d;
+    };
+    // The samples, then finer ones about the farthest: a curve on a face
+    // can part from its edge in a narrow hump (0.21 found of 0.22 near the
+    // end of an IGES file's curve of 120 poles).
+    double aDeviation = 0.;
+    int    aFarthest  = 0;
+    for (int i = 0; i <= theNb; ++i) {
+        const double d = aDistance (a + (b - a) * i / theNb);
+        if (d > aDeviation) {
+            aDeviation = d;
+            aFarthest  = i;
+        }
+    }
+    const double aStep = (b - a) / theNb;
+    for (int i = -16; i <= 16; ++i) {
+        const double t = a + aStep * (aFarthest + i / 16.);
+        if (t >= std::min (a, b) && t <= std::max (a, b)) {
+            aDeviation = std::max (aDeviation, aDistance (t));
+        }
     }
     return aDeviation;
 }
@@ -1604,6 +1622,7 @@ private:
     TopTools_MapOfShape                  myManySided;
     std::vector<std::vector<int>>        myTwins;  //!< per edge of myEdges: its further edges in the B-rep
     std::vector<unsigned char>           mySenses; //!< per edge of the B-rep: the senses of its trims (1 along, 2 back)
+    std::vector<Handle (Geom_BSplineCurve)> myCurves; //!< per edge of the B-rep: its curve as written
     size_t                               myNbParted = 0;
     std::vector<Change>                  myChanges;
 };
@@ -1647,6 +1666,7 @@ int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const 
         aTwin.curve = static_cast<int> (myBrep->curves3d.size());
         myBrep->curves3d.push_back (myBrep->curves3d[myBrep->edges[aFirst].curve]);
         myBrep->edges.push_back (aTwin);
+        myCurves.push_back (myCurves[aFirst]);
         mySenses.push_back (aSense);
         myNbParted += aTwins.empty() ? 1 : 0;
         aTwins.push_back (static_cast<int> (myBrep->edges.size()) - 1);
@@ -1677,6 +1697,7 @@ int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const 
     }
     myBrep->curves3d.push_back (RhinoModelWG_BRepConverter_Curve (aNurbs));
     myBrep->edges.push_back (e);
+    myCurves.push_back (aNurbs);
     mySenses.push_back (aSense);
     myEdges.Add (Resolved (theEdge));
     myEdgeIndices.push_back (static_cast<int> (myBrep->edges.size()) - 1);
@@ -2016,13 +2037,12 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 continue;
             }
             isMoved         = true;
-            const int    n  = 32 * (t.Curve->NbKnots() - 1);
+            const int    n  = std::max (32 * (t.Curve->NbKnots() - 1), 8 * t.Curve->NbPoles());
             const double f2 = t.Curve->FirstParameter(), l2 = t.Curve->LastParameter();
-            double       f = 0., l = 0.;
-            const Handle (Geom_Curve) aCurve = t.Type == 4 ? Handle (Geom_Curve)() : BRep_Tool::Curve (t.Shape, f, l);
-            if (!aCurve.IsNull()) {
-                const Handle (Geom_Curve) aWritten = Handle (Geom_Curve)::DownCast (aCurve->Transformed (myTrsf));
-                aMoved = std::max (aMoved, RhinoModelWG_BRepConverter_OffCurve (aSurface, t.Curve, f2, l2, aWritten, f, l, n));
+            if (t.Edge >= 0) {
+                const Handle (Geom_BSplineCurve)& aCurve = myCurves[t.Edge];
+                aMoved = std::max (aMoved, RhinoModelWG_BRepConverter_OffCurve (aSurface, t.Curve, f2, l2, aCurve, aCurve->FirstParameter(),
+                                                                                aCurve->LastParameter(), n));
             } else {
                 const gp_Pnt aVertex = BRep_Tool::Pnt (TopExp::FirstVertex (t.Shape)).Transformed (myTrsf);
                 for (int j = 0; j <= n; ++j) {

@@ -3165,7 +3165,10 @@ double RhinoBridge_Test_ClosedArea (const TopoDS_Face& theFace)
 // each face keeps the area its loops bound, a gap closed straight. The
 // kernel's own conversion to NURBS approximates the ellipse's and the
 // cylinder edge's curves on their faces, which read back within 3e-6 and
-// 2e-6; the cylinder's change, beyond 1e-6, is told at WARNING.
+// 2e-6; the cylinder's change, beyond 1e-6, is told at WARNING. Its edge
+// lies up to 0.000685 off its curve on the source face (the kernel's
+// projection of 200 points of the curve, by hand): the writer sampled
+// nine points and said 9.39e-06; it seeks the farthest point now.
 // A B-spline face whose trims reach past its surface (face 311 of
 // trj7_b1-ec-214.stp, Open CASCADE Technology's test data, LGPL 2.1 with
 // its exception) had its surface run on past its bounds to meet them, and
@@ -3216,7 +3219,7 @@ TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
         { "face of a small sphere", "minisb_sphere_fillet_face.brep", 1e-6, nullptr },
         { "cylinder face of one edge", "11752_one_edge_cylinder_face.brep", 1e-5,
           "  WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its conversion to NURBS makes its curves on its surface anew, its "
-          "edges lying up to 9.39e-06 off the curves it had; its area changes by 0.000147 %, within its edges' tolerance\n" },
+          "edges lying up to 0.000687 off the curves it had; its area changes by 0.000147 %, within its edges' tolerance\n" },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
