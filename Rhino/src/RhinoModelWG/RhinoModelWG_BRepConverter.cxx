@@ -30,7 +30,9 @@
 #include <gp_Vec.hxx>
 #include <gp_Vec2d.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Extrema_LocateExtPC.hxx>
 #include <GeomConvert.hxx>
 #include <GeomConvert_ApproxSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -1166,6 +1168,64 @@ double RhinoModelWG_BRepConverter_Area (const Handle (Geom_Surface) & theSurface
     }
 }
 
+//! How far thePCurve, from a to b on theSurface, lies from theCurve, from f
+//! to l: the largest distance of theNb + 1 sample points of it on the
+//! surface from their nearest points on the curve. The kernel's projection
+//! alone can miss the nearest point (1.6e-3 off an edge of a STEP file's
+//! B-spline face, where the point lies 1.1e-3 from it): it is sought from
+//! the nearest of points sampled along the curve too.
+double RhinoModelWG_BRepConverter_OffCurve (const Handle (Geom_Surface) & theSurface, const Handle (Geom2d_Curve) & thePCurve, double a,
+                                            double b, const Handle (Geom_Curve) & theCurve, double f, double l, int theNb)
+{
+    const int           aNbAlong = 256;
+    std::vector<gp_Pnt> anAlong;
+    for (int j = 0; j <= aNbAlong; ++j) {
+        anAlong.push_back (theCurve->Value (f + (l - f) * j / aNbAlong));
+    }
+    const GeomAdaptor_Curve anAdaptor (theCurve, f, l);
+    auto                    aDistance = [&] (double t) {
+        const gp_Pnt2d uv = thePCurve->Value (t);
+        const gp_Pnt   p  = theSurface->Value (uv.X(), uv.Y());
+        double         d  = RealLast();
+        int            aNearest = 0;
+        for (int j = 0; j <= aNbAlong; ++j) {
+            if (p.Distance (anAlong[j]) < d) {
+                d        = p.Distance (anAlong[j]);
+                aNearest = j;
+            }
+        }
+        Extrema_LocateExtPC aLocal (p, anAdaptor, f + (l - f) * aNearest / aNbAlong, Precision::PConfusion());
+        if (aLocal.IsDone()) {
+            d = std::min (d, std::sqrt (aLocal.SquareDistance()));
+        }
+        GeomAPI_ProjectPointOnCurve aProjection (p, theCurve, f, l);
+        if (aProjection.NbPoints() > 0) {
+            d = std::min (d, aProjection.LowerDistance());
+        }
+        return d;
+    };
+    // The samples, then finer ones about the farthest: a curve on a face
+    // can part from its edge in a narrow hump (0.21 found of 0.22 near the
+    // end of an IGES file's curve of 120 poles).
+    double aDeviation = 0.;
+    int    aFarthest  = 0;
+    for (int i = 0; i <= theNb; ++i) {
+        const double d = aDistance (a + (b - a) * i / theNb);
+        if (d > aDeviation) {
+            aDeviation = d;
+            aFarthest  = i;
+        }
+    }
+    const double aStep = (b - a) / theNb;
+    for (int i = -16; i <= 16; ++i) {
+        const double t = a + aStep * (aFarthest + i / 16.);
+        if (t >= std::min (a, b) && t <= std::max (a, b)) {
+            aDeviation = std::max (aDeviation, aDistance (t));
+        }
+    }
+    return aDeviation;
+}
+
 //! How far the edge's curves on the face stray from its 3D curve: the
 //! largest distance of sample points of each on the surface from it.
 double RhinoModelWG_BRepConverter_Deviation (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
@@ -1180,18 +1240,8 @@ double RhinoModelWG_BRepConverter_Deviation (const TopoDS_Edge& theEdge, const T
     for (const TopoDS_Edge& anEdge : {theEdge, TopoDS::Edge (theEdge.Reversed())}) {
         double                      a = 0., b = 0.;
         const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, a, b);
-        if (aPCurve.IsNull()) {
-            continue;
-        }
-        for (int i = 0; i <= 8; ++i) {
-            const gp_Pnt2d              uv = aPCurve->Value (a + (b - a) * i / 8.);
-            const gp_Pnt                p  = aSurface->Value (uv.X(), uv.Y());
-            GeomAPI_ProjectPointOnCurve aProjection (p, aCurve, f, l);
-            double                      d = std::min (p.Distance (aCurve->Value (f)), p.Distance (aCurve->Value (l)));
-            if (aProjection.NbPoints() > 0) {
-                d = std::min (d, aProjection.LowerDistance());
-            }
-            aDeviation = std::max (aDeviation, d);
+        if (!aPCurve.IsNull()) {
+            aDeviation = std::max (aDeviation, RhinoModelWG_BRepConverter_OffCurve (aSurface, aPCurve, a, b, aCurve, f, l, 8));
         }
     }
     return aDeviation;
@@ -1240,10 +1290,21 @@ double RhinoModelWG_BRepConverter_FaceArea (const TopoDS_Face& theFace)
 }
 
 //! How far theWritten, what became of theTaken, lies from it on theSurface:
-//! the largest distance of their points at the same parameters.
+//! the largest distance of their points at the same parameters, each kept
+//! inside the surface's domain. The kernel's curves can run out of it
+//! within its tolerances (9e-4 past a side of a B-spline surface of a
+//! STEP file, its edge's tolerance 2e-4), where the surface, evaluated on
+//! past its bounds, lay 6.6e6 away; the writing keeps trims inside it,
+//! and how far it moved them is measured there.
 double RhinoModelWG_BRepConverter_Moved (const Handle (Geom_Surface) & theSurface, const Handle (Geom2d_BSplineCurve) & theTaken,
                                          const Handle (Geom2d_BSplineCurve) & theWritten)
 {
+    double u1, u2, v1, v2;
+    theSurface->Bounds (u1, u2, v1, v2);
+    const bool isUPeriodic = theSurface->IsUPeriodic(), isVPeriodic = theSurface->IsVPeriodic();
+    auto anInside = [=] (const gp_Pnt2d& p) {
+        return gp_Pnt2d (isUPeriodic ? p.X() : std::min (u2, std::max (u1, p.X())), isVPeriodic ? p.Y() : std::min (v2, std::max (v1, p.Y())));
+    };
     if (theTaken->NbPoles() == theWritten->NbPoles() && theTaken->NbKnots() == theWritten->NbKnots()) {
         bool isSame = true;
         for (int i = 1; i <= theTaken->NbPoles() && isSame; ++i) {
@@ -1259,7 +1320,7 @@ double RhinoModelWG_BRepConverter_Moved (const Handle (Geom_Surface) & theSurfac
     double       aMax = 0.;
     for (int i = 0; i <= n; ++i) {
         const double t = f + (l - f) * i / n;
-        const gp_Pnt2d a = theTaken->Value (t), b = theWritten->Value (t);
+        const gp_Pnt2d a = anInside (theTaken->Value (t)), b = anInside (theWritten->Value (t));
         aMax = std::max (aMax, theSurface->Value (a.X(), a.Y()).Distance (theSurface->Value (b.X(), b.Y())));
     }
     return aMax;
@@ -1561,6 +1622,7 @@ private:
     TopTools_MapOfShape                  myManySided;
     std::vector<std::vector<int>>        myTwins;  //!< per edge of myEdges: its further edges in the B-rep
     std::vector<unsigned char>           mySenses; //!< per edge of the B-rep: the senses of its trims (1 along, 2 back)
+    std::vector<Handle (Geom_BSplineCurve)> myCurves; //!< per edge of the B-rep: its curve as written
     size_t                               myNbParted = 0;
     std::vector<Change>                  myChanges;
 };
@@ -1604,6 +1666,7 @@ int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const 
         aTwin.curve = static_cast<int> (myBrep->curves3d.size());
         myBrep->curves3d.push_back (myBrep->curves3d[myBrep->edges[aFirst].curve]);
         myBrep->edges.push_back (aTwin);
+        myCurves.push_back (myCurves[aFirst]);
         mySenses.push_back (aSense);
         myNbParted += aTwins.empty() ? 1 : 0;
         aTwins.push_back (static_cast<int> (myBrep->edges.size()) - 1);
@@ -1634,6 +1697,7 @@ int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const 
     }
     myBrep->curves3d.push_back (RhinoModelWG_BRepConverter_Curve (aNurbs));
     myBrep->edges.push_back (e);
+    myCurves.push_back (aNurbs);
     mySenses.push_back (aSense);
     myEdges.Add (Resolved (theEdge));
     myEdgeIndices.push_back (static_cast<int> (myBrep->edges.size()) - 1);
@@ -1954,17 +2018,41 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         aFace.loops.push_back (static_cast<int> (myBrep->loops.size()));
         myBrep->loops.push_back (aRecord);
     }
-    // What the writing changed of the face: how far its trims moved on the
-    // surface from the kernel's curves, and, beyond the kernel's confusion
-    // distance, the area they bound, the kernel's loops closed as a reader
-    // closes them, by straight pieces across their gaps.
-    double aMoved = 0.;
+    // What the writing changed of the face: which of its trims it moved on
+    // the surface off the kernel's curves by more than the kernel's
+    // confusion distance, how far those now lie from their edges' curves
+    // (a singular trim from its vertex), and the area they bound, the
+    // kernel's loops closed as a reader closes them, by straight pieces
+    // across their gaps. How far a trim lies from its edge is measured to
+    // the nearest point of the edge, not at the same parameter: a trim run
+    // on or pulled inside its surface is not the kernel's curve
+    // parameter for parameter.
+    const double aLength = std::abs (myTrsf.ScaleFactor());
+    bool         isMoved = false;
+    double       aMoved  = 0.;
     for (size_t i = 0; i < aLoops.size(); ++i) {
         for (size_t k = 0; k < aLoops[i].size(); ++k) {
-            aMoved = std::max (aMoved, RhinoModelWG_BRepConverter_Moved (aSurface, aTaken[i][k], aLoops[i][k].Curve));
+            const RhinoModelWG_BRepConverter_Trim& t = aLoops[i][k];
+            if (!(RhinoModelWG_BRepConverter_Moved (aSurface, aTaken[i][k], t.Curve) > Precision::Confusion() * aLength)) {
+                continue;
+            }
+            isMoved         = true;
+            const int    n  = std::max (32 * (t.Curve->NbKnots() - 1), 8 * t.Curve->NbPoles());
+            const double f2 = t.Curve->FirstParameter(), l2 = t.Curve->LastParameter();
+            if (t.Edge >= 0) {
+                const Handle (Geom_BSplineCurve)& aCurve = myCurves[t.Edge];
+                aMoved = std::max (aMoved, RhinoModelWG_BRepConverter_OffCurve (aSurface, t.Curve, f2, l2, aCurve, aCurve->FirstParameter(),
+                                                                                aCurve->LastParameter(), n));
+            } else {
+                const gp_Pnt aVertex = BRep_Tool::Pnt (TopExp::FirstVertex (t.Shape)).Transformed (myTrsf);
+                for (int j = 0; j <= n; ++j) {
+                    const gp_Pnt2d uv = t.Curve->Value (f2 + (l2 - f2) * j / n);
+                    aMoved = std::max (aMoved, aSurface->Value (uv.X(), uv.Y()).Distance (aVertex));
+                }
+            }
         }
     }
-    aMoved /= std::abs (myTrsf.ScaleFactor());
+    aMoved /= aLength;
     // And what the body's conversion changed of it, its trims as the
     // conversion gives them against the face of the body: where the
     // conversion makes a face's curves on its surface anew from its edges,
@@ -1985,7 +2073,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             myChanges.push_back ({ theFace, anOff, (anOld / aScale - aSource) / aSource, true });
         }
     }
-    if (aMoved > Precision::Confusion()) {
+    if (isMoved) {
         const double aNew = RhinoModelWG_BRepConverter_Area (aSurface, RhinoModelWG_BRepConverter_CurvesOf (aLoops, false));
         if (anOld > 0. && aNew >= 0.) {
             myChanges.push_back ({ theFace, aMoved, (aNew - anOld) / anOld });

@@ -3236,7 +3236,10 @@ double RhinoBridge_Test_ClosedArea (const TopoDS_Face& theFace)
 // each face keeps the area its loops bound, a gap closed straight. The
 // kernel's own conversion to NURBS approximates the ellipse's and the
 // cylinder edge's curves on their faces, which read back within 3e-6 and
-// 2e-6; the cylinder's change, beyond 1e-6, is told at WARNING.
+// 2e-6; the cylinder's change, beyond 1e-6, is told at WARNING. Its edge
+// lies up to 0.000685 off its curve on the source face (the kernel's
+// projection of 200 points of the curve, by hand): the writer sampled
+// nine points and said 9.39e-06; it seeks the farthest point now.
 // A B-spline face whose trims reach past its surface (face 311 of
 // trj7_b1-ec-214.stp, Open CASCADE Technology's test data, LGPL 2.1 with
 // its exception) had its surface run on past its bounds to meet them, and
@@ -3244,6 +3247,14 @@ double RhinoBridge_Test_ClosedArea (const TopoDS_Face& theFace)
 // reached 2.5e9 mm for a face 2 mm wide, and opennurbs measured its trims
 // 1.3e5 mm off their edges (our own reader healed it back). The surface is
 // written as it was where running it on would change it.
+// The writer pulls those trims inside the surface, which it tells, and it
+// said they moved up to 6.57e+06 off their edges' curves: it compared
+// them with the kernel's curves at the same parameters, out where the
+// surface, evaluated past its bounds, lies millions away. The figure is
+// the distance of the written trims on the surface from their edges now:
+// opennurbs, reading the file, finds them at most 0.001727 off their edges
+// (the nearest point of the edge to points of the trims, by hand with its
+// own evaluators), the kernel's own distance of that face's first edge.
 TEST (RhinoBridge_Test, FaceWhoseTrimsReachPastItsSurfaceKeepsItsSurface)
 {
     TornavellTest::User   aUser;
@@ -3254,6 +3265,13 @@ TEST (RhinoBridge_Test, FaceWhoseTrimsReachPastItsSurfaceKeepsItsSurface)
     EXPECT_GT (aTrip.BoxDiagonal, 1.);
     EXPECT_LT (aTrip.BoxDiagonal, 20.);
     EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-4 * aTrip.Source.Area);
+    const QRegularExpressionMatch aTold =
+        QRegularExpression (QStringLiteral ("  WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its trims are moved up to (\\S+) off its "
+                                            "edges' curves, to meet, to lie exactly on iso lines and to stay inside its surface; its area "
+                                            "changes by -0.000365 %, within its edges' tolerance\n"))
+            .match (aTrip.Write.myErr);
+    ASSERT_TRUE (aTold.hasMatch()) << aTrip.Write.myErr.toStdString();
+    EXPECT_NEAR (aTold.captured (1).toDouble(), 0.001727, 1e-5) << aTrip.Write.myErr.toStdString();
 }
 
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
@@ -3272,7 +3290,7 @@ TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
         { "face of a small sphere", "minisb_sphere_fillet_face.brep", 1e-6, nullptr },
         { "cylinder face of one edge", "11752_one_edge_cylinder_face.brep", 1e-5,
           "  WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its conversion to NURBS makes its curves on its surface anew, its "
-          "edges lying up to 9.39e-06 off the curves it had; its area changes by 0.000147 %, within its edges' tolerance\n" },
+          "edges lying up to 0.000687 off the curves it had; its area changes by 0.000147 %, within its edges' tolerance\n" },
     };
     TornavellTest::User aUser;
     for (const Case& aCase : aCases) {
