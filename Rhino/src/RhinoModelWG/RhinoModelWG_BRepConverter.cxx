@@ -585,10 +585,26 @@ void RhinoModelWG_BRepConverter_RunOnSurface (Handle (Geom_BSplineSurface) & the
         if (!isU) {
             theSurface->ExchangeUV();
         }
-        if (isBefore) {
+        // A side where the surface collapses to a point is where a face's
+        // singular trim lies, which readers check on a side of the domain:
+        // run on past it, the surface turns out through its apex and the
+        // trim lies inside (a face of trj3_s1-al-214.stp, a control point
+        // of its curve 0.008 past the apex, found invalid by rhino3dm).
+        // Its trims are kept inside it there.
+        auto isCollapsed = [&theSurface] (bool theIsAtStart) {
+            const int    i     = theIsAtStart ? 1 : theSurface->NbUPoles();
+            const gp_Pnt aPole = theSurface->Pole (i, 1);
+            for (int j = 2; j <= theSurface->NbVPoles(); ++j) {
+                if (theSurface->Pole (i, j).Distance (aPole) > Precision::Confusion()) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (isBefore && !isCollapsed (true)) {
             RhinoModelWG_BRepConverter_RunOnU (theSurface, true, a);
         }
-        if (isAfter) {
+        if (isAfter && !isCollapsed (false)) {
             RhinoModelWG_BRepConverter_RunOnU (theSurface, false, b);
         }
         if (!isU) {

@@ -3231,6 +3231,13 @@ double RhinoBridge_Test_ClosedArea (const TopoDS_Face& theFace)
 //   converted curve runs through a point its steps kept jittering in the
 //   last digits, the curves were taken for ones that do not meet, two of
 //   them were made anew from the edges, and the face read back 14 % larger.
+// - face 83 of trj3_s1-al-214.stp (Open CASCADE Technology's test data,
+//   LGPL 2.1 with its exception), a B-spline surface whose side v = 0
+//   closes to a point, where the face has a singular trim, and a curve
+//   whose control point stands 0.008 past that side: the writer ran the
+//   surface on past its side to take the point in, the singular trim then
+//   lay inside the domain off any side, and rhino3dm found the B-rep
+//   invalid. A surface is not run on past a side closed to a point.
 // The trims keep to their edges now, and nothing is told of them: rhino3dm
 // finds the B-rep valid, and read back (to .brep, judged by the kernel)
 // each face keeps the area its loops bound, a gap closed straight. The
@@ -3288,6 +3295,7 @@ TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
         { "cylinder between ellipses", "minisb_ellipse_cylinder_face.brep", 1e-5, nullptr },
         { "face starting before its surface", "11752_past_surface_face.brep", 1e-6, nullptr },
         { "face of a small sphere", "minisb_sphere_fillet_face.brep", 1e-6, nullptr },
+        { "face of a surface closing to a point", "trj3_apex_bspline_face.brep", 1e-6, nullptr },
         { "cylinder face of one edge", "11752_one_edge_cylinder_face.brep", 1e-5,
           "  WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its conversion to NURBS makes its curves on its surface anew, its "
           "edges lying up to 0.000687 off the curves it had; its area changes by 0.000147 %, within its edges' tolerance\n" },
