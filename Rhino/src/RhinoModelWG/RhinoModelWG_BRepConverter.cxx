@@ -1127,7 +1127,46 @@ struct RhinoModelWG_BRepConverter_Trim
     int  Vertex = -1; //!< singular trims: their vertex
     bool Rev3d  = false;
     int  Type   = 0;
+    int  RunOn[2] = { 0, 0 }; //!< straight pieces run on at its start, at its end
 };
+
+//! theTrim's pieces run on (RhinoModelWG_BRepConverter_RunOn) that the
+//! steps after brought to nothing, their poles within theConfusion of each
+//! other on theSurface, taken back, and the trim's end put where the piece
+//! ended, so that it still meets its neighbour. Such a piece is a knot span
+//! over which the trim stands still while its edge moves on: a reader
+//! working along the trim by parameter finds no way forward there.
+void RhinoModelWG_BRepConverter_TakeBackRunOn (RhinoModelWG_BRepConverter_Trim& theTrim, const Handle (Geom_Surface)& theSurface, double theConfusion)
+{
+    for (int aSide = 0; aSide < 2; ++aSide) {
+        for (; theTrim.RunOn[aSide] > 0; --theTrim.RunOn[aSide]) {
+            Handle (Geom2d_BSplineCurve)& c = theTrim.Curve;
+            const int d = c->Degree(), n = c->NbPoles(), k = c->NbKnots();
+            if (k < 3) {
+                break;
+            }
+            const gp_Pnt2d aMet   = aSide == 0 ? c->StartPoint() : c->EndPoint();
+            const gp_Pnt   aPoint = theSurface->Value (aMet.X(), aMet.Y());
+            bool           isNothing = true;
+            for (int j = 1; j <= d && isNothing; ++j) {
+                const gp_Pnt2d p = c->Pole (aSide == 0 ? 1 + j : n - j);
+                isNothing        = theSurface->Value (p.X(), p.Y()).Distance (aPoint) <= theConfusion;
+            }
+            if (!isNothing) {
+                break;
+            }
+            Handle (Geom2d_BSplineCurve) aKept = Handle (Geom2d_BSplineCurve)::DownCast (c->Copy());
+            if (aSide == 0) {
+                aKept->Segment (c->Knot (2), c->LastParameter());
+                aKept->SetPole (1, aMet);
+            } else {
+                aKept->Segment (c->FirstParameter(), c->Knot (k - 1));
+                aKept->SetPole (aKept->NbPoles(), aMet);
+            }
+            c = aKept;
+        }
+    }
+}
 
 //! The trims of a face's loops, their curves alone.
 typedef std::vector<std::vector<Handle (Geom2d_BSplineCurve)>> RhinoModelWG_BRepConverter_Curves;
@@ -1959,8 +1998,10 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                     && aSurface->Value (anEnd.X(), anEnd.Y()).Distance (aSurface->Value (aStart.X(), aStart.Y())) > aConfusion) {
                     if (!isTrimKept) {
                         RhinoModelWG_BRepConverter_RunOn (aTrim.Curve, aStart, false);
+                        ++aTrim.RunOn[1];
                     } else {
                         RhinoModelWG_BRepConverter_RunOn (aNext.Curve, anEnd, true);
+                        ++aNext.RunOn[0];
                     }
                     continue;
                 }
@@ -1997,6 +2038,9 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         }
         RhinoModelWG_BRepConverter_OneLine (aLoop, u1, u2, v1, v2);
         aMeet();
+        for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            RhinoModelWG_BRepConverter_TakeBackRunOn (t, aSurface, aConfusion);
+        }
         RhinoBase_Brep::Loop aRecord;
         aRecord.type = aFace.loops.empty() ? 1 : 2;
         aRecord.face = aFaceIndex;

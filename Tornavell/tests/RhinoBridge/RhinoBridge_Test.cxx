@@ -40,6 +40,7 @@
 #include <Geom_Ellipse.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -3279,6 +3280,44 @@ TEST (RhinoBridge_Test, FaceWhoseTrimsReachPastItsSurfaceKeepsItsSurface)
             .match (aTrip.Write.myErr);
     ASSERT_TRUE (aTold.hasMatch()) << aTrip.Write.myErr.toStdString();
     EXPECT_NEAR (aTold.captured (1).toDouble(), 0.001727, 1e-5) << aTrip.Write.myErr.toStdString();
+}
+
+// A plane's trim whose end the 3dm writer ran on by a straight piece across
+// a gap lying only across a side of the surface: pulling the trims inside
+// the surface then brought the piece to nothing, two equal poles with a knot
+// span between them, over which the trim stands still while its edge moves
+// on (a reader's healing walking the trim by parameter ran off there; eleven
+// such trims in the 3dm of the whole file). The piece is taken back and the
+// trims still meet: rhino3dm finds the B-rep valid, and read back, no curve
+// on the face has two consecutive poles alike, the kernel's area unchanged.
+// rhino3dm's JavaScript binding shows no trim curves, so the poles are
+// judged on the read-back. The face: the 1209th of
+// LargeTriangulatedCoordinates.ifc of the xbim toolkit's test files
+// (github.com/xBimTeam/XbimEssentials, Tests/TestFiles, CDDL-1.0), as the
+// converter reads it, alone.
+TEST (RhinoBridge_Test, RunOnPieceBroughtToNothingIsTakenBack)
+{
+    TornavellTest::User   aUser;
+    QTemporaryDir         aDir;
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QStringLiteral ("ltc_run_on_plane_face.brep")), aDir.path(), aUser, aTrip));
+    ASSERT_EQ (aTrip.Breps, 1);
+    EXPECT_EQ (aTrip.Invalid, 0);
+    EXPECT_TRUE (aTrip.Back.IsValid);
+    EXPECT_EQ (aTrip.Back.Faces, 1);
+    EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-6 * aTrip.Source.Area);
+    const TopoDS_Shape aBack = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep"));
+    ASSERT_FALSE (aBack.IsNull());
+    for (TopExp_Explorer aFace (aBack, TopAbs_FACE); aFace.More(); aFace.Next()) {
+        for (TopExp_Explorer anEdge (aFace.Current(), TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+            double                           f = 0., l = 0.;
+            const Handle (Geom2d_BSplineCurve) c = Handle (Geom2d_BSplineCurve)::DownCast (
+                BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdge.Current()), TopoDS::Face (aFace.Current()), f, l));
+            for (int i = 1; !c.IsNull() && i < c->NbPoles(); ++i) {
+                EXPECT_GT (c->Pole (i).Distance (c->Pole (i + 1)), 0.) << "poles " << i << " and " << i + 1 << " of " << c->NbPoles();
+            }
+        }
+    }
 }
 
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
