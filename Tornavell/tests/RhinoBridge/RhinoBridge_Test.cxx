@@ -108,6 +108,7 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -2349,6 +2350,51 @@ TEST (RhinoBridge_Test, TrimsWithinTheirEdgesToleranceKeepTheFacesArea)
             EXPECT_NEAR (std::stod (aRun.myText.substr (anAt + aTold.size())) / 100., aChange, 1e-6) << aRun.myText;
         }
     }
+}
+
+// Healing also mends loops within their edges' tolerance where it refits
+// no trim of the face: it cut an edge where it crosses its neighbour and
+// so took 0.14 % off a face, silently; the face it refitted beside it was
+// told with a figure of an intermediate face (0.40 % for 0.00022 %). Four
+// faces of OCCT's test file trj6_b1-ec-214.stp (data/step, LGPL-2.1 with
+// OCCT's exception) written alone by our 3dm writer; the file's areas are
+// those opennurbs integrates over their trims. Each face healing moves is
+// named with the change the kernel measures, and no other.
+TEST (RhinoBridge_Test, EachFaceHealingMovesIsToldWithItsChange)
+{
+    const double THE_AREAS[] = { 1569.260200858, 1.016867684, 16.422475966, 34.158928107 }; // opennurbs, file order
+    QTemporaryDir                  aDir;
+    const RhinoBridge_Test_DataRun aRun = RhinoBridge_Test_DataToBRep ("trj6_four_faces.3dm", aDir.path());
+    EXPECT_EQ (aRun.myStatus, 0) << aRun.myText;
+    ASSERT_FALSE (aRun.myShape.IsNull()) << aRun.myText;
+    std::vector<double> aBack;
+    for (TopExp_Explorer anExp (aRun.myShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aBack.push_back (RhinoBridge_Test_Measure (anExp.Current(), false));
+    }
+    ASSERT_EQ (aBack.size(), std::size (THE_AREAS));
+    int aMoved = 0;
+    for (size_t i = 0; i < aBack.size(); ++i) {
+        SCOPED_TRACE (i + 1);
+        // The read-back face of nearest area: healing keeps no order.
+        const double anArea = *std::min_element (aBack.begin(), aBack.end(), [&] (double a, double b) {
+            return std::abs (a - THE_AREAS[i]) < std::abs (b - THE_AREAS[i]);
+        });
+        const double      aChange = anArea / THE_AREAS[i] - 1.;
+        const std::string aName   = "WARNING: 3dm file: face " + std::to_string (i + 1) + " of object '': ";
+        const size_t      anAt    = aRun.myText.find (aName);
+        EXPECT_EQ (anAt != std::string::npos, std::abs (aChange) > 1e-6) << aChange << "\n" << aRun.myText;
+        if (anAt == std::string::npos) {
+            continue;
+        }
+        ++aMoved;
+        const std::string aMarker = "its area changes by ";
+        const size_t      aFigure = aRun.myText.find (aMarker, anAt);
+        ASSERT_NE (aFigure, std::string::npos) << aRun.myText;
+        EXPECT_NEAR (std::stod (aRun.myText.substr (aFigure + aMarker.size())) / 100., aChange, 1e-6 + 1e-3 * std::abs (aChange))
+            << aRun.myText;
+    }
+    // The face refitted and the one cut at it, both named.
+    EXPECT_EQ (aMoved, 2) << aRun.myText;
 }
 
 // The teacup (mcneel/opennurbs' example_files/V5/v5_teacup.3dm, MIT

@@ -383,8 +383,11 @@ TEST (BRepWriters_FaceAreaTest, NamedPlaneChangesAsTheErrorSays)
                0)
         << aText;
     ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
+    // The SAT writer's words, not those of the 3dm reader before it.
     const std::string aMarker = "its area changes by ";
-    const size_t      anAt    = aText.find (aMarker);
+    const size_t      aLine   = aText.find ("SAT writer: face ");
+    ASSERT_NE (aLine, std::string::npos) << aText;
+    const size_t anAt = aText.find (aMarker, aLine);
     ASSERT_NE (anAt, std::string::npos) << aText;
     const double        aSaid      = std::stod (aText.substr (anAt + aMarker.size())) / 100.;
     const std::vector<BRepWriters_FaceFigure> aReference = BRepWriters_Faces (BRepWriters_ReadBRep (aBRep));
