@@ -134,6 +134,7 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
 
     size_t aSolid       = 0;
     size_t aNbNonFinite = 0;
+    size_t aNbAllDamaged = 0;
     // Facets on a vertex beyond any model's size, and the first one's text.
     size_t      aNbBeyond = 0;
     std::string aFirstBeyond;
@@ -205,11 +206,21 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         // A solid the file ends inside keeps its whole facets: they are what
         // the file holds, and the ERROR says what was lost.
         const bool isCut = !isRead && aParser->IsCut() && !aPoints.empty();
+        size_t     aNbDamaged = 0;
         if (const auto* anAscii = dynamic_cast<const STLBase_AsciiParser*> (aParser.get())) {
             if (anAscii->NumberOfStrayWords() > 0) {
                 VELTO_LOG_WARNING ("STL: " << aSolidLabel().c_str() << ": " << anAscii->NumberOfStrayWords()
                                            << " word(s) in facets are not STL and are passed over (the first: \"" << anAscii->FirstStrayWord().c_str()
                                            << "\"); normals are not used, the facets are read");
+            }
+            // Content lost: each damaged facet is left out, the others kept.
+            aNbDamaged = anAscii->NumberOfDamaged();
+            if (aNbDamaged > 0) {
+                aNbAllDamaged += aNbDamaged;
+                VELTO_LOG_ERROR ("STL: " << aSolidLabel().c_str() << ": "
+                                         << (aNbDamaged == 1 ? std::string ("a facet that does not parse is left out: ")
+                                                             : std::to_string (aNbDamaged) + " facets that do not parse are left out, the first: ")
+                                         << anAscii->FirstDamaged().c_str() << "; the " << aPoints.size() / 3 << " other facet(s) are kept");
             }
         }
         if (aParser->NumberOfBeyond() > 0 && aNbBeyond == 0) {
@@ -232,7 +243,7 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
                                      << " facet(s) read are kept");
         }
         if (aPoints.empty()) {
-            if (aParser->NumberOfNonFinite() == 0 && aParser->NumberOfBeyond() == 0) {
+            if (aParser->NumberOfNonFinite() == 0 && aParser->NumberOfBeyond() == 0 && aNbDamaged == 0) {
                 // A solid without facets ends the reading.
                 break;
             }
@@ -268,7 +279,10 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
     }
     if (myModel.IsEmpty() && !myProgressStatus.WasCanceled()) {
         VELTO_LOG_ERROR ("STL: no facet was read"
-                         << (aFailure.empty() ? std::string (aSolid == 0 ? ": the file is empty" : "") : ": " + aFailure));
+                         << (!aFailure.empty()    ? ": " + aFailure
+                             : aNbAllDamaged > 0 ? std::string (": every facet holding vertices is one that does not parse")
+                             : aSolid == 0       ? std::string (": the file is empty")
+                                                 : std::string()));
     }
     return !myModel.IsEmpty();
 }

@@ -181,6 +181,19 @@ void STLBase_AsciiParser::PassOverStrayWords (std::streambuf& theBuffer)
     }
 }
 
+bool STLBase_AsciiParser::SkipToFacet (std::streambuf& theBuffer)
+{
+    // The word the damaged facet stopped at may itself be the next start.
+    for (bool isFirst = true;; isFirst = false) {
+        if (!isFirst && !ReadWord (theBuffer, myWord)) {
+            return false;
+        }
+        if (IsKeyword (myWord, "facet") || myWord.find ("endsolid") != std::string::npos) {
+            return true;
+        }
+    }
+}
+
 void STLBase_AsciiParser::CountStrayWord (const std::string& theWord)
 {
     if (myNbStrayWords++ == 0) {
@@ -210,7 +223,12 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
     double       aCoords[9];
     size_t       aNbFacets = 0;
     const size_t aFirstPoint = thePoints.size();
-    while (ReadWord (*aBuffer, myWord)) {
+    myNbDamaged = 0;
+    myFirstDamaged.clear();
+    // After a damaged facet the word that ended it may start the next one.
+    bool hasWord = false;
+    while (hasWord || ReadWord (*aBuffer, myWord)) {
+        hasWord = false;
         if (myWord.find ("endsolid") != std::string::npos) {
             ReadLine (*aBuffer, myLine);
             return true;
@@ -220,7 +238,7 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
             myError = "\"" + myWord.substr (0, 64) + "\" stands where \"facet\" or \"endsolid\" is expected";
         }
         if (!myError.empty() || !ParseTriangle (*aBuffer, aCoords)) {
-            if (aBuffer->sgetc() == std::char_traits<char>::eof()) {
+            if (!myIsCut && aBuffer->sgetc() == std::char_traits<char>::eof()) {
                 // The word that does not fit is the last of the file: the
                 // file was cut inside it ("n" of "normal").
                 myError = "the file ends inside a facet";
@@ -232,8 +250,22 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
             myError += " (in facet " + std::to_string (aNbFacets)
                      + (aByte >= 0 ? ", reading stopped at byte " + std::to_string (static_cast<long long> (aByte)) : std::string())
                      + "; expected \"facet normal\", three numbers, \"outer loop\", three vertices of three numbers each, \"endloop\" and \"endfacet\")";
-            theStream.setstate (std::ios::failbit);
-            return false;
+            if (myIsCut) {
+                theStream.setstate (std::ios::failbit);
+                return false;
+            }
+            // A facet that does not parse costs that facet only: the reading
+            // goes on at the next "facet" or "endsolid", and the damaged
+            // facets are told (NumberOfDamaged()).
+            if (myNbDamaged++ == 0) {
+                myFirstDamaged = myError;
+            }
+            myError.clear();
+            if (!SkipToFacet (*aBuffer)) {
+                break;
+            }
+            hasWord = true;
+            continue;
         }
         if (!theProgress.CheckAndUpdate()) {
             myError = "reading was cancelled";

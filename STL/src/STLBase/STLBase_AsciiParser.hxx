@@ -8,8 +8,9 @@ namespace internal {
 
 //! An ASCII solid: "solid" and the name, facets of keywords (in any case)
 //! and numbers, then a word holding "endsolid", whose line is skipped. A
-//! word that is not the keyword expected fails the solid, as a broken
-//! number does. A stream that ends after whole facets, before "endsolid",
+//! facet holding a word that is not the keyword expected, or a broken
+//! number, is left out (NumberOfDamaged()); the reading goes on at the next
+//! "facet" or "endsolid". A stream that ends after whole facets, before "endsolid",
 //! gives those facets with a Warning(). Words and lines may be of any length.
 class VELTO_EXPORT STLBase_AsciiParser : public STLBase_Parser
 {
@@ -35,6 +36,11 @@ public:
     size_t             NumberOfStrayWords() const { return myNbStrayWords; }
     const std::string& FirstStrayWord() const { return myFirstStrayWord; }
 
+    //! Facets left out because they do not parse, and what the first of
+    //! them holds (its place among the solid's facets and the byte).
+    size_t             NumberOfDamaged() const { return myNbDamaged; }
+    const std::string& FirstDamaged() const { return myFirstDamaged; }
+
     //! Reads up to and including the next line end (a line feed, a carriage
     //! return, or both; not kept); false when the stream ended before
     //! anything was read.
@@ -51,6 +57,10 @@ private:
     void PassOverStrayWords (std::streambuf& theBuffer);
     void CountStrayWord (const std::string& theWord);
 
+    //! From myWord on, passes over words up to the next "facet" or a word
+    //! holding "endsolid", left in myWord; false at the end of the stream.
+    bool SkipToFacet (std::streambuf& theBuffer);
+
     //! The next word, which must be theKeyword; false with myError set.
     bool ReadKeyword (std::streambuf& theBuffer, const char* theKeyword);
 
@@ -62,6 +72,8 @@ private:
     std::string myLine;
     std::string myFirstStrayWord;
     size_t      myNbStrayWords = 0;
+    std::string myFirstDamaged;
+    size_t      myNbDamaged = 0;
 };
 
 } // namespace internal

@@ -299,7 +299,8 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
           "\"endlop\" stands where \"endloop\" is expected (in facet 1, reading stopped at byte " },
         { "misspelt normal", "solid A\n" + Replaced (AsciiFacet (0), "normal", "normall") + "endsolid\n", false,
           "\"normall\" stands where \"normal\" is expected (in facet 1" },
-        { "misspelt facet", "solid A\n" + AsciiFacet (0) + Replaced (AsciiFacet (1), "facet normal", "facte normal") + "endsolid\n", false,
+        // The damaged facet is left out, the one before it kept.
+        { "misspelt facet", "solid A\n" + AsciiFacet (0) + Replaced (AsciiFacet (1), "facet normal", "facte normal") + "endsolid\n", true,
           "\"facte\" stands where \"facet\" or \"endsolid\" is expected (in facet 2" },
         { "misspelt vertex", "solid A\n" + Replaced (AsciiFacet (0), "vertex 1", "vertx 1") + "endsolid\n", false,
           "\"vertx\" stands where \"vertex\" is expected" },
@@ -360,6 +361,39 @@ TEST (STL_ReaderTest, CutAfterWholeFacetsKeepsThem)
     }
 }
 
+// A text facet that does not parse is left out with an ERROR naming it;
+// the reading goes on at the next "facet" or "endsolid", even where the
+// word the damage stopped at is that one.
+TEST (STL_ReaderTest, DamagedFacetsAreLeftOutAlone)
+{
+    const std::string aNoEndfacet = Replaced (AsciiFacet (1), "endfacet\n", "");
+    const struct
+    {
+        const char*         myWhat;
+        std::string         myData;
+        std::vector<size_t> myTriangles;
+        std::string         myError;
+    } aCases[] = {
+        { "no endfacet, the next facet follows", "solid A\n" + AsciiFacet (0) + aNoEndfacet + AsciiFacet (2) + "endsolid\n" + AsciiSolid ("B", 1),
+          { 2, 1 }, "STL: solid 1 'A' (ASCII): a facet that does not parse is left out: \"facet\" stands where \"endfacet\" is expected (in facet 2," },
+        { "no endfacet, endsolid follows", "solid A\n" + AsciiFacet (0) + aNoEndfacet + "endsolid A\n" + AsciiSolid ("B", 2), { 1, 2 },
+          "\"endsolid\" stands where \"endfacet\" is expected (in facet 2," },
+        { "two damaged", "solid A\n" + Replaced (AsciiFacet (0), "vertex 1", "vertex 1x") + AsciiFacet (1) + Replaced (AsciiFacet (2), "loop", "lop")
+                             + "endsolid\n",
+          { 1 }, "STL: solid 1 'A' (ASCII): 2 facets that do not parse are left out, the first: \"1x\" is not a number (in facet 1," },
+        { "damaged, then the file ends", "solid A\n" + AsciiFacet (0) + Replaced (AsciiFacet (1), "vertex 1", "vertex 1x"), { 1 },
+          "STL: solid 1 'A' (ASCII): the file ends before \"endsolid\"" },
+    };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        const Read            aRead = ReadStream (aCase.myData);
+        EXPECT_TRUE (aRead.myRead) << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myTriangles, aCase.myTriangles) << aCase.myWhat;
+        EXPECT_EQ (aLog.Count (aCase.myError), 1u) << aCase.myWhat << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count ("other facet(s) are kept"), 1u) << aCase.myWhat << "\n" << aLog.All();
+    }
+}
+
 TEST (STL_ReaderTest, LongWordsAndLines)
 {
     const std::string aLong (1 << 20, 'w');
@@ -371,16 +405,17 @@ TEST (STL_ReaderTest, LongWordsAndLines)
     EXPECT_EQ (aRead.mySummary.myTotal, 1u);
     ASSERT_EQ (aRead.mySummary.myNames.size(), 1u);
     EXPECT_EQ (aRead.mySummary.myNames[0].size(), aLong.size());
-    // A 1 MB word in place of "vertex" fails the solid; the reason quotes
-    // only its start.
+    // A 1 MB word in place of "vertex" costs the only facet; the reason
+    // quotes only its start.
     {
         VeltoTest::LogCapture aLog;
         EXPECT_FALSE (ReadStream ("solid a\n" + Replaced (AsciiFacet (0), "vertex", aLong) + "endsolid\n").myRead);
         EXPECT_EQ (aLog.Count ("\"" + std::string (64, 'w') + "\" stands where \"vertex\" is expected"), 1u) << aLog.All().substr (0, 400);
     }
-    // A 1 MB word where a number stands fails the solid.
+    // A 1 MB word where a number stands costs its facet; the next is read.
     const Read aBad = ReadStream ("solid a\nfacet normal " + aLong + " 0 0\n" + AsciiFacet (0) + "endsolid\n");
-    EXPECT_FALSE (aBad.myRead);
+    EXPECT_TRUE (aBad.myRead);
+    EXPECT_EQ (aBad.mySummary.myTotal, 1u);
 }
 
 TEST (STL_ReaderTest, NonFiniteFacetsAreLeftOut)
