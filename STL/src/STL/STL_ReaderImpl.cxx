@@ -13,6 +13,7 @@
 #include <Standard_CLocaleSentry.hxx>
 
 #include <cstring>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -134,7 +135,10 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
 
     size_t aSolid       = 0;
     size_t aNbNonFinite = 0;
-    size_t aNbAllDamaged = 0;
+    // Each solid's facets left out as damaged, told once the reading is
+    // done: with nothing read, the first reason is the failure's.
+    std::vector<std::string> aDamaged;
+    std::string              aFirstDamaged;
     // Facets on a vertex beyond any model's size, and the first one's text.
     size_t      aNbBeyond = 0;
     std::string aFirstBeyond;
@@ -216,11 +220,13 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
             // Content lost: each damaged facet is left out, the others kept.
             aNbDamaged = anAscii->NumberOfDamaged();
             if (aNbDamaged > 0) {
-                aNbAllDamaged += aNbDamaged;
-                VELTO_LOG_ERROR ("STL: " << aSolidLabel().c_str() << ": "
-                                         << (aNbDamaged == 1 ? std::string ("a facet that does not parse is left out: ")
-                                                             : std::to_string (aNbDamaged) + " facets that do not parse are left out, the first: ")
-                                         << anAscii->FirstDamaged().c_str() << "; the " << aPoints.size() / 3 << " other facet(s) are kept");
+                if (aDamaged.empty()) {
+                    aFirstDamaged = anAscii->FirstDamaged();
+                }
+                aDamaged.push_back ("STL: " + aSolidLabel() + ": "
+                                    + (aNbDamaged == 1 ? std::string ("a facet that does not parse is left out: ")
+                                                       : std::to_string (aNbDamaged) + " facets that do not parse are left out, the first: ")
+                                    + anAscii->FirstDamaged() + "; the " + std::to_string (aPoints.size() / 3) + " other facet(s) are kept");
             }
         }
         if (aParser->NumberOfBeyond() > 0 && aNbBeyond == 0) {
@@ -271,6 +277,11 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
             break;
         }
     }
+    if (!myModel.IsEmpty() || !aFailure.empty()) {
+        for (const std::string& aText : aDamaged) {
+            VELTO_LOG_ERROR (aText.c_str());
+        }
+    }
     if (aNbBeyond > 0) {
         VELTO_LOG_ERROR (aFirstBeyond << " (" << aNbBeyond << " facet(s) left out)");
     }
@@ -279,8 +290,8 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
     }
     if (myModel.IsEmpty() && !myProgressStatus.WasCanceled()) {
         VELTO_LOG_ERROR ("STL: no facet was read"
-                         << (!aFailure.empty()    ? ": " + aFailure
-                             : aNbAllDamaged > 0 ? std::string (": every facet holding vertices is one that does not parse")
+                         << (!aFailure.empty()     ? ": " + aFailure
+                             : !aDamaged.empty() ? ": " + aFirstDamaged
                              : aSolid == 0       ? std::string (": the file is empty")
                                                  : std::string()));
     }
