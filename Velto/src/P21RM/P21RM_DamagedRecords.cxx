@@ -114,11 +114,13 @@ void P21RM_DamagedRecords::AddMalformed (uint64_t                    theNumber,
                                          const char*                 theParameters,
                                          const char*                 theEnd,
                                          const char*                 theAt,
-                                         const P21RM_DriverTable&    theDrivers)
+                                         const P21RM_DriverTable&    theDrivers,
+                                         int                         theKind,
+                                         const P21Schema_BaseEntity* theTarget)
 {
     const char*       aTokenEnd = P21RM_ParserHelper::SkipParameter (theAt, theEnd);
     Malformed         aMalformed { theEntity, theDriver, AttributeAt (theDriver, theParameters, theEnd, theAt, theDrivers),
-                                   Escaped (theAt, static_cast<size_t> (aTokenEnd - theAt), 40) };
+                                   Escaped (theAt, static_cast<size_t> (aTokenEnd - theAt), 40), theKind, theTarget };
     std::lock_guard<std::mutex> aLock (myMutex);
     myMalformed.emplace (theNumber, std::move (aMalformed));
 }
@@ -288,9 +290,17 @@ bool P21RM_DamagedRecords::Tell (const P21Base_Model& theModel, const P21RM_Driv
     for (const std::pair<const uint64_t, Malformed>& aMalformed : myMalformed) {
         // The record is read, the reference unset: what it named is lost.
         const bool isNeeded = myCriterion && aMalformed.second.Entity && myCriterion (*aMalformed.second.Entity);
-        aTell (isNeeded, "the record " + Named (aMalformed.first, aMalformed.second.Driver, theDrivers) + " holds \""
-                           + aMalformed.second.Token + "\" in " + aMalformed.second.Attribute
-                           + ", a \"#\" followed by no record number: the reference is read unset, and what it names is lost");
+        const Malformed& aWhat = aMalformed.second;
+        const std::string aWhy =
+            aWhat.Kind == P21RM_ParserHelper::Reference_OtherType
+                ? ", a record" + (aWhat.Target && !P21RM_TypeNames::Of (*aWhat.Target, theDrivers).empty()
+                                      ? " of the type " + P21RM_TypeNames::Of (*aWhat.Target, theDrivers)
+                                      : std::string (" of another type"))
+                      + ", which cannot stand there"
+            : aWhat.Kind == P21RM_ParserHelper::Reference_Zero ? std::string (", a reference to no record (record numbers start at 1)")
+                                                               : std::string (", a \"#\" followed by no record number");
+        aTell (isNeeded, "the record " + Named (aMalformed.first, aWhat.Driver, theDrivers) + " holds \"" + aWhat.Token + "\" in "
+                             + aWhat.Attribute + aWhy + ": the reference is read unset, and what it names is lost");
     }
     for (const Report& aReport : aKept) {
         if (aReport.first) {

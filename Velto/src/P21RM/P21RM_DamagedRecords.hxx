@@ -61,7 +61,9 @@ public:
     void AddShifted (uint64_t theNumber, const P21Schema_BaseEntity* theEntity, const P21RM_BaseDriver* theDriver, bool theIsFewer);
 
     //! A record read although a reference of it is malformed (a "#"
-    //! followed by no unsigned integer, read as unset): theAt points at it
+    //! followed by no unsigned integer, "#0", or a record of a type that
+    //! cannot stand there, theTarget: theKind as
+    //! P21RM_ParserHelper::ReferenceDamage; read as unset): theAt points at it
     //! in the record's compact parameter text, from theParameters up to
     //! theEnd, of which the attribute that holds it is named.
     void AddMalformed (uint64_t                    theNumber,
@@ -70,7 +72,9 @@ public:
                        const char*                 theParameters,
                        const char*                 theEnd,
                        const char*                 theAt,
-                       const P21RM_DriverTable&    theDrivers);
+                       const P21RM_DriverTable&    theDrivers,
+                       int                         theKind   = 0,
+                       const P21Schema_BaseEntity* theTarget = nullptr);
 
     //! The record being filled on this thread, the referrer of the references
     //! that fail while it is read.
@@ -131,6 +135,8 @@ private:
         const P21RM_BaseDriver*     Driver;
         std::string                 Attribute; //!< as AttributeAt names it
         std::string                 Token;     //!< escaped
+        int                         Kind;      //!< P21RM_ParserHelper::ReferenceDamage
+        const P21Schema_BaseEntity* Target;    //!< the record of the other type
     };
 
     //! Keeps theCandidate in theKept when it is needed and theKept is not,

@@ -1238,9 +1238,15 @@ bool P21RM_BaseParser::ParseRange()
                 P21RM_ParserHelper::TakeMalformedReference();
                 P21RM_DamagedRecords::SetFilling (aRecord.Number, anEntity, aRecord.Driver);
                 aRecord.Driver->Paste (aText, *anEntity, aContext, true);
-                if (const char* aMalformedReference = P21RM_ParserHelper::TakeMalformedReference()) {
+                P21RM_ParserHelper::ReferenceDamage aReferenceDamage = P21RM_ParserHelper::Reference_NoNumber;
+                const P21Schema_BaseEntity*         aReferenceTarget = nullptr;
+                const char* aMalformedReference = P21RM_ParserHelper::TakeMalformedReference (&aReferenceDamage, &aReferenceTarget);
+                // In a file of another schema a record of a type named like
+                // one of ours stands where ours do not: that is told once,
+                // by the reader, not as damage record by record.
+                if (aMalformedReference && (aReferenceDamage != P21RM_ParserHelper::Reference_OtherType || myLooksForMisplaced)) {
                     myDamaged->AddMalformed (aRecord.Number, anEntity, aRecord.Driver, aParameters, aParameters + aRecord.Length,
-                                             aMalformedReference, *myDrivers);
+                                             aMalformedReference, *myDrivers, aReferenceDamage, aReferenceTarget);
                 }
                 // Fewer or more parameters than the type's are a writer's
                 // habit when the values fit where they stand (trailing

@@ -37,6 +37,11 @@ thread_local bool THE_HAS_MISFIT = false;
 //! TakeMalformedReference.
 thread_local const char* THE_MALFORMED_REFERENCE = nullptr;
 
+//! What is wrong with it, and for a record of a type that cannot stand
+//! there, that record.
+thread_local P21RM_ParserHelper::ReferenceDamage THE_MALFORMED_KIND   = P21RM_ParserHelper::Reference_NoNumber;
+thread_local const P21Schema_BaseEntity*         THE_MALFORMED_TARGET = nullptr;
+
 inline bool IsLetter (char theChar)
 {
     return (theChar >= 'A' && theChar <= 'Z') || (theChar >= 'a' && theChar <= 'z');
@@ -261,9 +266,14 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
             SkipMalformed (theText);
         }
     }
-    if (!isNumber && !P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE) {
+    // Record numbers start at 1: "#0" names no record, it is damage as a
+    // "#" followed by no number is, not an unset value.
+    const bool isZero = isNumber && aNumber == 0;
+    if ((!isNumber || isZero) && !P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE) {
         // Damage, not an unset value: told by the parser with its record.
         P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE = aHash;
+        P21RM_ParserHelperLocal::THE_MALFORMED_KIND      = isZero ? Reference_Zero : Reference_NoNumber;
+        P21RM_ParserHelperLocal::THE_MALFORMED_TARGET    = nullptr;
     }
     theTarget = aNumber != 0 ? theContext.GetEntity (aNumber) : P21Schema_EntityPtr();
     if (aNumber != 0 && !theTarget && theContext.Unknown()) {
@@ -531,11 +541,17 @@ bool P21RM_ParserHelper::TakeRunOut()
 }
 
 // =======================================================================
-void P21RM_ParserHelper::NoteMismatch (const P21Schema_BaseEntity& theEntity)
+void P21RM_ParserHelper::NoteMismatch (const P21Schema_BaseEntity& theEntity, const char* theAt)
 {
     if (dynamic_cast<const P21Schema_UnknownEntity*> (&theEntity)) {
         P21RM_ParserHelperLocal::THE_HAS_UNKNOWN_REFERENCE = true;
         P21RM_UnknownTypes::Note (theEntity, P21RM_DamagedRecords::FillingNumber());
+    } else if (theAt && !P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE) {
+        // A record of a known type that cannot stand there: read as unset,
+        // what the attribute names is lost, as with a malformed reference.
+        P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE = theAt;
+        P21RM_ParserHelperLocal::THE_MALFORMED_KIND      = Reference_OtherType;
+        P21RM_ParserHelperLocal::THE_MALFORMED_TARGET    = &theEntity;
     }
 }
 
@@ -548,10 +564,18 @@ bool P21RM_ParserHelper::TakeUnknownReference()
 }
 
 // =======================================================================
-const char* P21RM_ParserHelper::TakeMalformedReference()
+const char* P21RM_ParserHelper::TakeMalformedReference (ReferenceDamage* theKind, const P21Schema_BaseEntity** theTarget)
 {
     const char* aResult = P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE;
+    if (theKind) {
+        *theKind = P21RM_ParserHelperLocal::THE_MALFORMED_KIND;
+    }
+    if (theTarget) {
+        *theTarget = P21RM_ParserHelperLocal::THE_MALFORMED_TARGET;
+    }
     P21RM_ParserHelperLocal::THE_MALFORMED_REFERENCE = nullptr;
+    P21RM_ParserHelperLocal::THE_MALFORMED_KIND      = Reference_NoNumber;
+    P21RM_ParserHelperLocal::THE_MALFORMED_TARGET    = nullptr;
     return aResult;
 }
 

@@ -92,11 +92,12 @@ public:
                              boost::intrusive_ptr<T>&   theTarget,
                              const P21RM_ParserContext& theContext)
     {
+        const char*         anAt = theText.data();
         P21Schema_EntityPtr anEntity;
         ParseEntity (theText, anEntity, theContext);
         theTarget.reset (dynamic_cast<T*> (anEntity.get()));
         if (anEntity && !theTarget) {
-            NoteMismatch (*anEntity);
+            NoteMismatch (*anEntity, anAt);
         }
     }
 
@@ -107,18 +108,28 @@ public:
     //! Notes, for the record being read on this thread, a reference whose
     //! entity is not of the attribute's class; when that entity is of a type
     //! the schema does not know, the record keeps its text (see
-    //! P21Base_Model::KeepParameters).
-    static void NoteMismatch (const P21Schema_BaseEntity& theEntity);
+    //! P21Base_Model::KeepParameters). An entity of a known type is damage
+    //! noted as a malformed reference at theAt (Reference_OtherType).
+    static void NoteMismatch (const P21Schema_BaseEntity& theEntity, const char* theAt = nullptr);
 
     //! Whether the record read on this thread since the last call named an
     //! entity of an unknown type where a typed attribute stands; clears it.
     static bool TakeUnknownReference();
 
+    //! What is wrong with a reference read as unset.
+    enum ReferenceDamage
+    {
+        Reference_NoNumber, //!< a "#" followed by no unsigned integer
+        Reference_Zero,     //!< "#0": record numbers start at 1
+        Reference_OtherType //!< a record of a type the attribute does not take
+    };
+
     //! Where the first reference of the record read on this thread since
     //! the last call was malformed: a "#" followed by no unsigned integer
-    //! ("#inf", "#1.E13", "#-0.", "#$"), read as unset; null when none.
-    //! Clears it.
-    static const char* TakeMalformedReference();
+    //! ("#inf", "#1.E13", "#-0.", "#$"), "#0", or one to a record of a
+    //! known type that cannot stand there, read as unset; null when none.
+    //! theKind gets which, theTarget the record of the other type. Clears it.
+    static const char* TakeMalformedReference (ReferenceDamage* theKind = nullptr, const P21Schema_BaseEntity** theTarget = nullptr);
 
     //! Of the parameters that begin at theFirst (as a record's compact
     //! parameter text does), the index of the one that holds thePosition,
