@@ -183,9 +183,11 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
         VELTO_LOG_WARNING ("The file is damaged; what could be read is used");
     }
     // A reference to a record the file does not hold (one lost from it)
-    // reads as unset: the user learns which, as the IFC reader tells it.
+    // reads as unset: the user learns which, as the IFC reader tells it;
+    // one the model's content needs (a shell's face) is a loss.
     if (aParser.UnknownTypes()) {
-        aParser.UnknownTypes()->TellMissing();
+        aParser.UnknownTypes()->TellMissing (aModel.get(), isForeign ? nullptr : &STEPBase_Helper::IsModelContent,
+                                             &P21RM_Parser<STEPBase_Model>::GetDrivers());
     }
     aModel->myUnknownTypes = aParser.SharedUnknownTypes();
     STEPBase_Helper::CutCycles (*aModel);

@@ -105,8 +105,9 @@ TEST (STEP_ReaderDamage, BrokenRecordCostsOnlyItsDependants)
 }
 
 // Records lost from a file that others still name: the references read as
-// unset, and one warning names the numbers the file does not hold; the
-// whole file gives none.
+// unset, and one message names the numbers the file does not hold; the
+// whole file gives none. Named by a record of the model's content (here an
+// axis placement's point), the loss is an ERROR, as that record damaged is.
 TEST (STEP_ReaderDamage, LostRecordsThatOthersNameAreTold)
 {
     const std::string aText = ReadText (VeltoTest::DataPath ("step/bug24283_spheres.stp"));
@@ -121,16 +122,18 @@ TEST (STEP_ReaderDamage, LostRecordsThatOthersNameAreTold)
     };
     const std::pair<std::string, const char*> THE_CASES[] = {
         { aText, nullptr },
-        { Without ({ "#53" }), "The file refers to 1 record numbers that it does not hold (#53): what refers to them is read without them" },
+        { Without ({ "#53" }), "Invalid file: the file refers to 1 record number(s) that it does not hold and the model needs (the first: #53, "
+                               "which #90 (AXIS2_PLACEMENT_3D) refers to): what refers to them is read without them, and what they held is lost" },
         { Without ({ "#53", "#51" }),
-          "The file refers to 2 record numbers that it does not hold (#51, #53): what refers to them is read without them" },
+          "Invalid file: the file refers to 2 record number(s) that it does not hold and the model needs (the first: #51, which #90 "
+          "(AXIS2_PLACEMENT_3D) refers to): what refers to them is read without them, and what they held is lost" },
     };
     const std::string aPath = VeltoTest::TempDir() + "/lost.step";
     for (const auto& aCase : THE_CASES) {
         std::ofstream (aPath, std::ios::binary) << aCase.first;
         VeltoTest::LogCapture aLog;
         EXPECT_GT (PlacedFaces (aPath), 0);
-        EXPECT_EQ (aLog.Count ("record numbers that it does not hold"), aCase.second ? 1u : 0u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("that it does not hold"), aCase.second ? 1u : 0u) << aLog.All();
         if (aCase.second) {
             EXPECT_EQ (aLog.Count (aCase.second), 1u) << aLog.All();
         }

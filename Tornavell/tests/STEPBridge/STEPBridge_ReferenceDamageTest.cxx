@@ -83,3 +83,36 @@ TEST (STEPBridge_ReferenceDamageTest, IfcReferenceToNoRecordOrOtherTypeIsAnError
         EXPECT_GT (STEPBridge_ReferenceDamageTest_Count (aDir.path() + QStringLiteral ("/out.stp"), TopAbs_SOLID), 0) << aConsole;
     }
 }
+
+// screw.step with the line of its first ADVANCED_FACE (#14, the first of
+// its closed shell's faces) deleted: the shell is read without it, which
+// was a WARNING and status 0. Lost content: an ERROR naming the record and
+// the shell, status 3; OCCT reads the other 9 faces from what is written.
+TEST (STEPBridge_ReferenceDamageTest, ShellFaceTheFileDoesNotHoldIsAnError)
+{
+    const QByteArray aSound = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+    ASSERT_FALSE (aSound.isEmpty());
+    const int aFace = aSound.indexOf ("\n#14 = ADVANCED_FACE(");
+    ASSERT_GT (aFace, 0);
+    const QByteArray aDamaged = aSound.left (aFace) + aSound.mid (aSound.indexOf ('\n', aFace + 1));
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aRun =
+      TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("screw_no_face.step"), aDamaged, QStringLiteral ("out.stp"));
+    const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_EQ (aRun.myStatus, 3) << aConsole;
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: Invalid file: the file refers to 1 record number(s) that it does not hold and the model "
+                                                 "needs (the first: #14, which #13 (CLOSED_SHELL) refers to): what refers to them is read "
+                                                 "without them, and what they held is lost\n")),
+              1)
+      << aConsole;
+    EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("record numbers that it does not hold"))) << aConsole;
+    EXPECT_EQ (STEPBridge_ReferenceDamageTest_Count (aDir.path() + QStringLiteral ("/out.stp"), TopAbs_FACE), 9) << aConsole;
+
+    // The sound file: no such message, all 10 faces.
+    const TornavellTest::Result aSoundRun =
+      TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("screw.step"), aSound, QStringLiteral ("sound.stp"));
+    EXPECT_EQ (aSoundRun.myStatus, 0) << (aSoundRun.myOut + aSoundRun.myErr).toStdString();
+    EXPECT_EQ (STEPBridge_ReferenceDamageTest_Count (aDir.path() + QStringLiteral ("/sound.stp"), TopAbs_FACE), 10);
+}

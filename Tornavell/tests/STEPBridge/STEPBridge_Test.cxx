@@ -1021,8 +1021,9 @@ TEST (STEPBridge_Test, CoordinatesThatAreNoNumbersAreTold)
 }
 
 // A record lost from the file (a line deleted) that an assembly's placement
-// names: the run says which number the file does not hold, and OCCT reads
-// the written sphere as the whole file's.
+// names: the run says which number the file does not hold and which record
+// needed it, an ERROR (the placement is read without its point), and OCCT
+// reads the written sphere as the whole file's.
 TEST (STEPBridge_Test, LostRecordThatOthersNameIsTold)
 {
     QFile aSource (STEPBridge_Test_Data ("bug24283_spheres.stp"));
@@ -1037,9 +1038,10 @@ TEST (STEPBridge_Test, LostRecordThatOthersNameIsTold)
     ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aText));
     const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
     const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
-    EXPECT_EQ (aResult.myStatus, 0) << aConsole;
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: The file refers to 1 record numbers that it does not hold "
-                                                         "(#53): what refers to them is read without them\n")
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  ERROR: Invalid file: the file refers to 1 record number(s) that it does "
+                                                         "not hold and the model needs (the first: #53, which #90 (AXIS2_PLACEMENT_3D) "
+                                                         "refers to): what refers to them is read without them, and what they held is lost\n")
                                              .arg (anInput)))
         << aConsole;
     STEPBridge_Test_ExpectSameSolids (STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step")),

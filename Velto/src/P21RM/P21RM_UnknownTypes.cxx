@@ -1,7 +1,9 @@
 #include <P21RM_UnknownTypes.hxx>
 
 #include <Base_Logger.hxx>
+#include <P21Base_Model.hxx>
 #include <P21RM_ParserHelper.hxx>
+#include <P21RM_TypeNames.hxx>
 #include <P21Schema_UnknownEntity.hxx>
 
 #include <algorithm>
@@ -192,20 +194,61 @@ std::vector<uint64_t> P21RM_UnknownTypes::Missing() const
 }
 
 // =======================================================================
-void P21RM_UnknownTypes::TellMissing() const
+void P21RM_UnknownTypes::TellMissing (const P21Base_Model*                                    theModel,
+                                      const std::function<bool (const P21Schema_BaseEntity&)>& theCriterion,
+                                      const P21RM_DriverTable*                                theDrivers) const
 {
     const std::vector<uint64_t> aMissing = Missing();
     if (aMissing.empty()) {
         return;
     }
+    // The lowest record of a kind the criterion names that refers to each
+    // missing number: what the model loses with it.
+    std::map<uint64_t, uint64_t> aNeededBy;
+    if (theModel && theCriterion) {
+        std::vector<std::pair<uint64_t, uint64_t> > aReferences;
+        {
+            std::lock_guard<std::mutex> aLock (myMutex);
+            aReferences = myReferences;
+        }
+        std::sort (aReferences.begin(), aReferences.end());
+        for (const std::pair<uint64_t, uint64_t>& aReference : aReferences) {
+            if (aNeededBy.count (aReference.second) || !std::binary_search (aMissing.begin(), aMissing.end(), aReference.second)) {
+                continue;
+            }
+            const P21Schema_EntityPtr aReferrer = theModel->Find (aReference.first);
+            if (aReferrer && theCriterion (*aReferrer)) {
+                aNeededBy.emplace (aReference.second, aReference.first);
+            }
+        }
+    }
+    if (!aNeededBy.empty()) {
+        const auto        aFirst = aNeededBy.begin();
+        const std::string aType  = theDrivers && theModel->Find (aFirst->second)
+                                     ? P21RM_TypeNames::Of (*theModel->Find (aFirst->second), *theDrivers)
+                                     : std::string();
+        VELTO_LOG_ERROR ("Invalid file: the file refers to " << static_cast<unsigned long> (aNeededBy.size())
+                         << " record number(s) that it does not hold and the model needs (the first: #" << aFirst->first << ", which #"
+                         << aFirst->second << (aType.empty() ? std::string() : " (" + aType + ")").c_str()
+                         << " refers to): what refers to them is read without them, and what they held is lost");
+    }
     std::string aNumbers;
-    for (size_t i = 0; i < aMissing.size() && i < 10; ++i) {
-        aNumbers += (i ? ", #" : "#") + std::to_string (aMissing[i]);
+    size_t      aNbOthers = 0;
+    for (uint64_t aNumber : aMissing) {
+        if (aNeededBy.count (aNumber)) {
+            continue;
+        }
+        if (aNbOthers < 10) {
+            aNumbers += (aNbOthers ? ", #" : "#") + std::to_string (aNumber);
+        } else if (aNbOthers == 10) {
+            aNumbers += ", ...";
+        }
+        ++aNbOthers;
     }
-    if (aMissing.size() > 10) {
-        aNumbers += ", ...";
+    if (aNbOthers == 0) {
+        return;
     }
-    VELTO_LOG_WARNING ("The file refers to " << static_cast<unsigned long> (aMissing.size()) << " record numbers that it does not hold ("
+    VELTO_LOG_WARNING ("The file refers to " << static_cast<unsigned long> (aNbOthers) << " record numbers that it does not hold ("
                        << aNumbers.c_str() << "): what refers to them is read without them");
 }
 

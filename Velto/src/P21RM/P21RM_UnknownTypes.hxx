@@ -3,9 +3,11 @@
 
 #include <Base_Allocator.hxx>
 #include <Base_String.hxx>
+#include <P21RM_ParserContext.hxx>
 #include <P21Schema_BaseEntity.hxx>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -105,7 +107,14 @@ public:
     std::vector<uint64_t> Missing() const;
 
     //! One WARNING that names the first of the Missing numbers, if any.
-    void TellMissing() const;
+    //! With theModel and theCriterion, the numbers a record of a kind
+    //! theCriterion names refers to (a shell's face, say) are a loss of the
+    //! model's content, as a damaged record it needs is: one ERROR names
+    //! the first of them with that record (its type from theDrivers), the
+    //! WARNING the others.
+    void TellMissing (const P21Base_Model*                                    theModel     = nullptr,
+                      const std::function<bool (const P21Schema_BaseEntity&)>& theCriterion = nullptr,
+                      const P21RM_DriverTable*                                theDrivers   = nullptr) const;
 
     //! Every type with its count, in keyword order.
     CountList Counts() const;
