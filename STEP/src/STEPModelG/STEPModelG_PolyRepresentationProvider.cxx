@@ -16,6 +16,7 @@
 #include <Algo_TriangulationMerger.hxx>
 #include <Base_IncrementalMeshTriangulator.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Color.hxx>
@@ -46,10 +47,21 @@ namespace {
 
 typedef std::vector<gp_Pnt> STEPModelG_PolyRepresentationProvider_Loop;
 
+//! The first point of a facet beyond any model's size (or not finite),
+//! and the coordinate that is.
+struct STEPModelG_PolyRepresentationProvider_Beyond
+{
+    const STEPSchema_CartesianPoint* myPoint = nullptr;
+    double                           myValue = 0.;
+};
+
 //! The points of a bound's POLY_LOOP in the order the bound runs them;
-//! none when the loop is of another kind.
+//! none when the loop is of another kind. A point beyond any model's size
+//! or not finite is no geometry: theBeyond gets it, and the facet is left
+//! out.
 STEPModelG_PolyRepresentationProvider_Loop STEPModelG_PolyRepresentationProvider_Points (const STEPSchema_FaceBound& theBound,
-                                                                                         double                      theFactor)
+                                                                                         double                      theFactor,
+                                                                                         STEPModelG_PolyRepresentationProvider_Beyond& theBeyond)
 {
     STEPModelG_PolyRepresentationProvider_Loop aPoints;
     const STEPSchema_PolyLoop*                 aLoop = dynamic_cast<const STEPSchema_PolyLoop*> (theBound.bound.get());
@@ -58,6 +70,13 @@ STEPModelG_PolyRepresentationProvider_Loop STEPModelG_PolyRepresentationProvider
     }
     for (const boost::intrusive_ptr<STEPSchema_CartesianPoint>& aPoint : aLoop->polygon) {
         if (aPoint) {
+            for (const double aValue : aPoint->coordinates) {
+                // Millimetres per unit of the representation.
+                if (!theBeyond.myPoint && !Base_ModelSize::IsWithin (aValue * theFactor * 1e-3)) {
+                    theBeyond.myPoint = aPoint.get();
+                    theBeyond.myValue = aValue;
+                }
+            }
             aPoints.push_back (STEPGGeom_Helper::ConvertPoint3D (*aPoint, theFactor));
         }
     }
@@ -274,6 +293,10 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
     Algo_TriangulationMerger::FaceArray aFaces;
     std::vector<const STEPSchema_Face*> aBent;
     double                              aDeviation = 0.;
+    // Facets left out for a point beyond any model's size, and the first.
+    size_t                                       aNbBeyond = 0;
+    const STEPSchema_Face*                       aFirstBeyondFacet = nullptr;
+    STEPModelG_PolyRepresentationProvider_Beyond aFirstBeyond;
     for (const STEPModelG_Helper::PolyFacet& aFacetRef : aFacets) {
         if (theStatus.WasCanceled()) {
             break;
@@ -285,19 +308,30 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
         }
         // The first bound is the outer one; a further loop of too few
         // points bounds no hole.
+        STEPModelG_PolyRepresentationProvider_Beyond aBeyond;
         std::vector<STEPModelG_PolyRepresentationProvider_Loop> aLoops (
-          1, STEPModelG_PolyRepresentationProvider_Points (*aFacet->bounds.front(), myLengthCoefficient));
-        if (aLoops.front().size() < 3) {
+          1, STEPModelG_PolyRepresentationProvider_Points (*aFacet->bounds.front(), myLengthCoefficient, aBeyond));
+        if (aLoops.front().size() < 3 && !aBeyond.myPoint) {
             continue;
         }
         for (size_t i = 1; i < aFacet->bounds.size(); ++i) {
             if (aFacet->bounds[i]) {
                 STEPModelG_PolyRepresentationProvider_Loop aHole =
-                  STEPModelG_PolyRepresentationProvider_Points (*aFacet->bounds[i], myLengthCoefficient);
+                  STEPModelG_PolyRepresentationProvider_Points (*aFacet->bounds[i], myLengthCoefficient, aBeyond);
                 if (aHole.size() >= 3) {
                     aLoops.push_back (std::move (aHole));
                 }
             }
+        }
+        if (aBeyond.myPoint) {
+            // Meshed, such a point only spoils the faces beside it (a
+            // triangle of the facet reaching out of the model): the facet
+            // is left out, and told.
+            if (aNbBeyond++ == 0) {
+                aFirstBeyondFacet = aFacet;
+                aFirstBeyond      = aBeyond;
+            }
+            continue;
         }
         double            aFacetDeviation = 0.;
         const TopoDS_Face aFace = STEPModelG_PolyRepresentationProvider_Facet (aLoops, aFacetRef.myIsReversed, aFacetDeviation);
@@ -321,6 +355,18 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
         }
         VELTO_LOG_WARNING ("STEP: the polygon loops of " << aBent.size() << " face(s) (" << aNames << ") are not planar, up to "
                                                         << aDeviation << " mm off a plane: each is triangulated through its points");
+    }
+    if (aNbBeyond > 0) {
+        const auto aNumber = [this] (const P21Schema_BaseEntity& theEntity) {
+            const uint64_t aFound = myStructuredModel && myStructuredModel->myNumbers ? myStructuredModel->myNumbers->Find (theEntity) : 0;
+            return aFound > 0 ? "#" + std::to_string (aFound) : std::string();
+        };
+        const std::string aPoint = aNumber (*aFirstBeyond.myPoint);
+        const std::string aFace  = aNumber (*aFirstBeyondFacet);
+        VELTO_LOG_ERROR (Base_ModelSize::Beyond ("STEP: the point " + (aPoint.empty() ? std::string() : aPoint + " ") + "(CARTESIAN_POINT) of the polygon loop of face "
+                                                   + (aFace.empty() ? std::string() : aFace + " ") + "(FACE)",
+                                                 "coordinate", aFirstBeyond.myValue, Base_ModelSize::FacesLost)
+                         << " (" << aNbBeyond << " face(s) of the faceted body left out)");
     }
     if (aFaces.empty()) {
         return ModelData_IndexedTriangleSet();

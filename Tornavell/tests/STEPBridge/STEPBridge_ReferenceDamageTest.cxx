@@ -116,3 +116,25 @@ TEST (STEPBridge_ReferenceDamageTest, ShellFaceTheFileDoesNotHoldIsAnError)
     EXPECT_EQ (aSoundRun.myStatus, 0) << (aSoundRun.myOut + aSoundRun.myErr).toStdString();
     EXPECT_EQ (STEPBridge_ReferenceDamageTest_Count (aDir.path() + QStringLiteral ("/sound.stp"), TopAbs_FACE), 10);
 }
+
+// A POLY_LOOP point of (1e308, 0, 10) in a faceted prism of 20 triangles:
+// 17 were written, silently. The three faces on it are left out with an
+// ERROR naming the point and a face (12 triangles, OCCT's count), status 3.
+TEST (STEPBridge_ReferenceDamageTest, PolyLoopPointPastAnyModelSizeIsAnError)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                               STEPBridge_ReferenceDamageTest_Case (QStringLiteral ("p21/lprism_point_1e308.stp")),
+                                                               QStringLiteral ("out.stl"));
+    const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_EQ (aRun.myStatus, 3) << aConsole;
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: STEP: the point #108 (CARTESIAN_POINT) of the polygon loop of face #118 (FACE): its "
+                                                 "coordinate 1e+308 is beyond any model's size: the faces on it are lost (3 face(s) of the "
+                                                 "faceted body left out)\n")),
+              1)
+      << aConsole;
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/out.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull()) << aConsole;
+    EXPECT_EQ (aMesh->NbTriangles(), 12) << aConsole;
+}
