@@ -169,7 +169,13 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
 {
     const size_t                                aSetNumber = ++myNbFaceSets;
     const opencascade::handle<X3DBase_MFVec3d>& aPoints    = theSet->Coord();
-    if (aPoints.IsNull() || aPoints->empty() || theSet->CoordIndex().IsNull() || theSet->CoordIndex()->empty()) {
+    if (theSet->CoordIndex().IsNull() || theSet->CoordIndex()->empty()) {
+        return opencascade::handle<X3DGeometry3D_IndexedFaceSet>();
+    }
+    if (aPoints.IsNull() || aPoints->empty()) {
+        // Faces whose points the file does not give (a coord field left
+        // out or damaged) are lost content.
+        VELTO_LOG_ERROR ("VRML: IndexedFaceSet number " << aSetNumber << " of the scene has a coordIndex but no coordinates: its faces are lost");
         return opencascade::handle<X3DGeometry3D_IndexedFaceSet>();
     }
     const int            aPointCount = static_cast<int> (aPoints->size());

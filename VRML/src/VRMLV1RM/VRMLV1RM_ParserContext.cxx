@@ -2,6 +2,11 @@
 
 #include <VRMLV1RM_DriverTable.hxx>
 
+#include <Base_Logger.hxx>
+
+#include <set>
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -40,6 +45,28 @@ void VRMLV1RM_ParserContext::CountUnread (const StringType& theType)
     static const char* const THE_GEOMETRY[] = { "AsciiText", "WWWInline", nullptr };
     myUnread.Count (std::string (theType.c_str()), THE_KINDS);
     myUnread.CountLost (std::string (theType.c_str()), THE_GEOMETRY);
+    // The node types of VRML 1.0: any other (a damaged name, an extension
+    // of another program) is passed over with all it holds.
+    static const std::set<std::string> THE_LANGUAGE = {
+        "AsciiText", "Cone", "Coordinate3", "Cube", "Cylinder", "DirectionalLight", "FontStyle", "Group", "IndexedFaceSet",
+        "IndexedLineSet", "Info", "LOD", "Material", "MaterialBinding", "MatrixTransform", "Normal", "NormalBinding",
+        "OrthographicCamera", "PerspectiveCamera", "PointLight", "PointSet", "Rotation", "Scale", "Separator", "ShapeHints",
+        "Sphere", "SpotLight", "Switch", "Texture2", "Texture2Transform", "TextureCoordinate2", "Transform", "TransformSeparator",
+        "Translation", "WWWAnchor", "WWWInline"
+    };
+    const std::string aType (theType.c_str());
+    if (!aType.empty() && THE_LANGUAGE.count (aType) == 0 && myNbUnknown++ == 0) {
+        myFirstUnknown = VRMLBase_UnreadNodes::Printable (aType, 40);
+    }
+}
+
+void VRMLV1RM_ParserContext::TellUnread() const
+{
+    myUnread.Tell();
+    if (myNbUnknown > 0) {
+        VELTO_LOG_WARNING ("VRML: " << myNbUnknown << " node(s) of a type VRML 1.0 does not have (the first: \"" << myFirstUnknown.c_str()
+                                    << "\") are passed over with all they hold");
+    }
 }
 
 } // namespace internal

@@ -40,8 +40,9 @@ public:
     //! Counts a node of theType that no driver reads, when it is of a kind
     //! that carries content (lights, cameras, inlined files).
     void CountUnread (const StringType& theType);
-    //! Tells, once per type, the nodes CountUnread() counted.
-    void TellUnread() const { myUnread.Tell(); }
+    //! Tells, once per type, the nodes CountUnread() counted, and the
+    //! nodes of types VRML 1.0 does not have.
+    void TellUnread() const;
     //! Counts choices of a Switch node that it does not show.
     void CountHiddenChoices (size_t theNb) { myUnread.CountHiddenChoices (theNb); }
 
@@ -49,6 +50,10 @@ private:
     std::string            myFilePath;
     VRMLV1RM_DEFContainer& myDefinitions;
     VRMLBase_UnreadNodes   myUnread;
+    //! Nodes of types VRML 1.0 does not have (passed over with all they
+    //! hold), and the first one's type.
+    size_t                 myNbUnknown = 0;
+    std::string            myFirstUnknown;
 };
 
 } // namespace internal

@@ -8,6 +8,7 @@
 #include <VRMLV1Schema_Cube.hxx>
 #include <VRMLV1Schema_Cylinder.hxx>
 #include <VRMLV1Schema_FontStyle.hxx>
+#include <VRMLV1RM_X3DGeometryBuilder.hxx>
 #include <VRMLV1Schema_IndexedFaceSet.hxx>
 #include <VRMLV1Schema_IndexedLineSet.hxx>
 #include <VRMLV1Schema_LOD.hxx>
@@ -66,6 +67,15 @@ VRMLV1RM_VisitorConvertor::RootType VRMLV1RM_VisitorConvertor::Convert (const bo
         VELTO_LOG_WARNING ("VRML: " << myNbUncoloured << " IndexedLineSet or PointSet node(s) have their material's colours bound "
                                     << VRMLV1RM_X3DAppearanceBuilder::BindingName (myFirstUncoloured)
                                     << " (the first binding), which lines and points cannot hold: they are drawn in its first colour");
+    }
+    if (myNbWithoutPoints > 0) {
+        VELTO_LOG_ERROR ("VRML: " << myNbWithoutPoints << " shape node(s) index coordinates where no Coordinate3 node comes before them (the first: "
+                                  << myFirstWithoutPoints.c_str() << "): the geometry they hold is lost");
+    }
+    if (myNbPastMaterials > 0) {
+        VELTO_LOG_WARNING ("VRML: " << myNbPastMaterials << " IndexedFaceSet node(s) have materialIndex values that name no material (the first: "
+                                    << myFirstPastMaterial << ", of " << myFirstNbMaterials
+                                    << " material(s)): material 0 is taken for them");
     }
     myStates.clear();
     myGroups.clear();
@@ -298,13 +308,38 @@ void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_FontStyle&)
 
 void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_IndexedFaceSet& theNode)
 {
+    CountWithoutPoints ("IndexedFaceSet", !theNode.coordIndex.IsNull() && !theNode.coordIndex->empty());
+    if (!myStates.empty() && !myIsStopped) {
+        int          aFirst = 0;
+        size_t       aNbMaterials = 0;
+        const size_t aNbPast = VRMLV1RM_X3DGeometryBuilder::PastMaterials (myStates.back(), theNode, aFirst, aNbMaterials);
+        if (aNbPast > 0 && myNbPastMaterials++ == 0) {
+            myFirstPastMaterial = aFirst;
+            myFirstNbMaterials  = aNbMaterials;
+        }
+    }
     AddShape (theNode);
 }
 
 void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_IndexedLineSet& theNode)
 {
+    CountWithoutPoints ("IndexedLineSet", !theNode.coordIndex.IsNull() && !theNode.coordIndex->empty());
     CountUncoloured();
     AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::CountWithoutPoints (const char* theType, bool theHasIndices)
+{
+    if (myStates.empty() || myIsStopped || !theHasIndices) {
+        return;
+    }
+    const VRMLV1RM_AccumulatorData& aState = myStates.back();
+    if (aState.Coordinates && !aState.Coordinates->point.IsNull() && !aState.Coordinates->point->empty()) {
+        return;
+    }
+    if (myNbWithoutPoints++ == 0) {
+        myFirstWithoutPoints = theType;
+    }
 }
 
 void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Material& theNode)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <deque>
+#include <string>
 #include <utility>
 
 namespace velto {
@@ -107,6 +108,9 @@ private:
     //! Counts a line or point set drawn next whose colours are bound to
     //! parts or vertices.
     void CountUncoloured();
+    //! Counts a shape node of theType that indexes coordinates when no
+    //! Coordinate3 is in the state.
+    void CountWithoutPoints (const char* theType, bool theHasIndices);
     template <typename Node>
     void AddTransformNode (const Node& theNode);
     void PrepareTransformForCurrentStep();
@@ -125,6 +129,15 @@ private:
     //! vertices, which they cannot hold, and the first such binding.
     size_t                               myNbUncoloured = 0;
     VRMLV1RM_Binding                     myFirstUncoloured = VRMLV1RM_Binding_OVERALL;
+    //! Shape nodes that index coordinates where no Coordinate3 came before
+    //! them (their geometry is lost), and the first one's type.
+    size_t                               myNbWithoutPoints = 0;
+    std::string                          myFirstWithoutPoints;
+    //! Face sets with materialIndex values past their materials, the first
+    //! such value and how many materials there were.
+    size_t                               myNbPastMaterials = 0;
+    int                                  myFirstPastMaterial = 0;
+    size_t                               myFirstNbMaterials = 0;
 };
 
 } // namespace internal

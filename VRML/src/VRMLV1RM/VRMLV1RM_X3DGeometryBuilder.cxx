@@ -20,6 +20,8 @@
 #include <X3DRendering_PointSet.hxx>
 #include <X3DRendering_TextureCoordinate.hxx>
 
+#include <algorithm>
+
 namespace velto {
 namespace internal {
 
@@ -147,10 +149,50 @@ VRMLV1RM_X3DGeometryBuilder::GeometryType VRMLV1RM_X3DGeometryBuilder::Build (co
         aSet->SetColorPerVertex (isPerVertex);
         aSet->SetColorNode (new X3DRendering_Color (VRMLV1RM_X3DGeometryBuilder_Colours (*theState.Material, 0)));
         if (isIndexed && VRMLV1RM_X3DGeometryBuilder_Has (theNode.materialIndex)) {
-            aSet->SetColorIndex (theNode.materialIndex);
+            int    aFirst = 0;
+            size_t aNbMaterials = 0;
+            if (PastMaterials (theState, theNode, aFirst, aNbMaterials) == 0) {
+                aSet->SetColorIndex (theNode.materialIndex);
+            } else {
+                // A value past the materials takes the first, as the
+                // visitor tells.
+                const opencascade::handle<X3DBase_MFInt32> anIndices = new X3DBase_MFInt32();
+                for (const int32_t anIndex : theNode.materialIndex->Array()) {
+                    const bool isEnd = isPerVertex && anIndex == -1;
+                    anIndices->push_back (isEnd || (anIndex >= 0 && static_cast<size_t> (anIndex) < aNbMaterials) ? anIndex : 0);
+                }
+                aSet->SetColorIndex (anIndices);
+            }
         }
     }
     return GeometryType (aSet.get());
+}
+
+size_t VRMLV1RM_X3DGeometryBuilder::PastMaterials (const VRMLV1RM_AccumulatorData&    theState,
+                                                   const VRMLV1Schema_IndexedFaceSet& theNode,
+                                                   int&                               theFirst,
+                                                   size_t&                            theNbMaterials)
+{
+    theNbMaterials = theState.Material ? std::max<size_t> (theState.Material->diffuseColor.size(), 1) : 1;
+    if (!theState.MaterialBinding || !VRMLV1RM_X3DGeometryBuilder_Has (theNode.materialIndex)) {
+        return 0;
+    }
+    const VRMLV1RM_Binding aBinding = theState.MaterialBinding->value;
+    if (aBinding != VRMLV1RM_Binding_PER_PART_INDEXED && aBinding != VRMLV1RM_Binding_PER_FACE_INDEXED
+        && aBinding != VRMLV1RM_Binding_PER_VERTEX_INDEXED) {
+        return 0;
+    }
+    const bool isPerVertex = aBinding == VRMLV1RM_Binding_PER_VERTEX_INDEXED;
+    size_t     aNbPast     = 0;
+    for (const int32_t anIndex : theNode.materialIndex->Array()) {
+        if ((isPerVertex && anIndex == -1) || (anIndex >= 0 && static_cast<size_t> (anIndex) < theNbMaterials)) {
+            continue;
+        }
+        if (aNbPast++ == 0) {
+            theFirst = anIndex;
+        }
+    }
+    return aNbPast;
 }
 
 VRMLV1RM_X3DGeometryBuilder::GeometryType VRMLV1RM_X3DGeometryBuilder::Build (const VRMLV1RM_AccumulatorData&, const VRMLV1Schema_Sphere& theNode)

@@ -30,7 +30,18 @@ public:
     static GeometryType Build (const VRMLV1RM_AccumulatorData& theState, const VRMLV1Schema_PointSet& theNode);
     //! Null without coordinates.
     static GeometryType Build (const VRMLV1RM_AccumulatorData& theState, const VRMLV1Schema_IndexedLineSet& theNode);
+    //! A materialIndex value past the materials (see PastMaterials) takes
+    //! the first material.
     static GeometryType Build (const VRMLV1RM_AccumulatorData& theState, const VRMLV1Schema_IndexedFaceSet& theNode);
+
+    //! The materialIndex values of theNode, bound by an indexed binding,
+    //! that name no material of the state's (negative, or past the last;
+    //! -1 ends a face's run of a binding per vertex); theFirst gets the
+    //! first of them, theNbMaterials how many materials there are.
+    static size_t PastMaterials (const VRMLV1RM_AccumulatorData&    theState,
+                                 const VRMLV1Schema_IndexedFaceSet& theNode,
+                                 int&                               theFirst,
+                                 size_t&                            theNbMaterials);
     static GeometryType Build (const VRMLV1RM_AccumulatorData& theState, const VRMLV1Schema_Sphere& theNode);
     static GeometryType Build (const VRMLV1RM_AccumulatorData& theState, const VRMLV1Schema_Cylinder& theNode);
     static GeometryType Build (const VRMLV1RM_AccumulatorData& theState, const VRMLV1Schema_Cube& theNode);
