@@ -1,6 +1,7 @@
 // What the VRML readers pass over or replace, told through tornavellconv:
 // a VRML 1.0 node of a type the language lacks (and the shape that needed
-// it), materialIndex values past the materials. The files are crafted cases of ../shared/cases/vrml and small
+// it), materialIndex values past the materials, an IS naming no field of
+// its PROTO. The files are crafted cases of ../shared/cases/vrml and small
 // scenes written here; the VRML written is read back by Coin3D
 // (vrml_coin_oracle).
 
@@ -85,6 +86,17 @@ TEST (VRMLBridge_DamageToldTest, PassedOverAndReplacedValuesAreTold)
           "  WARNING: VRML: 1 IndexedFaceSet node(s) have materialIndex values that name no material (the first: 7, of 2 material(s)): "
           "material 0 is taken for them\n",
           nullptr, 2, { "#00FF00", "#FF0000" } },
+        // The box's size keeps its default (2 2 2): two boxes of 12 triangles.
+        { "p7_use_in_field.wrl", QByteArray(), 0,
+          "  WARNING: VRML: the body of 1 PROTO(s) names after IS a field its interface does not declare (the first: \"size IS nosuch\" "
+          "in PROTO T): the field keeps its default\n",
+          nullptr, 24, { "#FF0000" } },
+        // An IS of an event the interface declares (on the line of a field)
+        // gives no value and is no damage.
+        { "event.wrl",
+          "#VRML V2.0 utf8\nPROTO T [ field SFVec3f sz 1 1 1 eventIn SFVec3f set_sz ]\n"
+          "{ Transform { set_scale IS set_sz children Shape { geometry Box { size IS sz } } } }\nT { }\n",
+          0, nullptr, nullptr, 12, {} },
     };
     TornavellTest::User aUser;
     for (const auto& aCase : THE_CASES) {

@@ -757,18 +757,21 @@ bool VRMLRM_Grammar::ProtoInterface (Cursor& theP, Cursor theEnd, StringList& th
         }
         SkipGaps (r, theEnd);
         // The default value runs to the line end, a comment, a bracket or the
-        // next declaration's kind; a block it stops at belongs to it.
+        // next declaration's kind; a block it stops at belongs to it. An
+        // event has no value: the next declaration may follow on its line.
         const Cursor aValueStart = r;
-        while (r != theEnd && *r != '\r' && *r != '\n' && *r != '#' && *r != '{' && *r != '[' && *r != ']') {
+        const bool   isEvent     = aKind == "eventIn" || aKind == "eventOut";
+        while (!isEvent && r != theEnd && *r != '\r' && *r != '\n' && *r != '#' && *r != '{' && *r != '[' && *r != ']') {
             Cursor s = r;
-            if (VRMLRM_Grammar_Literal (s, theEnd, "field") || VRMLRM_Grammar_Literal (s, theEnd, "exposedField")) {
+            if (VRMLRM_Grammar_Literal (s, theEnd, "field") || VRMLRM_Grammar_Literal (s, theEnd, "exposedField")
+                || VRMLRM_Grammar_Literal (s, theEnd, "eventIn") || VRMLRM_Grammar_Literal (s, theEnd, "eventOut")) {
                 break;
             }
             if (!QuotedText (r, theEnd, '"', nullptr)) {
                 ++r;
             }
         }
-        if (!RawBlock (r, theEnd, '{', '}')) {
+        if (!isEvent && !RawBlock (r, theEnd, '{', '}')) {
             RawBlock (r, theEnd, '[', ']');
         }
         aValue.assign (aValueStart, r);

@@ -93,7 +93,11 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         return;
     }
     if (theSignature.TypeName() == "PROTO") {
-        theContext.AddProtoDriver (theSignature.Name(), VRMLRM_ProtoDriver::MakeProtoDriver (theSignature.Name(), theView));
+        const std::shared_ptr<VRMLRM_ProtoDriver> aProto = VRMLRM_ProtoDriver::MakeProtoDriver (theSignature.Name(), theView);
+        if (!aProto->FirstUndeclared().empty()) {
+            theContext.CountUndeclaredIs (theSignature.Name(), aProto->FirstUndeclared());
+        }
+        theContext.AddProtoDriver (theSignature.Name(), aProto);
         return;
     }
     if (theSignature.TypeName() == "EXTERNPROTO") {

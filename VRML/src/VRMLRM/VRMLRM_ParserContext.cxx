@@ -55,6 +55,22 @@ void VRMLRM_ParserContext::AddProtoDriver (const StringType& theName, const Driv
     myProtoDrivers.emplace (theName, theDriver);
 }
 
+void VRMLRM_ParserContext::CountUndeclaredIs (const StringType& theName, const std::string& theIs)
+{
+    myUndeclaredIs.emplace (VRMLBase_UnreadNodes::Printable (theName.c_str(), 40), VRMLBase_UnreadNodes::Printable (theIs, 80));
+}
+
+void VRMLRM_ParserContext::TellUnread() const
+{
+    myUnread.Tell();
+    if (!myUndeclaredIs.empty()) {
+        const auto aFirst = myUndeclaredIs.begin();
+        VELTO_LOG_WARNING ("VRML: the body of " << myUndeclaredIs.size() << " PROTO(s) names after IS a field its interface does not declare (the first: \""
+                                                << aFirst->second.c_str() << "\" in PROTO " << aFirst->first.c_str()
+                                                << "): the field keeps its default");
+    }
+}
+
 void VRMLRM_ParserContext::SetTextSize (size_t theSize)
 {
     myExpansionBudget = std::max (THE_MIN_EXPANSION_BUDGET, theSize > SIZE_MAX / 16 ? SIZE_MAX : theSize * 16);

@@ -5,6 +5,9 @@
 #include <Base_String.hxx>
 #include <VRMLBase_ReadGuard.hxx>
 #include <VRMLBase_UnreadNodes.hxx>
+
+#include <map>
+#include <string>
 #include <VeltoHash.hxx>
 
 #include <boost/utility/string_view.hpp>
@@ -87,8 +90,12 @@ public:
     //! Counts a node of theType that no driver reads, when it is of a kind
     //! that carries content (geometry, lights, viewpoints, inlined files).
     void CountUnread (const StringType& theType);
-    //! Tells, once per type, the nodes CountUnread() counted.
-    void TellUnread() const { myUnread.Tell(); }
+    //! Tells, once per type, the nodes CountUnread() counted, and the IS
+    //! references that name nothing of their PROTO's interface.
+    void TellUnread() const;
+    //! Counts PROTO theName, whose body holds theIs ("field IS name"), an
+    //! IS of a name its interface does not declare (once per PROTO and IS).
+    void CountUndeclaredIs (const StringType& theName, const std::string& theIs);
     //! Counts a node of theType, geometry that is not read.
     void CountLost (const std::string& theType) { myUnread.CountLost (theType); }
     //! Counts an Inline none of whose urls names a file in the model's folder.
@@ -113,6 +120,8 @@ private:
     size_t               myNodeBudget      = THE_MIN_EXPANDED_NODES;
     bool                 myHasRefusedInstance = false;
     VRMLBase_UnreadNodes myUnread;
+    //! PROTO names with the first IS of their body naming nothing declared.
+    std::map<std::string, std::string> myUndeclaredIs;
 };
 
 } // namespace internal

@@ -492,18 +492,30 @@ VRMLRM_EntitySignature VRMLRM_ParserHelper::ParseEntity (ViewType& theView)
     });
 }
 
-void VRMLRM_ParserHelper::ParseProtoDriver (ViewType& theView, StringList& theInterface, StringList& theBody)
+void VRMLRM_ParserHelper::ParseProtoDriver (ViewType&   theView,
+                                            StringList& theInterface,
+                                            StringList& theBody,
+                                            StringList* theEvents,
+                                            bool*       theHasInterface)
 {
+    if (theHasInterface) {
+        *theHasInterface = false;
+    }
     VRMLRM_ParserHelper_Run (theView, [&] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
         StringList aTriples;
         if (VRMLRM_Grammar::ProtoInterface (theP, theEnd, aTriples)) {
             VRMLRM_Grammar::SkipGaps (theP, theEnd);
+            if (theHasInterface) {
+                *theHasInterface = true;
+            }
         }
         for (size_t i = 0; i + 2 < aTriples.size(); i += 3) {
             // Events have no default value to paste into an instance.
             if (aTriples[i] == "field" || aTriples[i] == "exposedField") {
                 theInterface.push_back (aTriples[i + 1]);
                 theInterface.push_back (aTriples[i + 2]);
+            } else if (theEvents) {
+                theEvents->push_back (aTriples[i + 1]);
             }
         }
         VRMLRM_Grammar::SkipGaps (theP, theEnd);

@@ -127,7 +127,13 @@ public:
     //! Reads a PROTO declaration after its name: appends the name and the
     //! default value text of each field and exposedField to theInterface, and
     //! the body cut at its IS references to theBody (text, name, ..., text).
-    static void ParseProtoDriver (ViewType& theView, StringList& theInterface, StringList& theBody);
+    //! theEvents, when given, gets the names of the events the interface
+    //! declares, and theHasInterface whether the interface read whole.
+    static void ParseProtoDriver (ViewType&   theView,
+                                  StringList& theInterface,
+                                  StringList& theBody,
+                                  StringList* theEvents       = nullptr,
+                                  bool*       theHasInterface = nullptr);
     //! Reads the braced body of a PROTO instance; each of theNames given a
     //! value adds (name, value text) to theValues unless already there, and
     //! where that text stands in theView to theOrigins when given.

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <algorithm>
+
 namespace velto {
 namespace internal {
 
@@ -174,9 +176,34 @@ void VRMLRM_ProtoDriver_DropFieldName (std::string& theSource)
 
 std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::MakeProtoDriver (const StringType& theName, ViewType& theView)
 {
-    StringList anInterface, aPieces;
-    VRMLRM_ParserHelper::ParseProtoDriver (theView, anInterface, aPieces);
-    return std::make_shared<VRMLRM_ProtoDriver> (theName, anInterface, std::move (aPieces));
+    StringList anInterface, aPieces, anEvents;
+    bool       hasInterface = false;
+    VRMLRM_ParserHelper::ParseProtoDriver (theView, anInterface, aPieces, &anEvents, &hasInterface);
+    const std::shared_ptr<VRMLRM_ProtoDriver> aDriver = std::make_shared<VRMLRM_ProtoDriver> (theName, anInterface, std::move (aPieces));
+    if (!hasInterface) {
+        return aDriver;
+    }
+    // An IS of a name the interface does not declare gives no value: the
+    // body's field keeps its default, which the reader tells.
+    for (size_t i = 1; i < aDriver->myPieces.size(); i += 2) {
+        const StringType& anIs = aDriver->myPieces[i];
+        if (aDriver->myDefaults.count (anIs) != 0 || std::find (anEvents.begin(), anEvents.end(), anIs) != anEvents.end()) {
+            continue;
+        }
+        // The body's field: the name that ends the text before the IS.
+        const std::string aText (aDriver->myPieces[i - 1].c_str());
+        size_t            anEnd = aText.size();
+        while (anEnd > 0 && VRMLRM_Grammar::IsSpace (aText[anEnd - 1])) {
+            --anEnd;
+        }
+        size_t aStart = anEnd;
+        while (aStart > 0 && (VRMLRM_Grammar::IsAlnum (aText[aStart - 1]) || aText[aStart - 1] == '_')) {
+            --aStart;
+        }
+        aDriver->myFirstUndeclared = (aStart < anEnd ? aText.substr (aStart, anEnd - aStart) + " " : std::string()) + "IS " + anIs.c_str();
+        break;
+    }
+    return aDriver;
 }
 
 VRMLRM_ProtoDriver::VRMLRM_ProtoDriver (const StringType& theName, const StringList& theInterface, StringList&& thePieces)

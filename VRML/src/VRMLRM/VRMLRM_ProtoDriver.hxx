@@ -37,6 +37,10 @@ public:
     static void InitStatic();
 
     const StringType& Name() const { return myName; }
+    //! The IS of the body that names neither a field nor an event of the
+    //! interface: "field IS name" of the first, empty for none; the field
+    //! keeps its default.
+    const std::string& FirstUndeclared() const { return myFirstUndeclared; }
     //! The field names the PROTO declares.
     StringList GetDriverArgumetsId() const;
     //! Reads an instance body and gives the PROTO's body with its values pasted in.
@@ -74,6 +78,7 @@ private:
     StringList myPieces;
     std::unordered_map<StringType, StringType, VeltoHash<StringType>, VeltoEqual<StringType>> myDefaults;
     StringList myDefaultOrder;
+    std::string myFirstUndeclared;
 };
 
 } // namespace internal
