@@ -79,9 +79,13 @@ bool Rhino_Reader_Private::ReadFile (std::istream& theStream)
         aKinds += (aKinds.empty() ? "" : ", ") + std::to_string (aSkipped.second) + " " + aSkipped.first + "(s)";
     }
     // A file of objects none of which is read (a file of SubD objects)
-    // gives an empty model: all of it is lost, which is no warning.
+    // gives an empty model: all of it is lost, and the reading fails, as
+    // it does for a file of no shape (nothing is written of it).
     if (aNbSkipped > 0 && myModel->objects.empty() && myModel->members.empty()) {
-        VELTO_LOG_ERROR ("3dm file: none of its " << aNbSkipped << " object(s) is read (" << aKinds << ")");
+        VELTO_LOG_ERROR ("3dm file: none of its " << aNbSkipped << " object(s) is read (" << aKinds
+                                                  << "): it holds no object of a kind the reader reads");
+        myModel.reset();
+        return false;
     }
     return true;
 }

@@ -1413,7 +1413,8 @@ TEST (RhinoBridge_Test, DirectionsHaveNoSize)
 // SubD objects are not read: each kind skipped is named ("SubD object",
 // not its type number), and a shape left out is a loss told at ERROR
 // level, whatever else the file holds (the plane beside it is written, the
-// run ends with status 3); a file of which no object is read says so too.
+// run ends with status 3); a file of which no object is read fails (status
+// 1, nothing written) and says why.
 // The file is as Rhino 7 writes one (opennurbs' v7_rhino_logo_subd.3dm
 // holds six such objects): its class is one the reader does not know.
 TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
@@ -1448,12 +1449,16 @@ TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
         aSubD (a, "logo 2");
     }));
     const std::string anAloneText = (anAlone.myOut + anAlone.myErr).toStdString();
-    // STEP keeps the product structure: the run ends with its loss.
-    EXPECT_EQ (anAlone.myStatus, 3) << anAloneText;
-    EXPECT_TRUE (anAlone.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << anAloneText;
-    EXPECT_TRUE (anAlone.myErr.contains (QStringLiteral ("subd.3dm:\n  ERROR: 3dm file: 2 SubD object(s) skipped: the reader cannot read their shape\n"
-                                                          "  ERROR: 3dm file: none of its 2 object(s) is read (2 SubD object(s))\n")))
+    // Nothing of it is read: the reading fails, and no STEP file of an
+    // empty product structure is written.
+    EXPECT_EQ (anAlone.myStatus, 1) << anAloneText;
+    EXPECT_TRUE (anAlone.myErr.contains (QStringLiteral ("subd.3dm failed:\n  ERROR: 3dm file: 2 SubD object(s) skipped: the reader cannot read their shape\n"
+                                                          "  ERROR: 3dm file: none of its 2 object(s) is read (2 SubD object(s)): it holds no "
+                                                          "object of a kind the reader reads\n")))
         << anAloneText;
+    EXPECT_TRUE (anAlone.myErr.contains (QStringLiteral ("ERROR: Failed to import %1/subd.3dm. Exiting\n").arg (aDir.path()))) << anAloneText;
+    EXPECT_FALSE (anAlone.myOut.contains (QStringLiteral ("Exporting"))) << anAloneText;
+    EXPECT_FALSE (QFile::exists (aDir.path() + QStringLiteral ("/subd.step"))) << anAloneText;
     EXPECT_FALSE (anAlone.myErr.contains (QStringLiteral ("0x40000"))) << anAloneText;
 
     const TornavellTest::Result aWithPlane = aConvert (RhinoHostile::HandFile ([&] (vi::RhinoWM_Archive& a) {
