@@ -838,8 +838,9 @@ TEST (Rhino_ReaderTest, HostileInputs)
         {"noobjects", Header() + Chunk (0x10000014u, EndOfTable()) + Value (0x00007FFFu, 0), false, "no object table"},
         {"truncated", aBrep.substr (0, aBrep.size() / 2), false, "past its parent"},
         {"longchunk", aLongChunk, false, "past its parent"},
-        {"hugebuffer", aHugeBuffer, true, "the object is skipped"},
-        {"hugecount", aHugeCount, true, "the object is skipped"},
+        // The file's one object skipped: nothing of it is read, which fails.
+        {"hugebuffer", aHugeBuffer, false, "the object is skipped"},
+        {"hugecount", aHugeCount, false, "the object is skipped"},
         // The crafted chunks carry zero CRCs: with its one object skipped,
         // nothing is left of a damaged file.
         {"deepclass", Header() + ObjectTable (CurveRecord (NestedPolyCurve (10000))), false, "nest too deeply"},

@@ -1488,7 +1488,8 @@ TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
 // (10 made 12) fails its chunk's CRC and changes the body read from it:
 // damage the run ends with as a loss, the object named at error level,
 // the body read as it stands. The code of its class record changed loses
-// the body: a loss too. Both were WARNINGs with status 0 and "Done.". The
+// the body, the file's only object: the reading fails (status 1, nothing
+// written). Both were WARNINGs with status 0 and "Done.". The
 // name in its attributes changed is metadata, told with a WARNING as
 // before, status 0. OCCT reads the bodies of the STEP file written.
 TEST (RhinoBridge_Test, ObjectReadFromDamagedBytesIsALoss)
@@ -1502,8 +1503,8 @@ TEST (RhinoBridge_Test, ObjectReadFromDamagedBytesIsALoss)
         { "a coordinate", QByteArray (aWhole).replace (6593, 8, QByteArray (reinterpret_cast<const char*> (&aTwelve), 8)), 3,
           "  ERROR: 3dm file: object 'Twisted b-rep' (the object record at byte 2921) fails the CRC of chunk 0002FFFC at byte 6568: "
           "its geometry is read from damaged bytes and may be wrong\n", 1 },
-        { "the class record's code", QByteArray (aWhole).replace (2933, 1, "\xfb"), 3,
-          "  ERROR: 3dm file: the object record at byte 2921 holds no class record (missing or damaged); the object is skipped\n", 0 },
+        { "the class record's code", QByteArray (aWhole).replace (2933, 1, "\xfb"), 1,
+          "  ERROR: 3dm file: the object record at byte 2921 holds no class record (missing or damaged); the object is skipped\n", -1 },
         { "the name", QByteArray (aWhole).replace (15215, 1, "Q"), 0,
           "  WARNING: 3dm file: the CRC of chunk 02008072 at byte 15189 does not match its data; reading goes on\n", 1 },
     };
