@@ -71,6 +71,10 @@ TEST (VRMLBridge_DamageToldTest, PassedOverAndReplacedValuesAreTold)
           "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coordIndex [0, 1, 2, -1] } }\n"
           "Shape { geometry IndexedFaceSet { coord Coordinate { point [0 0 0, 1 0 0, 0 1 0] } coordIndex [0, 1, 2, -1] } }\n",
           3, nullptr, "  ERROR: VRML: IndexedFaceSet number 1 of the scene has a coordIndex but no coordinates: its faces are lost\n", 1, {} },
+        // A node of another program the reader reads (LevelOfDetail, read
+        // as an LOD) is no node passed over: nothing is told.
+        { "level_of_detail.wrl", "#VRML V1.0 ascii\nSeparator { LevelOfDetail { screenArea [ 10 ] Cube { } Sphere { } } }\n", 0, nullptr,
+          nullptr, 12, {} },
         // One material, bound per face by index: 5 and 2147483647 name none.
         { "v1_per_face_short.wrl", QByteArray(), 0,
           "  WARNING: VRML: 1 IndexedFaceSet node(s) have materialIndex values that name no material (the first: 5, of 1 material(s)): "

@@ -24,6 +24,13 @@ void VRMLV1RM_LODDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& theCo
             VRMLRM_ParserHelper::Parse (theView, aNode->center);
             return true;
         }
+        if (theHead.TypeName() == "screenArea") {
+            // LevelOfDetail's choice by the area on screen: a viewer's
+            // matter; the node is read as an LOD of its children.
+            X3DBase_MFFloat anAreas;
+            VRMLRM_ParserHelper::Parse (theView, anAreas);
+            return true;
+        }
         return false;
     });
     theEntity = aNode;

@@ -45,8 +45,9 @@ void VRMLV1RM_ParserContext::CountUnread (const StringType& theType)
     static const char* const THE_GEOMETRY[] = { "AsciiText", "WWWInline", nullptr };
     myUnread.Count (std::string (theType.c_str()), THE_KINDS);
     myUnread.CountLost (std::string (theType.c_str()), THE_GEOMETRY);
-    // The node types of VRML 1.0: any other (a damaged name, an extension
-    // of another program) is passed over with all it holds.
+    // The node types of VRML 1.0, and those of other programs the reader
+    // reads (LevelOfDetail): any other (a damaged name, another program's
+    // extension) is passed over with all it holds.
     static const std::set<std::string> THE_LANGUAGE = {
         "AsciiText", "Cone", "Coordinate3", "Cube", "Cylinder", "DirectionalLight", "FontStyle", "Group", "IndexedFaceSet",
         "IndexedLineSet", "Info", "LOD", "Material", "MaterialBinding", "MatrixTransform", "Normal", "NormalBinding",
@@ -55,7 +56,7 @@ void VRMLV1RM_ParserContext::CountUnread (const StringType& theType)
         "Translation", "WWWAnchor", "WWWInline"
     };
     const std::string aType (theType.c_str());
-    if (!aType.empty() && THE_LANGUAGE.count (aType) == 0 && myNbUnknown++ == 0) {
+    if (!aType.empty() && THE_LANGUAGE.count (aType) == 0 && !FindDriver (theType) && myNbUnknown++ == 0) {
         myFirstUnknown = VRMLBase_UnreadNodes::Printable (aType, 40);
     }
 }
