@@ -293,6 +293,13 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         VELTO_LOG_ERROR ("DXF: " << aDrawing.LeftOut() << " entities with a coordinate that is not a finite number or too large to hold were left "
                                     "out; the first is the " << aDrawing.FirstLeftOut());
     }
+    if (aDrawing.Damaged() > 0) {
+        VELTO_LOG_ERROR ("DXF: " << aDrawing.Damaged() << " damaged entities were left out; the first is the " << aDrawing.FirstDamaged());
+    }
+    if (aDrawing.ZeroExtrusions() > 0) {
+        VELTO_LOG_WARNING ("DXF: " << aDrawing.ZeroExtrusions() << " entities have an extrusion direction of (0, 0, 0), which is none; they are read "
+                                      "with (0, 0, 1); the first is the " << aDrawing.FirstZeroExtrusion());
+    }
     myMillimetres = aDrawing.Millimetres() * aCoefficient;
     // The model space's solids, then those of each block an insert reaches.
     const auto aSolids = [this, &aDrawing] (const DXFRM_Drawing::Space& theSpace, Solids& theTarget) {
@@ -340,6 +347,9 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         }
         if (aDrawing.PaperEntities() > 0) {
             aWhy += (aWhy.empty() ? "" : "; ") + std::to_string (aDrawing.PaperEntities()) + " of its entities are in the paper space, which is not read";
+        }
+        if (aDrawing.LeftOut() + aDrawing.Damaged() > 0) {
+            aWhy += (aWhy.empty() ? "" : "; ") + std::to_string (aDrawing.LeftOut() + aDrawing.Damaged()) + " of its entities are left out";
         }
         if (aWhy.empty()) {
             aWhy = "its model space draws nothing";

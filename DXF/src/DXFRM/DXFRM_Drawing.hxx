@@ -104,6 +104,18 @@ public:
     size_t             LeftOut() const { return myLeftOut; }
     const std::string& FirstLeftOut() const { return myFirstLeftOut; }
 
+    //! Entities left out as damaged: a value that is not a number (or that
+    //! reads only in part), one the entity cannot take (a bulge that is not
+    //! a finite number, or draws past any model's size; counts of vertices
+    //! or faces it does not hold), and what names the first.
+    size_t             Damaged() const { return myDamaged; }
+    const std::string& FirstDamaged() const { return myFirstDamaged; }
+
+    //! Entities whose extrusion direction is (0, 0, 0), read on +Z, and
+    //! what names the first.
+    size_t             ZeroExtrusions() const { return myZeroExtrusions; }
+    const std::string& FirstZeroExtrusion() const { return myFirstZeroExtrusion; }
+
     //! Splines left out, their knots not fitting their control points.
     size_t BadSplines() const { return myBadSplines; }
 
@@ -127,6 +139,10 @@ private:
     size_t                       myPaper      = 0;
     size_t                       myLeftOut    = 0;
     std::string                  myFirstLeftOut;
+    size_t                       myDamaged    = 0;
+    std::string                  myFirstDamaged;
+    size_t                       myZeroExtrusions = 0;
+    std::string                  myFirstZeroExtrusion;
     size_t                       myBadSplines = 0;
     size_t                       myCoarse     = 0;
 };
