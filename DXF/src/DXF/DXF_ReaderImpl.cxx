@@ -174,6 +174,16 @@ public:
         }
     }
 
+    //! Puts theElement, a solid's root, on theLayer and gives it theColour
+    //! (that of its entity) unless its own data gives it one.
+    void Solid (ModelData_SceneGraphElement& theElement, const std::string& theLayer, uint32_t theColour)
+    {
+        if (theColour != DXFRM_Geometry::NoColour && theElement.Appearance().IsNull()) {
+            theElement.SetAppearance (appearance (theColour));
+        }
+        layer (theLayer).Add (theElement);
+    }
+
     //! The layers that hold parts, in the drawing's order (its table's, then as they came).
     void AddTo (ModelData_Model& theModel) const
     {
@@ -307,6 +317,8 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
             if (!aSolid.Data.empty() && !myProgressStatus.WasCanceled() && readSolid (aSolid.Data.data(), aSolid.Data.size(), theTarget)) {
                 // The solids are drawn in the drawing's unit, as its faces are.
                 theTarget.myCoefficients.back() *= aDrawing.Millimetres();
+                theTarget.myLayers.back()  = aSolid.Layer;
+                theTarget.myColours.back() = aSolid.Colour;
             }
         }
     };
@@ -442,16 +454,33 @@ bool DXF_ReaderImpl::readSolid (const char* theData, size_t theSize, Solids& the
     }
     // The data's own unit, as the ACIS reader took it.
     theSolids.myCoefficients.push_back (aReader->Parameters().Impl()->myLengthCoefficient);
+    theSolids.myLayers.emplace_back();
+    theSolids.myColours.push_back (DXFRM_Geometry::NoColour);
     theSolids.myReaders.push_back (std::move (aReader));
     return true;
 }
 
-bool DXF_ReaderImpl::transferSolids (Solids& theSolids, ModelData_Model& theModel)
+bool DXF_ReaderImpl::transferSolids (Solids& theSolids, ModelData_Model& theModel, Layers* theLayers)
 {
     bool isDone = false;
     for (size_t i = 0; i < theSolids.myReaders.size(); ++i) {
         handOver (*theSolids.myReaders[i], theSolids.myCoefficients[i]);
-        isDone = theSolids.myReaders[i]->TransferMember (theModel) || isDone;
+        if (!theLayers) {
+            isDone = theSolids.myReaders[i]->TransferMember (theModel) || isDone;
+            continue;
+        }
+        // The solid's parts take its entity's colour, where its own data
+        // gives them none, and its entity's layer.
+        ModelData_Model aRead;
+        if (!theSolids.myReaders[i]->TransferMember (aRead)) {
+            continue;
+        }
+        for (ModelData_Model::ElementIterator anIt (aRead); anIt.HasNext();) {
+            ModelData_SceneGraphElement anElement = anIt.Next();
+            theLayers->Solid (anElement, theSolids.myLayers[i], theSolids.myColours[i]);
+            theModel.AddRoot (anElement);
+            isDone = true;
+        }
     }
     return isDone;
 }
@@ -590,7 +619,7 @@ void DXF_ReaderImpl::place (const DXFBase_Insert&             theInsert,
         Block&             aBlock = myBlocks[anIndex];
         if (aBlock.myIsRead) {
             ModelData_Model aRead;
-            theIsSolid = transferSolids (aBlock.mySolids, aRead) || theIsSolid;
+            theIsSolid = transferSolids (aBlock.mySolids, aRead, &theLayers) || theIsSolid;
             for (ModelData_Model::ElementIterator anIt (aRead); anIt.HasNext();) {
                 anAssembly.AddInstance (anIt.Next());
             }
@@ -663,9 +692,9 @@ bool DXF_ReaderImpl::Transfer (ModelData_Model& theModel)
     }
     // The import's last step runs over the whole model: once after the last
     // solid, not once per solid (a drawing of thousands of solids).
-    bool   isSolid = transferSolids (mySolids, theModel);
-    bool   isDone  = isSolid;
     Layers aLayers (*myDrawing, myMillimetres);
+    bool   isSolid = transferSolids (mySolids, theModel, &aLayers);
+    bool   isDone  = isSolid;
     if (!myDrawing->Model().Inserts.empty()) {
         // One assembly per block, shared by the instances that place it.
         std::vector<ModelData_Assembly> aBuilt (myBlocks.size());

@@ -578,7 +578,7 @@ private:
             return;
         }
         if (isSolid) {
-            theSpace.Solids.push_back (Solid { DXFRM_Drawing_Upper (aRecord.Handle), std::move (aRecord.Data) });
+            theSpace.Solids.push_back (Solid { DXFRM_Drawing_Upper (aRecord.Handle), std::move (aRecord.Data), aRecord.Layer, colour() });
             if (!theSpace.Solids.back().Handle.empty()) {
                 mySolids[theSpace.Solids.back().Handle] = { &theSpace, theSpace.Solids.size() - 1 };
             }

@@ -45,6 +45,8 @@ public:
     {
         std::string Handle;
         std::string Data;
+        std::string Layer;                          //!< the entity's layer, as written
+        uint32_t    Colour = DXFRM_Geometry::NoColour; //!< the entity's 0xRRGGBB (its layer's BYLAYER)
     };
 
     //! The model space or a block.

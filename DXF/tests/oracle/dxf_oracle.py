@@ -458,6 +458,17 @@ def measure(paths):
         figures.print(path)
 
 
+def solids(path):
+    """Each solid of the model space: its colour (its layer's for BYLAYER)
+    and its layer."""
+    doc = ezdxf.readfile(path)
+    figures = Measure(doc)
+    for entity in doc.modelspace():
+        if entity.dxftype() in ("3DSOLID", "BODY", "REGION"):
+            rgb = figures.colour(entity)
+            print("solid %d %d %d %s" % (rgb + (entity.dxf.layer,)))
+
+
 def layers(path):
     doc = ezdxf.readfile(path)
     counts = {}
@@ -479,6 +490,8 @@ if __name__ == "__main__":
         curves(sys.argv[2])
     elif sys.argv[1] == "measure":
         measure(sys.argv[2:])
+    elif sys.argv[1] == "solids":
+        solids(sys.argv[2])
     elif sys.argv[1] == "layers":
         layers(sys.argv[2])
     else:
