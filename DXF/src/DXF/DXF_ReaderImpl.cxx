@@ -303,6 +303,10 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         VELTO_LOG_ERROR ("DXF: " << aDrawing.LeftOut() << " entities with a coordinate that is not a finite number or too large to hold were left "
                                     "out; the first is the " << aDrawing.FirstLeftOut());
     }
+    if (aDrawing.IsUnknownPageUsed()) {
+        VELTO_LOG_WARNING ("DXF: the drawing's code page ($DWGCODEPAGE) \"" << aDrawing.CodePage().c_str() << "\" is not one read; its names are read as "
+                                                                                                             "ANSI_1252");
+    }
     if (aDrawing.Damaged() > 0) {
         VELTO_LOG_ERROR ("DXF: " << aDrawing.Damaged() << " damaged entities were left out; the first is the " << aDrawing.FirstDamaged());
     }

@@ -1,6 +1,7 @@
 #include <DXFRM_Drawing.hxx>
 
 #include <Base_ModelSize.hxx>
+#include <DXFBase_CodePage.hxx>
 #include <DXFBase_InsertCounter.hxx>
 #include <DXFBase_OCS.hxx>
 #include <DXFBase_PairReader.hxx>
@@ -175,6 +176,16 @@ private:
 
     void take (int theCode, std::string_view theValue, std::string_view theRaw)
     {
+        // Names (of layers and blocks) as UTF-8.
+        if ((theCode == 2 || theCode == 8) && !DXFBase_CodePage::IsPlain (theValue)) {
+            const bool isPaged = !myIsUTF8 && std::any_of (theValue.begin(), theValue.end(), [] (char c) { return static_cast<unsigned char> (c) >= 0x80; });
+            if (isPaged && myPage == 0 && !myDrawing.myCodePage.empty()) {
+                myDrawing.myIsUnknownPageUsed = true;
+            }
+            myName  = DXFBase_CodePage::ToUTF8 (theValue, myIsUTF8 ? 0 : myPage == 0 ? 1252 : myPage);
+            theValue = myName;
+            theRaw   = myName;
+        }
         if (theCode == 0) {
             start (theValue);
             return;
@@ -258,7 +269,20 @@ private:
     void header (int theCode, std::string_view theValue)
     {
         if (theCode == 9) {
-            myIsUnit = theValue == "$INSUNITS";
+            myIsUnit     = theValue == "$INSUNITS";
+            myIsVersion  = theValue == "$ACADVER";
+            myIsCodePage = theValue == "$DWGCODEPAGE";
+            return;
+        }
+        if (myIsVersion || myIsCodePage) {
+            // From R2007 (AC1021) text is UTF-8; before, in the code page.
+            if (myIsVersion && theCode == 1) {
+                myIsUTF8 = theValue >= "AC1021";
+            } else if (myIsCodePage && theCode == 3) {
+                myPage = DXFBase_CodePage::Page (theValue);
+                myDrawing.myCodePage = std::string (theValue.substr (0, 40));
+            }
+            myIsVersion = myIsCodePage = false;
             return;
         }
         if (!myIsUnit) {
@@ -1007,6 +1031,11 @@ private:
     bool                 myIsSectionName = false;
     bool                 myIsBlockHeader = false;
     bool                 myIsUnit        = false;
+    bool                 myIsVersion     = false;
+    bool                 myIsCodePage    = false;
+    bool                 myIsUTF8        = false; //!< R2007 and later
+    int                  myPage          = 0;     //!< of $DWGCODEPAGE, 0 when none or not known (names are read as ANSI_1252)
+    std::string          myName;                  //!< a name of the pair read, as UTF-8
     DXFRM_Drawing_Record myRecord;
     std::vector<double>  myPoints; //!< of the polyline being made
     std::unordered_map<std::string, std::pair<Space*, size_t> > mySolids; //!< by upper-case handle

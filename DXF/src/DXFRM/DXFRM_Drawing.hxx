@@ -118,6 +118,12 @@ public:
     size_t             ZeroExtrusions() const { return myZeroExtrusions; }
     const std::string& FirstZeroExtrusion() const { return myFirstZeroExtrusion; }
 
+    //! The code page $DWGCODEPAGE names, as written (empty without one),
+    //! and whether a name before R2007 needed it and it is none of the
+    //! pages read (ANSI_1250 to ANSI_1258): such names are read as ANSI_1252.
+    const std::string& CodePage() const { return myCodePage; }
+    bool               IsUnknownPageUsed() const { return myIsUnknownPageUsed; }
+
     //! Splines left out, their knots not fitting their control points.
     size_t BadSplines() const { return myBadSplines; }
 
@@ -145,6 +151,8 @@ private:
     std::string                  myFirstDamaged;
     size_t                       myZeroExtrusions = 0;
     std::string                  myFirstZeroExtrusion;
+    std::string                  myCodePage;
+    bool                         myIsUnknownPageUsed = false;
     size_t                       myBadSplines = 0;
     size_t                       myCoarse     = 0;
 };

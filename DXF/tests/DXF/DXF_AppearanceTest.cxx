@@ -8,6 +8,7 @@
 #include <DXFTest_Figures.hxx>
 #include <DXFTest_Oracle.hxx>
 #include <FBXModelTest.hxx>
+#include <FBXTest.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <DXF_Reader.hxx>
@@ -116,5 +117,82 @@ TEST (DXF_AppearanceTest, SolidsKeepTheirColourAndLayer)
         ASSERT_TRUE (DXFTest::RunOracle ("solids '" + aPath + "'", anOutput));
         EXPECT_EQ (Starting (anOutput, "solid "), std::vector<std::string> { aCase.mySolid });
         EXPECT_EQ (Solids (aModel), Starting (anOutput, "solid "));
+    }
+}
+
+namespace DXF_AppearanceTest {
+
+//! A drawing of theVersion whose header names thePage (none when empty),
+//! one LINE on each of theNames, each name also in the layer table.
+std::string Named (const std::string& theVersion, const std::string& thePage, const std::vector<std::string>& theNames)
+{
+    std::string aText = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\n" + theVersion + "\n";
+    if (!thePage.empty()) {
+        aText += "  9\n$DWGCODEPAGE\n  3\n" + thePage + "\n";
+    }
+    aText += "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n" + std::to_string (theNames.size()) + "\n";
+    for (const std::string& aName : theNames) {
+        aText += "  0\nLAYER\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n" + aName + "\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n";
+    }
+    aText += "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+    for (size_t i = 0; i < theNames.size(); ++i) {
+        const std::string aY = std::to_string (i);
+        aText += "  0\nLINE\n100\nAcDbEntity\n  8\n" + theNames[i] + "\n100\nAcDbLine\n 10\n0\n 20\n" + aY + "\n 30\n0\n 11\n1\n 21\n" + aY + "\n 31\n0\n";
+    }
+    return aText + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+} // namespace DXF_AppearanceTest
+
+// Names before R2007 are in the code page of $DWGCODEPAGE (ANSI_1252 when
+// the header names none), from R2007 UTF-8; a \U+XXXX escape is its
+// character in any version: the model's layers, read through the DXF test
+// program, are the names ezdxf's recover mode reads. A page not read is
+// told, with the page its names are read in.
+TEST (DXF_AppearanceTest, NamesAreReadInTheirCodePage)
+{
+    using namespace DXF_AppearanceTest;
+    const struct
+    {
+        const char*              myName;
+        std::string              myDrawing;
+        std::vector<std::string> myLayers; //!< UTF-8, sorted
+        const char*              myWarning;
+    } THE_CASES[] = {
+        { "ANSI_1252 of R2004", Named ("AC1018", "ANSI_1252", { "trac\xE9", "A\\U+00D1B\\U+0436" }), { "A\xC3\x91" "B\xD0\xB6", "trac\xC3\xA9" }, nullptr },
+        { "ANSI_1251 of R2000", Named ("AC1015", "ANSI_1251", { "\xCF\xF0\xE8" }), { "\xD0\x9F\xD1\x80\xD0\xB8" }, nullptr },
+        { "ANSI_1250 of R12", Named ("AC1009", "ANSI_1250", { "\x8A\xB9" }), { "\xC5\xA0\xC4\x85" }, nullptr },
+        { "no page, R2000", Named ("AC1015", "", { "\xE9t\xE9" }), { "\xC3\xA9t\xC3\xA9" }, nullptr },
+        { "UTF-8 of R2007", Named ("AC1021", "ANSI_1252", { "trac\xC3\xA9", "\\U+0436" }), { "trac\xC3\xA9", "\xD0\xB6" }, nullptr },
+        { "a page not read", Named ("AC1018", "ANSI_932", { "\xE9" }), { "\xC3\xA9" },
+          "WARNING - DXF: the drawing's code page ($DWGCODEPAGE) \"ANSI_932\" is not one read; its names are read as ANSI_1252" },
+    };
+    const char* aBuild = std::getenv ("VELTO_BUILD_DIR");
+    ASSERT_TRUE (aBuild && *aBuild);
+    const std::string aPath = VeltoTest::TempDir() + "/names.dxf";
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        std::ofstream (aPath, std::ios::binary) << aCase.myDrawing;
+        int               aStatus  = -1;
+        const std::string anOutput = FBXTest::Run (FBXTest::Quote (std::string (aBuild) + "/tests/DXFTest_Measure") + " " + FBXTest::Quote (aPath)
+                                                       + " 2> " + FBXTest::Quote (aPath + ".console"),
+                                                   aStatus);
+        const std::string aConsole = FBXModelTest::FileBytes (aPath + ".console");
+        ASSERT_EQ (aStatus, 0) << aConsole;
+        std::vector<std::string> anOurs = Starting (anOutput, "layer ");
+        std::vector<std::string> anExpected;
+        for (const std::string& aLayer : aCase.myLayers) {
+            anExpected.push_back ("layer " + aLayer);
+        }
+        EXPECT_EQ (anOurs, anExpected) << aConsole;
+        if (aCase.myWarning) {
+            EXPECT_NE (aConsole.find (aCase.myWarning), std::string::npos) << aConsole;
+        } else {
+            // ezdxf reads the page it names; not one it does not.
+            std::string aTheirs;
+            ASSERT_TRUE (DXFTest::RunOracle ("names '" + aPath + "'", aTheirs));
+            EXPECT_EQ (anOurs, Starting (aTheirs, "layer "));
+            EXPECT_EQ (aConsole.find (" - DXF"), std::string::npos) << aConsole;
+        }
     }
 }

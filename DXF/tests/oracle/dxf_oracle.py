@@ -469,6 +469,15 @@ def solids(path):
             print("solid %d %d %d %s" % (rgb + (entity.dxf.layer,)))
 
 
+def names(path):
+    """The layers of the model space's entities, as ezdxf's recover mode
+    reads them (the code page of $DWGCODEPAGE, \\U+XXXX escapes decoded)."""
+    from ezdxf import recover
+    doc, _ = recover.readfile(path)
+    for name in sorted(set(entity.dxf.layer for entity in doc.modelspace())):
+        sys.stdout.buffer.write(("layer " + name + "\n").encode("utf-8"))
+
+
 def layers(path):
     doc = ezdxf.readfile(path)
     counts = {}
@@ -492,6 +501,8 @@ if __name__ == "__main__":
         measure(sys.argv[2:])
     elif sys.argv[1] == "solids":
         solids(sys.argv[2])
+    elif sys.argv[1] == "names":
+        names(sys.argv[2])
     elif sys.argv[1] == "layers":
         layers(sys.argv[2])
     else:
