@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -194,5 +195,55 @@ TEST (DXF_AppearanceTest, NamesAreReadInTheirCodePage)
             EXPECT_EQ (anOurs, Starting (aTheirs, "layer "));
             EXPECT_EQ (aConsole.find (" - DXF"), std::string::npos) << aConsole;
         }
+    }
+}
+
+// Names past ASCII reach the converter's drawing so that ezdxf reads them
+// back: OCCT's bug31670_russian.stp (whose part names the STEP reader takes
+// as ISO 8859-1: "\xC4\xE5\xF2" and a number) in the page the header names,
+// and the Cyrillic and euro of an OBJ object's name as \U+XXXX and
+// ANSI_1252; the DXF reader reads the names ezdxf reads.
+TEST (DXF_AppearanceTest, WrittenNamesReadBack)
+{
+    using namespace DXF_AppearanceTest;
+    const char* aBuild = std::getenv ("VELTO_BUILD_DIR");
+    ASSERT_TRUE (aBuild && *aBuild);
+    const std::string anObj = VeltoTest::TempDir() + "/named.obj";
+    std::ofstream (anObj, std::ios::binary) << "o \xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C \xE2\x82\xAC" "1\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    const struct
+    {
+        const char*           myName;
+        std::string           myInput;
+        std::set<std::string> myLayers; //!< without the numbers that tell equal names apart
+    } THE_CASES[] = {
+        { "ISO 8859-1 names", VeltoTest::CorpusPath ("occt/step/bug31670_russian.stp"),
+          { "\xC3\x84\xC3\xA5\xC3\xB2" "1", "\xC3\x84\xC3\xA5\xC3\xB2" "2", "\xC3\x84\xC3\xA5\xC3\xB2" "3", "\xC3\x84\xC3\xA5\xC3\xB2" "4",
+            "\xC3\x84\xC3\xA5\xC3\xB2" "5", "\xC3\x84\xC3\xA5\xC3\xB2" "6", "\xC3\x84\xC3\xA5\xC3\xB2" "7", "\xC3\x84\xC3\xA5\xC3\xB2" "8" } },
+        { "Cyrillic and a euro", anObj, { "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C_\xE2\x82\xAC" "1" } },
+    };
+    const std::string aPath = VeltoTest::TempDir() + "/named.dxf";
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        std::remove (aPath.c_str());
+        int               aStatus  = -1;
+        const std::string aConsole = FBXTest::Run (FBXTest::Quote (std::string (aBuild) + "/bin/tornavellconv") + " -i " + FBXTest::Quote (aCase.myInput)
+                                                       + " -e " + FBXTest::Quote (aPath) + " 2>&1",
+                                                   aStatus);
+        ASSERT_EQ (aStatus, 0) << aConsole;
+        std::string aTheirs;
+        ASSERT_TRUE (DXFTest::RunOracle ("names '" + aPath + "'", aTheirs));
+        std::set<std::string> aNames;
+        for (const std::string& aLine : Starting (aTheirs, "layer ")) {
+            std::string aName = aLine.substr (6);
+            const size_t aSuffix = aName.find_last_of ('_');
+            if (aSuffix != std::string::npos && aName.find_first_not_of ("0123456789", aSuffix + 1) == std::string::npos && aCase.myLayers.count (aName) == 0) {
+                aName.erase (aSuffix);
+            }
+            aNames.insert (aName);
+        }
+        EXPECT_EQ (aNames, aCase.myLayers);
+        const std::string anOurs = FBXTest::Run (FBXTest::Quote (std::string (aBuild) + "/tests/DXFTest_Measure") + " " + FBXTest::Quote (aPath) + " 2>&1",
+                                                 aStatus);
+        EXPECT_EQ (Starting (anOurs, "layer "), Starting (aTheirs, "layer "));
     }
 }

@@ -692,7 +692,8 @@ TEST (DXF_ReadWriteTest, ColoursAndLayerNames)
     }
     const std::pair<const char*, const char*> THE_NAMES[] = {
         { "Part 1", "PART_1" }, { "", "LAYER" }, { "a<b>|c", "A_B__C" }, { "$x-y_z", "$X-Y_Z" },
-        { "0123456789012345678901234567890123456789", "0123456789012345678901234567890" }, { "\xC3\xA9t\xC3\xA9", "__T__" } };
+        { "0123456789012345678901234567890123456789", "0123456789012345678901234567890" }, { "\xC3\xA9t\xC3\xA9", "\xE9T\xE9" },
+        { "\xE2\x82\xAC \xD0\xB6\xF0\x9F\x98\x80\xFF", "\x80_\\U+0436__" } };
     for (const auto& aName : THE_NAMES) {
         EXPECT_EQ (FBXWM_DXFWriter::LayerName (aName.first), aName.second);
     }
