@@ -88,6 +88,52 @@ std::string Listed (const std::map<std::string, size_t>& theCounts)
     return aText;
 }
 
+//! How many times the model space draws each block, through the inserts
+//! of the blocks it inserts too (an array insert once a copy); an insert
+//! by which a block would place itself adds none.
+std::vector<double> Copies (const DXFRM_Drawing& theDrawing)
+{
+    const size_t aCount = theDrawing.Blocks().size();
+    const auto   anInserts = [&theDrawing, aCount] (size_t theSpace) -> const std::vector<DXFBase_Insert>& {
+        return theSpace == aCount ? theDrawing.Model().Inserts : theDrawing.Blocks()[theSpace].Inserts;
+    };
+    // The spaces in an order in which a space comes before those it inserts
+    // (a depth-first walk's finishing order, reversed), the model space first.
+    std::vector<size_t> anOrder, aPosition (aCount + 1, 0);
+    std::vector<char>   aState (aCount + 1, 0);
+    std::vector<std::pair<size_t, size_t> > aStack { { aCount, 0 } };
+    aState[aCount] = 1;
+    while (!aStack.empty()) {
+        auto&                              aTop  = aStack.back();
+        const std::vector<DXFBase_Insert>& aList = anInserts (aTop.first);
+        if (aTop.second < aList.size()) {
+            const size_t aBlock = aList[aTop.second++].Block;
+            if (aBlock != DXFBase_Insert::NoBlock && !aState[aBlock]) {
+                aState[aBlock] = 1;
+                aStack.push_back ({ aBlock, 0 });
+            }
+            continue;
+        }
+        anOrder.push_back (aTop.first);
+        aStack.pop_back();
+    }
+    std::reverse (anOrder.begin(), anOrder.end());
+    for (size_t i = 0; i < anOrder.size(); ++i) {
+        aPosition[anOrder[i]] = i;
+    }
+    std::vector<double> aCopies (aCount + 1, 0.0);
+    aCopies[aCount] = 1.0;
+    for (const size_t aSpace : anOrder) {
+        for (const DXFBase_Insert& anInsert : anInserts (aSpace)) {
+            if (anInsert.Block != DXFBase_Insert::NoBlock && aPosition[anInsert.Block] > aPosition[aSpace]) {
+                aCopies[anInsert.Block] += aCopies[aSpace] * static_cast<double> (anInsert.Rows) * static_cast<double> (anInsert.Columns);
+            }
+        }
+    }
+    aCopies.pop_back();
+    return aCopies;
+}
+
 bool IsCancelled (void* theStatus)
 {
     return static_cast<const Base_ProgressStatus*> (theStatus)->WasCanceled();
@@ -340,6 +386,8 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
                                                        [] (const DXFRM_Drawing::Solid& theSolid) { return theSolid.Data.empty(); }));
     };
     aCount (aDrawing.Model());
+    // What is not read is counted as often as it is drawn.
+    const std::vector<double> aCopies = DXF_ReaderImplTools::Copies (aDrawing);
     for (size_t i = 0; i < myBlocks.size(); ++i) {
         if (!isReached[i]) {
             continue;
@@ -350,7 +398,7 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         aCount (aSource);
         isData = isData || !aSource.Geometry.IsEmpty() || !myBlocks[i].mySolids.myReaders.empty();
         for (const auto& anItem : aSource.Unread) {
-            anUnread[anItem.first] += anItem.second;
+            anUnread[anItem.first] += static_cast<size_t> (std::min (aCopies[i] * static_cast<double> (anItem.second), 1e18));
         }
         for (const auto& anItem : aSource.Curves) {
             aCurves[anItem.first] += anItem.second;

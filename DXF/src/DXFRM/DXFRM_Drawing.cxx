@@ -83,6 +83,7 @@ struct DXFRM_Drawing_Record
     bool                                       IsInVertex = false; //!< a VERTEX of a POLYLINE is read
     bool                                       IsEnded    = false; //!< the POLYLINE's SEQEND came
     bool                                       IsAside    = false; //!< an ATTRIB or SEQEND of an INSERT is read
+    size_t                                     Attributes = 0;     //!< the ATTRIBs of an INSERT
 
     void Start (std::string_view theType, size_t theLine, std::string thePlace)
     {
@@ -103,6 +104,7 @@ struct DXFRM_Drawing_Record
         Insert = DXFBase_Insert();
         Vertices.clear();
         IsInVertex = IsEnded = IsAside = false;
+        Attributes = 0;
     }
 
     //! The first value of theCode, else theDefault.
@@ -235,6 +237,7 @@ private:
         }
         if (aRecord.Type == "INSERT" && (theType == "ATTRIB" || theType == "SEQEND")) {
             aRecord.IsAside = true;
+            aRecord.Attributes += theType == "ATTRIB" ? 1 : 0;
             return;
         }
         finish();
@@ -588,7 +591,11 @@ private:
         static const char* const THE_DRAWN[] = { "3DFACE", "LINE", "3DLINE", "POLYLINE", "LWPOLYLINE", "CIRCLE", "ARC", "ELLIPSE", "SPLINE", "MESH" };
         const bool isSolid = aRecord.IsModeler || aType == "3DSOLID" || aType == "BODY" || aType == "REGION";
         if (aType != "INSERT" && !isSolid && std::find (std::begin (THE_DRAWN), std::end (THE_DRAWN), aType) == std::end (THE_DRAWN)) {
-            ++theSpace.Unread[aType];
+            // A block's attribute definitions are not drawn where it is
+            // inserted: its inserts' attributes are.
+            if (aType != "ATTDEF" || &theSpace == &myDrawing.myModel) {
+                ++theSpace.Unread[aType];
+            }
             return;
         }
         if (aRecord.IsDamaged) {
@@ -596,6 +603,10 @@ private:
             return;
         }
         if (aType == "INSERT") {
+            // Its attributes are drawn with it, and not read.
+            if (aRecord.Attributes > 0) {
+                theSpace.Unread["ATTRIB"] += aRecord.Attributes;
+            }
             aRecord.Insert.Line   = aRecord.Line;
             aRecord.Insert.Colour = colour();
             theSpace.Inserts.push_back (aRecord.Insert);

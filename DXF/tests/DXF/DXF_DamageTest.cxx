@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,4 +195,37 @@ TEST (DXF_DamageTest, DamagedValuesAreToldAndOddOnesRead)
         // Chords within 0.1 % of an arc's radius.
         EXPECT_NEAR (anOurs["length"].at (0), aLength, 1e-3 * std::max (1.0, aLength));
     }
+}
+
+// The WARNING of kinds not read counts them as the model space draws them:
+// a block's TEXT once for each insert of it and each copy of an array
+// insert (1 + 2 here), the ATTRIB an insert holds, and not the block's
+// ATTDEF, which no insert draws; as the ezdxf oracle counts them.
+TEST (DXF_DamageTest, KindsNotReadAreCountedAsDrawn)
+{
+    using namespace DXF_DamageTest;
+    const std::string aText  = "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\nt\n";
+    const std::string aBlock = "  0\nBLOCK\n  8\n0\n  2\nB\n 70\n2\n 10\n0\n 20\n0\n 30\n0\n"
+                               "  0\nATTDEF\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\nx\n  3\nTag?\n  2\nTAG\n 70\n0\n"
+                             + aText + "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n  0\nENDBLK\n  8\n0\n";
+    const std::string aDrawing = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  0\nENDSEC\n  0\nSECTION\n  2\nBLOCKS\n" + aBlock
+                               + "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" + aText
+                               + "  0\nINSERT\n  8\n0\n 66\n1\n  2\nB\n 10\n0\n 20\n0\n 30\n0\n"
+                                 "  0\nATTRIB\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\nv\n  2\nTAG\n 70\n0\n  0\nSEQEND\n  8\n0\n"
+                                 "  0\nINSERT\n  8\n0\n  2\nB\n 10\n0\n 20\n10\n 30\n0\n 70\n2\n 71\n1\n 44\n20\n"
+                                 "  0\nENDSEC\n  0\nEOF\n";
+    const std::string aPath = VeltoTest::TempDir() + "/drawn.dxf";
+    std::ofstream (aPath, std::ios::binary) << aDrawing;
+    std::string anOutput;
+    ASSERT_TRUE (DXFTest::RunOracle ("unread '" + aPath + "'", anOutput));
+    EXPECT_EQ (anOutput, "unread TEXT 4\nunread ATTRIB 1\n");
+    std::string aListed;
+    std::istringstream aLines (anOutput);
+    for (std::string aKey, aKind, aCount; aLines >> aKey >> aKind >> aCount;) {
+        aListed += (aListed.empty() ? "" : ", ") + aCount + " " + aKind;
+    }
+    std::string aConsole;
+    Measured (aPath, aConsole);
+    EXPECT_EQ (Count (aConsole, "WARNING - DXF: entities of kinds not read are left out: " + aListed + "\n"), 1u) << aConsole;
+    EXPECT_EQ (Count (aConsole, " - DXF"), 1u) << aConsole;
 }

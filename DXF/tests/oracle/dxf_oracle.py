@@ -469,6 +469,36 @@ def solids(path):
             print("solid %d %d %d %s" % (rgb + (entity.dxf.layer,)))
 
 
+READ = ("3DFACE", "LINE", "3DLINE", "POLYLINE", "LWPOLYLINE", "CIRCLE", "ARC", "ELLIPSE", "SPLINE", "MESH", "INSERT", "3DSOLID", "BODY", "REGION")
+
+
+def unread(path):
+    """The entities of kinds the reader does not read, as often as the model
+    space draws them: an insert draws its block (an array insert once a
+    copy) and its attributes, not the block's attribute definitions."""
+    doc = ezdxf.readfile(path)
+    counts = {}
+
+    def walk(entities, depth):
+        for entity in entities:
+            kind = entity.dxftype()
+            if kind == "INSERT":
+                if entity.attribs:
+                    counts["ATTRIB"] = counts.get("ATTRIB", 0) + len(entity.attribs)
+                block = entity.block()
+                if block is None or depth >= 64:
+                    continue
+                copies = max(1, entity.dxf.get("row_count", 1)) * max(1, entity.dxf.get("column_count", 1))
+                for _ in range(copies):
+                    walk([item for item in block if item.dxftype() != "ATTDEF"], depth + 1)
+            elif kind not in READ:
+                counts[kind] = counts.get(kind, 0) + 1
+
+    walk(doc.modelspace(), 0)
+    for kind, count in sorted(counts.items(), key=lambda item: (-item[1], item[0])):
+        print("unread", kind, count)
+
+
 def names(path):
     """The layers of the model space's entities, as ezdxf's recover mode
     reads them (the code page of $DWGCODEPAGE, \\U+XXXX escapes decoded)."""
@@ -501,6 +531,8 @@ if __name__ == "__main__":
         measure(sys.argv[2:])
     elif sys.argv[1] == "solids":
         solids(sys.argv[2])
+    elif sys.argv[1] == "unread":
+        unread(sys.argv[2])
     elif sys.argv[1] == "names":
         names(sys.argv[2])
     elif sys.argv[1] == "layers":
