@@ -21,6 +21,10 @@ namespace internal {
 class VELTO_EXPORT DXFBase_PairReader
 {
 public:
+    //! The most bytes a name (of a layer or a block, a handle) may have:
+    //! 255 characters, each as long as its \U+XXXX escape, and room over.
+    static constexpr size_t MaxNameLength = 4096;
+
     //! The bytes that open a binary drawing.
     static constexpr std::string_view BinarySentinel() { return std::string_view ("AutoCAD Binary DXF\r\n\x1a\0", 22); }
 

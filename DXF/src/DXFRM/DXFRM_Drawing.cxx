@@ -178,6 +178,21 @@ private:
 
     void take (int theCode, std::string_view theValue, std::string_view theRaw)
     {
+        // A name longer than any is damage, and not held (a name of 300 MB
+        // would be copied to every place a name goes).
+        if ((theCode == 2 || theCode == 5 || theCode == 8) && theValue.size() > DXFBase_PairReader::MaxNameLength && !myIsSectionName
+            && mySection != Header) {
+            if (!myRecord.Type.empty() && !myIsBlockHeader) {
+                damage (theCode, "a name of " + std::to_string (theValue.size()) + " bytes is longer than any name");
+            } else if (myIsBlockHeader && theCode == 2) {
+                ++myDrawing.myDamaged;
+                if (myDrawing.myFirstDamaged.empty()) {
+                    myDrawing.myFirstDamaged = "BLOCK on " + myPairs.Place() + " (group code 2: a name of " + std::to_string (theValue.size())
+                                             + " bytes is longer than any name)";
+                }
+            }
+            return;
+        }
         // Names (of layers and blocks) as UTF-8.
         if ((theCode == 2 || theCode == 8) && !DXFBase_CodePage::IsPlain (theValue)) {
             const bool isPaged = !myIsUTF8 && std::any_of (theValue.begin(), theValue.end(), [] (char c) { return static_cast<unsigned char> (c) >= 0x80; });
@@ -531,6 +546,10 @@ private:
     void layer()
     {
         const DXFRM_Drawing_Record& aRecord = myRecord;
+        if (aRecord.IsDamaged) {
+            leave (aRecord.Fault);
+            return;
+        }
         Layer                       aLayer;
         aLayer.Name         = aRecord.Name;
         const double anIndex = aRecord.Get (62, 7.0);

@@ -270,6 +270,37 @@ TEST (DXF_DrawingTest, AValueLongerThanAnyNumberIsRefusedInBoundedMemory)
     std::remove (aPath.c_str());
 }
 
+// A layer name of 64 MB is longer than any name: its LINE is left out with
+// an ERROR naming it, the other LINE stays, and the reader holds little
+// more than the file (it held 12 times a name's size, 3.7 GB for 300 MB).
+TEST (DXF_DrawingTest, ANameLongerThanAnyIsRefusedInBoundedMemory)
+{
+    using namespace DXF_DrawingTest;
+    const std::string aPath = VeltoTest::TempDir() + "/long_name.dxf";
+    const size_t      aName = size_t (64) << 20;
+    {
+        std::ofstream aFile (aPath, std::ios::binary);
+        aFile << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n  0\nLINE\n  5\n2A\n  8\n";
+        const std::string aLetters (1 << 20, 'L');
+        for (size_t i = 0; i < aName; i += aLetters.size()) {
+            aFile << aLetters;
+        }
+        aFile << "\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n  0\nENDSEC\n  0\nEOF\n";
+    }
+    const char* aBuild = std::getenv ("VELTO_BUILD_DIR");
+    ASSERT_TRUE (aBuild && *aBuild);
+    long long aMaxBytes = 0;
+    const int aStatus   = RunMeasured (std::string (aBuild) + "/tests/DXFTest_Convert", { aPath, VeltoTest::TempDir() + "/long_name.xml" }, aMaxBytes);
+    const std::string aConsole = FBXModelTest::FileBytes (VeltoTest::TempDir() + "/measured.log");
+    EXPECT_EQ (aStatus, 0) << aConsole.substr (0, 2000);
+    EXPECT_NE (aConsole.find ("ERROR - DXF: 1 damaged entities were left out; the first is the LINE of handle 2A on line 21 (group code 8: a name of "
+                              + std::to_string (aName) + " bytes is longer than any name)"),
+               std::string::npos)
+        << aConsole.substr (0, 2000);
+    EXPECT_LT (aMaxBytes, 2 * static_cast<long long> (aName) + (160LL << 20));
+    std::remove (aPath.c_str());
+}
+
 // The lines a drawing holds reach a STEP file as a set of polylines, which
 // the kernel reads back as edges of the same length: the native XML of the
 // DXF test program converted by the converter, as a user would.
