@@ -139,6 +139,54 @@ bool IsCancelled (void* theStatus)
     return static_cast<const Base_ProgressStatus*> (theStatus)->WasCanceled();
 }
 
+//! theData as the text of a drawing of bytes when it is a drawing in
+//! UTF-16 (a byte order mark, or a zero byte after or before each of its
+//! first two characters): the characters past ASCII as the \\U+XXXX escapes
+//! that names may hold, those past U+FFFF (which none can write) as "_",
+//! counted in theReplaced. False, theText untouched, for any other file.
+bool FromUTF16 (const char* theData, size_t theSize, std::string& theText, size_t& theReplaced)
+{
+    const auto aByte = [theData] (size_t i) { return static_cast<unsigned char> (theData[i]); };
+    if (theSize < 4) {
+        return false;
+    }
+    bool   isLittle = true;
+    size_t aStart   = 0;
+    if (aByte (0) == 0xFF && aByte (1) == 0xFE) {
+        aStart = 2;
+    } else if (aByte (0) == 0xFE && aByte (1) == 0xFF) {
+        aStart = 2, isLittle = false;
+    } else if (aByte (0) != 0 && aByte (1) == 0 && aByte (2) != 0 && aByte (3) == 0) {
+        aStart = 0;
+    } else if (aByte (0) == 0 && aByte (1) != 0 && aByte (2) == 0 && aByte (3) != 0) {
+        aStart = 0, isLittle = false;
+    } else {
+        return false;
+    }
+    static const char THE_DIGITS[] = "0123456789ABCDEF";
+    theText.clear();
+    theText.reserve (theSize / 2);
+    theReplaced = 0;
+    for (size_t i = aStart; i + 1 < theSize; i += 2) {
+        const uint32_t aUnit = isLittle ? aByte (i) | (aByte (i + 1) << 8) : (aByte (i) << 8) | aByte (i + 1);
+        if (aUnit < 0x80) {
+            theText += static_cast<char> (aUnit);
+        } else if (aUnit >= 0xD800 && aUnit <= 0xDFFF) {
+            // One half of a pair: the pair is one character.
+            if (aUnit <= 0xDBFF) {
+                theText += '_';
+                ++theReplaced;
+            }
+        } else {
+            theText += "\\U+";
+            for (int aShift = 12; aShift >= 0; aShift -= 4) {
+                theText += THE_DIGITS[(aUnit >> aShift) & 15];
+            }
+        }
+    }
+    return true;
+}
+
 //! Whether theData is a drawing: binary, or text whose first pair (after
 //! comments, blanks and a byte order mark) opens a section.
 bool IsDrawing (const char* theData, size_t theSize)
@@ -311,6 +359,17 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     if (aSize == 0) {
         VELTO_LOG_ERROR ("DXF: the file is empty");
         return false;
+    }
+    // A drawing in UTF-16 is read as the drawing of bytes it stands for.
+    std::string aDecoded;
+    size_t      aReplaced = 0;
+    if (!DXFBase_PairReader::IsBinary (aData, aSize) && DXF_ReaderImplTools::FromUTF16 (aData, aSize, aDecoded, aReplaced)) {
+        aRead.swap (aDecoded);
+        aData = aRead.data();
+        aSize = aRead.size();
+        if (aReplaced > 0) {
+            VELTO_LOG_WARNING ("DXF: the drawing is in UTF-16; " << aReplaced << " of its characters past U+FFFF, which no name can hold, are read as \"_\"");
+        }
     }
     if (!DXF_ReaderImplTools::IsDrawing (aData, aSize)) {
         VELTO_LOG_ERROR ("DXF: the file holds no drawing: it opens neither with a SECTION nor as a binary drawing (\"AutoCAD Binary DXF\")");

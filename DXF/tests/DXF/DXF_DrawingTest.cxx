@@ -31,10 +31,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,62 @@ TEST (DXF_DrawingTest, CurvesAreReadAsPolylines)
                1u)
         << aLog.All();
     EXPECT_EQ (aLog.Count ("WARNING"), 1u) << aLog.All();
+}
+
+// A drawing whose lines end in a carriage return alone reads as ezdxf reads
+// it, and one in UTF-16 (little-endian after a byte order mark, big-endian
+// without one, a layer name past ASCII among its names) as ezdxf reads the
+// drawing of bytes it stands for; none of them with a word.
+TEST (DXF_DrawingTest, CarriageReturnAndUTF16DrawingsAreRead)
+{
+    using namespace DXF_DrawingTest;
+    std::string aText = FBXModelTest::FileBytes (Fixture ("colours_layers_R2018.dxf"));
+    for (size_t aFound = aText.find ("\r\n"); aFound != std::string::npos; aFound = aText.find ("\r\n", aFound)) {
+        aText.erase (aFound, 1);
+    }
+    // The layer "RED" as "R\xC9D" (E acute) of ANSI_1252, which the drawing's header names.
+    const size_t aRed = aText.find ("\nRED\n");
+    ASSERT_NE (aRed, std::string::npos);
+    std::string aLatin = aText;
+    for (size_t aFound = aLatin.find ("\nRED\n"); aFound != std::string::npos; aFound = aLatin.find ("\nRED\n", aFound)) {
+        aLatin.replace (aFound, 5, "\nR\xC9" "D\n");
+    }
+    const auto aWide = [] (const std::string& theText, bool theIsLittle, bool theHasMark) {
+        std::string aWide = theHasMark ? (theIsLittle ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : theText) {
+            const char aHigh = 0, aLow = c;
+            aWide += theIsLittle ? std::string { aLow, aHigh } : std::string { aHigh, aLow };
+        }
+        return aWide;
+    };
+    std::string aCarriage = aText;
+    std::replace (aCarriage.begin(), aCarriage.end(), '\n', '\r');
+    const std::string anOriginal = VeltoTest::TempDir() + "/latin.dxf";
+    std::ofstream (anOriginal, std::ios::binary) << aLatin;
+    const struct
+    {
+        const char* myName;
+        std::string myBytes;
+        std::string myJudged; //!< the drawing ezdxf reads for it
+    } THE_CASES[] = {
+        { "carriage returns", aCarriage, "" },
+        { "UTF-16 LE, a byte order mark", aWide (aLatin, true, true), anOriginal },
+        { "UTF-16 BE, no byte order mark", aWide (aLatin, false, false), anOriginal },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const std::string aPath = VeltoTest::TempDir() + "/encoded.dxf";
+        std::ofstream (aPath, std::ios::binary) << aCase.myBytes;
+        VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+        DXFTest::Figures      aFigures;
+        ASSERT_TRUE (Ours (aPath, aFigures)) << aLog.All();
+        ExpectAsEzdxf (aCase.myJudged.empty() ? aPath : aCase.myJudged, aFigures);
+        EXPECT_EQ (aLog.Count ("WARNING"), 0u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aLog.All();
+        if (!aCase.myJudged.empty()) {
+            EXPECT_EQ (aFigures.myLayers, (std::set<std::string> { "GREEN", "R\xC3\x89" "D" }));
+        }
+    }
 }
 
 // A drawing that is binary but cut short reads what comes before the cut,
