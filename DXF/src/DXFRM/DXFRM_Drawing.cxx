@@ -1040,8 +1040,16 @@ private:
             }
             const int aDegree = static_cast<int> (std::min (std::max (aRecord.Get (71, 3.0), 0.0), 64.0));
             if (aControls.empty() || !myCurves.Spline (aDegree, aKnots, aControls, aWeights, aPoints)) {
-                // A spline of fit points alone runs through them.
-                aPoints = aFits;
+                // A spline of fit points alone runs through them, in the
+                // directions its tangents give at its ends.
+                double       aStart[3], anEnd[3];
+                const bool   hasTangents = (aRecord.Has (12) || aRecord.Has (22)) && (aRecord.Has (13) || aRecord.Has (23));
+                aRecord.Point (12, aStart);
+                aRecord.Point (13, anEnd);
+                aPoints.clear();
+                if (!myCurves.FitSpline (aFits, hasTangents ? aStart : nullptr, hasTangents ? anEnd : nullptr, aPoints)) {
+                    aPoints = aFits;
+                }
                 if (!aControls.empty() && aFits.size() < 6) {
                     ++myDrawing.myBadSplines;
                 }

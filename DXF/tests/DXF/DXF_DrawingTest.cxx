@@ -249,6 +249,31 @@ TEST (DXF_DrawingTest, CarriageReturnAndUTF16DrawingsAreRead)
     }
 }
 
+// A SPLINE of fit points alone is the cubic spline through them (in the
+// directions of its tangents when it gives them), as ezdxf draws it, not the
+// straight lines between them (3.9 % short for three points); the WARNING
+// of curves read as polylines counts it.
+TEST (DXF_DrawingTest, SplinesOfFitPointsRunThroughThem)
+{
+    using namespace DXF_DrawingTest;
+    const std::string aFolder = VeltoTest::TempDir() + "/fit_splines";
+    std::string       anOutput;
+    ASSERT_TRUE (DXFTest::RunOracle ("fitsplines '" + aFolder + "'", anOutput));
+    for (const char* aName : { "plane", "space", "three" }) {
+        SCOPED_TRACE (aName);
+        const std::string     aPath = aFolder + "/" + aName + ".dxf";
+        VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+        DXFTest::Figures      aFigures;
+        ASSERT_TRUE (Ours (aPath, aFigures)) << aLog.All();
+        ExpectAsEzdxf (aPath, aFigures);
+        EXPECT_EQ (aLog.Count ("WARNING - DXF: curves are read as polylines: 1 SPLINE (chords within 0.1 % of an arc's radius, splines 4 points a "
+                               "degree of each span)"),
+                   1u)
+            << aLog.All();
+        EXPECT_EQ (aLog.Count ("WARNING"), 1u) << aLog.All();
+    }
+}
+
 // A drawing that is binary but cut short reads what comes before the cut,
 // and says where it breaks off.
 TEST (DXF_DrawingTest, BinaryDrawingCutShortIsTold)

@@ -113,6 +113,23 @@ def curves(folder):
     doc.saveas(os.path.join(folder, "curves.dxf"))
 
 
+def fit_splines(folder):
+    """Drawings of one SPLINE of fit points alone each: five points in a
+    plane; seven in space, with the tangents at its ends; three."""
+    os.makedirs(folder, exist_ok=True)
+    cases = {
+        "plane": ([(0, 0, 0), (10, 5, 0), (20, 0, 0), (30, -5, 0), (40, 0, 0)], None),
+        "space": ([(0, 0, 0), (10, 3, 2), (15, 12, 5), (8, 20, 9), (0, 25, 4), (-6, 18, 0), (-3, 7, -3)], ((1, 0, 0), (0, -1, -1))),
+        "three": ([(0, 0, 0), (5, 5, 0), (10, 0, 0)], None),
+    }
+    for name, (points, tangents) in cases.items():
+        doc = ezdxf.new("R2000", units=4)
+        spline = doc.modelspace().add_spline(fit_points=points)
+        if tangents:
+            spline.dxf.start_tangent, spline.dxf.end_tangent = tangents
+        doc.saveas(os.path.join(folder, name + ".dxf"))
+
+
 def cube_block(doc, name, base):
     """A block of a 10 unit cube from (0, 0, 0) and a triangle beside it."""
     block = doc.blocks.new(name, base_point=base)
@@ -527,6 +544,8 @@ if __name__ == "__main__":
         check(sys.argv[2])
     elif sys.argv[1] == "curves":
         curves(sys.argv[2])
+    elif sys.argv[1] == "fitsplines":
+        fit_splines(sys.argv[2])
     elif sys.argv[1] == "measure":
         measure(sys.argv[2:])
     elif sys.argv[1] == "solids":
