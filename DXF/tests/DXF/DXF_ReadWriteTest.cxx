@@ -999,6 +999,7 @@ TEST (DXF_ReadWriteTest, InsertsThatPlaceNothingAreTold)
         { "a scale too large to place", "0", " 41\n1e300\n 42\n1e300\n 43\n1e300\n" },
         { "an extrusion direction of no length", "0", "210\n0\n220\n0\n230\n0\n" },
         { "a base point that is no number", "inf", "" },
+        { "a base point that is a number only in part", "5,5", "" },
         { "a column spacing that is no number", "0", " 70\n2\n 44\nnan\n" },
         { "a row count that is no number", "0", " 71\nnan\n" },
         { "a row spacing too large to place", "0", " 71\n3\n 45\n1e308\n" },
