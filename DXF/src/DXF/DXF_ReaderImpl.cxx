@@ -368,7 +368,8 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         aData = aRead.data();
         aSize = aRead.size();
         if (aReplaced > 0) {
-            VELTO_LOG_WARNING ("DXF: the drawing is in UTF-16; " << aReplaced << " of its characters past U+FFFF, which no name can hold, are read as \"_\"");
+            VELTO_LOG_WARNING ("DXF: the drawing is in UTF-16; " << aReplaced
+                                                                  << " of its characters past U+FFFF, which no name can hold, are read as \"_\"");
         }
     }
     if (!DXF_ReaderImplTools::IsDrawing (aData, aSize)) {
@@ -409,8 +410,8 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
                                     "out; the first is the " << aDrawing.FirstLeftOut());
     }
     if (aDrawing.IsUnknownPageUsed()) {
-        VELTO_LOG_WARNING ("DXF: the drawing's code page ($DWGCODEPAGE) \"" << aDrawing.CodePage().c_str() << "\" is not one read; its names are read as "
-                                                                                                             "ANSI_1252");
+        VELTO_LOG_WARNING ("DXF: the drawing's code page ($DWGCODEPAGE) \"" << aDrawing.CodePage().c_str()
+                                                                             << "\" is not one read; its names are read as ANSI_1252");
     }
     if (aDrawing.Damaged() > 0) {
         VELTO_LOG_ERROR ("DXF: " << aDrawing.Damaged() << " damaged entities were left out; the first is the " << aDrawing.FirstDamaged());

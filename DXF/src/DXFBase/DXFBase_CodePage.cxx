@@ -170,7 +170,8 @@ int DXFBase_CodePage::Page (std::string_view theName)
     std::string anUpper (theName);
     std::transform (anUpper.begin(), anUpper.end(), anUpper.begin(), [] (unsigned char c) { return static_cast<char> (std::toupper (c)); });
     static const char THE_PREFIX[] = "ANSI_125";
-    if (anUpper.size() != sizeof (THE_PREFIX) || anUpper.compare (0, sizeof (THE_PREFIX) - 1, THE_PREFIX) != 0 || !std::isdigit (static_cast<unsigned char> (anUpper.back()))) {
+    if (anUpper.size() != sizeof (THE_PREFIX) || anUpper.compare (0, sizeof (THE_PREFIX) - 1, THE_PREFIX) != 0
+        || !std::isdigit (static_cast<unsigned char> (anUpper.back()))) {
         return 0;
     }
     return 1250 + (anUpper.back() - '0');

@@ -195,7 +195,8 @@ private:
         }
         // Names (of layers and blocks) as UTF-8.
         if ((theCode == 2 || theCode == 8) && !DXFBase_CodePage::IsPlain (theValue)) {
-            const bool isPaged = !myIsUTF8 && std::any_of (theValue.begin(), theValue.end(), [] (char c) { return static_cast<unsigned char> (c) >= 0x80; });
+            const bool isPaged =
+                !myIsUTF8 && std::any_of (theValue.begin(), theValue.end(), [] (char c) { return static_cast<unsigned char> (c) >= 0x80; });
             if (isPaged && myPage == 0 && !myDrawing.myCodePage.empty()) {
                 myDrawing.myIsUnknownPageUsed = true;
             }
@@ -694,7 +695,8 @@ private:
         if (aNormal[0] == 0.0 && aNormal[1] == 0.0 && aNormal[2] == 0.0) {
             const DXFRM_Drawing_Record& aRecord = myRecord;
             if (myDrawing.myZeroExtrusions++ == 0) {
-                myDrawing.myFirstZeroExtrusion = aRecord.Type + (aRecord.Handle.empty() ? "" : " of handle " + aRecord.Handle) + " on " + aRecord.Place;
+                myDrawing.myFirstZeroExtrusion =
+                    aRecord.Type + (aRecord.Handle.empty() ? "" : " of handle " + aRecord.Handle) + " on " + aRecord.Place;
             }
             aNormal[2] = 1.0;
         }

@@ -32,7 +32,9 @@ namespace internal {
 //!   of R2013 and later.
 //! Any other entity is counted by its type. An entity with a coordinate
 //! that is not a finite number, too large to hold, beyond any model's size
-//! or longer than any number is left out, counted, and the first is named.
+//! or longer than any number is left out, counted, and the first is named;
+//! so is a damaged one (Damaged()). Names (of layers and blocks) are held
+//! as UTF-8 (DXFBase_CodePage).
 class VELTO_EXPORT DXFRM_Drawing
 {
 public:
