@@ -98,7 +98,7 @@ EQUAL = 1e-5
 SMALL = 1e-3
 ROUNDTRIP = 1e-6
 IFC_SMALL = 1e-2
-CLASSES = ["equal", "small", "told", "silent", "oracle-empty", "refused", "timeout", "error"]
+CLASSES = ["equal", "small", "told", "silent", "oracle-fault", "oracle-empty", "refused", "timeout", "error"]
 
 
 def suffix_of(path):
@@ -833,6 +833,10 @@ def check_dxf(runner, source, work, roundtrip):
     else:
         record["change"] = dxf_change(ours, oracle)
         record["class"] = classify(record["change"], record["conv"]["status"], record["conv"]["messages"])
+        # ezdxf failed on some of the drawing (corpus_dxf_oracle.py's
+        # "faults"): a difference is not known to be ours.
+        if record["class"] == "silent" and oracle.get("faults"):
+            record["class"] = "oracle-fault"
     return record
 
 

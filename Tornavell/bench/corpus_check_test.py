@@ -223,6 +223,20 @@ class Dxf(unittest.TestCase):
         self.assertEqual(cc.dxf_change(ours, oracle), 1.0)
         self.assertEqual(cc.dxf_change(dict(ours, bodies=2), oracle), 0.0)
 
+    def test_the_oracles_faults(self):
+        # A drawing ezdxf failed on in part ("faults" of corpus_dxf_oracle.py):
+        # a difference is the oracle's, not silent; without faults, silent.
+        ours = {"read": True, "triangles": 0, "area": 0.0, "length": 50.0, "points": 0, "bodies": 0, "box": list(self.oracle["box"])}
+        runner = cc.Runner.__new__(cc.Runner)
+        for faults, expected in (({"INSERT (ezdxf failed)": 1}, "oracle-fault"), ({}, "silent")):
+            saved = cc.dxf_figures, cc.dxf_reading
+            cc.dxf_figures = lambda *a, **k: dict(self.oracle, faults=faults)
+            cc.dxf_reading = lambda *a, **k: (dict(ours), {"status": 0, "messages": []})
+            try:
+                self.assertEqual(cc.check_dxf(runner, "a.dxf", "/tmp", False)["class"], expected, faults)
+            finally:
+                cc.dxf_figures, cc.dxf_reading = saved
+
     def test_the_reader_console(self):
         runner = cc.Runner.__new__(cc.Runner)
         runner.dxf_driver, runner.home = "driver", "/nonexistent"
@@ -428,6 +442,48 @@ doc.saveas(sys.argv[1])
         for a, b in zip(got["box"], [0.0, -1000.0, 0.0, 10000.0, 1000.0, 2000.0]):
             self.assertAlmostEqual(a, b, 3)
         self.assertEqual(got["unmeasured"], {"TEXT": 1})
+
+    def test_dxf_what_the_reader_does_not_read(self):
+        # POINT, SOLID and the lines of a DIMENSION are not measured (the
+        # reader names them at WARNING as not read); a SPLINE of two fit
+        # points and an insert of z scale 0, on which ezdxf 0.18 fails, are
+        # the oracle's faults.
+        script = """
+import sys, ezdxf
+doc = ezdxf.new("R2000", units=4)
+msp = doc.modelspace()
+msp.add_line((0, 0), (10, 0))
+msp.add_point((5, 5))
+msp.add_solid([(0, 0), (1, 0), (0, 1)])
+msp.add_linear_dim(base=(0, 3), p1=(0, 0), p2=(10, 0)).render()
+msp.add_spline(fit_points=[(0, 0), (1, 1)])
+block = doc.blocks.new("B")
+block.add_circle((0, 0), 1, dxfattribs={"extrusion": (1, 0, 0)})
+msp.add_blockref("B", (20, 0))
+doc.saveas(sys.argv[1])
+"""
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "d.dxf")
+            subprocess.run([cc.SYSTEM_PYTHON, "-c", script, path], check=True)
+            with open(path) as f:
+                text = f.read()
+            # ezdxf writes no z scale of 0: the last insert's (the model
+            # space's; the dimension's block holds two before it) is set here.
+            at = text.rindex("AcDbBlockReference")
+            at = text.index(" 30\n", at)
+            at = text.index("\n", at + 4) + 1
+            with open(path, "w") as f:
+                f.write(text[:at] + " 43\n0.0\n" + text[at:])
+            got = self.run_reader(cc.DXF_ORACLE, path)
+        self.assertEqual((got["points"], got["triangles"], got["segments"]), (0, 0, 1))
+        self.assertAlmostEqual(got["length"], 10.0, 9)
+        self.assertEqual(got["unmeasured"],
+                         {"DIMENSION": 1, "POINT": 1, "SOLID": 1, "INSERT (ezdxf failed)": 1, "SPLINE (ezdxf failed)": 1})
+        self.assertEqual(got["faults"], {"INSERT (ezdxf failed)": 1, "SPLINE (ezdxf failed)": 1})
+        # The block's upright circle laid flat, a segment 2 mm long there and
+        # back, besides the line: a difference the oracle's faults explain.
+        ours = {"read": True, "triangles": 0, "area": 0.0, "length": 14.0, "bodies": 0, "box": [0.0, -1.0, 0.0, 20.0, 1.0, 0.0]}
+        self.assertEqual(cc.classify(cc.dxf_change(ours, got), 0, []), "silent")
 
     def test_dxf_drawing_of_no_header(self):
         # A drawing of entities alone states no unit: millimetres, as any

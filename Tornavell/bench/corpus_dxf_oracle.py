@@ -15,14 +15,24 @@ prints one JSON object:
    "length": mm (every line and curve: ezdxf's paths, whose cubic curves
      stand within 3e-4 of an arc, flattened to 1e-6 of the drawing's size),
    "straight_length": mm (the straight segments alone),
-   "points": n, "solids": n (3DSOLID, BODY, REGION: counted, not measured),
+   "points": 0 (the reader reads no POINT), "solids": n (3DSOLID, BODY,
+     REGION: counted, not measured),
    "box": [minx, miny, minz, maxx, maxy, maxz] (mm) of what is measured,
    "face_box": the same of the faces alone (what a mesh's STL holds),
    "types": {type: count} of every entity drawn, inserts expanded,
    "unmeasured": {type: count} of those neither measured nor counted above
-     (text, hatches, images, dimensions' text ...),
+     (text, hatches, images, dimensions ...),
+   "faults": {what: count} of the entities ezdxf 0.18 itself fails on or
+     leaves out of an insert (a spline it cannot draw, an entity of a block
+     inserted with a z scale of zero it cannot place ...): the oracle's
+     faults, not the reader's,
    "layers": [names of the layers that hold a measured entity]}
 or {"read": false, "error": ...}.
+
+Only what the library's reader reads is measured: the entities of the kinds
+it names at WARNING as not read (POINT, SOLID, TRACE, HELIX, DIMENSION,
+LEADER, MLINE, MULTILEADER, ACAD_TABLE ...) are counted among the
+unmeasured, and the lines and faces ezdxf draws for them are not measured.
 
 A SOLID or TRACE is a face of its four corners (the third and fourth
 swapped, as the format draws them); a 3DFACE whose last corner repeats the
@@ -31,7 +41,9 @@ triangle, and a face of fewer than three corners none.
 """
 import collections
 import json
+import logging
 import math
+import re
 import sys
 
 import ezdxf
@@ -43,9 +55,28 @@ INSUNITS = {0: 1.0, 1: 25.4, 2: 304.8, 3: 1609344.0, 4: 1.0, 5: 10.0, 6: 1000.0,
             9: 0.0254, 10: 914.4, 11: 1e-7, 12: 1e-6, 13: 1e-3, 14: 100.0, 15: 1e4, 16: 1e5,
             17: 1e12, 18: 1.495978707e14, 19: 9.4607304725808e18, 20: 3.0856776e19, 21: 304.8006096,
             22: 25.4000508, 23: 914.4018288, 24: 1609347.2187}
-LINES = {"LINE", "LWPOLYLINE", "ARC", "CIRCLE", "ELLIPSE", "SPLINE", "HELIX"}
-FACES = {"3DFACE", "SOLID", "TRACE", "MESH"}
+LINES = {"LINE", "LWPOLYLINE", "ARC", "CIRCLE", "ELLIPSE", "SPLINE"}
+FACES = {"3DFACE", "MESH"}
 SOLIDS = {"3DSOLID", "BODY", "REGION"}
+# The kinds the library's reader reads (DXFRM_Drawing): an entity of another
+# kind is not measured, nor what ezdxf draws for it.
+READ = LINES | FACES | SOLIDS | {"3DLINE", "POLYLINE", "INSERT"}
+
+
+class Faults(logging.Handler):
+    """The entities ezdxf leaves out of an insert it expands, by kind and
+    why, as it logs them."""
+
+    PATTERN = re.compile(r'Ignoring (\w+)\(.*?\): "(.*)"')
+
+    def __init__(self):
+        super().__init__(logging.DEBUG)
+        self.counts = collections.Counter()
+
+    def emit(self, record):
+        match = self.PATTERN.search(record.getMessage())
+        if match:
+            self.counts["%s (%s)" % match.groups()] += 1
 
 
 class Figures:
@@ -131,7 +162,9 @@ def decompose(entities):
     entities drawn by sub-entities: dimensions, leaders, multi-lines), an
     entity it cannot expand kept as Undrawn rather than ending the whole."""
     for entity in entities:
-        if isinstance(entity, disassemble.Insert):
+        if entity.dxftype() not in READ:
+            yield entity
+        elif isinstance(entity, disassemble.Insert):
             try:
                 if entity.mcount > 1:
                     parts = list(entity.multi_insert())
@@ -161,8 +194,6 @@ def measure_entity(entity, kind, figures, distance):
     """Adds one entity to the figures; False for one that is not measured."""
     if kind == "3DFACE":
         figures.add_face([Vec3(v) for v in entity.wcs_vertices()])
-    elif kind in ("SOLID", "TRACE"):
-        figures.add_face([Vec3(v) for v in entity.wcs_vertices()])
     elif kind == "MESH" or (kind == "POLYLINE" and (entity.is_poly_face_mesh or entity.is_polygon_mesh)):
         primitive = disassemble.make_primitive(entity)
         if primitive.mesh is None:
@@ -173,9 +204,6 @@ def measure_entity(entity, kind, figures, distance):
         # The centre line: a polyline with a width is its path too (its
         # primitive would be the filled trace).
         figures.add_path(path.make_path(entity), distance)
-    elif kind == "POINT":
-        figures.points += 1
-        figures.add_point(Vec3(entity.dxf.location))
     elif kind in SOLIDS:
         figures.solids += 1
     else:
@@ -198,9 +226,17 @@ def measure(doc, units):
     figures = Figures()
     types = collections.Counter()
     unmeasured = collections.Counter()
-    entities = list(decompose(msp))
+    faults = Faults()
+    logger = logging.getLogger("ezdxf")
+    logger.addHandler(faults)
+    logger.setLevel(logging.DEBUG)
+    logger.propagate = False
+    try:
+        entities = list(decompose(msp))
+    finally:
+        logger.removeHandler(faults)
     # Curves flattened to a millionth of the drawing's extents.
-    drawn = [e for e in entities if e.dxftype() in LINES | FACES | {"POLYLINE", "POINT"}]
+    drawn = [e for e in entities if e.dxftype() in LINES | FACES | {"POLYLINE"}]
     try:
         ext = bbox.extents(drawn)
     except Exception:  # one entity ezdxf cannot draw: the others'
@@ -215,11 +251,14 @@ def measure(doc, units):
     for entity in entities:
         kind = entity.dxftype()
         types[kind] += 1
+        if isinstance(entity, Undrawn):
+            faults.counts[kind] += 1
         try:
             measured = measure_entity(entity, kind, figures, distance)
         except Exception:  # an entity ezdxf cannot draw (a spline of too few knots ...)
             measured = False
             kind += " (ezdxf failed)"
+            faults.counts[kind] += 1
         if measured:
             figures.layers.add(entity.dxf.get("layer", "0"))
         else:
@@ -232,7 +271,7 @@ def measure(doc, units):
             "length": figures.length * scale, "straight_length": figures.straight * scale,
             "points": figures.points, "solids": figures.solids, "box": box, "face_box": face_box,
             "types": dict(sorted(types.items())), "unmeasured": dict(sorted(unmeasured.items())),
-            "layers": sorted(figures.layers)}
+            "faults": dict(sorted(faults.counts.items())), "layers": sorted(figures.layers)}
 
 
 def main():

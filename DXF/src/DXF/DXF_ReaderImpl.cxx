@@ -88,9 +88,103 @@ std::string Listed (const std::map<std::string, size_t>& theCounts)
     return aText;
 }
 
+//! How many times the model space draws each block, through the inserts
+//! of the blocks it inserts too (an array insert once a copy); an insert
+//! by which a block would place itself adds none.
+std::vector<double> Copies (const DXFRM_Drawing& theDrawing)
+{
+    const size_t aCount = theDrawing.Blocks().size();
+    const auto   anInserts = [&theDrawing, aCount] (size_t theSpace) -> const std::vector<DXFBase_Insert>& {
+        return theSpace == aCount ? theDrawing.Model().Inserts : theDrawing.Blocks()[theSpace].Inserts;
+    };
+    // The spaces in an order in which a space comes before those it inserts
+    // (a depth-first walk's finishing order, reversed), the model space first.
+    std::vector<size_t> anOrder, aPosition (aCount + 1, 0);
+    std::vector<char>   aState (aCount + 1, 0);
+    std::vector<std::pair<size_t, size_t> > aStack { { aCount, 0 } };
+    aState[aCount] = 1;
+    while (!aStack.empty()) {
+        auto&                              aTop  = aStack.back();
+        const std::vector<DXFBase_Insert>& aList = anInserts (aTop.first);
+        if (aTop.second < aList.size()) {
+            const size_t aBlock = aList[aTop.second++].Block;
+            if (aBlock != DXFBase_Insert::NoBlock && !aState[aBlock]) {
+                aState[aBlock] = 1;
+                aStack.push_back ({ aBlock, 0 });
+            }
+            continue;
+        }
+        anOrder.push_back (aTop.first);
+        aStack.pop_back();
+    }
+    std::reverse (anOrder.begin(), anOrder.end());
+    for (size_t i = 0; i < anOrder.size(); ++i) {
+        aPosition[anOrder[i]] = i;
+    }
+    std::vector<double> aCopies (aCount + 1, 0.0);
+    aCopies[aCount] = 1.0;
+    for (const size_t aSpace : anOrder) {
+        for (const DXFBase_Insert& anInsert : anInserts (aSpace)) {
+            if (anInsert.Block != DXFBase_Insert::NoBlock && aPosition[anInsert.Block] > aPosition[aSpace]) {
+                aCopies[anInsert.Block] += aCopies[aSpace] * static_cast<double> (anInsert.Rows) * static_cast<double> (anInsert.Columns);
+            }
+        }
+    }
+    aCopies.pop_back();
+    return aCopies;
+}
+
 bool IsCancelled (void* theStatus)
 {
     return static_cast<const Base_ProgressStatus*> (theStatus)->WasCanceled();
+}
+
+//! theData as the text of a drawing of bytes when it is a drawing in
+//! UTF-16 (a byte order mark, or a zero byte after or before each of its
+//! first two characters): the characters past ASCII as the \\U+XXXX escapes
+//! that names may hold, those past U+FFFF (which none can write) as "_",
+//! counted in theReplaced. False, theText untouched, for any other file.
+bool FromUTF16 (const char* theData, size_t theSize, std::string& theText, size_t& theReplaced)
+{
+    const auto aByte = [theData] (size_t i) { return static_cast<unsigned char> (theData[i]); };
+    if (theSize < 4) {
+        return false;
+    }
+    bool   isLittle = true;
+    size_t aStart   = 0;
+    if (aByte (0) == 0xFF && aByte (1) == 0xFE) {
+        aStart = 2;
+    } else if (aByte (0) == 0xFE && aByte (1) == 0xFF) {
+        aStart = 2, isLittle = false;
+    } else if (aByte (0) != 0 && aByte (1) == 0 && aByte (2) != 0 && aByte (3) == 0) {
+        aStart = 0;
+    } else if (aByte (0) == 0 && aByte (1) != 0 && aByte (2) == 0 && aByte (3) != 0) {
+        aStart = 0, isLittle = false;
+    } else {
+        return false;
+    }
+    static const char THE_DIGITS[] = "0123456789ABCDEF";
+    theText.clear();
+    theText.reserve (theSize / 2);
+    theReplaced = 0;
+    for (size_t i = aStart; i + 1 < theSize; i += 2) {
+        const uint32_t aUnit = isLittle ? aByte (i) | (aByte (i + 1) << 8) : (aByte (i) << 8) | aByte (i + 1);
+        if (aUnit < 0x80) {
+            theText += static_cast<char> (aUnit);
+        } else if (aUnit >= 0xD800 && aUnit <= 0xDFFF) {
+            // One half of a pair: the pair is one character.
+            if (aUnit <= 0xDBFF) {
+                theText += '_';
+                ++theReplaced;
+            }
+        } else {
+            theText += "\\U+";
+            for (int aShift = 12; aShift >= 0; aShift -= 4) {
+                theText += THE_DIGITS[(aUnit >> aShift) & 15];
+            }
+        }
+    }
+    return true;
 }
 
 //! Whether theData is a drawing: binary, or text whose first pair (after
@@ -172,6 +266,16 @@ public:
             ModelData_Instance anInstance = theInstance;
             anInstance.SetAppearance (appearance (theColour));
         }
+    }
+
+    //! Puts theElement, a solid's root, on theLayer and gives it theColour
+    //! (that of its entity) unless its own data gives it one.
+    void Solid (ModelData_SceneGraphElement& theElement, const std::string& theLayer, uint32_t theColour)
+    {
+        if (theColour != DXFRM_Geometry::NoColour && theElement.Appearance().IsNull()) {
+            theElement.SetAppearance (appearance (theColour));
+        }
+        layer (theLayer).Add (theElement);
     }
 
     //! The layers that hold parts, in the drawing's order (its table's, then as they came).
@@ -256,6 +360,18 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         VELTO_LOG_ERROR ("DXF: the file is empty");
         return false;
     }
+    // A drawing in UTF-16 is read as the drawing of bytes it stands for.
+    std::string aDecoded;
+    size_t      aReplaced = 0;
+    if (!DXFBase_PairReader::IsBinary (aData, aSize) && DXF_ReaderImplTools::FromUTF16 (aData, aSize, aDecoded, aReplaced)) {
+        aRead.swap (aDecoded);
+        aData = aRead.data();
+        aSize = aRead.size();
+        if (aReplaced > 0) {
+            VELTO_LOG_WARNING ("DXF: the drawing is in UTF-16; " << aReplaced
+                                                                  << " of its characters past U+FFFF, which no name can hold, are read as \"_\"");
+        }
+    }
     if (!DXF_ReaderImplTools::IsDrawing (aData, aSize)) {
         VELTO_LOG_ERROR ("DXF: the file holds no drawing: it opens neither with a SECTION nor as a binary drawing (\"AutoCAD Binary DXF\")");
         return false;
@@ -293,6 +409,17 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         VELTO_LOG_ERROR ("DXF: " << aDrawing.LeftOut() << " entities with a coordinate that is not a finite number or too large to hold were left "
                                     "out; the first is the " << aDrawing.FirstLeftOut());
     }
+    if (aDrawing.IsUnknownPageUsed()) {
+        VELTO_LOG_WARNING ("DXF: the drawing's code page ($DWGCODEPAGE) \"" << aDrawing.CodePage().c_str()
+                                                                             << "\" is not one read; its names are read as ANSI_1252");
+    }
+    if (aDrawing.Damaged() > 0) {
+        VELTO_LOG_ERROR ("DXF: " << aDrawing.Damaged() << " damaged entities were left out; the first is the " << aDrawing.FirstDamaged());
+    }
+    if (aDrawing.ZeroExtrusions() > 0) {
+        VELTO_LOG_WARNING ("DXF: " << aDrawing.ZeroExtrusions() << " entities have an extrusion direction of (0, 0, 0), which is none; they are read "
+                                      "with (0, 0, 1); the first is the " << aDrawing.FirstZeroExtrusion());
+    }
     myMillimetres = aDrawing.Millimetres() * aCoefficient;
     // The model space's solids, then those of each block an insert reaches.
     const auto aSolids = [this, &aDrawing] (const DXFRM_Drawing::Space& theSpace, Solids& theTarget) {
@@ -300,6 +427,8 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
             if (!aSolid.Data.empty() && !myProgressStatus.WasCanceled() && readSolid (aSolid.Data.data(), aSolid.Data.size(), theTarget)) {
                 // The solids are drawn in the drawing's unit, as its faces are.
                 theTarget.myCoefficients.back() *= aDrawing.Millimetres();
+                theTarget.myLayers.back()  = aSolid.Layer;
+                theTarget.myColours.back() = aSolid.Colour;
             }
         }
     };
@@ -317,6 +446,8 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
                                                        [] (const DXFRM_Drawing::Solid& theSolid) { return theSolid.Data.empty(); }));
     };
     aCount (aDrawing.Model());
+    // What is not read is counted as often as it is drawn.
+    const std::vector<double> aCopies = DXF_ReaderImplTools::Copies (aDrawing);
     for (size_t i = 0; i < myBlocks.size(); ++i) {
         if (!isReached[i]) {
             continue;
@@ -327,7 +458,7 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         aCount (aSource);
         isData = isData || !aSource.Geometry.IsEmpty() || !myBlocks[i].mySolids.myReaders.empty();
         for (const auto& anItem : aSource.Unread) {
-            anUnread[anItem.first] += anItem.second;
+            anUnread[anItem.first] += static_cast<size_t> (std::min (aCopies[i] * static_cast<double> (anItem.second), 1e18));
         }
         for (const auto& anItem : aSource.Curves) {
             aCurves[anItem.first] += anItem.second;
@@ -340,6 +471,9 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         }
         if (aDrawing.PaperEntities() > 0) {
             aWhy += (aWhy.empty() ? "" : "; ") + std::to_string (aDrawing.PaperEntities()) + " of its entities are in the paper space, which is not read";
+        }
+        if (aDrawing.LeftOut() + aDrawing.Damaged() > 0) {
+            aWhy += (aWhy.empty() ? "" : "; ") + std::to_string (aDrawing.LeftOut() + aDrawing.Damaged()) + " of its entities are left out";
         }
         if (aWhy.empty()) {
             aWhy = "its model space draws nothing";
@@ -432,16 +566,33 @@ bool DXF_ReaderImpl::readSolid (const char* theData, size_t theSize, Solids& the
     }
     // The data's own unit, as the ACIS reader took it.
     theSolids.myCoefficients.push_back (aReader->Parameters().Impl()->myLengthCoefficient);
+    theSolids.myLayers.emplace_back();
+    theSolids.myColours.push_back (DXFRM_Geometry::NoColour);
     theSolids.myReaders.push_back (std::move (aReader));
     return true;
 }
 
-bool DXF_ReaderImpl::transferSolids (Solids& theSolids, ModelData_Model& theModel)
+bool DXF_ReaderImpl::transferSolids (Solids& theSolids, ModelData_Model& theModel, Layers* theLayers)
 {
     bool isDone = false;
     for (size_t i = 0; i < theSolids.myReaders.size(); ++i) {
         handOver (*theSolids.myReaders[i], theSolids.myCoefficients[i]);
-        isDone = theSolids.myReaders[i]->TransferMember (theModel) || isDone;
+        if (!theLayers) {
+            isDone = theSolids.myReaders[i]->TransferMember (theModel) || isDone;
+            continue;
+        }
+        // The solid's parts take its entity's colour, where its own data
+        // gives them none, and its entity's layer.
+        ModelData_Model aRead;
+        if (!theSolids.myReaders[i]->TransferMember (aRead)) {
+            continue;
+        }
+        for (ModelData_Model::ElementIterator anIt (aRead); anIt.HasNext();) {
+            ModelData_SceneGraphElement anElement = anIt.Next();
+            theLayers->Solid (anElement, theSolids.myLayers[i], theSolids.myColours[i]);
+            theModel.AddRoot (anElement);
+            isDone = true;
+        }
     }
     return isDone;
 }
@@ -580,7 +731,7 @@ void DXF_ReaderImpl::place (const DXFBase_Insert&             theInsert,
         Block&             aBlock = myBlocks[anIndex];
         if (aBlock.myIsRead) {
             ModelData_Model aRead;
-            theIsSolid = transferSolids (aBlock.mySolids, aRead) || theIsSolid;
+            theIsSolid = transferSolids (aBlock.mySolids, aRead, &theLayers) || theIsSolid;
             for (ModelData_Model::ElementIterator anIt (aRead); anIt.HasNext();) {
                 anAssembly.AddInstance (anIt.Next());
             }
@@ -653,9 +804,9 @@ bool DXF_ReaderImpl::Transfer (ModelData_Model& theModel)
     }
     // The import's last step runs over the whole model: once after the last
     // solid, not once per solid (a drawing of thousands of solids).
-    bool   isSolid = transferSolids (mySolids, theModel);
-    bool   isDone  = isSolid;
     Layers aLayers (*myDrawing, myMillimetres);
+    bool   isSolid = transferSolids (mySolids, theModel, &aLayers);
+    bool   isDone  = isSolid;
     if (!myDrawing->Model().Inserts.empty()) {
         // One assembly per block, shared by the instances that place it.
         std::vector<ModelData_Assembly> aBuilt (myBlocks.size());

@@ -63,6 +63,8 @@ private:
     {
         std::vector<std::unique_ptr<ACIS_Reader_Private>> myReaders;
         std::vector<double>                               myCoefficients;
+        std::vector<std::string>                          myLayers;  //!< each one's entity's layer (none from a stream)
+        std::vector<uint32_t>                             myColours; //!< each one's entity's 0xRRGGBB, or none
     };
 
     //! A block as read, in its own coordinates.
@@ -80,8 +82,9 @@ private:
     //! Reads one solid's data into theSolids; true if it was read.
     bool readSolid (const char* theData, size_t theSize, Solids& theSolids);
 
-    //! Adds what theSolids hold to theModel; true if any was added.
-    bool transferSolids (Solids& theSolids, ModelData_Model& theModel);
+    //! Adds what theSolids hold to theModel, each solid in its entity's
+    //! colour and on its layer (by theLayers, when given); true if any was added.
+    bool transferSolids (Solids& theSolids, ModelData_Model& theModel, Layers* theLayers = nullptr);
 
     //! theInsert's instances in theOwner (one per copy of an array insert), when its block holds 3D data.
     void place (const DXFBase_Insert& theInsert, ModelData_Assembly& theOwner, std::vector<ModelData_Assembly>& theBuilt,

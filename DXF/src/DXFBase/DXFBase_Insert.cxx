@@ -16,7 +16,8 @@ bool DXFBase_Insert::Number (std::string_view theValue, double& theNumber)
     }
     double     aValue = 0.0;
     const auto aRead  = std::from_chars (theValue.data(), theValue.data() + theValue.size(), aValue);
-    if (aRead.ec != std::errc() || aRead.ptr == theValue.data() || !std::isfinite (aValue)) {
+    // A value read in part ("5,5" as 5) is none.
+    if (aRead.ec != std::errc() || aRead.ptr != theValue.data() + theValue.size() || theValue.empty() || !std::isfinite (aValue)) {
         return false;
     }
     theNumber = aValue;

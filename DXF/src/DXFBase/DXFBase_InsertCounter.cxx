@@ -157,6 +157,14 @@ size_t DXFBase_InsertCounter::Count (const char* theData, size_t theSize, size_t
             anOwner       = aSection == "ENTITIES" ? &aModel : nullptr;
             continue;
         }
+        // A name longer than any is none (the drawing's reader tells it).
+        if (aCode == 2 && aValue.size() > DXFBase_PairReader::MaxNameLength && !isSectionName) {
+            if (isBlockHeader) {
+                anOwner       = nullptr;
+                isBlockHeader = false;
+            }
+            continue;
+        }
         if (isBlockHeader && aCode == 2) {
             aBlockName         = DXFBase_InsertCounter_Upper (std::string (aValue));
             aNames[aBlockName] = std::string (aValue);

@@ -1,5 +1,6 @@
 #include <DXFBase_OCS.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -7,15 +8,21 @@ namespace internal {
 
 bool DXFBase_OCS::Axes (const double theNormal[3], double theAxes[3][3])
 {
-    const double aLength = std::sqrt (theNormal[0] * theNormal[0] + theNormal[1] * theNormal[1] + theNormal[2] * theNormal[2]);
-    if (!(aLength > 0.0) || !std::isfinite (aLength)) {
+    // Scaled by its largest component first: a direction such as
+    // (1e308, 1e308, 0) is one whose length alone would overflow.
+    const double aLargest = std::max ({ std::abs (theNormal[0]), std::abs (theNormal[1]), std::abs (theNormal[2]) });
+    if (!(aLargest > 0.0) || !std::isfinite (aLargest)) {
         return false;
     }
     double* const aX = theAxes[0];
     double* const aY = theAxes[1];
     double* const aZ = theAxes[2];
     for (int k = 0; k < 3; ++k) {
-        aZ[k] = theNormal[k] / aLength;
+        aZ[k] = theNormal[k] / aLargest;
+    }
+    const double aLength = std::sqrt (aZ[0] * aZ[0] + aZ[1] * aZ[1] + aZ[2] * aZ[2]);
+    for (int k = 0; k < 3; ++k) {
+        aZ[k] /= aLength;
     }
     if (std::abs (aZ[0]) < 1.0 / 64.0 && std::abs (aZ[1]) < 1.0 / 64.0) {
         aX[0] = aZ[2], aX[1] = 0.0, aX[2] = -aZ[0]; // world Y x Z

@@ -70,6 +70,10 @@ DXFBase_PairReader::DXFBase_PairReader (const char* theData, size_t theSize)
 : myData (theData), myPos (theData), myEnd (theData + theSize), myIsBinary (IsBinary (theData, theSize))
 {
     if (!myIsBinary) {
+        // Lines end with a line feed (after a carriage return or not), or
+        // with a carriage return alone, as the first line's end tells.
+        const char* aBreak = std::find_if (myPos, myEnd, [] (char c) { return c == '\n' || c == '\r'; });
+        myBreak            = aBreak < myEnd && *aBreak == '\r' && (aBreak + 1 == myEnd || aBreak[1] != '\n') ? '\r' : '\n';
         return;
     }
     myPos = theData + BinarySentinel().size();
@@ -119,7 +123,7 @@ bool DXFBase_PairReader::line (std::string_view& theLine, std::string_view& theR
     if (myPos >= myEnd) {
         return false;
     }
-    const char* anEnd  = static_cast<const char*> (std::memchr (myPos, '\n', static_cast<size_t> (myEnd - myPos)));
+    const char* anEnd  = static_cast<const char*> (std::memchr (myPos, myBreak, static_cast<size_t> (myEnd - myPos)));
     anEnd              = anEnd ? anEnd : myEnd;
     const char* aBegin = myPos;
     myPos              = anEnd < myEnd ? anEnd + 1 : myEnd;

@@ -14,13 +14,18 @@ namespace internal {
 //! place: no value is copied but those of a binary drawing, which are made
 //! text (numbers in shortest round-trip form, binary chunks in hexadecimal
 //! digits, as a text drawing writes them).
-//! A text drawing holds one line each, the blanks around it (and a carriage
-//! return) removed; a binary one ("AutoCAD Binary DXF" and its two control
+//! A text drawing holds one line each (lines ending in a line feed, or in
+//! a carriage return alone), the blanks around it (and a carriage return)
+//! removed; a binary one ("AutoCAD Binary DXF" and its two control
 //! bytes) holds codes of one byte up to R12 (255 then two bytes for a larger
 //! one) and of two bytes from R13, each value of the type its code has.
 class VELTO_EXPORT DXFBase_PairReader
 {
 public:
+    //! The most bytes a name (of a layer or a block, a handle) may have:
+    //! 255 characters, each as long as its \U+XXXX escape, and room over.
+    static constexpr size_t MaxNameLength = 4096;
+
     //! The bytes that open a binary drawing.
     static constexpr std::string_view BinarySentinel() { return std::string_view ("AutoCAD Binary DXF\r\n\x1a\0", 22); }
 
@@ -87,6 +92,7 @@ private:
     bool             myIsBinary  = false;
     bool             myIsR12     = true; //!< a binary drawing of one-byte codes
     bool             myIsCut     = false;
+    char             myBreak     = '\n'; //!< what ends a line of a text drawing
     std::string      myCodeBuffer;  //!< binary: the code's digits
     std::string      myValueBuffer; //!< binary: the value as text
 };

@@ -1,5 +1,13 @@
 #include <DXFRM_Curves.hxx>
 
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <gp_Vec.hxx>
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,6 +118,82 @@ bool DXFRM_Curves::Spline (int                        theDegree,
     }
     aPoint (aLast, theKnots[aCount]);
     return true;
+}
+
+bool DXFRM_Curves::FitSpline (const std::vector<double>& theFits, const double* theStart, const double* theEnd, std::vector<double>& thePoints)
+{
+    // The points, one of two that are the same to 1e-9 of the points' size
+    // left out: an interpolation cannot run through one point twice.
+    double aSize = 0.0;
+    for (const double aValue : theFits) {
+        if (!std::isfinite (aValue)) {
+            return false;
+        }
+        aSize = std::max (aSize, std::abs (aValue));
+    }
+    std::vector<gp_Pnt> aPoints;
+    for (size_t i = 0; i + 2 < theFits.size(); i += 3) {
+        const gp_Pnt aPoint (theFits[i], theFits[i + 1], theFits[i + 2]);
+        if (aPoints.empty() || aPoint.Distance (aPoints.back()) > 1e-9 * std::max (aSize, 1e-3)) {
+            aPoints.push_back (aPoint);
+        }
+    }
+    if (aPoints.size() < 2) {
+        return false;
+    }
+    Handle (TColgp_HArray1OfPnt) anArray = new TColgp_HArray1OfPnt (1, static_cast<int> (aPoints.size()));
+    for (size_t i = 0; i < aPoints.size(); ++i) {
+        anArray->SetValue (static_cast<int> (i) + 1, aPoints[i]);
+    }
+    Handle (Geom_BSplineCurve) aCurve;
+    try {
+        GeomAPI_Interpolate anInterpolation (anArray, false, 1e-12 * std::max (aSize, 1.0));
+        // Without tangents, those of the parabola through the three points
+        // at each end (over their chord lengths), as drawings are drawn: the
+        // interpolation's own ends would swing wider.
+        double aStarting[3], anEnding[3];
+        if ((!theStart || !theEnd) && aPoints.size() >= 3) {
+            const auto aParabola = [] (const gp_Pnt& theA, const gp_Pnt& theB, const gp_Pnt& theC, double theTangent[3]) {
+                const double d1 = theA.Distance (theB), d2 = theB.Distance (theC);
+                for (int k = 1; k <= 3; ++k) {
+                    theTangent[k - 1] = -(2.0 * d1 + d2) / (d1 * (d1 + d2)) * theA.Coord (k) + (d1 + d2) / (d1 * d2) * theB.Coord (k)
+                                      - d1 / (d2 * (d1 + d2)) * theC.Coord (k);
+                }
+            };
+            const size_t n = aPoints.size();
+            aParabola (aPoints[0], aPoints[1], aPoints[2], aStarting);
+            aParabola (aPoints[n - 1], aPoints[n - 2], aPoints[n - 3], anEnding);
+            for (double& aValue : anEnding) {
+                aValue = -aValue;
+            }
+            theStart = aStarting;
+            theEnd   = anEnding;
+        }
+        if (theStart && theEnd) {
+            const gp_Vec aStart (theStart[0], theStart[1], theStart[2]), anEnd (theEnd[0], theEnd[1], theEnd[2]);
+            // Of unit length: the curve runs over the chord lengths, about
+            // one unit of length a unit of its parameter.
+            if (aStart.Magnitude() > 0.0 && anEnd.Magnitude() > 0.0 && std::isfinite (aStart.Magnitude()) && std::isfinite (anEnd.Magnitude())) {
+                anInterpolation.Load (aStart.Normalized(), anEnd.Normalized(), false);
+            }
+        }
+        anInterpolation.Perform();
+        if (!anInterpolation.IsDone()) {
+            return false;
+        }
+        aCurve = anInterpolation.Curve();
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+    // Its knots, each as often as its multiplicity, and its poles.
+    TColStd_Array1OfReal aSequence (1, aCurve->NbPoles() + aCurve->Degree() + 1);
+    aCurve->KnotSequence (aSequence);
+    std::vector<double> aKnots (aSequence.begin(), aSequence.end()), aControls;
+    for (int i = 1; i <= aCurve->NbPoles(); ++i) {
+        const gp_Pnt& aPole = aCurve->Pole (i);
+        aControls.insert (aControls.end(), { aPole.X(), aPole.Y(), aPole.Z() });
+    }
+    return Spline (aCurve->Degree(), aKnots, aControls, std::vector<double>(), thePoints);
 }
 
 } // namespace internal

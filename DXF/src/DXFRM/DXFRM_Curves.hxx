@@ -50,6 +50,14 @@ public:
                  const std::vector<double>& theWeights,
                  std::vector<double>&       thePoints);
 
+    //! Appends the points of the cubic spline through theFits (x y z each),
+    //! as a spline of fit points alone is drawn: over the chord lengths
+    //! between its points, in theStart and theEnd directions at its ends
+    //! when both are given (else as the points alone make it). False, with
+    //! nothing appended, for fewer than two distinct points or points no
+    //! spline runs through.
+    bool FitSpline (const std::vector<double>& theFits, const double* theStart, const double* theEnd, std::vector<double>& thePoints);
+
     //! Curves drawn coarse past the budget.
     size_t Coarse() const { return myCoarse; }
 

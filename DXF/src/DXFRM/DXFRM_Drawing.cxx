@@ -1,6 +1,7 @@
 #include <DXFRM_Drawing.hxx>
 
 #include <Base_ModelSize.hxx>
+#include <DXFBase_CodePage.hxx>
 #include <DXFBase_InsertCounter.hxx>
 #include <DXFBase_OCS.hxx>
 #include <DXFBase_PairReader.hxx>
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <unordered_map>
 
 namespace velto {
@@ -72,7 +74,8 @@ struct DXFRM_Drawing_Record
     long long                                  TrueColour = -1;
     bool                                       IsPaper    = false;
     std::vector<std::pair<int, double> >       Numbers;
-    std::string                                Fault; //!< the first coordinate that cannot be held
+    std::string                                Fault; //!< the first coordinate that cannot be held, or damaged value
+    bool                                       IsDamaged = false; //!< Fault names a damaged value
     bool                                       IsModeler = false;
     std::string                                Data;  //!< ACIS text, or bytes of an ACDSDATA record
     DXFBase_Insert                             Insert;
@@ -80,6 +83,7 @@ struct DXFRM_Drawing_Record
     bool                                       IsInVertex = false; //!< a VERTEX of a POLYLINE is read
     bool                                       IsEnded    = false; //!< the POLYLINE's SEQEND came
     bool                                       IsAside    = false; //!< an ATTRIB or SEQEND of an INSERT is read
+    size_t                                     Attributes = 0;     //!< the ATTRIBs of an INSERT
 
     void Start (std::string_view theType, size_t theLine, std::string thePlace)
     {
@@ -94,11 +98,13 @@ struct DXFRM_Drawing_Record
         IsPaper    = false;
         Numbers.clear();
         Fault.clear();
+        IsDamaged = false;
         IsModeler = false;
         Data.clear();
         Insert = DXFBase_Insert();
         Vertices.clear();
         IsInVertex = IsEnded = IsAside = false;
+        Attributes = 0;
     }
 
     //! The first value of theCode, else theDefault.
@@ -172,6 +178,32 @@ private:
 
     void take (int theCode, std::string_view theValue, std::string_view theRaw)
     {
+        // A name longer than any is damage, and not held (a name of 300 MB
+        // would be copied to every place a name goes).
+        if ((theCode == 2 || theCode == 5 || theCode == 8) && theValue.size() > DXFBase_PairReader::MaxNameLength && !myIsSectionName
+            && mySection != Header) {
+            if (!myRecord.Type.empty() && !myIsBlockHeader) {
+                damage (theCode, "a name of " + std::to_string (theValue.size()) + " bytes is longer than any name");
+            } else if (myIsBlockHeader && theCode == 2) {
+                ++myDrawing.myDamaged;
+                if (myDrawing.myFirstDamaged.empty()) {
+                    myDrawing.myFirstDamaged = "BLOCK on " + myPairs.Place() + " (group code 2: a name of " + std::to_string (theValue.size())
+                                             + " bytes is longer than any name)";
+                }
+            }
+            return;
+        }
+        // Names (of layers and blocks) as UTF-8.
+        if ((theCode == 2 || theCode == 8) && !DXFBase_CodePage::IsPlain (theValue)) {
+            const bool isPaged =
+                !myIsUTF8 && std::any_of (theValue.begin(), theValue.end(), [] (char c) { return static_cast<unsigned char> (c) >= 0x80; });
+            if (isPaged && myPage == 0 && !myDrawing.myCodePage.empty()) {
+                myDrawing.myIsUnknownPageUsed = true;
+            }
+            myName  = DXFBase_CodePage::ToUTF8 (theValue, myIsUTF8 ? 0 : myPage == 0 ? 1252 : myPage);
+            theValue = myName;
+            theRaw   = myName;
+        }
         if (theCode == 0) {
             start (theValue);
             return;
@@ -221,6 +253,7 @@ private:
         }
         if (aRecord.Type == "INSERT" && (theType == "ATTRIB" || theType == "SEQEND")) {
             aRecord.IsAside = true;
+            aRecord.Attributes += theType == "ATTRIB" ? 1 : 0;
             return;
         }
         finish();
@@ -255,7 +288,20 @@ private:
     void header (int theCode, std::string_view theValue)
     {
         if (theCode == 9) {
-            myIsUnit = theValue == "$INSUNITS";
+            myIsUnit     = theValue == "$INSUNITS";
+            myIsVersion  = theValue == "$ACADVER";
+            myIsCodePage = theValue == "$DWGCODEPAGE";
+            return;
+        }
+        if (myIsVersion || myIsCodePage) {
+            // From R2007 (AC1021) text is UTF-8; before, in the code page.
+            if (myIsVersion && theCode == 1) {
+                myIsUTF8 = theValue >= "AC1021";
+            } else if (myIsCodePage && theCode == 3) {
+                myPage = DXFBase_CodePage::Page (theValue);
+                myDrawing.myCodePage = std::string (theValue.substr (0, 40));
+            }
+            myIsVersion = myIsCodePage = false;
             return;
         }
         if (!myIsUnit) {
@@ -280,11 +326,25 @@ private:
         }
     }
 
+    //! Notes the first value of the record that is damaged: one that does
+    //! not read whole as a number, or that the entity cannot take.
+    void damage (int theCode, const std::string& theWhy)
+    {
+        if (myRecord.Fault.empty()) {
+            fault (theCode, theWhy);
+            myRecord.IsDamaged = true;
+        }
+    }
+
     //! theValue as a number of theCode: false when it is none (a fault is
-    //! noted for a coordinate that cannot be held).
+    //! noted for a coordinate that cannot be held, and for a value that is
+    //! not a number or, but for an insert's, not a finite one).
     bool number (int theCode, std::string_view theValue, double& theNumber)
     {
-        const bool isCoordinate = theCode >= 10 && theCode <= 38 && myRecord.Type != "INSERT";
+        // An insert's values are its own (DXFBase_Insert), which tells an
+        // insert that cannot place its block.
+        const bool isInsert     = myRecord.Type == "INSERT";
+        const bool isCoordinate = theCode >= 10 && theCode <= 38 && !isInsert;
         if (theValue.size() > MaxNumberLength) {
             fault (theCode, "a value of " + std::to_string (theValue.size()) + " characters is longer than any number");
             return false;
@@ -293,11 +353,13 @@ private:
         if (!aText.empty() && aText.front() == '+') {
             aText.remove_prefix (1);
         }
-        const auto aRead = std::from_chars (aText.data(), aText.data() + aText.size(), theNumber);
-        if (aRead.ptr == aText.data()) {
+        const auto        aRead   = std::from_chars (aText.data(), aText.data() + aText.size(), theNumber);
+        const std::string aQuoted = "\"" + quoted (theValue) + "\"";
+        // A value read in part ("5,5" or "5abc" as 5) would be another value.
+        if (aRead.ptr != aText.data() + aText.size() || aText.empty()) {
+            damage (theCode, aQuoted + " is not a number");
             return false;
         }
-        const std::string aQuoted = "\"" + std::string (theValue) + "\"";
         if (aRead.ec == std::errc::result_out_of_range) {
             const auto isTiny = aText.find ("e-") != std::string_view::npos || aText.find ("E-") != std::string_view::npos;
             if (isTiny) {
@@ -306,10 +368,15 @@ private:
             }
             if (isCoordinate) {
                 fault (theCode, aQuoted + " is too large to hold");
+            } else if (!isInsert) {
+                damage (theCode, aQuoted + " is too large to hold");
             }
             return false;
         }
         if (!isCoordinate) {
+            if (!std::isfinite (theNumber) && !isInsert) {
+                damage (theCode, aQuoted + " is not a finite number");
+            }
             return std::isfinite (theNumber);
         }
         if (!std::isfinite (theNumber)) {
@@ -321,6 +388,24 @@ private:
             return false;
         }
         return true;
+    }
+
+    //! theValue for a message: its bytes that are no printable ASCII as \xNN.
+    static std::string quoted (std::string_view theValue)
+    {
+        static const char THE_DIGITS[] = "0123456789ABCDEF";
+        std::string       aText;
+        for (const char c : theValue.substr (0, 40)) {
+            const unsigned char aByte = static_cast<unsigned char> (c);
+            if (aByte >= 32 && aByte < 127 && aByte != '\\') {
+                aText += c;
+            } else {
+                aText += "\\x";
+                aText += THE_DIGITS[aByte >> 4];
+                aText += THE_DIGITS[aByte & 15];
+            }
+        }
+        return theValue.size() > 40 ? aText + "..." : aText;
     }
 
     void pair (int theCode, std::string_view theValue, std::string_view theRaw)
@@ -350,6 +435,9 @@ private:
             } else if (theCode == 42) {
                 aVertex.Bulge = aNumber;
             } else if (theCode == 70) {
+                if (!(aNumber >= 0.0 && aNumber <= 255.0) || aNumber != std::floor (aNumber)) {
+                    damage (theCode, "\"" + quoted (theValue) + "\" is no set of VERTEX flags");
+                }
                 aVertex.Flags = DXFRM_Drawing_Int (aNumber);
             } else if (theCode >= 71 && theCode <= 74 && std::abs (aNumber) < 2147483647.0) {
                 aVertex.Index[theCode - 71] = static_cast<int> (aNumber);
@@ -459,6 +547,10 @@ private:
     void layer()
     {
         const DXFRM_Drawing_Record& aRecord = myRecord;
+        if (aRecord.IsDamaged) {
+            leave (aRecord.Fault);
+            return;
+        }
         Layer                       aLayer;
         aLayer.Name         = aRecord.Name;
         const double anIndex = aRecord.Get (62, 7.0);
@@ -493,6 +585,18 @@ private:
         return aLayer ? aLayer->Colour : indexed (7);
     }
 
+    //! Leaves out the record read, which is damaged (theWhy): counted, the
+    //! first named. Whatever of it is drawn already stays, so a part of an
+    //! entity calls this before it draws anything.
+    void leave (const std::string& theWhy)
+    {
+        const DXFRM_Drawing_Record& aRecord = myRecord;
+        if (myDrawing.myDamaged++ == 0) {
+            myDrawing.myFirstDamaged = aRecord.Type + (aRecord.Handle.empty() ? "" : " of handle " + aRecord.Handle) + " on " + aRecord.Place + " ("
+                                     + theWhy + ")";
+        }
+    }
+
     void entity (Space& theSpace)
     {
         DXFRM_Drawing_Record& aRecord = myRecord;
@@ -504,22 +608,35 @@ private:
         if (aType == "ATTRIB" || aType == "SEQEND" || aType == "VERTEX") {
             return;
         }
+        static const char* const THE_DRAWN[] = { "3DFACE", "LINE", "3DLINE", "POLYLINE", "LWPOLYLINE", "CIRCLE", "ARC", "ELLIPSE", "SPLINE", "MESH" };
+        const bool isSolid = aRecord.IsModeler || aType == "3DSOLID" || aType == "BODY" || aType == "REGION";
+        if (aType != "INSERT" && !isSolid && std::find (std::begin (THE_DRAWN), std::end (THE_DRAWN), aType) == std::end (THE_DRAWN)) {
+            // A block's attribute definitions are not drawn where it is
+            // inserted: its inserts' attributes are.
+            if (aType != "ATTDEF" || &theSpace == &myDrawing.myModel) {
+                ++theSpace.Unread[aType];
+            }
+            return;
+        }
+        if (aRecord.IsDamaged) {
+            leave (aRecord.Fault);
+            return;
+        }
         if (aType == "INSERT") {
+            // Its attributes are drawn with it, and not read.
+            if (aRecord.Attributes > 0) {
+                theSpace.Unread["ATTRIB"] += aRecord.Attributes;
+            }
             aRecord.Insert.Line   = aRecord.Line;
             aRecord.Insert.Colour = colour();
             theSpace.Inserts.push_back (aRecord.Insert);
             return;
         }
-        if (aRecord.IsModeler || aType == "3DSOLID" || aType == "BODY" || aType == "REGION") {
-            theSpace.Solids.push_back (Solid { DXFRM_Drawing_Upper (aRecord.Handle), std::move (aRecord.Data) });
+        if (isSolid) {
+            theSpace.Solids.push_back (Solid { DXFRM_Drawing_Upper (aRecord.Handle), std::move (aRecord.Data), aRecord.Layer, colour() });
             if (!theSpace.Solids.back().Handle.empty()) {
                 mySolids[theSpace.Solids.back().Handle] = { &theSpace, theSpace.Solids.size() - 1 };
             }
-            return;
-        }
-        static const char* const THE_DRAWN[] = { "3DFACE", "LINE", "3DLINE", "POLYLINE", "LWPOLYLINE", "CIRCLE", "ARC", "ELLIPSE", "SPLINE", "MESH" };
-        if (std::find (std::begin (THE_DRAWN), std::end (THE_DRAWN), aType) == std::end (THE_DRAWN)) {
-            ++theSpace.Unread[aType];
             return;
         }
         if (!aRecord.Fault.empty()) {
@@ -566,13 +683,22 @@ private:
         }
     }
 
-    //! The axes of the record's own plane, by its extrusion direction.
-    bool axes (double theAxes[3][3]) const
+    //! The axes of the record's own plane, by its extrusion direction; one
+    //! of (0, 0, 0), which has none, is taken as +Z and told.
+    bool axes (double theAxes[3][3])
     {
         double aNormal[3];
         myRecord.Point (210, aNormal, 0.0);
         if (!myRecord.Has (230)) {
             aNormal[2] = myRecord.Has (210) || myRecord.Has (220) ? aNormal[2] : 1.0;
+        }
+        if (aNormal[0] == 0.0 && aNormal[1] == 0.0 && aNormal[2] == 0.0) {
+            const DXFRM_Drawing_Record& aRecord = myRecord;
+            if (myDrawing.myZeroExtrusions++ == 0) {
+                myDrawing.myFirstZeroExtrusion =
+                    aRecord.Type + (aRecord.Handle.empty() ? "" : " of handle " + aRecord.Handle) + " on " + aRecord.Place;
+            }
+            aNormal[2] = 1.0;
         }
         return DXFBase_OCS::Axes (aNormal, theAxes);
     }
@@ -586,7 +712,8 @@ private:
 
     //! A polyline of points (x y bulge) in the plane of theAxes at
     //! theElevation, closed back to its start with theIsClosed; its arcs
-    //! counted in theSpace.
+    //! counted in theSpace. A bulge whose arc lies past any model's size
+    //! leaves the entity out, as damaged.
     void planar (Space&                     theSpace,
                  DXFRM_Geometry::Set&       theSet,
                  const std::vector<double>& theVertices,
@@ -609,28 +736,48 @@ private:
             const double* aTo    = &theVertices[3 * ((i + 1) % aCount)];
             const double  aBulge = aFrom[2];
             const double  aDx = aTo[0] - aFrom[0], aDy = aTo[1] - aFrom[1];
-            const double  aChord = std::sqrt (aDx * aDx + aDy * aDy);
-            if (aBulge != 0.0 && std::isfinite (aBulge) && aChord > 0.0 && std::abs (aBulge) < 1e6) {
-                // The arc turns 4 atan (bulge), to the left for a positive
-                // one; its centre lies off the chord's middle by
-                // (chord / 2) (1 - bulge^2) / (2 bulge) to the left.
-                const double anAngle  = 4.0 * std::atan (aBulge);
-                const double anOffset = aChord / 2.0 * (1.0 - aBulge * aBulge) / (2.0 * aBulge);
-                const double aCx      = (aFrom[0] + aTo[0]) / 2.0 - aDy / aChord * anOffset;
-                const double aCy      = (aFrom[1] + aTo[1]) / 2.0 + aDx / aChord * anOffset;
-                const double aRadius  = std::hypot (aFrom[0] - aCx, aFrom[1] - aCy);
-                double       aCenter[3], anU[3], aV[3];
-                toWorld (theAxes, aCx, aCy, theElevation, aCenter);
-                for (int k = 0; k < 3; ++k) {
-                    anU[k] = aRadius * theAxes[0][k];
-                    aV[k]  = aRadius * theAxes[1][k];
-                }
-                myCurves.Arc (aCenter, anU, aV, std::atan2 (aFrom[1] - aCy, aFrom[0] - aCx), anAngle, true, aPoints);
-                ++anArcs;
-            } else {
+            const double  aChord = std::hypot (aDx, aDy);
+            // The arc turns 4 atan (bulge), to the left for a positive one.
+            // One that turns less than a chord of the curves' tolerance
+            // does is drawn as its chord, which lies within the tolerance
+            // of it (a bulge of 1e-300 puts the centre past any number).
+            const double anAngle = 4.0 * std::atan (aBulge);
+            if (!(std::abs (anAngle) > DXFRM_Curves::ChordAngle()) || !(aChord > 0.0)) {
                 aPoints.resize (aPoints.size() + 3);
                 toWorld (theAxes, aTo[0], aTo[1], theElevation, &aPoints[aPoints.size() - 3]);
+                continue;
             }
+            // Its centre lies off the chord's middle by (chord / 4)
+            // (1 / bulge - bulge) to the left, and its radius is
+            // chord / (2 sin (2 atan (bulge))) = (chord / 4) (bulge + 1 / bulge):
+            // neither squares the bulge, which a bulge near a full circle
+            // (1e6, 1e12) would lose, or overflow.
+            const double anOffset = aChord / 4.0 * (1.0 / aBulge - aBulge);
+            const double aRadius  = aChord / 4.0 * std::abs (aBulge + 1.0 / aBulge);
+            const double aCx      = (aFrom[0] + aTo[0]) / 2.0 - aDy / aChord * anOffset;
+            const double aCy      = (aFrom[1] + aTo[1]) / 2.0 + aDx / aChord * anOffset;
+            const double aReach   = aRadius + std::max (std::abs (aCx), std::abs (aCy));
+            if (!std::isfinite (aReach) || !Base_ModelSize::IsWithin (aReach * myDrawing.myMillimetres * myCoefficient * 1e-3)) {
+                std::ostringstream aWhy;
+                aWhy.precision (17);
+                aWhy << "a bulge of " << aBulge << " draws an arc past any model's size";
+                leave (aWhy.str());
+                return;
+            }
+            double aCenter[3], anU[3], aV[3];
+            toWorld (theAxes, aCx, aCy, theElevation, aCenter);
+            for (int k = 0; k < 3; ++k) {
+                anU[k] = aRadius * theAxes[0][k];
+                aV[k]  = aRadius * theAxes[1][k];
+            }
+            const size_t aStart = aPoints.size();
+            myCurves.Arc (aCenter, anU, aV, std::atan2 (aFrom[1] - aCy, aFrom[0] - aCx), anAngle, true, aPoints);
+            // The arc ends where the next vertex is, not where its turn
+            // computed from far away lands.
+            if (aPoints.size() > aStart) {
+                toWorld (theAxes, aTo[0], aTo[1], theElevation, &aPoints[aPoints.size() - 3]);
+            }
+            ++anArcs;
         }
         DXFRM_Geometry::AddPolyline (theSet, aPoints.data(), aPoints.size() / 3);
         if (anArcs > 0) {
@@ -698,6 +845,10 @@ private:
             // A polygon mesh of M by N vertices, row after row.
             const double aM = aRecord.Get (71, 0.0), aN = aRecord.Get (72, 0.0);
             if (!(aM >= 2.0 && aN >= 2.0 && aM * aN <= static_cast<double> (aVertices.size()))) {
+                std::ostringstream aWhy;
+                aWhy.precision (17);
+                aWhy << "a polygon mesh of " << aM << " by " << aN << " vertices that holds " << aVertices.size();
+                leave (aWhy.str());
                 return;
             }
             const int           aRows = static_cast<int> (aM), aColumns = static_cast<int> (aN);
@@ -748,8 +899,10 @@ private:
     {
         // The base mesh: the vertices after the count of code 92, then the
         // face list of code 93's size, each face its count and its indices.
+        // A count the mesh does not hold, or an index past its vertices,
+        // leaves it out as damaged.
         std::vector<double> aLocations;
-        std::vector<int>    aList;
+        std::vector<double> aList;
         enum
         {
             Before,
@@ -758,10 +911,11 @@ private:
             Faces,
             After
         } aState = Before;
-        size_t aListSize = 0;
+        double aDeclared = 0.0, aListSize = 0.0;
         for (const auto& aPair : myRecord.Numbers) {
             if (aState == Before && aPair.first == 92) {
-                aState = Vertices;
+                aState    = Vertices;
+                aDeclared = aPair.second;
             } else if (aState == Vertices && aPair.first >= 10 && aPair.first <= 30 && aPair.first % 10 == 0) {
                 if (aPair.first == 10) {
                     aLocations.insert (aLocations.end(), { aPair.second, 0.0, 0.0 });
@@ -769,37 +923,56 @@ private:
                     aLocations[aLocations.size() - 3 + aPair.first / 10 - 1] = aPair.second;
                 }
             } else if ((aState == Vertices || aState == Between) && aPair.first == 93) {
-                aListSize = aPair.second > 0.0 ? static_cast<size_t> (std::min (aPair.second, 1e18)) : 0;
-                aState    = aListSize > 0 ? Faces : After;
+                aListSize = aPair.second;
+                aState    = aListSize > 0.0 ? Faces : After;
             } else if (aState == Faces && aPair.first == 90) {
-                aList.push_back (std::abs (aPair.second) < 2147483647.0 ? static_cast<int> (aPair.second) : -1);
-                aState = aList.size() >= aListSize ? After : Faces;
+                aList.push_back (aPair.second);
+                aState = static_cast<double> (aList.size()) >= aListSize ? After : Faces;
+            } else if (aState == Faces) {
+                aState = After; // the list ends where another group code comes
             } else if (aState == Vertices) {
                 aState = Between;
             }
         }
-        const int aFirst = DXFRM_Geometry::AddPoints (theSet, aLocations.data(), aLocations.size() / 3);
+        const size_t       aCount = aLocations.size() / 3;
+        std::ostringstream aWhy;
+        aWhy.precision (17);
+        if (aDeclared != static_cast<double> (aCount)) {
+            aWhy << "a vertex count of " << aDeclared << " for the " << aCount << " vertices it holds";
+        } else if (aListSize != static_cast<double> (aList.size()) && aListSize > 0.0) {
+            aWhy << "a face list of " << aListSize << " values for the " << aList.size() << " it holds";
+        }
+        std::vector<std::vector<int> > aFaces;
+        for (size_t i = 0; i < aList.size() && aWhy.tellp() == 0;) {
+            const double aCorners = aList[i];
+            if (!(aCorners >= 1.0 && aCorners <= static_cast<double> (aList.size() - i - 1))) {
+                aWhy << "a face of " << aCorners << " corners where its face list holds " << aList.size() - i - 1 << " values more";
+                break;
+            }
+            aFaces.emplace_back();
+            for (size_t k = 1; k <= static_cast<size_t> (aCorners); ++k) {
+                const double anIndex = aList[i + k];
+                if (!(anIndex >= 0.0 && anIndex < static_cast<double> (aCount))) {
+                    aWhy << "a face's vertex index " << anIndex << " of " << aCount << " vertices";
+                    break;
+                }
+                aFaces.back().push_back (static_cast<int> (anIndex));
+            }
+            i += static_cast<size_t> (aCorners) + 1;
+        }
+        if (aWhy.tellp() > 0) {
+            leave (aWhy.str());
+            return;
+        }
+        const int aFirst = DXFRM_Geometry::AddPoints (theSet, aLocations.data(), aCount);
         if (aFirst < 0) {
             return;
         }
-        const int        aCount = static_cast<int> (aLocations.size() / 3);
-        std::vector<int> aFace;
-        for (size_t i = 0; i < aList.size();) {
-            const int aCorners = aList[i];
-            if (aCorners <= 0 || static_cast<size_t> (aCorners) > aList.size() - i - 1) {
-                break;
+        for (std::vector<int>& aFace : aFaces) {
+            for (int& anIndex : aFace) {
+                anIndex += aFirst;
             }
-            aFace.clear();
-            bool isValid = true;
-            for (int k = 1; k <= aCorners; ++k) {
-                const int anIndex = aList[i + static_cast<size_t> (k)];
-                isValid           = isValid && anIndex >= 0 && anIndex < aCount;
-                aFace.push_back (aFirst + anIndex);
-            }
-            if (isValid) {
-                DXFRM_Geometry::AddPolygon (theSet, aFace.data(), aFace.size());
-            }
-            i += static_cast<size_t> (aCorners) + 1;
+            DXFRM_Geometry::AddPolygon (theSet, aFace.data(), aFace.size());
         }
     }
 
@@ -869,8 +1042,16 @@ private:
             }
             const int aDegree = static_cast<int> (std::min (std::max (aRecord.Get (71, 3.0), 0.0), 64.0));
             if (aControls.empty() || !myCurves.Spline (aDegree, aKnots, aControls, aWeights, aPoints)) {
-                // A spline of fit points alone runs through them.
-                aPoints = aFits;
+                // A spline of fit points alone runs through them, in the
+                // directions its tangents give at its ends.
+                double       aStart[3], anEnd[3];
+                const bool   hasTangents = (aRecord.Has (12) || aRecord.Has (22)) && (aRecord.Has (13) || aRecord.Has (23));
+                aRecord.Point (12, aStart);
+                aRecord.Point (13, anEnd);
+                aPoints.clear();
+                if (!myCurves.FitSpline (aFits, hasTangents ? aStart : nullptr, hasTangents ? anEnd : nullptr, aPoints)) {
+                    aPoints = aFits;
+                }
                 if (!aControls.empty() && aFits.size() < 6) {
                     ++myDrawing.myBadSplines;
                 }
@@ -890,6 +1071,11 @@ private:
     bool                 myIsSectionName = false;
     bool                 myIsBlockHeader = false;
     bool                 myIsUnit        = false;
+    bool                 myIsVersion     = false;
+    bool                 myIsCodePage    = false;
+    bool                 myIsUTF8        = false; //!< R2007 and later
+    int                  myPage          = 0;     //!< of $DWGCODEPAGE, 0 when none or not known (names are read as ANSI_1252)
+    std::string          myName;                  //!< a name of the pair read, as UTF-8
     DXFRM_Drawing_Record myRecord;
     std::vector<double>  myPoints; //!< of the polyline being made
     std::unordered_map<std::string, std::pair<Space*, size_t> > mySolids; //!< by upper-case handle

@@ -32,7 +32,9 @@ namespace internal {
 //!   of R2013 and later.
 //! Any other entity is counted by its type. An entity with a coordinate
 //! that is not a finite number, too large to hold, beyond any model's size
-//! or longer than any number is left out, counted, and the first is named.
+//! or longer than any number is left out, counted, and the first is named;
+//! so is a damaged one (Damaged()). Names (of layers and blocks) are held
+//! as UTF-8 (DXFBase_CodePage).
 class VELTO_EXPORT DXFRM_Drawing
 {
 public:
@@ -45,6 +47,8 @@ public:
     {
         std::string Handle;
         std::string Data;
+        std::string Layer;                          //!< the entity's layer, as written
+        uint32_t    Colour = DXFRM_Geometry::NoColour; //!< the entity's 0xRRGGBB (its layer's BYLAYER)
     };
 
     //! The model space or a block.
@@ -104,6 +108,24 @@ public:
     size_t             LeftOut() const { return myLeftOut; }
     const std::string& FirstLeftOut() const { return myFirstLeftOut; }
 
+    //! Entities left out as damaged: a value that is not a number (or that
+    //! reads only in part), one the entity cannot take (a bulge that is not
+    //! a finite number, or draws past any model's size; counts of vertices
+    //! or faces it does not hold), and what names the first.
+    size_t             Damaged() const { return myDamaged; }
+    const std::string& FirstDamaged() const { return myFirstDamaged; }
+
+    //! Entities whose extrusion direction is (0, 0, 0), read on +Z, and
+    //! what names the first.
+    size_t             ZeroExtrusions() const { return myZeroExtrusions; }
+    const std::string& FirstZeroExtrusion() const { return myFirstZeroExtrusion; }
+
+    //! The code page $DWGCODEPAGE names, as written (empty without one),
+    //! and whether a name before R2007 needed it and it is none of the
+    //! pages read (ANSI_1250 to ANSI_1258): such names are read as ANSI_1252.
+    const std::string& CodePage() const { return myCodePage; }
+    bool               IsUnknownPageUsed() const { return myIsUnknownPageUsed; }
+
     //! Splines left out, their knots not fitting their control points.
     size_t BadSplines() const { return myBadSplines; }
 
@@ -127,6 +149,12 @@ private:
     size_t                       myPaper      = 0;
     size_t                       myLeftOut    = 0;
     std::string                  myFirstLeftOut;
+    size_t                       myDamaged    = 0;
+    std::string                  myFirstDamaged;
+    size_t                       myZeroExtrusions = 0;
+    std::string                  myFirstZeroExtrusion;
+    std::string                  myCodePage;
+    bool                         myIsUnknownPageUsed = false;
     size_t                       myBadSplines = 0;
     size_t                       myCoarse     = 0;
 };

@@ -31,10 +31,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,87 @@ TEST (DXF_DrawingTest, CurvesAreReadAsPolylines)
     EXPECT_EQ (aLog.Count ("WARNING"), 1u) << aLog.All();
 }
 
+// A drawing whose lines end in a carriage return alone reads as ezdxf reads
+// it, and one in UTF-16 (little-endian after a byte order mark, big-endian
+// without one, a layer name past ASCII among its names) as ezdxf reads the
+// drawing of bytes it stands for; none of them with a word.
+TEST (DXF_DrawingTest, CarriageReturnAndUTF16DrawingsAreRead)
+{
+    using namespace DXF_DrawingTest;
+    std::string aText = FBXModelTest::FileBytes (Fixture ("colours_layers_R2018.dxf"));
+    for (size_t aFound = aText.find ("\r\n"); aFound != std::string::npos; aFound = aText.find ("\r\n", aFound)) {
+        aText.erase (aFound, 1);
+    }
+    // The layer "RED" as "R\xC9D" (E acute) of ANSI_1252, which the drawing's header names.
+    const size_t aRed = aText.find ("\nRED\n");
+    ASSERT_NE (aRed, std::string::npos);
+    std::string aLatin = aText;
+    for (size_t aFound = aLatin.find ("\nRED\n"); aFound != std::string::npos; aFound = aLatin.find ("\nRED\n", aFound)) {
+        aLatin.replace (aFound, 5, "\nR\xC9" "D\n");
+    }
+    const auto aWide = [] (const std::string& theText, bool theIsLittle, bool theHasMark) {
+        std::string aWide = theHasMark ? (theIsLittle ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : theText) {
+            const char aHigh = 0, aLow = c;
+            aWide += theIsLittle ? std::string { aLow, aHigh } : std::string { aHigh, aLow };
+        }
+        return aWide;
+    };
+    std::string aCarriage = aText;
+    std::replace (aCarriage.begin(), aCarriage.end(), '\n', '\r');
+    const std::string anOriginal = VeltoTest::TempDir() + "/latin.dxf";
+    std::ofstream (anOriginal, std::ios::binary) << aLatin;
+    const struct
+    {
+        const char* myName;
+        std::string myBytes;
+        std::string myJudged; //!< the drawing ezdxf reads for it
+    } THE_CASES[] = {
+        { "carriage returns", aCarriage, "" },
+        { "UTF-16 LE, a byte order mark", aWide (aLatin, true, true), anOriginal },
+        { "UTF-16 BE, no byte order mark", aWide (aLatin, false, false), anOriginal },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const std::string aPath = VeltoTest::TempDir() + "/encoded.dxf";
+        std::ofstream (aPath, std::ios::binary) << aCase.myBytes;
+        VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+        DXFTest::Figures      aFigures;
+        ASSERT_TRUE (Ours (aPath, aFigures)) << aLog.All();
+        ExpectAsEzdxf (aCase.myJudged.empty() ? aPath : aCase.myJudged, aFigures);
+        EXPECT_EQ (aLog.Count ("WARNING"), 0u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aLog.All();
+        if (!aCase.myJudged.empty()) {
+            EXPECT_EQ (aFigures.myLayers, (std::set<std::string> { "GREEN", "R\xC3\x89" "D" }));
+        }
+    }
+}
+
+// A SPLINE of fit points alone is the cubic spline through them (in the
+// directions of its tangents when it gives them), as ezdxf draws it, not the
+// straight lines between them (3.9 % short for three points); the WARNING
+// of curves read as polylines counts it.
+TEST (DXF_DrawingTest, SplinesOfFitPointsRunThroughThem)
+{
+    using namespace DXF_DrawingTest;
+    const std::string aFolder = VeltoTest::TempDir() + "/fit_splines";
+    std::string       anOutput;
+    ASSERT_TRUE (DXFTest::RunOracle ("fitsplines '" + aFolder + "'", anOutput));
+    for (const char* aName : { "plane", "space", "three" }) {
+        SCOPED_TRACE (aName);
+        const std::string     aPath = aFolder + "/" + aName + ".dxf";
+        VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+        DXFTest::Figures      aFigures;
+        ASSERT_TRUE (Ours (aPath, aFigures)) << aLog.All();
+        ExpectAsEzdxf (aPath, aFigures);
+        EXPECT_EQ (aLog.Count ("WARNING - DXF: curves are read as polylines: 1 SPLINE (chords within 0.1 % of an arc's radius, splines 4 points a "
+                               "degree of each span)"),
+                   1u)
+            << aLog.All();
+        EXPECT_EQ (aLog.Count ("WARNING"), 1u) << aLog.All();
+    }
+}
+
 // A drawing that is binary but cut short reads what comes before the cut,
 // and says where it breaks off.
 TEST (DXF_DrawingTest, BinaryDrawingCutShortIsTold)
@@ -267,6 +350,37 @@ TEST (DXF_DrawingTest, AValueLongerThanAnyNumberIsRefusedInBoundedMemory)
         << aConsole.substr (0, 2000);
     // The mapping of the file, the program and its libraries.
     EXPECT_LT (aMaxBytes, 2 * static_cast<long long> (aValue) + (160LL << 20));
+    std::remove (aPath.c_str());
+}
+
+// A layer name of 64 MB is longer than any name: its LINE is left out with
+// an ERROR naming it, the other LINE stays, and the reader holds little
+// more than the file (it held 12 times a name's size, 3.7 GB for 300 MB).
+TEST (DXF_DrawingTest, ANameLongerThanAnyIsRefusedInBoundedMemory)
+{
+    using namespace DXF_DrawingTest;
+    const std::string aPath = VeltoTest::TempDir() + "/long_name.dxf";
+    const size_t      aName = size_t (64) << 20;
+    {
+        std::ofstream aFile (aPath, std::ios::binary);
+        aFile << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n  0\nLINE\n  5\n2A\n  8\n";
+        const std::string aLetters (1 << 20, 'L');
+        for (size_t i = 0; i < aName; i += aLetters.size()) {
+            aFile << aLetters;
+        }
+        aFile << "\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n  0\nENDSEC\n  0\nEOF\n";
+    }
+    const char* aBuild = std::getenv ("VELTO_BUILD_DIR");
+    ASSERT_TRUE (aBuild && *aBuild);
+    long long aMaxBytes = 0;
+    const int aStatus   = RunMeasured (std::string (aBuild) + "/tests/DXFTest_Convert", { aPath, VeltoTest::TempDir() + "/long_name.xml" }, aMaxBytes);
+    const std::string aConsole = FBXModelTest::FileBytes (VeltoTest::TempDir() + "/measured.log");
+    EXPECT_EQ (aStatus, 0) << aConsole.substr (0, 2000);
+    EXPECT_NE (aConsole.find ("ERROR - DXF: 1 damaged entities were left out; the first is the LINE of handle 2A on line 21 (group code 8: a name of "
+                              + std::to_string (aName) + " bytes is longer than any name)"),
+               std::string::npos)
+        << aConsole.substr (0, 2000);
+    EXPECT_LT (aMaxBytes, 2 * static_cast<long long> (aName) + (160LL << 20));
     std::remove (aPath.c_str());
 }
 

@@ -692,7 +692,8 @@ TEST (DXF_ReadWriteTest, ColoursAndLayerNames)
     }
     const std::pair<const char*, const char*> THE_NAMES[] = {
         { "Part 1", "PART_1" }, { "", "LAYER" }, { "a<b>|c", "A_B__C" }, { "$x-y_z", "$X-Y_Z" },
-        { "0123456789012345678901234567890123456789", "0123456789012345678901234567890" }, { "\xC3\xA9t\xC3\xA9", "__T__" } };
+        { "0123456789012345678901234567890123456789", "0123456789012345678901234567890" }, { "\xC3\xA9t\xC3\xA9", "\xE9T\xE9" },
+        { "\xE2\x82\xAC \xD0\xB6\xF0\x9F\x98\x80\xFF", "\x80_\\U+0436__" } };
     for (const auto& aName : THE_NAMES) {
         EXPECT_EQ (FBXWM_DXFWriter::LayerName (aName.first), aName.second);
     }
@@ -998,6 +999,7 @@ TEST (DXF_ReadWriteTest, InsertsThatPlaceNothingAreTold)
         { "a scale too large to place", "0", " 41\n1e300\n 42\n1e300\n 43\n1e300\n" },
         { "an extrusion direction of no length", "0", "210\n0\n220\n0\n230\n0\n" },
         { "a base point that is no number", "inf", "" },
+        { "a base point that is a number only in part", "5,5", "" },
         { "a column spacing that is no number", "0", " 70\n2\n 44\nnan\n" },
         { "a row count that is no number", "0", " 71\nnan\n" },
         { "a row spacing too large to place", "0", " 71\n3\n 45\n1e308\n" },

@@ -113,6 +113,23 @@ def curves(folder):
     doc.saveas(os.path.join(folder, "curves.dxf"))
 
 
+def fit_splines(folder):
+    """Drawings of one SPLINE of fit points alone each: five points in a
+    plane; seven in space, with the tangents at its ends; three."""
+    os.makedirs(folder, exist_ok=True)
+    cases = {
+        "plane": ([(0, 0, 0), (10, 5, 0), (20, 0, 0), (30, -5, 0), (40, 0, 0)], None),
+        "space": ([(0, 0, 0), (10, 3, 2), (15, 12, 5), (8, 20, 9), (0, 25, 4), (-6, 18, 0), (-3, 7, -3)], ((1, 0, 0), (0, -1, -1))),
+        "three": ([(0, 0, 0), (5, 5, 0), (10, 0, 0)], None),
+    }
+    for name, (points, tangents) in cases.items():
+        doc = ezdxf.new("R2000", units=4)
+        spline = doc.modelspace().add_spline(fit_points=points)
+        if tangents:
+            spline.dxf.start_tangent, spline.dxf.end_tangent = tangents
+        doc.saveas(os.path.join(folder, name + ".dxf"))
+
+
 def cube_block(doc, name, base):
     """A block of a 10 unit cube from (0, 0, 0) and a triangle beside it."""
     block = doc.blocks.new(name, base_point=base)
@@ -458,6 +475,56 @@ def measure(paths):
         figures.print(path)
 
 
+def solids(path):
+    """Each solid of the model space: its colour (its layer's for BYLAYER)
+    and its layer."""
+    doc = ezdxf.readfile(path)
+    figures = Measure(doc)
+    for entity in doc.modelspace():
+        if entity.dxftype() in ("3DSOLID", "BODY", "REGION"):
+            rgb = figures.colour(entity)
+            print("solid %d %d %d %s" % (rgb + (entity.dxf.layer,)))
+
+
+READ = ("3DFACE", "LINE", "3DLINE", "POLYLINE", "LWPOLYLINE", "CIRCLE", "ARC", "ELLIPSE", "SPLINE", "MESH", "INSERT", "3DSOLID", "BODY", "REGION")
+
+
+def unread(path):
+    """The entities of kinds the reader does not read, as often as the model
+    space draws them: an insert draws its block (an array insert once a
+    copy) and its attributes, not the block's attribute definitions."""
+    doc = ezdxf.readfile(path)
+    counts = {}
+
+    def walk(entities, depth):
+        for entity in entities:
+            kind = entity.dxftype()
+            if kind == "INSERT":
+                if entity.attribs:
+                    counts["ATTRIB"] = counts.get("ATTRIB", 0) + len(entity.attribs)
+                block = entity.block()
+                if block is None or depth >= 64:
+                    continue
+                copies = max(1, entity.dxf.get("row_count", 1)) * max(1, entity.dxf.get("column_count", 1))
+                for _ in range(copies):
+                    walk([item for item in block if item.dxftype() != "ATTDEF"], depth + 1)
+            elif kind not in READ:
+                counts[kind] = counts.get(kind, 0) + 1
+
+    walk(doc.modelspace(), 0)
+    for kind, count in sorted(counts.items(), key=lambda item: (-item[1], item[0])):
+        print("unread", kind, count)
+
+
+def names(path):
+    """The layers of the model space's entities, as ezdxf's recover mode
+    reads them (the code page of $DWGCODEPAGE, \\U+XXXX escapes decoded)."""
+    from ezdxf import recover
+    doc, _ = recover.readfile(path)
+    for name in sorted(set(entity.dxf.layer for entity in doc.modelspace())):
+        sys.stdout.buffer.write(("layer " + name + "\n").encode("utf-8"))
+
+
 def layers(path):
     doc = ezdxf.readfile(path)
     counts = {}
@@ -477,8 +544,16 @@ if __name__ == "__main__":
         check(sys.argv[2])
     elif sys.argv[1] == "curves":
         curves(sys.argv[2])
+    elif sys.argv[1] == "fitsplines":
+        fit_splines(sys.argv[2])
     elif sys.argv[1] == "measure":
         measure(sys.argv[2:])
+    elif sys.argv[1] == "solids":
+        solids(sys.argv[2])
+    elif sys.argv[1] == "unread":
+        unread(sys.argv[2])
+    elif sys.argv[1] == "names":
+        names(sys.argv[2])
     elif sys.argv[1] == "layers":
         layers(sys.argv[2])
     else:

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <locale>
 #include <set>
@@ -174,17 +175,50 @@ int FBXWM_DXFWriter::NearestIndex (double theR, double theG, double theB)
     return aBest;
 }
 
-std::string FBXWM_DXFWriter::LayerName (const std::string& theName)
+std::string FBXWM_DXFWriter::LayerName (const std::string& theName, size_t theLength)
 {
+    // The characters of ANSI_1252 at bytes 0x80 to 0x9F (those that ISO
+    // 8859-1 has there are no characters of a name); from 0xA0 the page is
+    // ISO 8859-1.
+    static const char16_t THE_SPECIALS[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                               0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                               0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
     std::string aName;
-    for (const char aChar : theName) {
-        if (aName.size() == 31) {
-            break;
+    size_t      aCount = 0;
+    for (size_t i = 0; i < theName.size() && aCount < theLength; ++aCount) {
+        // The next character of the UTF-8 name; a byte that starts none is one unknown character.
+        const unsigned char aByte  = static_cast<unsigned char> (theName[i]);
+        const size_t        aWidth = aByte < 0x80 ? 1 : (aByte >> 5) == 6 ? 2 : (aByte >> 4) == 14 ? 3 : (aByte >> 3) == 30 ? 4 : 0;
+        uint32_t            aCode  = aWidth == 1 ? aByte : aWidth == 2 ? (aByte & 0x1Fu) : aWidth == 3 ? (aByte & 0x0Fu) : (aByte & 0x07u);
+        bool                isValid = aWidth > 0 && i + aWidth <= theName.size();
+        for (size_t k = 1; isValid && k < aWidth; ++k) {
+            const unsigned char aNext = static_cast<unsigned char> (theName[i + k]);
+            isValid                   = (aNext >> 6) == 2;
+            aCode                     = (aCode << 6) | (aNext & 0x3Fu);
         }
-        const unsigned char aByte = static_cast<unsigned char> (aChar);
-        aName += (aByte < 128 && (std::isalnum (aByte) || aChar == '_' || aChar == '-' || aChar == '$'))
-                   ? static_cast<char> (std::toupper (aByte))
-                   : '_';
+        i += isValid ? aWidth : 1;
+        if (!isValid) {
+            aName += '_';
+        } else if (aCode < 0x80) {
+            const char aChar = static_cast<char> (aCode);
+            aName += std::isalnum (static_cast<unsigned char> (aChar)) || aChar == '_' || aChar == '-' || aChar == '$'
+                       ? static_cast<char> (std::toupper (static_cast<unsigned char> (aChar)))
+                       : '_';
+        } else if (aCode > 0xA0 && aCode <= 0xFF) {
+            aName += static_cast<char> (aCode);
+        } else if (const char16_t* aSpecial = std::find (THE_SPECIALS, THE_SPECIALS + 32, static_cast<char16_t> (aCode));
+                   aCode > 0xFF && aCode <= 0xFFFF && aSpecial != THE_SPECIALS + 32) {
+            aName += static_cast<char> (0x80 + (aSpecial - THE_SPECIALS));
+        } else if (aCode > 0xFF && aCode <= 0xFFFF && (aCode < 0xD800 || aCode > 0xDFFF)) {
+            // A character the page lacks, as the drawing writes one.
+            static const char THE_DIGITS[] = "0123456789ABCDEF";
+            aName += "\\U+";
+            for (int aShift = 12; aShift >= 0; aShift -= 4) {
+                aName += THE_DIGITS[(aCode >> aShift) & 15];
+            }
+        } else {
+            aName += '_';
+        }
     }
     return aName.empty() ? std::string ("LAYER") : aName;
 }
@@ -223,11 +257,10 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
                                             * FBXBase_Matrix::RotationMatrix (aNode->GeometricRotation())
                                             * FBXBase_Matrix::Scaling (aNode->GeometricScaling());
             // One layer per node; equal names are told apart by a number.
-            const std::string aBase  = LayerName (aName);
-            std::string       aLayer = aBase;
+            std::string aLayer = LayerName (aName);
             for (int n = 2; aLayers.count (aLayer); ++n) {
                 const std::string aSuffix = "_" + std::to_string (n);
-                aLayer = aBase.substr (0, 31 - aSuffix.size()) + aSuffix;
+                aLayer = LayerName (aName, 31 - aSuffix.size()) + aSuffix;
             }
             aLayers.insert (aLayer);
             anItems.push_back ({ aNode, aWorld * aGeometric, aLayer, ColorOf (aNode->GetMaterial (0)) });
@@ -350,6 +383,9 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
     aHead.Pair (2, "HEADER");
     aHead.Pair (9, "$ACADVER");
     aHead.Pair (1, "AC1009");
+    // Layer names past ASCII are in this page, or written as \U+XXXX.
+    aHead.Pair (9, "$DWGCODEPAGE");
+    aHead.Pair (3, "ANSI_1252");
     // The unit the coordinates are written in, so that readers scale them.
     int aUnitCode = 0, aMeasurement = 0;
     if (DrawingUnit (theModel.GlobalSettings().UnitScaleFactor(), aUnitCode, aMeasurement)) {

@@ -34,9 +34,12 @@ public:
     //! The index 1 to 255 whose colour is nearest to r, g, b (0 to 1).
     static int NearestIndex (double theR, double theG, double theB);
 
-    //! theName with the characters R12 does not allow in layer names
-    //! replaced, upper case, at most 31 characters; "LAYER" for an empty name.
-    static std::string LayerName (const std::string& theName);
+    //! theName (UTF-8) with the ASCII characters R12 does not allow in
+    //! layer names replaced, upper case, at most theLength characters;
+    //! "LAYER" for an empty name. Characters past ASCII are written in
+    //! ANSI_1252, the page the drawing's header names, or as \U+XXXX where
+    //! the page lacks them.
+    static std::string LayerName (const std::string& theName, size_t theLength = 31);
 };
 
 } // namespace internal
