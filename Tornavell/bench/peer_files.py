@@ -11,7 +11,8 @@ e.g.   peer_files.py --cores 14 model.ifc:obj part.step:xml
        peer_files.py --cores 0-7 model.ifc:stp
 
 Both sides run pinned to the same cores (taskset), in turn, so that both
-see the same load; one untimed run of each comes first. Prints per file
+see the same load; one untimed run of each comes first, and the converter
+keeps one HOME, filled by that run, as a user's later runs find it. Prints per file
 the best and the median wall seconds of both and the ratio of the medians,
 peer / ours (above 1: ours is ahead). A converter run ending with status 3
 (converted, with the content left out named) counts; any other failure
