@@ -2,13 +2,15 @@
 // tornavellconv -i in -e out for a STEP or IGES input, done with the kernel's
 // own exchange classes.
 //
-//   bench_TornavellCli_SweepPeer in.{step,stp,igs,iges} out.{step,stp,igs,iges,stl}
+//   bench_TornavellCli_SweepPeer in.{step,stp,igs,iges} out.{step,stp,igs,iges,stl,xml}
 //
 // The input is read into an XCAF document (STEPCAFControl_Reader or
 // IGESCAFControl_Reader, names and colours on), then written by
 // STEPCAFControl_Writer or IGESCAFControl_Writer, or meshed by BRepMesh with
 // the converter's default deflection (0.004 relative, 20 degrees) and written
-// as binary STL. Ends with status 1 on any failure.
+// as binary STL. For .xml (the converter's native model) the read alone is
+// the kernel's side: its document is the counterpart of our model, and
+// nothing is written. Ends with status 1 on any failure.
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
@@ -92,6 +94,9 @@ int Run (const char* theInput, const char* theOutput)
         return 1;
     }
     const std::string anExt = Extension (theOutput);
+    if (anExt == "xml") {
+        return 0;
+    }
     if (IsStep (anExt)) {
         STEPCAFControl_Writer aWriter;
         return aWriter.Transfer (aDoc, STEPControl_AsIs) && aWriter.Write (theOutput) == IFSelect_RetDone ? 0 : 1;
@@ -111,7 +116,7 @@ int Run (const char* theInput, const char* theOutput)
 int main (int theArgc, char** theArgv)
 {
     if (theArgc != 3) {
-        std::fprintf (stderr, "usage: %s input.{step,igs} output.{step,igs,stl}\n", theArgv[0]);
+        std::fprintf (stderr, "usage: %s input.{step,igs} output.{step,igs,stl,xml}\n", theArgv[0]);
         return 2;
     }
     return TornavellCli_SweepPeer::Run (theArgv[1], theArgv[2]);
