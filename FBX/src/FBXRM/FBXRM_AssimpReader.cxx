@@ -359,9 +359,13 @@ private:
         }
     }
 
-    //! Vertex colours become one material per colour, chosen by each
-    //! polygon's first corner, so that the model gets per-polygon colours;
-    //! otherwise the mesh's material applies to all polygons.
+    //! The mesh's bound material gives its polygons' colour. Vertex
+    //! colours (chosen by each polygon's first corner) win over it where
+    //! they give a colour: a white corner, what an unpainted colour layer
+    //! holds (as Blender writes one), shows the bound material. Each other
+    //! colour becomes a material of its own, so that the model gets
+    //! per-polygon colours; the polygons whose bound material is so
+    //! replaced are told.
     void addMaterials (const aiMesh&                          theMesh,
                        const std::vector<unsigned>&           theFirstCorners,
                        std::vector<FBXBase_SurfaceMaterial*>& theNodeMaterials,
@@ -373,12 +377,32 @@ private:
             return static_cast<int> (theNodeMaterials.size() - 1);
         };
         std::vector<int> anIndices;
+        // The importer gives a mesh bound to no material of the file one of
+        // its own making, which is no colour of the file's.
+        FBXBase_SurfaceMaterial* aBound = nullptr;
+        if (theMesh.mMaterialIndex < myMaterials.size() && mySource.mMaterials[theMesh.mMaterialIndex]) {
+            aiString aName;
+            mySource.mMaterials[theMesh.mMaterialIndex]->Get (AI_MATKEY_NAME, aName);
+            if (std::strcmp (aName.C_Str(), AI_DEFAULT_MATERIAL_NAME) != 0) {
+                aBound = material (theMesh.mMaterialIndex);
+            }
+        }
         if (theMesh.mColors[0]) {
             std::map<std::array<float, 4>, int> aColors;
+            int                                 aBoundIndex = -1;
+            size_t                              aReplaced   = 0;
             for (const unsigned aCorner : theFirstCorners) {
                 const aiColor4D&           aColor = theMesh.mColors[0][aCorner];
                 const std::array<float, 4> aKey { aColor.r, aColor.g, aColor.b, aColor.a };
-                auto                       aFound = aColors.find (aKey);
+                if (aBound && aColor.r >= 1.f && aColor.g >= 1.f && aColor.b >= 1.f && aColor.a >= 1.f) {
+                    if (aBoundIndex < 0) {
+                        aBoundIndex = anAdd (aBound);
+                    }
+                    anIndices.push_back (aBoundIndex);
+                    continue;
+                }
+                aReplaced += aBound ? 1 : 0;
+                auto aFound = aColors.find (aKey);
                 if (aFound == aColors.end()) {
                     FBXBase_SurfaceMaterial* aMaterial = myTarget.CreateMaterial (FBXBase_SurfaceMaterial::Phong, "Color");
                     aMaterial->SetVectorProperty ("DiffuseColor", FBXBase_Vector3 (aColor.r, aColor.g, aColor.b));
@@ -387,6 +411,11 @@ private:
                     aFound = aColors.emplace (aKey, anAdd (aMaterial)).first;
                 }
                 anIndices.push_back (aFound->second);
+            }
+            if (aReplaced > 0) {
+                VELTO_LOG_WARNING (myFormat << ": mesh \"" << theMesh2.Name() << "\": " << aReplaced << " of " << anIndices.size()
+                                            << " polygon(s) take the colour of their vertex colours over the bound material \""
+                                            << aBound->Name() << "\"");
             }
         } else if (FBXBase_SurfaceMaterial* aMaterial = material (theMesh.mMaterialIndex)) {
             anIndices.push_back (anAdd (aMaterial));

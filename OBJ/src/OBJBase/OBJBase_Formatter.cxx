@@ -75,6 +75,10 @@ struct OBJBase_Formatter_Piece
     ModelData_IndexedTriangleSet Set;  //!< null when the shape has no triangles to write
     gp_Trsf                      Trsf;
     std::string                  Material;
+    //! The materials of a set whose faces have colours, one per colour, and
+    //! each face's among them; empty otherwise.
+    std::vector<std::string>     FaceMaterials;
+    std::vector<int>             FaceMaterial;
     long long                    VertexOffset   = 0;
     long long                    NormalOffset   = 0;
     long long                    TexCoordOffset = 0;
@@ -106,6 +110,9 @@ public:
 private:
     std::string GroupName (const ModelG_WriterHelper::PlacedPart& theOccurrence, size_t theShape);
     std::string MaterialName (const ModelData_Appearance& theAppearance);
+    //! A material for each colour of theSet's faces, which win over its
+    //! appearance's diffuse colour, as the other writers draw them.
+    void        AddFaceMaterials (OBJBase_Formatter_Piece& thePiece, const ModelData_Appearance& theAppearance);
     //! Takes theSet's place among the sets written: the offsets its indices count from.
     void        AddSet (OBJBase_Formatter_Piece& thePiece, const ModelData_IndexedTriangleSet& theSet);
     void        WriteSet (OBJBase_Formatter_Piece& thePiece) const;
@@ -274,6 +281,36 @@ std::string OBJBase_OBJGenerator::MaterialName (const ModelData_Appearance& theA
     return aName;
 }
 
+void OBJBase_OBJGenerator::AddFaceMaterials (OBJBase_Formatter_Piece& thePiece, const ModelData_Appearance& theAppearance)
+{
+    const X3DGeometry3D_IndexedFaceSet& aFaceSet =
+        static_cast<const ModelData_IndexedTriangleSetImpl*> (thePiece.Set.Impl())->FaceSet();
+    if (!aFaceSet.HasColors() || aFaceSet.NumberOfColors() <= 0) {
+        return;
+    }
+    const ModelData_MaterialObject aBase = OBJBase_Formatter::AppearanceMaterial (theAppearance);
+    std::unordered_map<ModelData_Color, int, ModelData_ColorHash> aDistinct;
+    const int aNbFaces = thePiece.Set.NumberOfFaces();
+    thePiece.FaceMaterial.resize (static_cast<size_t> (aNbFaces));
+    for (int f = 0; f < aNbFaces; ++f) {
+        const ModelData_Color& aColor = aFaceSet.VertexColor (f, 0);
+        const auto             anIt   = aDistinct.emplace (aColor, static_cast<int> (aDistinct.size()));
+        if (anIt.second) {
+            // The look of the set's material, but for its colour.
+            ModelData_MaterialObject aMaterial ((ModelData_BaseObject::initialized()));
+            if (!aBase.IsNull()) {
+                aMaterial.SetAmbientColor (aBase.AmbientColor());
+                aMaterial.SetSpecularColor (aBase.SpecularColor());
+                aMaterial.SetEmissionColor (aBase.EmissionColor());
+                aMaterial.SetShininess (aBase.Shininess());
+            }
+            aMaterial.SetDiffuseColor (aColor);
+            thePiece.FaceMaterials.push_back (MaterialName (ModelData_Appearance (aMaterial)));
+        }
+        thePiece.FaceMaterial[static_cast<size_t> (f)] = anIt.first->second;
+    }
+}
+
 void OBJBase_OBJGenerator::AddSet (OBJBase_Formatter_Piece& thePiece, const ModelData_IndexedTriangleSet& theSet)
 {
     thePiece.Set            = theSet;
@@ -322,9 +359,10 @@ void OBJBase_OBJGenerator::WriteSet (OBJBase_Formatter_Piece& thePiece) const
             WriteNumbers (thePiece, "vn ", aValues, 3);
         }
     }
-    if (!aMaterial.empty()) {
+    if (!aMaterial.empty() && thePiece.FaceMaterials.empty()) {
         anOut += "usemtl " + aMaterial + '\n';
     }
+    int aFaceMaterial = -1;
     // A mirror turns the corners' order: written the other way round, the
     // placed triangles keep facing outward.
     const bool isMirror    = ModelG_WriterHelper::IsMirror (aTrsf);
@@ -338,6 +376,10 @@ void OBJBase_OBJGenerator::WriteSet (OBJBase_Formatter_Piece& thePiece) const
         if (!hasPoints) {
             ++thePiece.LeftOut;
             continue;
+        }
+        if (!thePiece.FaceMaterials.empty() && thePiece.FaceMaterial[static_cast<size_t> (t)] != aFaceMaterial) {
+            aFaceMaterial = thePiece.FaceMaterial[static_cast<size_t> (t)];
+            anOut += "usemtl " + thePiece.FaceMaterials[static_cast<size_t> (aFaceMaterial)] + '\n';
         }
         anOut += 'f';
         for (const int k : aCorners) {
@@ -392,21 +434,24 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
                     myPieces.emplace_back();
                     OBJBase_Formatter_Piece& aPiece = myPieces.back();
                     aPiece.Head                     = "g " + GroupName (anOccurrence, j) + '\n';
-                    if (isMtl) {
-                        ModelData_Appearance anAppearance = aShape.Appearance();
-                        if (anAppearance.IsNull()) {
-                            anAppearance = anOccurrence.second.second;
-                        }
-                        aPiece.Material = MaterialName (anAppearance);
+                    ModelData_Appearance anAppearance = aShape.Appearance();
+                    if (anAppearance.IsNull()) {
+                        anAppearance = anOccurrence.second.second;
                     }
                     if (aShape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
                         const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
                         if (aSet.NumberOfFaces() > 0) {
                             aPiece.Trsf = anOccurrence.second.first;
                             AddSet (aPiece, aSet);
+                            if (isMtl) {
+                                AddFaceMaterials (aPiece, anAppearance);
+                            }
                             aNbPending += static_cast<size_t> (aSet.NumberOfFaces());
                             ++myNbSets;
                         }
+                    }
+                    if (isMtl && aPiece.FaceMaterials.empty()) {
+                        aPiece.Material = MaterialName (anAppearance);
                     }
                 }
             }

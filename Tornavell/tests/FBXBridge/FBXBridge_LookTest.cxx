@@ -1,0 +1,110 @@
+// Colours of a Collada mesh through tornavellconv: the bound material gives
+// the polygons' colour, vertex colours win over it where they give one (a
+// white corner, what an unpainted colour layer holds, shows the material),
+// and the OBJ and STEP writers keep each polygon's colour. Judged by assimp
+// (the OBJ and its material library) and OCCT (the STEP file's colours).
+
+#include <FBXAssimp.hxx>
+#include <TornavellTest.hxx>
+#include <TornavellTest_Colours.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+//! Two triangles bound to the material "gray" (diffuse 0.64) whose corners
+//! have the colours theFirst and theSecond (three numbers each), as Blender
+//! writes a mesh with a colour layer; with theFirst "0.8 0.8 0.8" and
+//! theSecond "1 0 0", the crafted case dae/vc_gr.dae.
+QByteArray FBXBridge_LookTest_TwoTriangles (const QString& theFirst, const QString& theSecond)
+{
+    const QString aColours = QStringLiteral ("%1 %1 %1 %2 %2 %2").arg (theFirst, theSecond);
+    return QStringLiteral (
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+               "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+               "<asset><unit name=\"meter\" meter=\"1\"/><up_axis>Z_UP</up_axis></asset>\n"
+               "<library_effects><effect id=\"e\"><profile_COMMON><technique sid=\"common\"><phong><diffuse><color sid=\"diffuse\">"
+               "0.64 0.64 0.64 1</color></diffuse></phong></technique></profile_COMMON></effect></library_effects>\n"
+               "<library_materials><material id=\"m\" name=\"gray\"><instance_effect url=\"#e\"/></material></library_materials>\n"
+               "<library_geometries><geometry id=\"g\" name=\"g\"><mesh>\n"
+               "<source id=\"p\"><float_array id=\"pa\" count=\"18\">0 0 0 1 0 0 0 1 0 2 0 0 3 0 0 2 1 0</float_array><technique_common>"
+               "<accessor source=\"#pa\" count=\"6\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
+               "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>\n"
+               "<source id=\"c\"><float_array id=\"ca\" count=\"18\">%1</float_array><technique_common>"
+               "<accessor source=\"#ca\" count=\"6\" stride=\"3\"><param name=\"R\" type=\"float\"/><param name=\"G\" type=\"float\"/>"
+               "<param name=\"B\" type=\"float\"/></accessor></technique_common></source>\n"
+               "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#p\"/></vertices>\n"
+               "<triangles count=\"2\" material=\"m\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/>"
+               "<input semantic=\"COLOR\" source=\"#c\" offset=\"1\" set=\"0\"/><p>0 0 1 1 2 2 3 3 4 4 5 5</p></triangles>\n"
+               "</mesh></geometry></library_geometries>\n"
+               "<library_visual_scenes><visual_scene id=\"s\"><node id=\"n\" name=\"n\"><instance_geometry url=\"#g\"><bind_material>"
+               "<technique_common><instance_material symbol=\"m\" target=\"#m\"/></technique_common></bind_material></instance_geometry>"
+               "</node></visual_scene></library_visual_scenes>\n"
+               "<scene><instance_visual_scene url=\"#s\"/></scene>\n</COLLADA>\n")
+        .arg (aColours)
+        .toUtf8();
+}
+
+//! The diffuse colours assimp reads for the meshes of an OBJ, in thousandths.
+std::set<std::vector<long> > FBXBridge_LookTest_ObjColours (const QString& thePath)
+{
+    std::set<std::vector<long> > aColours;
+    for (const std::vector<double>& aColour : FBXAssimp::Read (thePath.toStdString()).myDiffuse) {
+        aColours.insert ({ std::lround (1000 * aColour[0]), std::lround (1000 * aColour[1]), std::lround (1000 * aColour[2]) });
+    }
+    return aColours;
+}
+
+} // namespace
+
+// link_1.dae of kuka_experimental (Blender 2.74) binds "gray-material",
+// diffuse 0.64, and holds a colour layer of white corners: the model came
+// out 0.8 grey. White corners now show the bound material, and corners of
+// another colour (the crafted case dae/vc_gr.dae, grey and red) win over it,
+// told, each triangle keeping its colour in the OBJ (a material each) and in
+// the STEP file (a style each), where a single colour was written before.
+TEST (FBXBridge_LookTest, ColladaVertexColoursAndTheBoundMaterial)
+{
+    const struct
+    {
+        const char*                  myFirst;
+        const char*                  mySecond;
+        std::set<std::vector<long> > myObj;  // assimp: diffuse of the OBJ's materials
+        std::set<std::string>        myStep; // OCCT: the STEP file's colours
+        const char*                  myWarning;
+    } THE_CASES[] = {
+        { "1 1 1", "1 1 1", { { 640, 640, 640 } }, { "163,163,163" }, nullptr },
+        { "0.8 0.8 0.8", "1 0 0", { { 800, 800, 800 }, { 1000, 0, 0 } }, { "204,204,204", "255,0,0" },
+          "  WARNING: Collada: mesh \"g\": 2 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n" },
+        { "1 1 1", "1 0 0", { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" },
+          "  WARNING: Collada: mesh \"g\": 1 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n" },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.myFirst) + " / " + aCase.mySecond);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.filePath (QStringLiteral ("in.dae"));
+        ASSERT_TRUE (TornavellTest::WriteBytes (
+            anInput, FBXBridge_LookTest_TwoTriangles (QString::fromLatin1 (aCase.myFirst), QString::fromLatin1 (aCase.mySecond))));
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+            { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("out.obj"), QStringLiteral ("out.stp") }, aUser.Environment(),
+            aDir.path());
+        const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aText;
+        if (aCase.myWarning) {
+            EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myWarning))) << aText;
+        } else {
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("bound material"))) << aText;
+        }
+        EXPECT_EQ (FBXBridge_LookTest_ObjColours (aDir.filePath (QStringLiteral ("out.obj"))), aCase.myObj) << aText;
+        std::set<std::string> aColours;
+        ASSERT_TRUE (TornavellTest::StepColours (aDir.filePath (QStringLiteral ("out.stp")).toStdString(), aColours)) << aText;
+        EXPECT_EQ (aColours, aCase.myStep) << aText;
+    }
+}
