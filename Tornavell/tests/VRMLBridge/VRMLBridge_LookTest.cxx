@@ -1,6 +1,7 @@
-// Colours of VRML models through tornavellconv: face colours become a
-// material each in the OBJ written. Judged by the files written (the OBJ
-// and its material library).
+// Colours and textures of VRML models through tornavellconv: face colours
+// become a material each in the OBJ written, and the writers that leave
+// textures out (VRML, X3D, native) say so. Judged by the files written (the
+// OBJ's material library, the VRML, X3D and native text) and the console.
 
 #include <TornavellTest.hxx>
 
@@ -20,6 +21,19 @@ TornavellTest::Result VRMLBridge_LookTest_Convert (const QProcessEnvironment& th
 {
     return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                QStringList { QStringLiteral ("-i"), theInput, QStringLiteral ("-e") } + theOutputs, theEnv, theDir);
+}
+
+//! A 4 by 4 pixel PNG image.
+const QByteArray THE_VRMLBridge_LookTest_Png = QByteArray::fromHex (
+    "89504e470d0a1a0a0000000d4948445200000004000000040802000000269309290000001049444154789c63f8cfc0004"
+    "70cc47100ae930ff1d05f239e0000000049454e44ae426082");
+
+//! A quad textured by the image theUrl names.
+QByteArray VRMLBridge_LookTest_Textured (const char* theUrl)
+{
+    return QByteArray ("#VRML V2.0 utf8\nShape {\n  appearance Appearance { texture ImageTexture { url \"") + theUrl
+         + "\" } }\n  geometry IndexedFaceSet { coord Coordinate { point [0 0 0, 1 0 0, 1 1 0, 0 1 0] } coordIndex [0 1 2 3 -1]\n"
+           "    texCoord TextureCoordinate { point [0 0, 1 0, 1 1, 0 1] } texCoordIndex [0 1 2 3 -1] }\n}\n";
 }
 
 } // namespace
@@ -46,4 +60,52 @@ TEST (VRMLBridge_LookTest, FaceColoursBecomeObjMaterials)
                                                          "newmtl Material_2\n[^\n]*\n[^\n]*\nKd 0.000000 1.000000 0.000000\n"));
     EXPECT_TRUE (aMaterials.match (aLibrary).hasMatch()) << aLibrary.toStdString();
     EXPECT_TRUE (anObj.contains (QStringLiteral ("usemtl Material_1\nf 1 2 3\nusemtl Material_2\nf 2 5 6\n"))) << anObj.toStdString();
+}
+
+// The VRML, X3D and native writers left a texture out with no word (the OBJ
+// and glTF writers told it): each tells it, naming the setting that writes
+// it, and with that setting writes it and says nothing.
+TEST (VRMLBridge_LookTest, WritersTellTexturesTheyLeaveOut)
+{
+    const struct
+    {
+        const char* myOutput;
+        const char* myWarning;
+        const char* myWritten; // what the file holds when the texture is written
+    } THE_WRITERS[] = {
+        { "out.wrl", "  WARNING: VRML writer: 1 texture of the model is left out (the first: \"tex.png\"): textures are written with VELTO_WRITE_TEXTURES=1\n",
+          "ImageTexture" },
+        { "out.x3d", "  WARNING: X3D writer: 1 texture of the model is left out (the first: \"tex.png\"): textures are written with VELTO_WRITE_TEXTURES=1\n",
+          "<ImageTexture" },
+        { "out.xml",
+          "  WARNING: Native writer: 1 texture of the model is left out (the first: \"tex.png\"): textures are written with VELTO_WRITE_TEXTURES=1 or "
+          "the setting savetextures\n",
+          "tex.png" },
+    };
+    TornavellTest::User aUser;
+    for (const bool isWritten : { false, true }) {
+        QTemporaryDir aDir;
+        const QString anInput = aDir.filePath (QStringLiteral ("t.wrl"));
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, VRMLBridge_LookTest_Textured ("tex.png")));
+        ASSERT_TRUE (TornavellTest::WriteBytes (aDir.filePath (QStringLiteral ("tex.png")), THE_VRMLBridge_LookTest_Png));
+        QProcessEnvironment anEnv = aUser.Environment();
+        if (isWritten) {
+            anEnv.insert (QStringLiteral ("VELTO_WRITE_TEXTURES"), QStringLiteral ("1"));
+        }
+        QStringList anOutputs;
+        for (const auto& aWriter : THE_WRITERS) {
+            anOutputs << QString::fromLatin1 (aWriter.myOutput);
+        }
+        const TornavellTest::Result aResult = VRMLBridge_LookTest_Convert (anEnv, aDir.path(), anInput, anOutputs);
+        const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aText;
+        for (const auto& aWriter : THE_WRITERS) {
+            SCOPED_TRACE (std::string (aWriter.myOutput) + (isWritten ? " written" : " left out"));
+            const QString anOutput = aDir.filePath (QString::fromLatin1 (aWriter.myOutput));
+            EXPECT_EQ (aResult.myErr.contains (QStringLiteral ("Writing %1:\n%2").arg (QString::fromLatin1 (aWriter.myOutput), QString::fromLatin1 (aWriter.myWarning))), !isWritten)
+                << aText;
+            EXPECT_EQ (TornavellTest::ReadText (anOutput).contains (QString::fromLatin1 (aWriter.myWritten)), isWritten) << aText;
+        }
+        EXPECT_EQ (aResult.myErr.contains (QStringLiteral ("texture")), !isWritten) << aText;
+    }
 }

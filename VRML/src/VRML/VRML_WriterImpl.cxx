@@ -1,6 +1,7 @@
 #include <VRML_WriterImpl.hxx>
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <VRMLBase_Formatter.hxx>
 #include <VRMLWM_DeepGroupFlattener.hxx>
 #include <VRMLWM_Drivers.hxx>
@@ -35,6 +36,7 @@ bool VRML_WriterImpl::WriteFile (std::ostream& theStream)
     // The formatter writes a node by recursion, and readers read it so:
     // groups nested too deep are flattened first.
     aFormatter.Format (VRMLWM_DeepGroupFlattener::Flatten (myDocument));
+    ModelG_WriterHelper::ReportUnwrittenTextures (aFormatter.LeftOutTextures, "VRML", "textures are written with VELTO_WRITE_TEXTURES=1");
     theStream.flush();
     return theStream.good() && !aFormatter.IsCanceled();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -31,6 +32,9 @@ public:
     double UnitCoef = 1000.;
     //! Whether textures and texture coordinates are written.
     bool   WriteTextures = false;
+    //! The files of the textures left out as it is not set (an empty path
+    //! for an image in the model), to be told.
+    std::vector<std::string> LeftOutTextures;
     //! The status whose cancellation (Ctrl+C) stops the writing at the next
     //! node; none stops it.
     const Base_ProgressStatus* Status = nullptr;

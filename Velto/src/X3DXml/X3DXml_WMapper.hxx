@@ -10,7 +10,9 @@
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_Map.hxx>
 
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -67,6 +69,10 @@ public:
     //! Texture coordinates, their indices and the textures of appearances
     //! are written only when set.
     bool WriteTextures;
+
+    //! The files of the textures left out as it is not set (an empty path
+    //! for an image in the model), to be told.
+    std::vector<std::string> LeftOutTextures;
 
     //! The status whose cancellation (Ctrl+C) stops the writing at the next
     //! node; none stops it.

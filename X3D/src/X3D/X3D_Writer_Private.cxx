@@ -3,6 +3,7 @@
 #include <Base_Logger.hxx>
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ModelData_XmlFormatHelper.hxx>
 #include <X3DBase_Document.hxx>
 #include <X3DBase_FiniteValues.hxx>
@@ -37,6 +38,7 @@ bool X3D_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& 
     myMapper                                          = aMapper;
     const X3DBase_FiniteValues::Scope aNumbers ("X3D");
     aMapper->Paste (theDocument);
+    ModelG_WriterHelper::ReportUnwrittenTextures (aMapper->LeftOutTextures, "X3D", "textures are written with VELTO_WRITE_TEXTURES=1");
     // Stopped on the way (Ctrl+C): the document is not the model's.
     if (aMapper->IsCanceled()) {
         myMapper.Nullify();
