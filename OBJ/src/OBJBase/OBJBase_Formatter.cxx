@@ -17,6 +17,7 @@
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_TextureParameters.hxx>
 #include <ModelData_TextureSet.hxx>
+#include <ModelG_TextureReferences.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <OBJ_WriterParameters.hxx>
 
@@ -519,6 +520,9 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
     const auto aColor = [&] (const char* theKey, const ModelData_Color& theColor) {
         aStream << theKey << ' ' << aFinite (theColor.R()) << ' ' << aFinite (theColor.G()) << ' ' << aFinite (theColor.B()) << '\n';
     };
+    // Texture files are copied beside the library (the setting says to
+    // write them), or named by their paths from its folder.
+    ModelG_TextureReferences aReferences (myMtlPath.ToUTF8().Data(), true, "OBJ writer");
     for (const ModelData_Appearance& anAppearance : myWrittenOrder) {
         const ModelData_MaterialObject aMaterial = OBJBase_Formatter::AppearanceMaterial (anAppearance);
         aStream << '\n' << "newmtl " << myWritten.at (anAppearance) << '\n';
@@ -554,7 +558,7 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
                     aStream << "-s " << aFinite (aSU) << ' ' << aFinite (aSV) << ' ' << 1. << ' ';
                 }
             }
-            aStream << static_cast<const ModelData_FileTexture&> (aTexture).FilePath().ToUTF8().Data() << '\n';
+            aStream << aReferences.Reference (static_cast<const ModelData_FileTexture&> (aTexture).FilePath().ToUTF8().Data()) << '\n';
         }
     }
     if (aNonFinite != 0) {
