@@ -612,6 +612,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         return std::shared_ptr<FBXBase_Model>();
     }
     std::shared_ptr<FBXBase_Model> aModel = FBXUtility_ModelHelper::CreateModel();
+    aModel->SetFormatName ("Collada");
     // Collada coordinates reach us in metres.
     const double aCentimetres = 100.0;
     aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);

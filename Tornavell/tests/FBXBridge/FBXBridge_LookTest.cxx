@@ -1,9 +1,9 @@
 // Colours and textures of a Collada mesh through tornavellconv: the bound
 // material gives the polygons' colour, vertex colours win over it where they
 // give one (a white corner, what an unpainted colour layer holds, shows the
-// material), and the OBJ and STEP writers keep each polygon's colour; the
-// outputs name texture files from their own folders (copied beside them
-// with VELTO_WRITE_TEXTURES=1).
+// material), and the OBJ and STEP writers keep each polygon's colour; a
+// texture whose image is missing is told, and the outputs name texture files
+// from their own folders (copied beside them with VELTO_WRITE_TEXTURES=1).
 // Judged by assimp (the OBJ, FBX and Collada outputs) and OCCT (the STEP
 // file's colours).
 
@@ -123,6 +123,35 @@ std::set<QString> FBXBridge_LookTest_DiffuseFiles (const QString& thePath)
 }
 
 } // namespace
+
+// A texture whose image file is not beside the Collada file was left out
+// with no word; it is told, by its file. One that is there is read as
+// before, and then the OBJ (with textures written) names it.
+TEST (FBXBridge_LookTest, ColladaTextureWhoseImageIsMissingIsTold)
+{
+    TornavellTest::User aUser;
+    for (const bool isThere : { false, true }) {
+        SCOPED_TRACE (isThere ? "image there" : "image missing");
+        QTemporaryDir aDir;
+        const QString anInput = aDir.filePath (QStringLiteral ("in.dae"));
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, FBXBridge_LookTest_Textured (QStringLiteral ("grain.png"))));
+        if (isThere) {
+            ASSERT_TRUE (TornavellTest::WriteBytes (aDir.filePath (QStringLiteral ("grain.png")), "an image"));
+        }
+        QProcessEnvironment anEnv = aUser.Environment();
+        anEnv.insert (QStringLiteral ("VELTO_WRITE_TEXTURES"), QStringLiteral ("1"));
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("out.obj") }, anEnv, aDir.path());
+        const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aText;
+        const QString aWarning =
+            QStringLiteral ("  WARNING: Collada: 1 texture is left out, its file not found beside the file read (the first: \"grain.png\")\n");
+        EXPECT_EQ (aResult.myErr.contains (aWarning), !isThere) << aText;
+        const std::set<QString> aFiles = FBXBridge_LookTest_DiffuseFiles (aDir.filePath (QStringLiteral ("out.obj")));
+        EXPECT_EQ (aFiles, isThere ? std::set<QString> { aDir.filePath (QStringLiteral ("grain.png")) } : std::set<QString>()) << aText;
+    }
+}
 
 // A model whose texture lies beside its file, written to another folder,
 // named the texture by the path the run was given ("tx/grain.png" in the
