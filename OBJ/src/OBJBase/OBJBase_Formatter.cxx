@@ -538,7 +538,9 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
         for (ModelData_TextureSet::TextureIterator anIt (aTextures); anIt.HasNext();) {
             const ModelData_Texture& aTexture = anIt.Next();
             const char* const        aKeyword = OBJBase_Formatter_Keyword (aTexture);
-            if (!aKeyword) {
+            // A file texture that names no file (a reader left its file out,
+            // and told it) has nothing to write.
+            if (!aKeyword || static_cast<const ModelData_FileTexture&> (aTexture).FilePath().IsEmpty()) {
                 continue;
             }
             aStream << aKeyword;
@@ -606,7 +608,15 @@ ModelData_MaterialObject OBJBase_Formatter::AppearanceMaterial (const ModelData_
     }
     const ModelData_ColorObject aColor = theAppearance.GenericColor();
     if (aColor.IsNull()) {
-        return ModelData_MaterialObject();
+        if (theAppearance.TextureSet().IsNull()) {
+            return ModelData_MaterialObject();
+        }
+        // A texture alone (a VRML Appearance without a Material) is drawn
+        // as it is: on a white material, which the library needs to name it.
+        ModelData_MaterialObject aWhite ((ModelData_BaseObject::initialized()));
+        aWhite.SetDiffuseColor (ModelData_Color (1.f, 1.f, 1.f));
+        aWhite.SetName (theAppearance.Name());
+        return aWhite;
     }
     ModelData_MaterialObject aNew ((ModelData_BaseObject::initialized()));
     aNew.SetDiffuseColor (aColor.Value());

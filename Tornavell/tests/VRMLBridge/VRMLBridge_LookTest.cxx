@@ -1,7 +1,9 @@
 // Colours and textures of VRML models through tornavellconv: face colours
-// become a material each in the OBJ written, and the writers that leave
-// textures out (VRML, X3D, native) say so. Judged by the files written (the
-// OBJ's material library, the VRML, X3D and native text) and the console.
+// become a material each in the OBJ written, a texture url leading out of
+// the model's folder ("../tex.png") is read as Coin3D reads it, one whose
+// file is missing is told, and the writers that leave textures out (VRML,
+// X3D, native) say so. Judged by the files written (the OBJ's material
+// library, the VRML, X3D and native text) and the console.
 
 #include <TornavellTest.hxx>
 
@@ -60,6 +62,52 @@ TEST (VRMLBridge_LookTest, FaceColoursBecomeObjMaterials)
                                                          "newmtl Material_2\n[^\n]*\n[^\n]*\nKd 0.000000 1.000000 0.000000\n"));
     EXPECT_TRUE (aMaterials.match (aLibrary).hasMatch()) << aLibrary.toStdString();
     EXPECT_TRUE (anObj.contains (QStringLiteral ("usemtl Material_1\nf 1 2 3\nusemtl Material_2\nf 2 5 6\n"))) << anObj.toStdString();
+}
+
+// tex_up.wrl of the crafted cases: an ImageTexture whose url is
+// "../tex.png", the image in the folder above the model's. Coin3D reads it
+// (its url leads from the model's folder); it was dropped with no word, as
+// was one whose file is nowhere. The first is read (the OBJ written with
+// textures names the image, copied beside it); the second is told, and so
+// is a file up there that is no image, which a url leading out of the
+// model's folder does not reach.
+TEST (VRMLBridge_LookTest, TextureUrlLeadingUpIsReadAMissingOneTold)
+{
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myAbove; // tex.png above the model's folder; none: no file
+        const char* myWarning;
+    } THE_CASES[] = {
+        { "an image above", THE_VRMLBridge_LookTest_Png, nullptr },
+        { "no file", QByteArray(), "  WARNING: VRML: the texture file \"../tex.png\" is not found from the file's folder; the texture is left out\n" },
+        { "no image above", "some text",
+          "  WARNING: VRML: the texture file \"../tex.png\" leads out of the file's folder to a file that is no image; the texture is left out\n" },
+    };
+    TornavellTest::User aUser;
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_WRITE_TEXTURES"), QStringLiteral ("1"));
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QTemporaryDir aDir;
+        ASSERT_TRUE (QDir (aDir.path()).mkpath (QStringLiteral ("models")) && QDir (aDir.path()).mkpath (QStringLiteral ("out")));
+        const QString anInput = aDir.filePath (QStringLiteral ("models/tex_up.wrl"));
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, VRMLBridge_LookTest_Textured ("../tex.png")));
+        if (!aCase.myAbove.isEmpty()) {
+            ASSERT_TRUE (TornavellTest::WriteBytes (aDir.filePath (QStringLiteral ("tex.png")), aCase.myAbove));
+        }
+        const TornavellTest::Result aResult = VRMLBridge_LookTest_Convert (anEnv, aDir.path(), anInput, { QStringLiteral ("out/quad.obj") });
+        const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aText;
+        const bool isRead = aCase.myWarning == nullptr;
+        EXPECT_EQ (aResult.myErr.count (QStringLiteral ("WARNING")), isRead ? 0 : 1) << aText;
+        if (!isRead) {
+            EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myWarning))) << aText;
+        }
+        const QString aLibrary = TornavellTest::ReadText (aDir.filePath (QStringLiteral ("out/quad.mtl")));
+        EXPECT_EQ (aLibrary.contains (QStringLiteral ("\nmap_Kd tex.png\n")), isRead) << aLibrary.toStdString();
+        EXPECT_EQ (TornavellTest::ReadBytes (aDir.filePath (QStringLiteral ("out/tex.png"))), isRead ? THE_VRMLBridge_LookTest_Png : QByteArray());
+    }
 }
 
 // The VRML, X3D and native writers left a texture out with no word (the OBJ

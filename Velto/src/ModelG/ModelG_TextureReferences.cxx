@@ -47,6 +47,9 @@ std::string ModelG_TextureReferences::Reference (const std::string& theTexture)
 
 std::string ModelG_TextureReferences::reference (const std::string& theTexture)
 {
+    if (theTexture.empty()) {
+        return std::string(); // no file: a reader left it out, and told it
+    }
     const fs::path  aSource (Absolute (theTexture));
     std::error_code anError;
     // By its path from where the output goes: what a reader of the output
