@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -499,6 +500,83 @@ private:
     std::vector<FBXBase_Node*>             myShared;  //!< their nodes, made when first placed
 };
 
+//! Joins the vertices of theMesh that are equal in every value they carry
+//! (position, normals, tangents, texture coordinates and colours of every
+//! set), as the importer's joining does for meshes without colours: it
+//! gives a corner the colour of a neighbour at its place, so that a
+//! polygon's colour would be another's. Bone weights, which the model does
+//! not read, are left naming the vertices as they were.
+void JoinEqualVertices (aiMesh& theMesh)
+{
+    if (!theMesh.mVertices || theMesh.mNumVertices == 0 || !theMesh.mFaces) {
+        return;
+    }
+    std::vector<std::pair<const void*, size_t> > aChannels { { theMesh.mVertices, sizeof (aiVector3D) } };
+    if (theMesh.mNormals) {
+        aChannels.emplace_back (theMesh.mNormals, sizeof (aiVector3D));
+    }
+    if (theMesh.mTangents && theMesh.mBitangents) {
+        aChannels.emplace_back (theMesh.mTangents, sizeof (aiVector3D));
+        aChannels.emplace_back (theMesh.mBitangents, sizeof (aiVector3D));
+    }
+    for (unsigned k = 0; k < AI_MAX_NUMBER_OF_TEXTURECOORDS; ++k) {
+        if (theMesh.mTextureCoords[k]) {
+            aChannels.emplace_back (theMesh.mTextureCoords[k], sizeof (aiVector3D));
+        }
+    }
+    for (unsigned k = 0; k < AI_MAX_NUMBER_OF_COLOR_SETS; ++k) {
+        if (theMesh.mColors[k]) {
+            aChannels.emplace_back (theMesh.mColors[k], sizeof (aiColor4D));
+        }
+    }
+    const unsigned                          aNb = theMesh.mNumVertices;
+    std::vector<unsigned>                   aNew (aNb);
+    std::vector<unsigned>                   aKept;
+    std::unordered_map<std::string, unsigned> aFirst;
+    aFirst.reserve (aNb);
+    std::string aKey;
+    for (unsigned i = 0; i < aNb; ++i) {
+        aKey.clear();
+        for (const auto& aChannel : aChannels) {
+            aKey.append (static_cast<const char*> (aChannel.first) + aChannel.second * i, aChannel.second);
+        }
+        const auto aFound = aFirst.emplace (aKey, static_cast<unsigned> (aKept.size()));
+        if (aFound.second) {
+            aKept.push_back (i);
+        }
+        aNew[i] = aFound.first->second;
+    }
+    if (aKept.size() == aNb) {
+        return;
+    }
+    const auto aCompact = [&aKept] (auto* theValues) {
+        if (theValues) {
+            for (size_t j = 0; j < aKept.size(); ++j) {
+                theValues[j] = theValues[aKept[j]];
+            }
+        }
+    };
+    aCompact (theMesh.mVertices);
+    aCompact (theMesh.mNormals);
+    aCompact (theMesh.mTangents);
+    aCompact (theMesh.mBitangents);
+    for (unsigned k = 0; k < AI_MAX_NUMBER_OF_TEXTURECOORDS; ++k) {
+        aCompact (theMesh.mTextureCoords[k]);
+    }
+    for (unsigned k = 0; k < AI_MAX_NUMBER_OF_COLOR_SETS; ++k) {
+        aCompact (theMesh.mColors[k]);
+    }
+    for (unsigned f = 0; f < theMesh.mNumFaces; ++f) {
+        aiFace& aFace = theMesh.mFaces[f];
+        for (unsigned k = 0; aFace.mIndices && k < aFace.mNumIndices; ++k) {
+            if (aFace.mIndices[k] < aNb) {
+                aFace.mIndices[k] = aNew[aFace.mIndices[k]];
+            }
+        }
+    }
+    theMesh.mNumVertices = static_cast<unsigned> (aKept.size());
+}
+
 //! Tells, once, the lights or cameras of a scene that the model has no
 //! place for, with the name of the first (that of the node placing it).
 template <typename Item>
@@ -591,8 +669,11 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     // absent) into Y, and applies its unit, on the root node; the turn to
     // the model's Z up follows below.
     const aiScene* aScene = nullptr;
+    // Vertex colours: the vertices are joined below, each corner keeping its
+    // own colour (the importer's joining would not keep it).
+    const bool hasColours = std::string_view (theData, theSize).find ("\"COLOR\"") != std::string_view::npos;
     try {
-        aScene = anImporter.ReadFile (aName, aiProcess_JoinIdenticalVertices);
+        aScene = anImporter.ReadFile (aName, hasColours ? 0u : static_cast<unsigned> (aiProcess_JoinIdenticalVertices));
     } catch (const std::exception& anError) {
         VELTO_LOG_ERROR ("Collada: the importer failed: " << anError.what());
         return std::shared_ptr<FBXBase_Model>();
@@ -603,6 +684,13 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         const std::string aPrefix = "Collada: ";
         VELTO_LOG_ERROR ((aReason.compare (0, aPrefix.size(), aPrefix) == 0 ? "" : aPrefix.c_str()) << aReason.c_str());
         return std::shared_ptr<FBXBase_Model>();
+    }
+    if (hasColours && aScene->mMeshes) {
+        for (unsigned i = 0; i < aScene->mNumMeshes; ++i) {
+            if (aScene->mMeshes[i]) {
+                FBXRM_AssimpReaderTools::JoinEqualVertices (*aScene->mMeshes[i]);
+            }
+        }
     }
     // The model holds no lights nor cameras: the nodes that place them stay
     // as empty nodes, and what they held is told once per kind.

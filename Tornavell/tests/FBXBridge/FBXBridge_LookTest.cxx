@@ -31,9 +31,11 @@ namespace {
 //! Two triangles bound to the material "gray" (diffuse 0.64) whose corners
 //! have the colours theFirst and theSecond (three numbers each), as Blender
 //! writes a mesh with a colour layer; with theFirst "0.8 0.8 0.8" and
-//! theSecond "1 0 0", the crafted case dae/vc_gr.dae.
-QByteArray FBXBridge_LookTest_TwoTriangles (const QString& theFirst, const QString& theSecond)
+//! theSecond "1 0 0", the crafted case dae/vc_gr.dae. theIsShared: the
+//! second triangle has two corners at the first's (a square of two).
+QByteArray FBXBridge_LookTest_TwoTriangles (const QString& theFirst, const QString& theSecond, bool theIsShared = false)
 {
+    const QString aPoints = theIsShared ? QStringLiteral ("0 0 0 1 0 0 0 1 0 1 0 0 1 1 0 0 1 0") : QStringLiteral ("0 0 0 1 0 0 0 1 0 2 0 0 3 0 0 2 1 0");
     const QString aColours = QStringLiteral ("%1 %1 %1 %2 %2 %2").arg (theFirst, theSecond);
     return QStringLiteral (
                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -43,7 +45,7 @@ QByteArray FBXBridge_LookTest_TwoTriangles (const QString& theFirst, const QStri
                "0.64 0.64 0.64 1</color></diffuse></phong></technique></profile_COMMON></effect></library_effects>\n"
                "<library_materials><material id=\"m\" name=\"gray\"><instance_effect url=\"#e\"/></material></library_materials>\n"
                "<library_geometries><geometry id=\"g\" name=\"g\"><mesh>\n"
-               "<source id=\"p\"><float_array id=\"pa\" count=\"18\">0 0 0 1 0 0 0 1 0 2 0 0 3 0 0 2 1 0</float_array><technique_common>"
+               "<source id=\"p\"><float_array id=\"pa\" count=\"18\">%2</float_array><technique_common>"
                "<accessor source=\"#pa\" count=\"6\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
                "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>\n"
                "<source id=\"c\"><float_array id=\"ca\" count=\"18\">%1</float_array><technique_common>"
@@ -57,7 +59,7 @@ QByteArray FBXBridge_LookTest_TwoTriangles (const QString& theFirst, const QStri
                "<technique_common><instance_material symbol=\"m\" target=\"#m\"/></technique_common></bind_material></instance_geometry>"
                "</node></visual_scene></library_visual_scenes>\n"
                "<scene><instance_visual_scene url=\"#s\"/></scene>\n</COLLADA>\n")
-        .arg (aColours)
+        .arg (aColours, aPoints)
         .toUtf8();
 }
 
@@ -215,29 +217,34 @@ TEST (FBXBridge_LookTest, TexturesAreNamedFromTheOutputsFolder)
 // another colour (the crafted case dae/vc_gr.dae, grey and red) win over it,
 // told, each triangle keeping its colour in the OBJ (a material each) and in
 // the STEP file (a style each), where a single colour was written before.
+// A corner keeps its own colour where another of another colour lies at its
+// place (the importer's joining of vertices gave it its neighbour's).
 TEST (FBXBridge_LookTest, ColladaVertexColoursAndTheBoundMaterial)
 {
     const struct
     {
         const char*                  myFirst;
         const char*                  mySecond;
+        bool                         myIsShared;
         std::set<std::vector<long> > myObj;  // assimp: diffuse of the OBJ's materials
         std::set<std::string>        myStep; // OCCT: the STEP file's colours
         const char*                  myWarning;
     } THE_CASES[] = {
-        { "1 1 1", "1 1 1", { { 640, 640, 640 } }, { "163,163,163" }, nullptr },
-        { "0.8 0.8 0.8", "1 0 0", { { 800, 800, 800 }, { 1000, 0, 0 } }, { "204,204,204", "255,0,0" },
+        { "1 1 1", "1 1 1", false, { { 640, 640, 640 } }, { "163,163,163" }, nullptr },
+        { "0.8 0.8 0.8", "1 0 0", false, { { 800, 800, 800 }, { 1000, 0, 0 } }, { "204,204,204", "255,0,0" },
           "  WARNING: Collada: mesh \"g\": 2 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n" },
-        { "1 1 1", "1 0 0", { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" },
+        { "1 1 1", "1 0 0", false, { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" },
+          "  WARNING: Collada: mesh \"g\": 1 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n" },
+        { "1 1 1", "1 0 0", true, { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" },
           "  WARNING: Collada: mesh \"g\": 1 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n" },
     };
     TornavellTest::User aUser;
     for (const auto& aCase : THE_CASES) {
-        SCOPED_TRACE (std::string (aCase.myFirst) + " / " + aCase.mySecond);
+        SCOPED_TRACE (std::string (aCase.myFirst) + " / " + aCase.mySecond + (aCase.myIsShared ? " sharing corners" : ""));
         QTemporaryDir aDir;
         const QString anInput = aDir.filePath (QStringLiteral ("in.dae"));
         ASSERT_TRUE (TornavellTest::WriteBytes (
-            anInput, FBXBridge_LookTest_TwoTriangles (QString::fromLatin1 (aCase.myFirst), QString::fromLatin1 (aCase.mySecond))));
+            anInput, FBXBridge_LookTest_TwoTriangles (QString::fromLatin1 (aCase.myFirst), QString::fromLatin1 (aCase.mySecond), aCase.myIsShared)));
         const TornavellTest::Result aResult = TornavellTest::Run (
             TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
             { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("out.obj"), QStringLiteral ("out.stp") }, aUser.Environment(),
