@@ -17,6 +17,8 @@
 namespace velto {
 namespace internal {
 
+class ModelG_TextureReferences;
+
 //! Writes an X3D document as VRML 2.0 text: the header and meta lines, the
 //! indentation, DEF names for nodes and USE for nodes written before, and
 //! every node through the driver of its type (nodes of a type without a
@@ -35,6 +37,9 @@ public:
     //! The files of the textures left out as it is not set (an empty path
     //! for an image in the model), to be told.
     std::vector<std::string> LeftOutTextures;
+    //! How the texture files are named where the file written is known;
+    //! null: as the model holds them.
+    ModelG_TextureReferences* Textures = nullptr;
     //! The status whose cancellation (Ctrl+C) stops the writing at the next
     //! node; none stops it.
     const Base_ProgressStatus* Status = nullptr;
