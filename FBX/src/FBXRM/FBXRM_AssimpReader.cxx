@@ -362,11 +362,12 @@ private:
 
     //! The mesh's bound material gives its polygons' colour. Vertex
     //! colours (chosen by each polygon's first corner) win over it where
-    //! they give a colour: a white corner, what an unpainted colour layer
-    //! holds (as Blender writes one), shows the bound material. Each other
-    //! colour becomes a material of its own, so that the model gets
-    //! per-polygon colours; the polygons whose bound material is so
-    //! replaced are told.
+    //! they give another: a corner of the material's own hue, brighter or
+    //! darker (white on a grey material; the colour layer Blender writes
+    //! beside a material whose diffuse colour is that colour times its
+    //! intensity), shows the material. Each other colour becomes a material
+    //! of its own, so that the model gets per-polygon colours; the polygons
+    //! whose bound material is so replaced are told.
     void addMaterials (const aiMesh&                          theMesh,
                        const std::vector<unsigned>&           theFirstCorners,
                        std::vector<FBXBase_SurfaceMaterial*>& theNodeMaterials,
@@ -388,6 +389,11 @@ private:
                 aBound = material (theMesh.mMaterialIndex);
             }
         }
+        std::array<double, 4> aBoundColor { 0.8, 0.8, 0.8, 1.0 };
+        if (aBound && aBound->FindProperty ("DiffuseColor")) {
+            const FBXBase_Vector3 aDiffuse = aBound->VectorProperty ("DiffuseColor");
+            aBoundColor = { aDiffuse[0], aDiffuse[1], aDiffuse[2], 1.0 - aBound->DoubleProperty ("TransparencyFactor", 0.0) };
+        }
         if (theMesh.mColors[0]) {
             std::map<std::array<float, 4>, int> aColors;
             int                                 aBoundIndex = -1;
@@ -395,7 +401,7 @@ private:
             for (const unsigned aCorner : theFirstCorners) {
                 const aiColor4D&           aColor = theMesh.mColors[0][aCorner];
                 const std::array<float, 4> aKey { aColor.r, aColor.g, aColor.b, aColor.a };
-                if (aBound && aColor.r >= 1.f && aColor.g >= 1.f && aColor.b >= 1.f && aColor.a >= 1.f) {
+                if (aBound && isOfHue (aColor, aBoundColor)) {
                     if (aBoundIndex < 0) {
                         aBoundIndex = anAdd (aBound);
                     }
@@ -433,6 +439,32 @@ private:
         }
         anElement->IndexArray() = anIndices;
         anElement->DirectArray() = theNodeMaterials;
+    }
+
+    //! Whether theColor is theMaterial's colour brighter or darker, of its
+    //! opacity: their red, green and blue in the same proportions (both
+    //! black, or neither).
+    static bool isOfHue (const aiColor4D& theColor, const std::array<double, 4>& theMaterial)
+    {
+        const double aColor[3] = { theColor.r, theColor.g, theColor.b };
+        const double aColorLength = std::sqrt (aColor[0] * aColor[0] + aColor[1] * aColor[1] + aColor[2] * aColor[2]);
+        const double aMaterialLength =
+            std::sqrt (theMaterial[0] * theMaterial[0] + theMaterial[1] * theMaterial[1] + theMaterial[2] * theMaterial[2]);
+        if (!std::isfinite (aColorLength) || !std::isfinite (aMaterialLength) || std::abs (double (theColor.a) - theMaterial[3]) > 0.01) {
+            return false;
+        }
+        const double THE_BLACK = 1e-3;
+        if (aColorLength < THE_BLACK || aMaterialLength < THE_BLACK) {
+            return aColorLength < THE_BLACK && aMaterialLength < THE_BLACK;
+        }
+        double aDistance = 0.;
+        for (int k = 0; k < 3; ++k) {
+            const double aDelta = aColor[k] / aColorLength - theMaterial[static_cast<size_t> (k)] / aMaterialLength;
+            aDistance += aDelta * aDelta;
+        }
+        // Colours written with a few decimals keep their proportions to
+        // about this much.
+        return aDistance < 1e-4;
     }
 
     FBXBase_SurfaceMaterial* material (unsigned theIndex)

@@ -212,15 +212,19 @@ TEST (FBXBridge_LookTest, TexturesAreNamedFromTheOutputsFolder)
 }
 
 // link_1.dae of kuka_experimental (Blender 2.74) binds "gray-material",
-// diffuse 0.64, and holds a colour layer of white corners: the model came
-// out 0.8 grey. White corners now show the bound material, and corners of
-// another colour (the crafted case dae/vc_gr.dae, grey and red) win over it,
-// told, each triangle keeping its colour in the OBJ (a material each) and in
-// the STEP file (a style each), where a single colour was written before.
-// A corner keeps its own colour where another of another colour lies at its
-// place (the importer's joining of vertices gave it its neighbour's).
+// diffuse 0.64, and holds a colour layer of white corners (link_2, 6 and 7:
+// the materials' colours divided by their intensity 0.8): the model came out
+// in the layer's colours. Corners of the material's hue, brighter or darker,
+// now show the bound material, and corners of another hue (the red triangle
+// of the crafted case dae/vc_gr.dae) win over it, told, each triangle
+// keeping its colour in the OBJ (a material each) and in the STEP file (a
+// style each), where a single colour was written before. A corner keeps its
+// own colour where another of another colour lies at its place (the
+// importer's joining of vertices gave it its neighbour's).
 TEST (FBXBridge_LookTest, ColladaVertexColoursAndTheBoundMaterial)
 {
+    const char* const THE_RED_TOLD =
+        "  WARNING: Collada: mesh \"g\": 1 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n";
     const struct
     {
         const char*                  myFirst;
@@ -231,12 +235,11 @@ TEST (FBXBridge_LookTest, ColladaVertexColoursAndTheBoundMaterial)
         const char*                  myWarning;
     } THE_CASES[] = {
         { "1 1 1", "1 1 1", false, { { 640, 640, 640 } }, { "163,163,163" }, nullptr },
-        { "0.8 0.8 0.8", "1 0 0", false, { { 800, 800, 800 }, { 1000, 0, 0 } }, { "204,204,204", "255,0,0" },
+        { "0.8 0.8 0.8", "0.5 0.5 0.5", false, { { 640, 640, 640 } }, { "163,163,163" }, nullptr },
+        { "0.8 0.8 0.8", "1 0 0", false, { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" }, THE_RED_TOLD },
+        { "1 1 1", "1 0 0", true, { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" }, THE_RED_TOLD },
+        { "0 0 1", "1 0 0", false, { { 0, 0, 1000 }, { 1000, 0, 0 } }, { "0,0,255", "255,0,0" },
           "  WARNING: Collada: mesh \"g\": 2 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n" },
-        { "1 1 1", "1 0 0", false, { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" },
-          "  WARNING: Collada: mesh \"g\": 1 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n" },
-        { "1 1 1", "1 0 0", true, { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" },
-          "  WARNING: Collada: mesh \"g\": 1 of 2 polygon(s) take the colour of their vertex colours over the bound material \"gray\"\n" },
     };
     TornavellTest::User aUser;
     for (const auto& aCase : THE_CASES) {
