@@ -362,12 +362,13 @@ private:
 
     //! The mesh's bound material gives its polygons' colour. Vertex
     //! colours (chosen by each polygon's first corner) win over it where
-    //! they give another: a corner of the material's own hue, brighter or
-    //! darker (white on a grey material; the colour layer Blender writes
-    //! beside a material whose diffuse colour is that colour times its
-    //! intensity), shows the material. Each other colour becomes a material
-    //! of its own, so that the model gets per-polygon colours; the polygons
-    //! whose bound material is so replaced are told.
+    //! they give another hue: a grey or white corner, which only lightens
+    //! or darkens what it is drawn over, and one of the material's own hue
+    //! (the colour layer Blender writes beside a material whose diffuse
+    //! colour is that colour times its intensity) show the material. Each
+    //! other colour becomes a material of its own, so that the model gets
+    //! per-polygon colours; the polygons whose bound material is so
+    //! replaced are told.
     void addMaterials (const aiMesh&                          theMesh,
                        const std::vector<unsigned>&           theFirstCorners,
                        std::vector<FBXBase_SurfaceMaterial*>& theNodeMaterials,
@@ -441,12 +442,17 @@ private:
         anElement->DirectArray() = theNodeMaterials;
     }
 
-    //! Whether theColor is theMaterial's colour brighter or darker, of its
-    //! opacity: their red, green and blue in the same proportions (both
-    //! black, or neither).
+    //! Whether theColor, of theMaterial's opacity, gives it no other hue: a
+    //! grey (white and black included), or theMaterial's colour brighter or
+    //! darker (their red, green and blue in the same proportions).
     static bool isOfHue (const aiColor4D& theColor, const std::array<double, 4>& theMaterial)
     {
         const double aColor[3] = { theColor.r, theColor.g, theColor.b };
+        const double THE_GREY  = 1e-3;
+        if (std::abs (double (theColor.a) - theMaterial[3]) <= 0.01 && std::abs (aColor[0] - aColor[1]) < THE_GREY
+            && std::abs (aColor[1] - aColor[2]) < THE_GREY) {
+            return true;
+        }
         const double aColorLength = std::sqrt (aColor[0] * aColor[0] + aColor[1] * aColor[1] + aColor[2] * aColor[2]);
         const double aMaterialLength =
             std::sqrt (theMaterial[0] * theMaterial[0] + theMaterial[1] * theMaterial[1] + theMaterial[2] * theMaterial[2]);

@@ -214,9 +214,10 @@ TEST (FBXBridge_LookTest, TexturesAreNamedFromTheOutputsFolder)
 // link_1.dae of kuka_experimental (Blender 2.74) binds "gray-material",
 // diffuse 0.64, and holds a colour layer of white corners (link_2, 6 and 7:
 // the materials' colours divided by their intensity 0.8): the model came out
-// in the layer's colours. Corners of the material's hue, brighter or darker,
-// now show the bound material, and corners of another hue (the red triangle
-// of the crafted case dae/vc_gr.dae) win over it, told, each triangle
+// in the layer's colours. Grey corners and those of the material's hue,
+// brighter or darker, now show the bound material, and corners of another
+// hue (the red triangle of the crafted case dae/vc_gr.dae) win over it, told,
+// each triangle
 // keeping its colour in the OBJ (a material each) and in the STEP file (a
 // style each), where a single colour was written before. A corner keeps its
 // own colour where another of another colour lies at its place (the
@@ -236,6 +237,7 @@ TEST (FBXBridge_LookTest, ColladaVertexColoursAndTheBoundMaterial)
     } THE_CASES[] = {
         { "1 1 1", "1 1 1", false, { { 640, 640, 640 } }, { "163,163,163" }, nullptr },
         { "0.8 0.8 0.8", "0.5 0.5 0.5", false, { { 640, 640, 640 } }, { "163,163,163" }, nullptr },
+        { "0 0 0", "0.32 0.32 0.32", false, { { 640, 640, 640 } }, { "163,163,163" }, nullptr },
         { "0.8 0.8 0.8", "1 0 0", false, { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" }, THE_RED_TOLD },
         { "1 1 1", "1 0 0", true, { { 640, 640, 640 }, { 1000, 0, 0 } }, { "163,163,163", "255,0,0" }, THE_RED_TOLD },
         { "0 0 1", "1 0 0", false, { { 0, 0, 1000 }, { 1000, 0, 0 } }, { "0,0,255", "255,0,0" },
