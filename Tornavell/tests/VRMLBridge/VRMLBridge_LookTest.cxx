@@ -161,8 +161,9 @@ TEST (VRMLBridge_LookTest, WritersTellTexturesTheyLeaveOut)
 // The VRML writer (textures written) named a texture by its file's name and
 // by the path the run was given ("in/tex.png"), neither of which leads from
 // the folder of an output written elsewhere to the image: Coin3D could not
-// read it. The texture is now copied beside the output and named so, and
-// Coin3D reads the output with no read error.
+// read it; the X3D writer named it by that path alone. The texture is now
+// copied beside the outputs and named so, and Coin3D reads the VRML output
+// with no read error.
 TEST (VRMLBridge_LookTest, VrmlWriterNamesATextureCoin3DFinds)
 {
     TornavellTest::User aUser;
@@ -173,12 +174,14 @@ TEST (VRMLBridge_LookTest, VrmlWriterNamesATextureCoin3DFinds)
     ASSERT_TRUE (TornavellTest::WriteBytes (aDir.filePath (QStringLiteral ("in/t.wrl")), VRMLBridge_LookTest_Textured ("tex.png")));
     ASSERT_TRUE (TornavellTest::WriteBytes (aDir.filePath (QStringLiteral ("in/tex.png")), THE_VRMLBridge_LookTest_Png));
     const TornavellTest::Result aResult =
-        VRMLBridge_LookTest_Convert (anEnv, aDir.path(), QStringLiteral ("in/t.wrl"), { QStringLiteral ("out/t.wrl") });
+        VRMLBridge_LookTest_Convert (anEnv, aDir.path(), QStringLiteral ("in/t.wrl"), { QStringLiteral ("out/t.wrl"), QStringLiteral ("out/t.x3d") });
     const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
     ASSERT_EQ (aResult.myStatus, 0) << aText;
     const QString anOutput = aDir.filePath (QStringLiteral ("out/t.wrl"));
     EXPECT_TRUE (TornavellTest::ReadText (anOutput).contains (QStringLiteral ("url [ \"tex.png\" ]\n"))) << TornavellTest::ReadText (anOutput).toStdString();
     EXPECT_EQ (TornavellTest::ReadBytes (aDir.filePath (QStringLiteral ("out/tex.png"))), THE_VRMLBridge_LookTest_Png);
+    const QString anX3d = TornavellTest::ReadText (aDir.filePath (QStringLiteral ("out/t.x3d")));
+    EXPECT_TRUE (anX3d.contains (QStringLiteral ("url=\"tex.png\""))) << anX3d.toStdString();
     const TornavellTest::Result aCoin =
         TornavellTest::Run (TornavellTest::BuildDir() + QStringLiteral ("/bin/vrml_coin_oracle"), { anOutput }, QProcessEnvironment::systemEnvironment());
     EXPECT_EQ (aCoin.myStatus, 0) << aCoin.myErr.toStdString();

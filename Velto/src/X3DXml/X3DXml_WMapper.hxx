@@ -12,6 +12,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -73,6 +74,11 @@ public:
     //! The files of the textures left out as it is not set (an empty path
     //! for an image in the model), to be told.
     std::vector<std::string> LeftOutTextures;
+
+    //! The elements whose url names a texture file written, with the path
+    //! the model holds: the writer names each from the folder of the file
+    //! it writes.
+    std::vector<std::pair<LDOM_Element, std::string> > TextureUrls;
 
     //! The status whose cancellation (Ctrl+C) stops the writing at the next
     //! node; none stops it.
