@@ -184,6 +184,7 @@ bool FBX_ReaderImpl::TransferScene (FBXBase_Model&              theScene,
     FBXModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
     aVisitor.Visit (theScene.RootNode());
     aConverter.TellHidden();
+    aConverter.TellMissingTextures (theScene.FormatName());
     // Several imports fill one model: the scene joins what is there.
     theModel.AddRoot (aConverter.Root());
     return true;

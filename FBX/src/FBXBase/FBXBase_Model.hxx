@@ -85,6 +85,11 @@ public:
     //! The header's creator text.
     const std::string& Creator() const { return myCreator; }
     void               SetCreator (const std::string& theCreator) { myCreator = theCreator; }
+
+    //! The name of the format the scene was read from, for messages:
+    //! "FBX" unless a reader of another format says so.
+    const std::string& FormatName() const { return myFormatName; }
+    void               SetFormatName (const std::string& theName) { myFormatName = theName; }
     //! The creation time a writer puts into the header: the file's for a
     //! scene read, the time of construction otherwise; the one place to set
     //! it (the same scene then always writes the same bytes).
@@ -106,6 +111,7 @@ private:
     std::map<std::string, FBXBase_PropertySet>   myTemplates;
     int                                          myFileVersion;
     std::string                                  myCreator;
+    std::string                                  myFormatName = "FBX";
     FBXBase_TimeStamp                            myCreationTime;
 };
 

@@ -76,6 +76,10 @@ public:
     //! nothing when there were none.
     void TellHidden() const;
 
+    //! Tells the textures left out, their files not found (theFormat names
+    //! the file's format).
+    void TellMissingTextures (const std::string& theFormat) const { myTextures.TellLeftOut (theFormat); }
+
     //! A new model whose only root is "RootAssembly".
     ModelData_Model Model() const;
 

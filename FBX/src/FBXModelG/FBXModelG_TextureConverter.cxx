@@ -84,10 +84,17 @@ void FBXModelG_TextureConverter::Convert (const FBXBase_Object& theMaterial, Mod
                 }
             }
         }
+        bool isConverted = false;
         for (const FBXBase_FileTexture* aTexture : aCandidates) {
             if (ConvertFileTexture (*aTexture, theSet, aName, theFiles)) {
+                isConverted = true;
                 break;
             }
+        }
+        if (!isConverted && !aCandidates.empty()) {
+            const FBXBase_FileTexture& aFirst = *aCandidates.front();
+            const std::string& aFile = aFirst.GetRelativeFileName().empty() ? aFirst.GetFileName() : aFirst.GetRelativeFileName();
+            theFiles.LeaveOut (aFile.empty() ? aFirst.Name() : aFile);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <FBXModelG_TextureFinder.hxx>
 
 #include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
 
 #include <vector>
 
@@ -24,6 +25,23 @@ bool FBXModelG_TextureFinder::Find (const std::string& theName, Base_UTF16String
         thePath = aPath;
     }
     return isFound;
+}
+
+void FBXModelG_TextureFinder::LeaveOut (const std::string& theName)
+{
+    if (myLeftOut.insert (theName).second && myLeftOut.size() == 1) {
+        myFirstLeftOut = theName;
+    }
+}
+
+void FBXModelG_TextureFinder::TellLeftOut (const std::string& theFormat) const
+{
+    if (myLeftOut.empty()) {
+        return;
+    }
+    VELTO_LOG_WARNING (theFormat << ": " << myLeftOut.size()
+                                 << (myLeftOut.size() == 1 ? " texture is left out, its file not found" : " textures are left out, their files not found")
+                                 << " beside the file read (the first: \"" << myFirstLeftOut << "\")");
 }
 
 } // namespace internal

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace velto {
@@ -24,9 +25,19 @@ public:
     //! True with the file found for theName in thePath.
     bool Find (const std::string& theName, Base_UTF16String& thePath);
 
+    //! Records that the texture theName (the first name of its file
+    //! looked for) is left out, its file found under none of its names.
+    void LeaveOut (const std::string& theName);
+
+    //! One WARNING of theFormat on the textures left out, by their number
+    //! and the first's file; nothing when none was.
+    void TellLeftOut (const std::string& theFormat) const;
+
 private:
     Base_UTF16String                                                      myFolder;
     std::unordered_map<std::string, std::pair<bool, Base_UTF16String> > myFound;
+    std::unordered_set<std::string>                                       myLeftOut;
+    std::string                                                           myFirstLeftOut;
 };
 
 } // namespace internal

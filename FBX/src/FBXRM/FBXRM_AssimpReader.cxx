@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -359,9 +360,15 @@ private:
         }
     }
 
-    //! Vertex colours become one material per colour, chosen by each
-    //! polygon's first corner, so that the model gets per-polygon colours;
-    //! otherwise the mesh's material applies to all polygons.
+    //! The mesh's bound material gives its polygons' colour. Vertex
+    //! colours (chosen by each polygon's first corner) win over it where
+    //! they give another hue: a grey or white corner, which only lightens
+    //! or darkens what it is drawn over, and one of the material's own hue
+    //! (the colour layer Blender writes beside a material whose diffuse
+    //! colour is that colour times its intensity) show the material. Each
+    //! other colour becomes a material of its own, so that the model gets
+    //! per-polygon colours; the polygons whose bound material is so
+    //! replaced are told.
     void addMaterials (const aiMesh&                          theMesh,
                        const std::vector<unsigned>&           theFirstCorners,
                        std::vector<FBXBase_SurfaceMaterial*>& theNodeMaterials,
@@ -373,12 +380,37 @@ private:
             return static_cast<int> (theNodeMaterials.size() - 1);
         };
         std::vector<int> anIndices;
+        // The importer gives a mesh bound to no material of the file one of
+        // its own making, which is no colour of the file's.
+        FBXBase_SurfaceMaterial* aBound = nullptr;
+        if (theMesh.mMaterialIndex < myMaterials.size() && mySource.mMaterials[theMesh.mMaterialIndex]) {
+            aiString aName;
+            mySource.mMaterials[theMesh.mMaterialIndex]->Get (AI_MATKEY_NAME, aName);
+            if (std::strcmp (aName.C_Str(), AI_DEFAULT_MATERIAL_NAME) != 0) {
+                aBound = material (theMesh.mMaterialIndex);
+            }
+        }
+        std::array<double, 4> aBoundColor { 0.8, 0.8, 0.8, 1.0 };
+        if (aBound && aBound->FindProperty ("DiffuseColor")) {
+            const FBXBase_Vector3 aDiffuse = aBound->VectorProperty ("DiffuseColor");
+            aBoundColor = { aDiffuse[0], aDiffuse[1], aDiffuse[2], 1.0 - aBound->DoubleProperty ("TransparencyFactor", 0.0) };
+        }
         if (theMesh.mColors[0]) {
             std::map<std::array<float, 4>, int> aColors;
+            int                                 aBoundIndex = -1;
+            size_t                              aReplaced   = 0;
             for (const unsigned aCorner : theFirstCorners) {
                 const aiColor4D&           aColor = theMesh.mColors[0][aCorner];
                 const std::array<float, 4> aKey { aColor.r, aColor.g, aColor.b, aColor.a };
-                auto                       aFound = aColors.find (aKey);
+                if (aBound && isOfHue (aColor, aBoundColor)) {
+                    if (aBoundIndex < 0) {
+                        aBoundIndex = anAdd (aBound);
+                    }
+                    anIndices.push_back (aBoundIndex);
+                    continue;
+                }
+                aReplaced += aBound ? 1 : 0;
+                auto aFound = aColors.find (aKey);
                 if (aFound == aColors.end()) {
                     FBXBase_SurfaceMaterial* aMaterial = myTarget.CreateMaterial (FBXBase_SurfaceMaterial::Phong, "Color");
                     aMaterial->SetVectorProperty ("DiffuseColor", FBXBase_Vector3 (aColor.r, aColor.g, aColor.b));
@@ -387,6 +419,11 @@ private:
                     aFound = aColors.emplace (aKey, anAdd (aMaterial)).first;
                 }
                 anIndices.push_back (aFound->second);
+            }
+            if (aReplaced > 0) {
+                VELTO_LOG_WARNING (myFormat << ": mesh \"" << theMesh2.Name() << "\": " << aReplaced << " of " << anIndices.size()
+                                            << " polygon(s) take the colour of their vertex colours over the bound material \""
+                                            << aBound->Name() << "\"");
             }
         } else if (FBXBase_SurfaceMaterial* aMaterial = material (theMesh.mMaterialIndex)) {
             anIndices.push_back (anAdd (aMaterial));
@@ -403,6 +440,37 @@ private:
         }
         anElement->IndexArray() = anIndices;
         anElement->DirectArray() = theNodeMaterials;
+    }
+
+    //! Whether theColor, of theMaterial's opacity, gives it no other hue: a
+    //! grey (white and black included), or theMaterial's colour brighter or
+    //! darker (their red, green and blue in the same proportions).
+    static bool isOfHue (const aiColor4D& theColor, const std::array<double, 4>& theMaterial)
+    {
+        const double aColor[3] = { theColor.r, theColor.g, theColor.b };
+        const double THE_GREY  = 1e-3;
+        if (std::abs (double (theColor.a) - theMaterial[3]) <= 0.01 && std::abs (aColor[0] - aColor[1]) < THE_GREY
+            && std::abs (aColor[1] - aColor[2]) < THE_GREY) {
+            return true;
+        }
+        const double aColorLength = std::sqrt (aColor[0] * aColor[0] + aColor[1] * aColor[1] + aColor[2] * aColor[2]);
+        const double aMaterialLength =
+            std::sqrt (theMaterial[0] * theMaterial[0] + theMaterial[1] * theMaterial[1] + theMaterial[2] * theMaterial[2]);
+        if (!std::isfinite (aColorLength) || !std::isfinite (aMaterialLength) || std::abs (double (theColor.a) - theMaterial[3]) > 0.01) {
+            return false;
+        }
+        const double THE_BLACK = 1e-3;
+        if (aColorLength < THE_BLACK || aMaterialLength < THE_BLACK) {
+            return aColorLength < THE_BLACK && aMaterialLength < THE_BLACK;
+        }
+        double aDistance = 0.;
+        for (int k = 0; k < 3; ++k) {
+            const double aDelta = aColor[k] / aColorLength - theMaterial[static_cast<size_t> (k)] / aMaterialLength;
+            aDistance += aDelta * aDelta;
+        }
+        // Colours written with a few decimals keep their proportions to
+        // about this much.
+        return aDistance < 1e-4;
     }
 
     FBXBase_SurfaceMaterial* material (unsigned theIndex)
@@ -469,6 +537,83 @@ private:
     std::vector<const aiNode*>             myTargets; //!< the importer's copies of instanced nodes
     std::vector<FBXBase_Node*>             myShared;  //!< their nodes, made when first placed
 };
+
+//! Joins the vertices of theMesh that are equal in every value they carry
+//! (position, normals, tangents, texture coordinates and colours of every
+//! set), as the importer's joining does for meshes without colours: it
+//! gives a corner the colour of a neighbour at its place, so that a
+//! polygon's colour would be another's. Bone weights, which the model does
+//! not read, are left naming the vertices as they were.
+void JoinEqualVertices (aiMesh& theMesh)
+{
+    if (!theMesh.mVertices || theMesh.mNumVertices == 0 || !theMesh.mFaces) {
+        return;
+    }
+    std::vector<std::pair<const void*, size_t> > aChannels { { theMesh.mVertices, sizeof (aiVector3D) } };
+    if (theMesh.mNormals) {
+        aChannels.emplace_back (theMesh.mNormals, sizeof (aiVector3D));
+    }
+    if (theMesh.mTangents && theMesh.mBitangents) {
+        aChannels.emplace_back (theMesh.mTangents, sizeof (aiVector3D));
+        aChannels.emplace_back (theMesh.mBitangents, sizeof (aiVector3D));
+    }
+    for (unsigned k = 0; k < AI_MAX_NUMBER_OF_TEXTURECOORDS; ++k) {
+        if (theMesh.mTextureCoords[k]) {
+            aChannels.emplace_back (theMesh.mTextureCoords[k], sizeof (aiVector3D));
+        }
+    }
+    for (unsigned k = 0; k < AI_MAX_NUMBER_OF_COLOR_SETS; ++k) {
+        if (theMesh.mColors[k]) {
+            aChannels.emplace_back (theMesh.mColors[k], sizeof (aiColor4D));
+        }
+    }
+    const unsigned                          aNb = theMesh.mNumVertices;
+    std::vector<unsigned>                   aNew (aNb);
+    std::vector<unsigned>                   aKept;
+    std::unordered_map<std::string, unsigned> aFirst;
+    aFirst.reserve (aNb);
+    std::string aKey;
+    for (unsigned i = 0; i < aNb; ++i) {
+        aKey.clear();
+        for (const auto& aChannel : aChannels) {
+            aKey.append (static_cast<const char*> (aChannel.first) + aChannel.second * i, aChannel.second);
+        }
+        const auto aFound = aFirst.emplace (aKey, static_cast<unsigned> (aKept.size()));
+        if (aFound.second) {
+            aKept.push_back (i);
+        }
+        aNew[i] = aFound.first->second;
+    }
+    if (aKept.size() == aNb) {
+        return;
+    }
+    const auto aCompact = [&aKept] (auto* theValues) {
+        if (theValues) {
+            for (size_t j = 0; j < aKept.size(); ++j) {
+                theValues[j] = theValues[aKept[j]];
+            }
+        }
+    };
+    aCompact (theMesh.mVertices);
+    aCompact (theMesh.mNormals);
+    aCompact (theMesh.mTangents);
+    aCompact (theMesh.mBitangents);
+    for (unsigned k = 0; k < AI_MAX_NUMBER_OF_TEXTURECOORDS; ++k) {
+        aCompact (theMesh.mTextureCoords[k]);
+    }
+    for (unsigned k = 0; k < AI_MAX_NUMBER_OF_COLOR_SETS; ++k) {
+        aCompact (theMesh.mColors[k]);
+    }
+    for (unsigned f = 0; f < theMesh.mNumFaces; ++f) {
+        aiFace& aFace = theMesh.mFaces[f];
+        for (unsigned k = 0; aFace.mIndices && k < aFace.mNumIndices; ++k) {
+            if (aFace.mIndices[k] < aNb) {
+                aFace.mIndices[k] = aNew[aFace.mIndices[k]];
+            }
+        }
+    }
+    theMesh.mNumVertices = static_cast<unsigned> (aKept.size());
+}
 
 //! Tells, once, the lights or cameras of a scene that the model has no
 //! place for, with the name of the first (that of the node placing it).
@@ -562,8 +707,11 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     // absent) into Y, and applies its unit, on the root node; the turn to
     // the model's Z up follows below.
     const aiScene* aScene = nullptr;
+    // Vertex colours: the vertices are joined below, each corner keeping its
+    // own colour (the importer's joining would not keep it).
+    const bool hasColours = std::string_view (theData, theSize).find ("\"COLOR\"") != std::string_view::npos;
     try {
-        aScene = anImporter.ReadFile (aName, aiProcess_JoinIdenticalVertices);
+        aScene = anImporter.ReadFile (aName, hasColours ? 0u : static_cast<unsigned> (aiProcess_JoinIdenticalVertices));
     } catch (const std::exception& anError) {
         VELTO_LOG_ERROR ("Collada: the importer failed: " << anError.what());
         return std::shared_ptr<FBXBase_Model>();
@@ -575,6 +723,13 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         VELTO_LOG_ERROR ((aReason.compare (0, aPrefix.size(), aPrefix) == 0 ? "" : aPrefix.c_str()) << aReason.c_str());
         return std::shared_ptr<FBXBase_Model>();
     }
+    if (hasColours && aScene->mMeshes) {
+        for (unsigned i = 0; i < aScene->mNumMeshes; ++i) {
+            if (aScene->mMeshes[i]) {
+                FBXRM_AssimpReaderTools::JoinEqualVertices (*aScene->mMeshes[i]);
+            }
+        }
+    }
     // The model holds no lights nor cameras: the nodes that place them stay
     // as empty nodes, and what they held is told once per kind.
     FBXRM_AssimpReaderTools::TellUnread ("Collada", "light", aScene->mLights, aScene->mNumLights);
@@ -583,6 +738,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         return std::shared_ptr<FBXBase_Model>();
     }
     std::shared_ptr<FBXBase_Model> aModel = FBXUtility_ModelHelper::CreateModel();
+    aModel->SetFormatName ("Collada");
     // Collada coordinates reach us in metres.
     const double aCentimetres = 100.0;
     aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);

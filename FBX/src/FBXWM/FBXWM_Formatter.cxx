@@ -5,6 +5,7 @@
 #include <Base_OFStream.hxx>
 #include <Base_ProgressScope.hxx>
 #include <FBXBase_Error.hxx>
+#include <FBXBase_FileTexture.hxx>
 #include <FBXBase_Model.hxx>
 #include <FBXBase_Progress.hxx>
 #include <FBXWM_BinaryWriter.hxx>
@@ -13,6 +14,7 @@
 #include <FBXWM_RecordMaker.hxx>
 #include <FBXWM_TextWriter.hxx>
 #include <FBX_WriterParameters.hxx>
+#include <ModelG_TextureReferences.hxx>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -37,6 +39,27 @@ bool FBXWM_Formatter::Format (const Base_UTF16String& thePath, FBXBase_Model& th
     if (theFormat != FBX && theFormat != Collada && theFormat != DXF) {
         VELTO_LOG_ERROR ("FBX: unknown output format " << static_cast<int> (theFormat));
         return false;
+    }
+    if (theFormat != DXF) {
+        // The texture files as the output's reader finds them: the file's
+        // own path, and by its path from the output's folder (or copied
+        // beside it, with the setting that writes textures). The path the
+        // model holds stays in FileName, so that a second output of the
+        // scene names the same files.
+        ModelG_TextureReferences aReferences (thePath.ToUTF8().Data(), myParameters->WriteTextures(),
+                                              theFormat == Collada ? "Collada writer" : "FBX writer");
+        for (size_t i = 0; i < theModel.ObjectCount(); ++i) {
+            FBXBase_Object* anObject = theModel.Object (i);
+            if (!anObject || anObject->GetKind() != FBXBase_Object::FileTextureKind) {
+                continue;
+            }
+            FBXBase_FileTexture& aTexture = static_cast<FBXBase_FileTexture&> (*anObject);
+            const std::string    aSource  = aTexture.GetFileName().empty() ? aTexture.GetRelativeFileName() : aTexture.GetFileName();
+            if (!aSource.empty()) {
+                aTexture.SetFileName (ModelG_TextureReferences::Absolute (aSource));
+                aTexture.SetRelativeFileName (aReferences.Reference (aSource));
+            }
+        }
     }
     const int  aVersion = FBX_WriterParameters::FileVersion (myParameters->FBXVersion());
     const bool isText   = myParameters->IsText();

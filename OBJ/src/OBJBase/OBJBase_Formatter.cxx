@@ -17,6 +17,7 @@
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_TextureParameters.hxx>
 #include <ModelData_TextureSet.hxx>
+#include <ModelG_TextureReferences.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <OBJ_WriterParameters.hxx>
 
@@ -75,6 +76,10 @@ struct OBJBase_Formatter_Piece
     ModelData_IndexedTriangleSet Set;  //!< null when the shape has no triangles to write
     gp_Trsf                      Trsf;
     std::string                  Material;
+    //! The materials of a set whose faces have colours, one per colour, and
+    //! each face's among them; empty otherwise.
+    std::vector<std::string>     FaceMaterials;
+    std::vector<int>             FaceMaterial;
     long long                    VertexOffset   = 0;
     long long                    NormalOffset   = 0;
     long long                    TexCoordOffset = 0;
@@ -106,6 +111,9 @@ public:
 private:
     std::string GroupName (const ModelG_WriterHelper::PlacedPart& theOccurrence, size_t theShape);
     std::string MaterialName (const ModelData_Appearance& theAppearance);
+    //! A material for each colour of theSet's faces, which win over its
+    //! appearance's diffuse colour, as the other writers draw them.
+    void        AddFaceMaterials (OBJBase_Formatter_Piece& thePiece, const ModelData_Appearance& theAppearance);
     //! Takes theSet's place among the sets written: the offsets its indices count from.
     void        AddSet (OBJBase_Formatter_Piece& thePiece, const ModelData_IndexedTriangleSet& theSet);
     void        WriteSet (OBJBase_Formatter_Piece& thePiece) const;
@@ -274,6 +282,36 @@ std::string OBJBase_OBJGenerator::MaterialName (const ModelData_Appearance& theA
     return aName;
 }
 
+void OBJBase_OBJGenerator::AddFaceMaterials (OBJBase_Formatter_Piece& thePiece, const ModelData_Appearance& theAppearance)
+{
+    const X3DGeometry3D_IndexedFaceSet& aFaceSet =
+        static_cast<const ModelData_IndexedTriangleSetImpl*> (thePiece.Set.Impl())->FaceSet();
+    if (!aFaceSet.HasColors() || aFaceSet.NumberOfColors() <= 0) {
+        return;
+    }
+    const ModelData_MaterialObject aBase = OBJBase_Formatter::AppearanceMaterial (theAppearance);
+    std::unordered_map<ModelData_Color, int, ModelData_ColorHash> aDistinct;
+    const int aNbFaces = thePiece.Set.NumberOfFaces();
+    thePiece.FaceMaterial.resize (static_cast<size_t> (aNbFaces));
+    for (int f = 0; f < aNbFaces; ++f) {
+        const ModelData_Color& aColor = aFaceSet.VertexColor (f, 0);
+        const auto             anIt   = aDistinct.emplace (aColor, static_cast<int> (aDistinct.size()));
+        if (anIt.second) {
+            // The look of the set's material, but for its colour.
+            ModelData_MaterialObject aMaterial ((ModelData_BaseObject::initialized()));
+            if (!aBase.IsNull()) {
+                aMaterial.SetAmbientColor (aBase.AmbientColor());
+                aMaterial.SetSpecularColor (aBase.SpecularColor());
+                aMaterial.SetEmissionColor (aBase.EmissionColor());
+                aMaterial.SetShininess (aBase.Shininess());
+            }
+            aMaterial.SetDiffuseColor (aColor);
+            thePiece.FaceMaterials.push_back (MaterialName (ModelData_Appearance (aMaterial)));
+        }
+        thePiece.FaceMaterial[static_cast<size_t> (f)] = anIt.first->second;
+    }
+}
+
 void OBJBase_OBJGenerator::AddSet (OBJBase_Formatter_Piece& thePiece, const ModelData_IndexedTriangleSet& theSet)
 {
     thePiece.Set            = theSet;
@@ -322,9 +360,10 @@ void OBJBase_OBJGenerator::WriteSet (OBJBase_Formatter_Piece& thePiece) const
             WriteNumbers (thePiece, "vn ", aValues, 3);
         }
     }
-    if (!aMaterial.empty()) {
+    if (!aMaterial.empty() && thePiece.FaceMaterials.empty()) {
         anOut += "usemtl " + aMaterial + '\n';
     }
+    int aFaceMaterial = -1;
     // A mirror turns the corners' order: written the other way round, the
     // placed triangles keep facing outward.
     const bool isMirror    = ModelG_WriterHelper::IsMirror (aTrsf);
@@ -338,6 +377,10 @@ void OBJBase_OBJGenerator::WriteSet (OBJBase_Formatter_Piece& thePiece) const
         if (!hasPoints) {
             ++thePiece.LeftOut;
             continue;
+        }
+        if (!thePiece.FaceMaterials.empty() && thePiece.FaceMaterial[static_cast<size_t> (t)] != aFaceMaterial) {
+            aFaceMaterial = thePiece.FaceMaterial[static_cast<size_t> (t)];
+            anOut += "usemtl " + thePiece.FaceMaterials[static_cast<size_t> (aFaceMaterial)] + '\n';
         }
         anOut += 'f';
         for (const int k : aCorners) {
@@ -392,21 +435,24 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
                     myPieces.emplace_back();
                     OBJBase_Formatter_Piece& aPiece = myPieces.back();
                     aPiece.Head                     = "g " + GroupName (anOccurrence, j) + '\n';
-                    if (isMtl) {
-                        ModelData_Appearance anAppearance = aShape.Appearance();
-                        if (anAppearance.IsNull()) {
-                            anAppearance = anOccurrence.second.second;
-                        }
-                        aPiece.Material = MaterialName (anAppearance);
+                    ModelData_Appearance anAppearance = aShape.Appearance();
+                    if (anAppearance.IsNull()) {
+                        anAppearance = anOccurrence.second.second;
                     }
                     if (aShape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
                         const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
                         if (aSet.NumberOfFaces() > 0) {
                             aPiece.Trsf = anOccurrence.second.first;
                             AddSet (aPiece, aSet);
+                            if (isMtl) {
+                                AddFaceMaterials (aPiece, anAppearance);
+                            }
                             aNbPending += static_cast<size_t> (aSet.NumberOfFaces());
                             ++myNbSets;
                         }
+                    }
+                    if (isMtl && aPiece.FaceMaterials.empty()) {
+                        aPiece.Material = MaterialName (anAppearance);
                     }
                 }
             }
@@ -474,6 +520,9 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
     const auto aColor = [&] (const char* theKey, const ModelData_Color& theColor) {
         aStream << theKey << ' ' << aFinite (theColor.R()) << ' ' << aFinite (theColor.G()) << ' ' << aFinite (theColor.B()) << '\n';
     };
+    // Texture files are copied beside the library (the setting says to
+    // write them), or named by their paths from its folder.
+    ModelG_TextureReferences aReferences (myMtlPath.ToUTF8().Data(), true, "OBJ writer");
     for (const ModelData_Appearance& anAppearance : myWrittenOrder) {
         const ModelData_MaterialObject aMaterial = OBJBase_Formatter::AppearanceMaterial (anAppearance);
         aStream << '\n' << "newmtl " << myWritten.at (anAppearance) << '\n';
@@ -489,7 +538,9 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
         for (ModelData_TextureSet::TextureIterator anIt (aTextures); anIt.HasNext();) {
             const ModelData_Texture& aTexture = anIt.Next();
             const char* const        aKeyword = OBJBase_Formatter_Keyword (aTexture);
-            if (!aKeyword) {
+            // A file texture that names no file (a reader left its file out,
+            // and told it) has nothing to write.
+            if (!aKeyword || static_cast<const ModelData_FileTexture&> (aTexture).FilePath().IsEmpty()) {
                 continue;
             }
             aStream << aKeyword;
@@ -509,7 +560,7 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
                     aStream << "-s " << aFinite (aSU) << ' ' << aFinite (aSV) << ' ' << 1. << ' ';
                 }
             }
-            aStream << static_cast<const ModelData_FileTexture&> (aTexture).FilePath().ToUTF8().Data() << '\n';
+            aStream << aReferences.Reference (static_cast<const ModelData_FileTexture&> (aTexture).FilePath().ToUTF8().Data()) << '\n';
         }
     }
     if (aNonFinite != 0) {
@@ -557,7 +608,15 @@ ModelData_MaterialObject OBJBase_Formatter::AppearanceMaterial (const ModelData_
     }
     const ModelData_ColorObject aColor = theAppearance.GenericColor();
     if (aColor.IsNull()) {
-        return ModelData_MaterialObject();
+        if (theAppearance.TextureSet().IsNull()) {
+            return ModelData_MaterialObject();
+        }
+        // A texture alone (a VRML Appearance without a Material) is drawn
+        // as it is: on a white material, which the library needs to name it.
+        ModelData_MaterialObject aWhite ((ModelData_BaseObject::initialized()));
+        aWhite.SetDiffuseColor (ModelData_Color (1.f, 1.f, 1.f));
+        aWhite.SetName (theAppearance.Name());
+        return aWhite;
     }
     ModelData_MaterialObject aNew ((ModelData_BaseObject::initialized()));
     aNew.SetDiffuseColor (aColor.Value());

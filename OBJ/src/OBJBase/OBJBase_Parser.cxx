@@ -903,6 +903,8 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
     size_t                   aLineNumber = 0;
     size_t                   aNbUnknownOptions = 0;
     std::string              anUnknownOptionFirst;
+    size_t                   aNbMissingTextures = 0;
+    std::string              aMissingTextureFirst;
     while (isGood && std::getline (aStream, aLine)) {
         ++aLineNumber;
         if (isFirst) {
@@ -1092,9 +1094,9 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
                 }
             }
             if (!isFound) {
-                VELTO_LOG_DEBUG ("Cannot find a \"" << aName.c_str() << "\" texture in \"" << myBaseDirectory << "\" directory");
-                VELTO_LOG_DEBUG ((isReflection ? "Skip missing external reflection texture [" : "Skip missing external texture [")
-                                 << aWord.c_str() << "]: " << aName.c_str());
+                if (!aName.empty() && aNbMissingTextures++ == 0) {
+                    aMissingTextureFirst = "\"" + aName + "\" on line " + std::to_string (aLineNumber);
+                }
                 break;
             }
             if (anAppearance.IsNull()) {
@@ -1133,6 +1135,10 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
         VELTO_LOG_WARNING ("OBJ: material library " << thePath << ": " << aNbUnknownOptions
                                                      << " texture option(s) the reader does not know, the first " << anUnknownOptionFirst
                                                      << "; each is passed over with the numbers after it, its texture kept");
+    }
+    if (aNbMissingTextures > 0) {
+        VELTO_LOG_WARNING ("OBJ: material library " << thePath << ": " << aNbMissingTextures << " texture file(s) are not found, the first "
+                                                     << aMissingTextureFirst << "; their textures are left out");
     }
     VELTO_LOG_DEBUG ("Loaded " << myMaterials.size() - aSize << " material(s).");
     return true;

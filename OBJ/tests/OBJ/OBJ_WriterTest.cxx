@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
@@ -255,7 +256,12 @@ TEST (OBJ_WriterTest, NormalsAndTextures)
     aParameters.SetScale (2., 2.);
     aParameters.SetWrapMode (velto::ModelData_TextureWrapMode::Clamp, velto::ModelData_TextureWrapMode::Clamp);
     ModelData_Appearance aWood = MaterialAppearance ("wood", 0.f, velto::ModelData_Color (1.f, 1.f, 1.f));
-    aWood.Add (velto::ModelData_FileTexture (Base_UTF16String ("tex/wood.png"), velto::ModelData_TextureType::Diffuse, aParameters));
+    // The texture in a folder of its own: the library written with textures
+    // names the copy beside it.
+    const std::string aTexture = VeltoTest::TempDir() + "/tex/wood.png";
+    std::filesystem::create_directories (VeltoTest::TempDir() + "/tex");
+    std::ofstream (aTexture) << "an image";
+    aWood.Add (velto::ModelData_FileTexture (Base_UTF16String (aTexture.c_str()), velto::ModelData_TextureType::Diffuse, aParameters));
     velto::ModelData_IndexedTriangleSet aSet = OneTriangle (0., aWood);
     const velto::internal::ModelData_BaseVector<float> aNormals[] = { { 0.f, 0.f, 1.f } };
     const int anIndices[] = { 0, 0, 0 };
@@ -278,7 +284,8 @@ TEST (OBJ_WriterTest, NormalsAndTextures)
     const std::string aTextured = MeshTest::FileText (aPath);
     EXPECT_EQ (Count (aTextured, "vt "), 3u);
     EXPECT_EQ (Count (aTextured, "f 1/1/1 2/2/1 3/3/1\n"), 1u);
-    EXPECT_EQ (Count (MeshTest::FileText (VeltoTest::TempDir() + "/t.mtl"), "map_Kd -clamp on -s 2.000000 2.000000 1.000000 tex/wood.png\n"), 1u);
+    EXPECT_EQ (Count (MeshTest::FileText (VeltoTest::TempDir() + "/t.mtl"), "map_Kd -clamp on -s 2.000000 2.000000 1.000000 wood.png\n"), 1u);
+    EXPECT_EQ (MeshTest::FileText (VeltoTest::TempDir() + "/wood.png"), "an image");
 
     ASSERT_TRUE (Write (aModel, aPath, [] (OBJ_Writer& theWriter) { theWriter.Parameters().WriteNormals() = false; }));
     EXPECT_EQ (Count (MeshTest::FileText (aPath), "f 1 2 3\n"), 1u);

@@ -3,6 +3,7 @@
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_BRepFromPolyProvider.hxx>
+#include <ModelData_Color.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Point.hxx>
 #include <ModelData_PolyLineSet.hxx>
@@ -267,6 +268,25 @@ STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentation
         return boost::intrusive_ptr<STEPSchema_Face> (aFace);
     };
 
+    // A set whose triangles have colours styles each face with its own
+    // (one style per colour), over the set's appearance, as the other
+    // writers draw them.
+    std::unordered_map<ModelData_Color, STEPModelWG_PartConverterContext::StylePtr, ModelData_ColorHash> aColourStyles;
+    const bool hasColours = theSet.NumberOfColors() > 0;
+    auto aStyleFace = [&] (const boost::intrusive_ptr<STEPSchema_Face>& theFace, int theTriangle) {
+        if (!hasColours || !theFace) {
+            return;
+        }
+        const ModelData_Color&                     aColor = theSet.VertexColor (theTriangle, 0);
+        STEPModelWG_PartConverterContext::StylePtr& aStyle = aColourStyles[aColor];
+        if (!aStyle) {
+            aStyle = STEPWG_AppearanceHelper::CreateSurfaceStyle (aColor);
+        }
+        if (aStyle) {
+            myContext->ItemStyles.insert (std::make_pair (theFace, aStyle));
+        }
+    };
+
     // The pieces are those the mesh makes as a B-rep body, its faces turned
     // to one orientation per shell: a closed piece is a faceted solid (with
     // its cavities, a solid with voids); the open ones (a closed shell would
@@ -298,6 +318,7 @@ STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentation
             const boost::intrusive_ptr<STEPSchema_Face> aFace =
                 aFaceOf (aCorners, { aSharedPoint (anIndices[0]), aSharedPoint (anIndices[1]), aSharedPoint (anIndices[2]) });
             if (aFace) {
+                aStyleFace (aFace, theShell.myTriangles[t]);
                 aFaces.push_back (aFace);
             }
         }
@@ -373,6 +394,7 @@ STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentation
                 return boost::intrusive_ptr<STEPSchema_Loop> (aLoop);
             });
             if (aFace) {
+                aStyleFace (aFace, theShell.myTriangles[t]);
                 aFaces.push_back (aFace);
             }
         }
@@ -447,6 +469,7 @@ STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentation
             aFaceOf (aCorners, { STEPWGGeom_Helper::ConvertPoint (aCorners[0], aCoef), STEPWGGeom_Helper::ConvertPoint (aCorners[1], aCoef),
                                  STEPWGGeom_Helper::ConvertPoint (aCorners[2], aCoef) });
         if (aFace) {
+            aStyleFace (aFace, i);
             anAddOpen ({ aFace });
         }
     }

@@ -1613,9 +1613,10 @@ TEST (MeshBridge_Test, ObjMaterialNamesTexturesAndOptionsAreRead)
     const QByteArray aTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nvt 0 0\nvt 1 0\nvt 0 1\n";
     const QByteArray aUseRed   = "mtllib a.mtl\n" + aTriangle + "usemtl Red\nf 1/1 2/2 3/3\n";
     const QString    aCorpus   = TornavellTest::CorpusPath (QStringLiteral ("o3dv/test/testfiles/obj/texture_parameters.obj"));
-    // A texture is written by the path it was read from.
-    const std::string aRedWood = "Red " + aDir.path().toStdString() + "/wood.png";
-    const std::string aPicture = QFileInfo (aCorpus).absolutePath().toStdString() + "/texture.png";
+    // A texture is written by its name beside the output: there already, or
+    // copied (textures are written).
+    const std::string aRedWood = "Red wood.png";
+    const std::string aPicture = "texture.png";
     const struct
     {
         const char*              myWhat;
@@ -1628,9 +1629,9 @@ TEST (MeshBridge_Test, ObjMaterialNamesTexturesAndOptionsAreRead)
         { "a comment after newmtl", aUseRed, "newmtl Red # the roof\nKd 1 0 0\nmap_Kd wood.png\n", QString(), { aRedWood }, QString() },
         { "a comment after the texture", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd wood.png # grain\n", QString(), { aRedWood }, QString() },
         { "an offset of three values", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd -o 0.5 0.25 0 wood.png\n", QString(), { aRedWood },
-          QStringLiteral ("map_Kd -o 0.500000 0.250000 0.000000 %1/wood.png\n").arg (aDir.path()) },
+          QStringLiteral ("map_Kd -o 0.500000 0.250000 0.000000 wood.png\n") },
         { "an offset of one value", aUseRed, "newmtl Red\nKd 1 0 0\nmap_Kd -o 0.5 wood.png\n", QString(), { aRedWood },
-          QStringLiteral ("map_Kd -o 0.500000 0.000000 0.000000 %1/wood.png\n").arg (aDir.path()) },
+          QStringLiteral ("map_Kd -o 0.500000 0.000000 0.000000 wood.png\n") },
         { "options passed over", aUseRed,
           "newmtl Red\nKd 1 0 0\nmap_Kd -mm 0 1 -boost 2 -cc on -t 0.1 0.1 0 -imfchan l -blendu OFF -texres 512 -bm 1 -clamp on "
           "wood.png\n",
@@ -1646,7 +1647,7 @@ TEST (MeshBridge_Test, ObjMaterialNamesTexturesAndOptionsAreRead)
                           "textures are read from the materials alone\n"),
           { aRedWood }, QString() },
         { "the corpus's offsets and scales", QByteArray(), QByteArray(), QString(),
-          { "No Parameters " + aPicture, "Offset " + aPicture, "Offset and scale " + aPicture, "Scale " + aPicture },
+          { "No Parameters " + aPicture, "Offset and scale " + aPicture, "Offset " + aPicture, "Scale " + aPicture },
           QStringLiteral ("map_Kd -o 0.100000 0.200000 0.000000 -s 2.000000 3.000000 1.000000 %1\n").arg (QString::fromStdString (aPicture)) },
     };
     for (const auto& aCase : THE_CASES) {

@@ -528,7 +528,10 @@ TEST (VRMLBridge_Test, ConverterTellsTheNodesItDoesNotRead)
         std::set<std::string> myColours;
         QString               myError; // geometry not read, with status 3
     } THE_FILES[] = {
-        { "vrml/HelloWorld.wrl", { QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") }, { "250,249,246" },
+        { "vrml/HelloWorld.wrl",
+          { QStringLiteral ("VRML: the texture file \"earth-topo.png\" is not found from the file's folder; the texture is left out"),
+            QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") },
+          { "250,249,246" },
           QStringLiteral ("  ERROR: VRML: 1 Text node(s) are not read: the geometry they hold is lost\n") },
         { "vrml/Wuson.wrl", { QStringLiteral ("VRML: 1 PointLight node(s) are not read"), QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") }, {}, QString() },
         { "vrml/R_0603_1608Metric.wrl", {}, { "21,22,24", "210,209,199", "228,227,207" }, QString() },

@@ -1,10 +1,14 @@
 #include <VRML_WriterImpl.hxx>
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelG_TextureReferences.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <VRMLBase_Formatter.hxx>
 #include <VRMLWM_DeepGroupFlattener.hxx>
 #include <VRMLWM_Drivers.hxx>
 #include <X3DBase_FiniteValues.hxx>
+
+#include <memory>
 
 namespace velto {
 namespace internal {
@@ -21,6 +25,14 @@ bool VRML_WriterImpl::Transfer (const opencascade::handle<X3DBase_Document>& the
     return !myDocument.IsNull();
 }
 
+bool VRML_WriterImpl::WriteFile (const Base_UTF16String& thePath)
+{
+    myPath               = thePath.ToUTF8().Data();
+    const bool isWritten = Base_Writer_Private::WriteFile (thePath);
+    myPath.clear();
+    return isWritten;
+}
+
 bool VRML_WriterImpl::WriteFile (std::ostream& theStream)
 {
     if (myDocument.IsNull() || !theStream.good()) {
@@ -29,12 +41,21 @@ bool VRML_WriterImpl::WriteFile (std::ostream& theStream)
     VRMLBase_Formatter aFormatter (theStream);
     VRMLWM_Drivers::AddDrivers (aFormatter.Drivers());
     aFormatter.WriteTextures = myParameters.WriteTextures();
+    // Written textures are copied beside the file (named by their paths
+    // from its folder where they cannot be); a stream names them as the
+    // model holds them.
+    std::unique_ptr<ModelG_TextureReferences> aReferences;
+    if (aFormatter.WriteTextures && !myPath.empty()) {
+        aReferences.reset (new ModelG_TextureReferences (myPath, true, "VRML writer"));
+        aFormatter.Textures = aReferences.get();
+    }
     aFormatter.UnitCoef      = myParameters.Impl()->UnitCoef();
     aFormatter.Status        = &myProgressStatus;
     const X3DBase_FiniteValues::Scope aNumbers ("VRML");
     // The formatter writes a node by recursion, and readers read it so:
     // groups nested too deep are flattened first.
     aFormatter.Format (VRMLWM_DeepGroupFlattener::Flatten (myDocument));
+    ModelG_WriterHelper::ReportUnwrittenTextures (aFormatter.LeftOutTextures, "VRML", "textures are written with VELTO_WRITE_TEXTURES=1");
     theStream.flush();
     return theStream.good() && !aFormatter.IsCanceled();
 }

@@ -20,7 +20,9 @@ public:
     //! False before a successful transfer, for a failed stream, and when
     //! writing fails.
     bool WriteFile (std::ostream& theStream) override;
-    using Base_Writer_Private::WriteFile;
+    //! The same into the file thePath, whose folder the texture files
+    //! written are named from (copied beside it).
+    bool WriteFile (const Base_UTF16String& thePath) override;
 
     const VRML_WriterParameters& Parameters() const { return myParameters; }
     VRML_WriterParameters&       Parameters() { return myParameters; }
@@ -28,6 +30,7 @@ public:
 private:
     VRML_WriterParameters                 myParameters;
     opencascade::handle<X3DBase_Document> myDocument;
+    std::string                           myPath; //!< the file written, while it is (UTF-8)
 };
 
 } // namespace internal

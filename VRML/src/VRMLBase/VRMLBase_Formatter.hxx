@@ -12,9 +12,12 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace velto {
 namespace internal {
+
+class ModelG_TextureReferences;
 
 //! Writes an X3D document as VRML 2.0 text: the header and meta lines, the
 //! indentation, DEF names for nodes and USE for nodes written before, and
@@ -31,6 +34,12 @@ public:
     double UnitCoef = 1000.;
     //! Whether textures and texture coordinates are written.
     bool   WriteTextures = false;
+    //! The files of the textures left out as it is not set (an empty path
+    //! for an image in the model), to be told.
+    std::vector<std::string> LeftOutTextures;
+    //! How the texture files are named where the file written is known;
+    //! null: as the model holds them.
+    ModelG_TextureReferences* Textures = nullptr;
     //! The status whose cancellation (Ctrl+C) stops the writing at the next
     //! node; none stops it.
     const Base_ProgressStatus* Status = nullptr;

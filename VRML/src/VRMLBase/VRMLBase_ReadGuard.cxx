@@ -76,6 +76,19 @@ void VRMLBase_ReadGuard::TellUnopenedBody (const char* theAt, const std::string&
                                               << ": the text from there is read as its fields, and what it held may be lost");
 }
 
+void VRMLBase_ReadGuard::TellMissingTexture (const std::string& theUrl, bool theIsOutside)
+{
+    if (!myMissingTextures.insert (theUrl).second) {
+        return;
+    }
+    if (theIsOutside) {
+        VELTO_LOG_WARNING ("VRML: the texture file \"" << theUrl.c_str()
+                                                     << "\" leads out of the file's folder to a file that is no image; the texture is left out");
+    } else {
+        VELTO_LOG_WARNING ("VRML: the texture file \"" << theUrl.c_str() << "\" is not found from the file's folder; the texture is left out");
+    }
+}
+
 void VRMLBase_ReadGuard::TellBadGeometryValue (const char* theAt, const char* theNode, const char* theField, bool theIsLeftOut)
 {
     if (myHasBadGeometryValue) {

@@ -6,6 +6,7 @@
 #include <boost/utility/string_view.hpp>
 
 #include <string>
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -54,6 +55,11 @@ public:
     //! either way the geometry may be placed or shaped wrongly.
     void TellBadGeometryValue (const char* theAt, const char* theNode, const char* theField, bool theIsLeftOut = false);
 
+    //! Tells, once per url, a texture whose url theUrl names no file that
+    //! is there, or (theIsOutside) one out of the file's folder that is no
+    //! image: the texture is left out.
+    void TellMissingTexture (const std::string& theUrl, bool theIsOutside = false);
+
     //! The whole text read, so that a report can say at which byte and
     //! line of it a stray byte lies (views of other texts are not placed).
     void SetText (const char* theBegin, size_t theSize)
@@ -73,6 +79,7 @@ private:
     bool myHasStrayBracket = false;
     bool myHasUnopenedBody = false;
     bool myHasBadGeometryValue = false;
+    std::unordered_set<std::string> myMissingTextures;
     const char* myText     = nullptr;
     size_t      myTextSize = 0;
 };

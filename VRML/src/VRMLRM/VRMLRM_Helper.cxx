@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <unordered_set>
 
@@ -391,14 +392,59 @@ void VRMLRM_Helper::ReadHeads (ViewType&                                        
     });
 }
 
-Base_String VRMLRM_Helper::ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath)
+namespace {
+
+//! Whether the file begins as an image of a kind textures come in (PNG,
+//! JPEG, GIF, BMP, TIFF, DDS): a url leading out of the model's folder
+//! reaches no other file.
+bool VRMLRM_Helper_IsImage (const std::filesystem::path& thePath)
 {
-    const std::string aFolder = std::filesystem::path (theVrmlPath).parent_path().string();
+    std::ifstream aFile (thePath, std::ios::binary);
+    char          aHead[4] = { 0, 0, 0, 0 };
+    if (!aFile.read (aHead, sizeof (aHead))) {
+        return false;
+    }
+    const auto isHead = [&aHead] (const char* theMagic, size_t theSize) { return std::memcmp (aHead, theMagic, theSize) == 0; };
+    return isHead ("\x89PNG", 4) || isHead ("\xFF\xD8\xFF", 3) || isHead ("GIF8", 4) || isHead ("BM", 2) || isHead ("II*\0", 4)
+        || isHead ("MM\0*", 4) || isHead ("DDS ", 4);
+}
+
+} // namespace
+
+Base_String VRMLRM_Helper::ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath,
+                                              VRMLBase_ReadGuard* theGuard)
+{
+    const std::string aFolder   = std::filesystem::path (theVrmlPath).parent_path().string();
+    bool              isOutside = false;
     for (const StringType& anUrl : theUrls) {
-        const std::string aPath = X3DTexturing_TextureHelper::ConfinedPath (std::string (anUrl.begin(), anUrl.end()), aFolder);
+        const std::string anUrlText (anUrl.begin(), anUrl.end());
+        // A relative url leads from the model's folder, up out of it too
+        // ("../textures/wood.png", as model libraries share their images),
+        // as VRML browsers read it, but out of it (by ".." or a link) to an
+        // image only; an absolute one, or one of a scheme ("http:"), names
+        // no file here.
+        std::string aRelative = anUrlText;
+        std::replace (aRelative.begin(), aRelative.end(), '\\', '/');
+        const bool isAbsolute = aRelative.empty() || aRelative[0] == '/' || aRelative.find (':') != std::string::npos;
+        if (!isAbsolute) {
+            const std::filesystem::path aLed = (std::filesystem::path (aFolder.empty() ? "." : aFolder) / aRelative).lexically_normal();
+            std::error_code             anError;
+            if (std::filesystem::is_regular_file (aLed, anError) && !anError) {
+                if (!X3DTexturing_TextureHelper::LeadsOutOf (aLed.string(), aFolder.empty() ? "." : aFolder) || VRMLRM_Helper_IsImage (aLed)) {
+                    return Base_String (aLed.string().c_str());
+                }
+                isOutside = true;
+            }
+        }
+        // Else the file by its last name inside the folder, as browsers
+        // also look for one.
+        const std::string aPath = X3DTexturing_TextureHelper::ConfinedPath (anUrlText, aFolder);
         if (!aPath.empty()) {
             return Base_String (aPath);
         }
+    }
+    if (theGuard && !theUrls.empty()) {
+        theGuard->TellMissingTexture (std::string (theUrls.front().begin(), theUrls.front().end()), isOutside);
     }
     return Base_String();
 }

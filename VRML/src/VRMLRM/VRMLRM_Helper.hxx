@@ -158,10 +158,12 @@ public:
         }
     }
 
-    //! The texture file a url list names, looked for inside the folder of
-    //! theVrmlPath only (never the working directory, never a path leading
-    //! out of that folder); empty when none exists.
-    static Base_String ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath);
+    //! The texture file a url list names, looked for from the folder of
+    //! theVrmlPath (never the working directory): inside it, or where a
+    //! relative url leads from it, ".." included, as VRML browsers read
+    //! one; empty when none exists, and then told through theGuard.
+    static Base_String ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath,
+                                          VRMLBase_ReadGuard* theGuard = nullptr);
 };
 
 } // namespace internal

@@ -15,7 +15,7 @@ void VRMLRM_ImageTextureDriver::Paste (ViewType& theView, VRMLRM_ParserContext& 
         if (theName == "url") {
             VRMLRM_ParserHelper::StringList anUrls;
             VRMLRM_ParserHelper::Parse (theView, anUrls);
-            aTexture->SetUrl (VRMLRM_Helper::ResolveTextureUrl (anUrls, theContext.FilePath()));
+            aTexture->SetUrl (VRMLRM_Helper::ResolveTextureUrl (anUrls, theContext.FilePath(), &theContext));
         } else if (theName == "repeatS" || theName == "repeatT") {
             X3DBase_SFBool aFlag = theName == "repeatS" ? aTexture->RepeatS() : aTexture->RepeatT();
             VRMLRM_ParserHelper::Parse (theView, aFlag);

@@ -5,6 +5,7 @@
 #include <X3DShape_FillProperties.hxx>
 #include <X3DShape_LineProperties.hxx>
 #include <X3DShape_X3DMaterialNode.hxx>
+#include <X3DTexturing_ImageTexture.hxx>
 #include <X3DTexturing_X3DTextureNode.hxx>
 
 #include <string>
@@ -34,6 +35,9 @@ void VRMLWM_AppearanceDriver::Paste (const opencascade::handle<X3DCore_X3DNode>&
     theFormatter.Paste (anAppearance->Material(), "material");
     if (theFormatter.WriteTextures) {
         theFormatter.Paste (anAppearance->Texture(), "texture");
+    } else if (!anAppearance->Texture().IsNull()) {
+        const auto anImage = opencascade::handle<X3DTexturing_ImageTexture>::DownCast (anAppearance->Texture());
+        theFormatter.LeftOutTextures.push_back (anImage.IsNull() ? std::string() : std::string (anImage->Url().Data()));
     }
     (void) theLine;
 }

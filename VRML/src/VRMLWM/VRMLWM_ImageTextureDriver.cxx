@@ -1,5 +1,6 @@
 #include <VRMLWM_ImageTextureDriver.hxx>
 
+#include <ModelG_TextureReferences.hxx>
 #include <VRMLBase_Formatter.hxx>
 #include <X3DTexturing_ImageTexture.hxx>
 
@@ -26,7 +27,12 @@ void VRMLWM_ImageTextureDriver::Paste (const opencascade::handle<X3DCore_X3DNode
 {
     const auto        aTexture = opencascade::handle<X3DTexturing_ImageTexture>::DownCast (theNode);
     const std::string aPath (aTexture->Url().Data());
-    const size_t      aSlash = aPath.find_last_of ("/\\");
+    if (!aPath.empty() && theFormatter.Textures) {
+        const std::string aText = "url [ " + VRMLBase_Formatter::QuotedString (theFormatter.Textures->Reference (aPath)) + " ]";
+        theFormatter.FormatString (aText.c_str(), nullptr, nullptr, 0);
+        return;
+    }
+    const size_t aSlash = aPath.find_last_of ("/\\");
     if (aPath.empty() || aSlash == std::string::npos) {
         return;
     }

@@ -302,22 +302,28 @@ TEST (VRMLRM_ParserTest, FaceLineAndPointSetsShareArraysByName)
     EXPECT_TRUE (aPoints->ColorNode().IsNull());
 }
 
+// A url leads from the file's folder, out of it (by ".." or a link) to an
+// image only, as VRML browsers read textures shared by several models.
 TEST (VRMLRM_ParserTest, TexturesStayInsideTheFilesFolder)
 {
     const std::filesystem::path aFolder = std::filesystem::path (VeltoTest::TempDir()) / "textures";
     std::filesystem::create_directories (aFolder / "sub");
     std::ofstream (aFolder / "sub" / "wood.png") << "png";
     std::ofstream (aFolder.parent_path() / "outside.png") << "png";
+    std::ofstream (aFolder.parent_path() / "image.png", std::ios::binary) << "\x89PNG\r\n\x1a\n";
     std::error_code anError;
     std::filesystem::create_symlink (aFolder.parent_path() / "outside.png", aFolder / "link.png", anError);
+    std::filesystem::create_symlink (aFolder.parent_path() / "image.png", aFolder / "image_link.png", anError);
     const std::string aVrml = (aFolder / "model.wrl").string();
 
     const struct { const char* myUrl; std::string myExpected; } THE_CASES[] = {
         { "\"sub/wood.png\"", (aFolder / "sub/wood.png").string() },
         { "\"sub\\\\wood.png\"", (aFolder / "sub/wood.png").string() },          // backslashes as folders
         { "[ \"missing.png\" \"sub/wood.png\" ]", (aFolder / "sub/wood.png").string() },
-        { "\"../outside.png\"", "" },                                            // never out of the folder
+        { "\"../outside.png\"", "" },                                            // out of the folder: no image
         { "\"link.png\"", "" },                                                  // nor through a link
+        { "\"../image.png\"", (aFolder.parent_path() / "image.png").string() },  // an image
+        { "\"image_link.png\"", (aFolder / "image_link.png").string() },
         { "\"/etc/passwd\"", "" },                                               // an absolute name: its last part, beside the file
         { "\"missing.png\"", "" },
     };

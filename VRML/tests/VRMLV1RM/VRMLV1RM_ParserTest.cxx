@@ -262,6 +262,7 @@ TEST (VRMLV1RM_ParserTest, TexturesStayInsideTheFilesFolder)
     std::filesystem::create_directories (aDir / "maps");
     std::ofstream (aDir / "maps" / "wood.png") << "png";
     std::ofstream (aDir.parent_path() / "outside.png") << "png";
+    std::ofstream (aDir.parent_path() / "image.png", std::ios::binary) << "\xFF\xD8\xFF\xE0";
     const std::string aPath = (aDir / "in.wrl").string();
     const struct
     {
@@ -270,7 +271,8 @@ TEST (VRMLV1RM_ParserTest, TexturesStayInsideTheFilesFolder)
     } THE_CASES[] = {
         { "maps/wood.png", (aDir / "maps" / "wood.png").string() },
         { "maps\\\\wood.png", (aDir / "maps" / "wood.png").string() },
-        { "../outside.png", "" },
+        { "../outside.png", "" }, // out of the folder to no image
+        { "../image.png", (aDir.parent_path() / "image.png").string() },
         { "missing.png", "" },
     };
     for (const auto& aCase : THE_CASES) {

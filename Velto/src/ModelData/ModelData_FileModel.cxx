@@ -290,6 +290,9 @@ void ModelData_FileModel::Add (const ModelData_Appearance& theAppearance)
         Append (Materials, anIndex);
     }
     const ModelData_TextureSet aTextures = theAppearance.TextureSet();
+    if (!myParameters->Impl()->myWriteTextures && !aTextures.IsNull()) {
+        myUntexturedAppearances.push_back (theAppearance);
+    }
     if (myParameters->Impl()->myWriteTextures && !aTextures.IsNull()) {
         ModelData_TextureSet::TextureIterator anIt (aTextures);
         while (anIt.HasNext()) {

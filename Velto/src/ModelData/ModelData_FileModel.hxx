@@ -476,6 +476,8 @@ private:
     std::shared_ptr<RefMap>                              myMap;
     std::unique_ptr<ModelData_FormatterSettings>         mySettings;
     std::unique_ptr<ModelData_WriterParameters>          myParameters;
+    //! Appearances whose textures the file leaves out (textures not written).
+    std::vector<ModelData_Appearance>                    myUntexturedAppearances;
 };
 
 } // namespace internal

@@ -45,6 +45,7 @@
 #include <ModelData_ValidationPropertyProvider.hxx>
 #include <ModelData_WriterParameters.hxx>
 #include <ModelData_WriterParametersImpl.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <Base_ParallelFor.hxx>
 #include <Base_ProgressScope.hxx>
@@ -223,6 +224,8 @@ void ModelData_FileModel::Write (const ModelData_Model& theModel,
     }
 
     Add (theModel);
+    ModelG_WriterHelper::ReportUnwrittenTextures (myUntexturedAppearances, "Native",
+                                                  "textures are written with VELTO_WRITE_TEXTURES=1 or the setting savetextures");
 
     const bool isDeterministic = Base_Settings::Default()->BoolValue (Base_Settings::Writer_DeterministicWrite, false);
     Header aHeader;

@@ -665,6 +665,25 @@ void ModelG_WriterHelper::ReportUnwrittenTextures (const std::vector<ModelData_A
                                  << " left out (the first: " << aFirst.c_str() << "): " << theWhy);
 }
 
+void ModelG_WriterHelper::ReportUnwrittenTextures (const std::vector<std::string>& thePaths, const char* theWriter, const char* theWhy)
+{
+    std::unordered_set<std::string> aLeftOut;
+    std::string                     aFirst;
+    for (const std::string& aPath : thePaths) {
+        if (!aLeftOut.insert (aPath).second || aLeftOut.size() > 1) {
+            continue;
+        }
+        const size_t aSlash = aPath.find_last_of ("/\\");
+        aFirst = aPath.empty() ? std::string ("an image in the model")
+                               : "\"" + (aSlash == std::string::npos ? aPath : aPath.substr (aSlash + 1)) + "\"";
+    }
+    if (aLeftOut.empty()) {
+        return;
+    }
+    VELTO_LOG_WARNING (theWriter << " writer: " << aLeftOut.size() << (aLeftOut.size() == 1 ? " texture of the model is" : " textures of the model are")
+                                 << " left out (the first: " << aFirst.c_str() << "): " << theWhy);
+}
+
 ModelG_WriterHelper::NamedPartList ModelG_WriterHelper::PrepareMeshedParts (const ModelData_Model&                   theModel,
                                                                          const Base_WriterParameters&             theParameters,
                                                                          const ModelData_SceneGraphElementFilter& theFilter,

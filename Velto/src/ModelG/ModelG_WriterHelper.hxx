@@ -188,6 +188,11 @@ public:
                                          const char*                                      theWhy,
                                          const std::function<bool (const ModelData_Texture&)>& theIsWritten = nullptr);
 
+    //! The same for a writer that knows the textures it leaves out by the
+    //! paths of their files (an empty path for an image in the model): each
+    //! path counts once.
+    static void ReportUnwrittenTextures (const std::vector<std::string>& thePaths, const char* theWriter, const char* theWhy);
+
     //! One WARNING of theWriter ("SAT writer") that names the model's
     //! layers, for a writer whose files keep none; nothing for a model
     //! without layers.

@@ -4,6 +4,7 @@
 #include <X3DShape_FillProperties.hxx>
 #include <X3DShape_LineProperties.hxx>
 #include <X3DShape_X3DMaterialNode.hxx>
+#include <X3DTexturing_ImageTexture.hxx>
 #include <X3DTexturing_X3DTextureNode.hxx>
 #include <X3DTexturing_X3DTextureTransformNode.hxx>
 #include <X3DXml_WMapper.hxx>
@@ -32,6 +33,9 @@ void X3DXml_AppearanceDriver::Paste (const opencascade::handle<X3DCore_X3DNode>&
     if (theMapper->WriteTextures) {
         PasteChild (aNode.Texture(), theOut, theMapper);
         PasteChild (aNode.TextureTransform(), theOut, theMapper);
+    } else if (!aNode.Texture().IsNull()) {
+        const auto anImage = opencascade::handle<X3DTexturing_ImageTexture>::DownCast (aNode.Texture());
+        theMapper->LeftOutTextures.push_back (anImage.IsNull() ? std::string() : std::string (anImage->Url().Data()));
     }
 }
 

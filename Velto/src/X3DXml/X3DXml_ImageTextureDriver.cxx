@@ -23,6 +23,7 @@ void X3DXml_ImageTextureDriver::Paste (const opencascade::handle<X3DCore_X3DNode
     const X3DTexturing_ImageTexture& aNode = static_cast<const X3DTexturing_ImageTexture&> (*theNode);
     if (!aNode.Url().IsEmpty()) {
         PasteText (theOut.Element(), "url", aNode.Url());
+        theMapper->TextureUrls.emplace_back (theOut.Element(), std::string (aNode.Url().Data()));
     }
 }
 

@@ -10,7 +10,10 @@
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_Map.hxx>
 
+#include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -67,6 +70,15 @@ public:
     //! Texture coordinates, their indices and the textures of appearances
     //! are written only when set.
     bool WriteTextures;
+
+    //! The files of the textures left out as it is not set (an empty path
+    //! for an image in the model), to be told.
+    std::vector<std::string> LeftOutTextures;
+
+    //! The elements whose url names a texture file written, with the path
+    //! the model holds: the writer names each from the folder of the file
+    //! it writes.
+    std::vector<std::pair<LDOM_Element, std::string> > TextureUrls;
 
     //! The status whose cancellation (Ctrl+C) stops the writing at the next
     //! node; none stops it.

@@ -3,6 +3,8 @@
 #include <Base_Logger.hxx>
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelG_TextureReferences.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ModelData_XmlFormatHelper.hxx>
 #include <X3DBase_Document.hxx>
 #include <X3DBase_FiniteValues.hxx>
@@ -37,6 +39,7 @@ bool X3D_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& 
     myMapper                                          = aMapper;
     const X3DBase_FiniteValues::Scope aNumbers ("X3D");
     aMapper->Paste (theDocument);
+    ModelG_WriterHelper::ReportUnwrittenTextures (aMapper->LeftOutTextures, "X3D", "textures are written with VELTO_WRITE_TEXTURES=1");
     // Stopped on the way (Ctrl+C): the document is not the model's.
     if (aMapper->IsCanceled()) {
         myMapper.Nullify();
@@ -49,6 +52,14 @@ bool X3D_Writer_Private::WriteFile (const Base_UTF16String& thePath)
 {
     if (myMapper.IsNull()) {
         return false;
+    }
+    // Written textures are copied beside the file (named by their paths
+    // from its folder where they cannot be).
+    if (!myMapper->TextureUrls.empty()) {
+        ModelG_TextureReferences aReferences (thePath.ToUTF8().Data(), true, "X3D writer");
+        for (auto& anUrl : myMapper->TextureUrls) {
+            anUrl.first.setAttribute ("url", LDOMString (aReferences.Reference (anUrl.second).c_str()));
+        }
     }
     bool isWritten = false;
     {
