@@ -337,7 +337,8 @@ factory().then((rh) => {
       const m = new rh.Material();
       m.name = name;
       m.diffuseColor = diffuse;
-      m.specularColor = { r: 255, g: 255, b: 255, a: 0 };
+      m.specularColor = { r: 40, g: 40, b: 40, a: 0 };
+      m.shine = 128;
       m.transparency = transparency;
       materials.add(m);
       return materials.count - 1;

@@ -309,6 +309,58 @@ TEST_F (TornavellGuiGL_DesktopViewTest, DiameterOfTheRodPickedInFaceMode)
     ASSERT_TRUE (myProgram.Quit());
 }
 
+// A 3dm file in the layout of Rhino 5 whose materials' colours carry a full
+// alpha byte, as Rhino 5 stores them (the openNURBS teapot's three
+// materials, the drill's housing): the program drew it as an empty view, its
+// materials taken as fully clear. The fixture, common/data/
+// rhino3dm_materials_v5.3dm, is written by rhino3dm with the "materials" set
+// of Rhino/tests/common/rhino_fixtures.js: a blue opaque box beside a red
+// one 0.66 clear. Opened through the Import panel, the opaque box is drawn
+// in its blue, and the view differs from the empty one; the teapot itself
+// too where the test data holds it.
+TEST_F (TornavellGuiGL_DesktopViewTest, TeapotOf3dmIsDrawnOpaque)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aFixture = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                            + QStringLiteral ("/common/data/rhino3dm_materials_v5.3dm");
+    ASSERT_TRUE (QFileInfo::exists (aFixture)) << aFixture.toStdString();
+    QStringList aFiles { aFixture };
+    const QString aTeapot = TornavellTest::DataPath (QStringLiteral ("3dm/v5_teapot.3dm"));
+    if (QFileInfo::exists (aTeapot)) {
+        aFiles << aTeapot;
+    }
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    for (const QString& aFile : aFiles) {
+        SCOPED_TRACE (aFile.toStdString());
+        TornavellGuiTest::Program aProgram;
+        ASSERT_TRUE (aProgram.Start());
+        ASSERT_TRUE (aProgram.CloseStartPage());
+        ASSERT_TRUE (aProgram.WaitDrawn());
+        const QImage anEmpty = DVT_GrabView (aProgram);
+        ASSERT_FALSE (DVT_IsModelShown (anEmpty));
+        ASSERT_TRUE (aProgram.Import (aFile));
+        ASSERT_TRUE (aProgram.WaitIdle());
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+        QImage     aFrame;
+        const bool isShown = DVT_WaitStill (aProgram, aFrame);
+        aProgram.GrabScreen().save (aFolder + QStringLiteral ("/TeapotOf3dmIsDrawnOpaque_%1.png").arg (QFileInfo (aFile).baseName()));
+        EXPECT_TRUE (isShown) << "the view stays empty";
+        int aChanged = 0, aBlue = 0;
+        for (int aY = 0; aY < aFrame.height() && aFrame.size() == anEmpty.size(); ++aY) {
+            for (int aX = 0; aX < aFrame.width(); ++aX) {
+                const QColor aColour (aFrame.pixel (aX, aY));
+                aChanged += aColour.rgb() != anEmpty.pixel (aX, aY) ? 1 : 0;
+                aBlue += aColour.hsvHue() >= 215 && aColour.hsvHue() <= 250 && aColour.hsvSaturation() > 120 && aColour.value() > 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT (aChanged, aFrame.width() * aFrame.height() / 50) << "pixels that differ from the empty view";
+        if (aFile == aFixture) {
+            EXPECT_GT (aBlue, 500) << "the opaque blue box is drawn";
+        }
+        ASSERT_TRUE (aProgram.Quit());
+    }
+}
+
 // The rod hidden by its row's eye leaves the view, and its row looks
 // otherwise than before; shown again, the row looks as it did.
 TEST_F (TornavellGuiGL_DesktopViewTest, HiddenPartShowsAsHiddenInTheStructureTree)
