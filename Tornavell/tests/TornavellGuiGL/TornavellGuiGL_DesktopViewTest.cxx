@@ -361,6 +361,80 @@ TEST_F (TornavellGuiGL_DesktopViewTest, TeapotOf3dmIsDrawnOpaque)
     }
 }
 
+// Tools, Diameter in Face mode, a click on the rod's side: the value is
+// drawn once, its light halo behind the value the dimension draws (the
+// halo's copy of the value stood where the dimension would centre it, the
+// dimension's own a little below it: two values, one over the other). The
+// dark pixels of the value have their halo next to them.
+TEST_F (TornavellGuiGL_DesktopViewTest, DiameterLabelIsDrawnOnce)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    ASSERT_TRUE (myProgram.OpenPanel (QStringLiteral ("tools")));
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("measurementMode4")));
+    QQuickItem* aRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aRow = myProgram.Item (QStringLiteral ("measurementShape0"));
+        return aRow && TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Edge"));
+    }));
+    ASSERT_TRUE (myProgram.WaitDrawn());
+    QQuickItem* aBox = TornavellGuiTest::NamedItems (aRow, QStringLiteral ("selectionModeBox")).value (0);
+    ASSERT_TRUE (aBox);
+    const QPoint aBoxCentre = TornavellGuiTest::Program::Rect (aBox).center();
+    QTest::mouseMove (myProgram.Window(), aBoxCentre);
+    QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, aBoxCentre);
+    QObject*    aPopup  = aBox->property ("popup").value<QObject*>();
+    QQuickItem* aList   = aPopup ? aPopup->property ("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* aChoice = nullptr;
+    ASSERT_TRUE (aList && TornavellGuiTest::WaitFor ([&]() {
+        aChoice = TornavellGuiTest::TextItem (aList, QStringLiteral ("Face"));
+        return aChoice && aPopup->property ("opened").toBool();
+    }));
+    const QPoint aChoiceCentre = TornavellGuiTest::Program::Rect (aChoice).center();
+    QTest::mouseMove (myProgram.Window(), aChoiceCentre);
+    QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, aChoiceCentre);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face")); }));
+
+    QImage aFrame;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    const QPoint aRod = DVT_RodPoint (aFrame);
+    ASSERT_GE (aRod.x(), 0) << "the rod is drawn";
+    DVT_ClickInView (myProgram, aRod);
+    QQuickItem* aResult = myProgram.Item (QStringLiteral ("measurementResult"));
+    ASSERT_TRUE (aResult);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aResult->isVisible() && !aResult->property ("text").toString().isEmpty(); }, 10000));
+    QImage aShown;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        myProgram.WaitDrawn();
+        aShown = DVT_GrabView (myProgram);
+        return DVT_NewAround (aFrame, aShown, aRod, DVT_IsDark) > 60;
+    }, 10000)) << "no dimension drawn over the rod";
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DiameterLabelIsDrawnOnce.png"));
+    // The value's pixels: dark, new, within 80 of the click. Those with no
+    // light pixel within two pixels are of a value drawn without its halo.
+    int aDark = 0, aBare = 0;
+    for (int aY = aRod.y() - 80; aY <= aRod.y() + 80; ++aY) {
+        for (int aX = aRod.x() - 80; aX <= aRod.x() + 80; ++aX) {
+            if (!aShown.rect().contains (aX, aY) || !DVT_IsDark (QColor (aShown.pixel (aX, aY)))
+                || DVT_IsDark (QColor (aFrame.pixel (aX, aY)))) {
+                continue;
+            }
+            ++aDark;
+            bool isLit = false;
+            for (int aDY = -2; aDY <= 2 && !isLit; ++aDY) {
+                for (int aDX = -2; aDX <= 2 && !isLit; ++aDX) {
+                    isLit = aShown.rect().contains (aX + aDX, aY + aDY) && DVT_IsWhite (QColor (aShown.pixel (aX + aDX, aY + aDY)));
+                }
+            }
+            aBare += isLit ? 0 : 1;
+        }
+    }
+    EXPECT_GT (aDark, 60);
+    // The dimension's thin lines across the rod have none either: a value
+    // drawn twice left some 40 % bare, once some 17 %.
+    EXPECT_LT (aBare * 10, aDark * 3) << aBare << " of the " << aDark << " dark pixels of the dimension have no halo";
+    ASSERT_TRUE (myProgram.Quit());
+}
+
 // The rod hidden by its row's eye leaves the view, and its row looks
 // otherwise than before; shown again, the row looks as it did.
 TEST_F (TornavellGuiGL_DesktopViewTest, HiddenPartShowsAsHiddenInTheStructureTree)
