@@ -220,6 +220,74 @@ void DVT_ClickInView (TornavellGuiTest::Program& theProgram, const QPoint& thePo
     QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aPoint);
 }
 
+//! Tools opened, Diameter in Face mode, and a click on the rod's side,
+//! until the dimension is drawn over the rod: theBefore, the view before
+//! the click, theAfter with the dimension, theRod, the point clicked.
+::testing::AssertionResult DVT_MeasureRodDiameter (TornavellGuiTest::Program& theProgram, QImage& theBefore, QImage& theAfter, QPoint& theRod)
+{
+    QQuickItem* aPanel = theProgram.Item (QStringLiteral ("measurementsPanel"));
+    if (!(aPanel && aPanel->isVisible()) && !theProgram.OpenPanel (QStringLiteral ("tools"))) {
+        return ::testing::AssertionFailure() << "no Tools panel";
+    }
+    if (!theProgram.Click (QStringLiteral ("measurementMode4"))) {
+        return ::testing::AssertionFailure() << "no Tools panel with its Diameter";
+    }
+    QQuickItem* aRow = nullptr;
+    if (!TornavellGuiTest::WaitFor ([&]() {
+            aRow = theProgram.Item (QStringLiteral ("measurementShape0"));
+            return aRow && TornavellGuiTest::VisibleTexts (aRow).join (QLatin1Char (' ')).contains (QStringLiteral ("Select "));
+        })) {
+        return ::testing::AssertionFailure() << "Diameter asks for no shape";
+    }
+    theProgram.WaitDrawn();
+    if (!TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face"))) {
+        // The box's list opened by a click, and its Face clicked.
+        QQuickItem* aBox = TornavellGuiTest::NamedItems (aRow, QStringLiteral ("selectionModeBox")).value (0);
+        if (!aBox) {
+            return ::testing::AssertionFailure() << "no box of shapes";
+        }
+        const QPoint aBoxCentre = TornavellGuiTest::Program::Rect (aBox).center();
+        QTest::mouseMove (theProgram.Window(), aBoxCentre);
+        QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aBoxCentre);
+        QObject*    aPopup  = aBox->property ("popup").value<QObject*>();
+        QQuickItem* aList   = aPopup ? aPopup->property ("contentItem").value<QQuickItem*>() : nullptr;
+        QQuickItem* aChoice = nullptr;
+        if (!aList || !TornavellGuiTest::WaitFor ([&]() {
+                aChoice = TornavellGuiTest::TextItem (aList, QStringLiteral ("Face"));
+                return aChoice && aPopup->property ("opened").toBool();
+            })) {
+            return ::testing::AssertionFailure() << "the box lists no Face";
+        }
+        const QPoint aChoiceCentre = TornavellGuiTest::Program::Rect (aChoice).center();
+        QTest::mouseMove (theProgram.Window(), aChoiceCentre);
+        QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aChoiceCentre);
+        if (!TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face")); })) {
+            return ::testing::AssertionFailure() << "Face is not taken";
+        }
+    }
+    if (!DVT_WaitStill (theProgram, theBefore)) {
+        return ::testing::AssertionFailure() << "the view is not drawn";
+    }
+    theRod = DVT_RodPoint (theBefore);
+    if (theRod.x() < 0) {
+        return ::testing::AssertionFailure() << "the rod is not drawn";
+    }
+    DVT_ClickInView (theProgram, theRod);
+    QQuickItem* aResult = theProgram.Item (QStringLiteral ("measurementResult"));
+    if (!aResult
+        || !TornavellGuiTest::WaitFor ([&]() { return aResult->isVisible() && !aResult->property ("text").toString().isEmpty(); }, 10000)) {
+        return ::testing::AssertionFailure() << "the click on the rod measures nothing";
+    }
+    if (!TornavellGuiTest::WaitFor ([&]() {
+            theProgram.WaitDrawn();
+            theAfter = DVT_GrabView (theProgram);
+            return DVT_NewAround (theBefore, theAfter, theRod, DVT_IsDark) > 60;
+        }, 10000)) {
+        return ::testing::AssertionFailure() << "no dimension drawn over the rod";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 //! Each test: a display, the shared assembly, and the program that shows it.
@@ -369,45 +437,9 @@ TEST_F (TornavellGuiGL_DesktopViewTest, TeapotOf3dmIsDrawnOpaque)
 TEST_F (TornavellGuiGL_DesktopViewTest, DiameterLabelIsDrawnOnce)
 {
     ASSERT_TRUE (myProgram.StartWithModel (myModel));
-    ASSERT_TRUE (myProgram.OpenPanel (QStringLiteral ("tools")));
-    ASSERT_TRUE (myProgram.Click (QStringLiteral ("measurementMode4")));
-    QQuickItem* aRow = nullptr;
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-        aRow = myProgram.Item (QStringLiteral ("measurementShape0"));
-        return aRow && TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Edge"));
-    }));
-    ASSERT_TRUE (myProgram.WaitDrawn());
-    QQuickItem* aBox = TornavellGuiTest::NamedItems (aRow, QStringLiteral ("selectionModeBox")).value (0);
-    ASSERT_TRUE (aBox);
-    const QPoint aBoxCentre = TornavellGuiTest::Program::Rect (aBox).center();
-    QTest::mouseMove (myProgram.Window(), aBoxCentre);
-    QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, aBoxCentre);
-    QObject*    aPopup  = aBox->property ("popup").value<QObject*>();
-    QQuickItem* aList   = aPopup ? aPopup->property ("contentItem").value<QQuickItem*>() : nullptr;
-    QQuickItem* aChoice = nullptr;
-    ASSERT_TRUE (aList && TornavellGuiTest::WaitFor ([&]() {
-        aChoice = TornavellGuiTest::TextItem (aList, QStringLiteral ("Face"));
-        return aChoice && aPopup->property ("opened").toBool();
-    }));
-    const QPoint aChoiceCentre = TornavellGuiTest::Program::Rect (aChoice).center();
-    QTest::mouseMove (myProgram.Window(), aChoiceCentre);
-    QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, aChoiceCentre);
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face")); }));
-
-    QImage aFrame;
-    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
-    const QPoint aRod = DVT_RodPoint (aFrame);
-    ASSERT_GE (aRod.x(), 0) << "the rod is drawn";
-    DVT_ClickInView (myProgram, aRod);
-    QQuickItem* aResult = myProgram.Item (QStringLiteral ("measurementResult"));
-    ASSERT_TRUE (aResult);
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aResult->isVisible() && !aResult->property ("text").toString().isEmpty(); }, 10000));
-    QImage aShown;
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-        myProgram.WaitDrawn();
-        aShown = DVT_GrabView (myProgram);
-        return DVT_NewAround (aFrame, aShown, aRod, DVT_IsDark) > 60;
-    }, 10000)) << "no dimension drawn over the rod";
+    QImage aFrame, aShown;
+    QPoint aRod;
+    ASSERT_TRUE (DVT_MeasureRodDiameter (myProgram, aFrame, aShown, aRod));
     myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DiameterLabelIsDrawnOnce.png"));
     // The value's pixels: dark, new, within 80 of the click. Those with no
     // light pixel within two pixels are of a value drawn without its halo.
@@ -432,6 +464,78 @@ TEST_F (TornavellGuiGL_DesktopViewTest, DiameterLabelIsDrawnOnce)
     // The dimension's thin lines across the rod have none either: a value
     // drawn twice left some 40 % bare, once some 17 %.
     EXPECT_LT (aBare * 10, aDark * 3) << aBare << " of the " << aDark << " dark pixels of the dimension have no halo";
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+// A diameter measured and not saved: it leaves the view when the Tools
+// panel closes (it stayed drawn, and nothing told it from a saved one),
+// and when another kind of measurement is chosen; each time a notification
+// says it is dropped (switching the kind dropped it without a word). A
+// measurement saved stays.
+TEST_F (TornavellGuiGL_DesktopViewTest, UnsavedMeasurementLeavesWithTheToolsPanel)
+{
+    const QString aTold = QStringLiteral ("The measurement that was not saved is dropped.");
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    auto aNotes = [&]() {
+        QQuickItem* aPanel = myProgram.Item (QStringLiteral ("notificationsPanel"));
+        QStringList aShown;
+        if (myProgram.Click (QStringLiteral ("navigationButton_notifications")) && aPanel) {
+            TornavellGuiTest::WaitFor ([&]() {
+                aShown = TornavellGuiTest::VisibleTexts (aPanel);
+                return aPanel->isVisible() && aShown.contains (aTold);
+            }, 5000);
+            myProgram.Click (QStringLiteral ("navigationButton_notifications"));
+            TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); });
+        }
+        return aShown;
+    };
+    // The dimension's dark pixels in the view drawn still, the model shown.
+    auto aDimensionPixels = [&] (const QImage& theBefore, const QPoint& theRod) {
+        QImage aStill;
+        return DVT_WaitStill (myProgram, aStill) ? DVT_NewAround (theBefore, aStill, theRod, DVT_IsDark) : -1;
+    };
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    // The view as it is with the panel closed (the Tools panel stands
+    // beside it, the view narrower).
+    QImage aBase;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aBase));
+    const QPoint aBaseRod = DVT_RodPoint (aBase);
+    ASSERT_GE (aBaseRod.x(), 0);
+    QImage aFrame, aShown;
+    QPoint aRod;
+    ASSERT_TRUE (DVT_MeasureRodDiameter (myProgram, aFrame, aShown, aRod));
+    // The Tools panel closed by its button.
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("navigationButton_tools")));
+    QQuickItem* aPanel = myProgram.Item (QStringLiteral ("measurementsPanel"));
+    ASSERT_TRUE (aPanel);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); }));
+    int aLeft = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = aDimensionPixels (aBase, aBaseRod)) >= 0 && aLeft < 10; }, 5000))
+        << aLeft << " dark pixels of the dimension stay over the rod after the panel closed";
+    QImage aStill;
+    DVT_WaitStill (myProgram, aStill);
+    myProgram.GrabScreen().save (aFolder + QStringLiteral ("/UnsavedMeasurementLeavesWithTheToolsPanel_closed.png"));
+    QStringList aShownNotes = aNotes();
+    EXPECT_EQ (aShownNotes.count (aTold), 1) << aShownNotes.join (QStringLiteral (" | ")).toStdString();
+
+    // Measured again, then Radius chosen.
+    ASSERT_TRUE (DVT_MeasureRodDiameter (myProgram, aFrame, aShown, aRod));
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("measurementMode3")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = aDimensionPixels (aFrame, aRod)) >= 0 && aLeft < 10; }, 5000))
+        << aLeft << " dark pixels of the dimension stay over the rod after Radius was chosen";
+    aShownNotes = aNotes();
+    EXPECT_EQ (aShownNotes.count (aTold), 2) << aShownNotes.join (QStringLiteral (" | ")).toStdString();
+
+    // Saved, it stays with the panel closed, and nothing is told.
+    ASSERT_TRUE (DVT_MeasureRodDiameter (myProgram, aFrame, aShown, aRod));
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("measurementSave")));
+    ASSERT_TRUE (myProgram.WaitDrawn());
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("navigationButton_tools")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); }));
+    QTest::qWait (300);
+    EXPECT_GT (aDimensionPixels (aBase, aBaseRod), 60) << "the saved measurement is drawn";
+    aShownNotes = aNotes();
+    EXPECT_EQ (aShownNotes.count (aTold), 2) << aShownNotes.join (QStringLiteral (" | ")).toStdString();
     ASSERT_TRUE (myProgram.Quit());
 }
 
