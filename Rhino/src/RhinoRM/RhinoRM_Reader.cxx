@@ -399,11 +399,19 @@ void RhinoRM_Reader::ReadMaterial (RhinoBase_Model& theModel)
     myArchive->EndChunk();
     myArchive->BeginChunk (0x0002FFFCu);
     const uint8_t aFirst = myArchive->Remaining() > 0 ? myArchive->Data()[myArchive->Position()] : 0;
+    // A material's colours are taken without their alpha byte: Rhino
+    // stores it as it likes (Rhino 5 leaves 255, fully clear, in a diffuse
+    // colour of an opaque material) and renders by the transparency alone.
+    auto aColour = [&]() {
+        RhinoBase_Color c = myArchive->Color();
+        c.A               = 0;
+        return c;
+    };
     auto aColours = [&] (bool theSix) {
-        aMaterial.ambient  = myArchive->Color();
-        aMaterial.diffuse  = myArchive->Color();
-        aMaterial.emission = myArchive->Color();
-        aMaterial.specular = myArchive->Color();
+        aMaterial.ambient  = aColour();
+        aMaterial.diffuse  = aColour();
+        aMaterial.emission = aColour();
+        aMaterial.specular = aColour();
         if (theSix) {
             myArchive->Color();
             myArchive->Color();

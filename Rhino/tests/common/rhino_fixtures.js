@@ -9,7 +9,10 @@
 // in metres and in millimetres;
 // with "normals", unit squares whose second normal or third texture
 // coordinate is NaN, infinite or large;
-// with "concave", a mesh of one concave quad and a unit square)
+// with "concave", a mesh of one concave quad and a unit square;
+// with "materials", a glass box (transparency 0.66) beside an opaque one
+// whose colours carry a full alpha byte, as Rhino 5 writes them, in
+// versions 2 to 8)
 // Prints, one record per line, words separated by tabs:
 //   file <path>
 //   point <object name> <parameter> <x> <y> <z>   (pointAt on each curve)
@@ -322,6 +325,39 @@ factory().then((rh) => {
     return doc;
   }
 
+  // Two unit boxes rendered in their own materials: 'glass' (red, 0.66
+  // transparent) and 'glaze' (blue, opaque). Each colour's alpha byte is
+  // full, as Rhino 5 stores its materials' colours: opennurbs ignores that
+  // byte, only the transparency tells how clear a material is.
+  function buildMaterials() {
+    const doc = new rh.File3dm();
+    doc.settings().modelUnitSystem = rh.UnitSystem.Millimeters;
+    const materials = doc.materials();
+    function material(name, diffuse, transparency) {
+      const m = new rh.Material();
+      m.name = name;
+      m.diffuseColor = diffuse;
+      m.specularColor = { r: 40, g: 40, b: 40, a: 0 };
+      m.shine = 128;
+      m.transparency = transparency;
+      materials.add(m);
+      return materials.count - 1;
+    }
+    const glass = material('glass', { r: 135, g: 11, b: 11, a: 0 }, 0.66);
+    const glaze = material('glaze', { r: 40, g: 60, b: 200, a: 0 }, 0);
+    function add(name, x, index) {
+      const a = new rh.ObjectAttributes();
+      a.name = name;
+      a.materialSource = rh.ObjectMaterialSource.MaterialFromObject;
+      a.materialIndex = index;
+      a.colorSource = rh.ObjectColorSource.ColorFromMaterial;
+      doc.objects().add(rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([x, 0, 0], [x + 1, 1, 1]))), a);
+    }
+    add('glass box', 0, glass);
+    add('glaze box', 2, glaze);
+    return doc;
+  }
+
   function write(doc, name, version) {
     const options = new rh.File3dmWriteOptions();
     options.version = version;
@@ -341,6 +377,11 @@ factory().then((rh) => {
     write(buildNormals(), 'rhino3dm_normals.3dm', 7);
   } else if (process.argv[3] === 'hidden') {
     write(buildHidden(), 'rhino3dm_hidden.3dm', 7);
+  } else if (process.argv[3] === 'materials') {
+    const doc = buildMaterials();
+    for (const version of [2, 3, 4, 5, 6, 7, 8]) {
+      write(doc, 'rhino3dm_materials_v' + version + '.3dm', version);
+    }
   } else if (process.argv[3] === 'colours') {
     const colours = buildColours();
     for (const version of [4, 5, 6, 7, 8]) {

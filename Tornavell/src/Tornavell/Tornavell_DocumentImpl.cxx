@@ -25,6 +25,7 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
 #include <TornavellLib_Reasons.hxx>
+#include <TornavellLib_UnreadFormats.hxx>
 #include <TornavellLib_WrittenBodies.hxx>
 
 #include <QFile>
@@ -113,22 +114,6 @@ std::shared_ptr<T> Tornavell_DocumentImpl_Object (const QUuid& theId)
     }
     return anObject;
 }
-
-//! Formats the converter has no importer for, each with a reason in the
-//! user's words: a class name of the kit tells a converter user nothing.
-struct Tornavell_DocumentImpl_Unread
-{
-    const char* mySuffix;
-    const char* myReason;
-};
-
-const Tornavell_DocumentImpl_Unread THE_UNREAD[] = {
-    { "dxf", "DXF files are not read by the converter; it writes DXF only" },
-    { "3ds", "3DS files are read neither by the converter nor by the library" },
-    { "x3d", "X3D files are not read by the converter; it writes X3D only" },
-    { "glb", "glTF files are not read; the converter writes glTF only" },
-    { "gltf", "glTF files are not read; the converter writes glTF only" },
-};
 
 //! Whether a part holds a representation whose reader has yet to build it
 //! (a lazily converted body). The meshes the document gives a B-rep part
@@ -234,11 +219,10 @@ bool DocumentImpl::Import (const QString& thePath)
     } while (!anImporter && TornavellLib_Application::Instance()->RescanPlugins());
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
-        for (const Tornavell_DocumentImpl_Unread& anUnread : THE_UNREAD) {
-            if (Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { anUnread.mySuffix })) {
-                VELTO_LOG_ERROR (anUnread.myReason);
-                return false;
-            }
+        const QString anUnread = TornavellLib_UnreadFormats::Reason (anInfo.suffix());
+        if (!anUnread.isEmpty()) {
+            VELTO_LOG_ERROR (anUnread.toStdString());
+            return false;
         }
         // A refusal: the step fails, so it is an ERROR.
         VELTO_LOG_ERROR ("No installed plug-in reads " << Tornavell_DocumentImpl_Files (thePath, anInfo));

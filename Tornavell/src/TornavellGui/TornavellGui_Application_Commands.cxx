@@ -19,6 +19,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
+#include <TornavellLib_UnreadFormats.hxx>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -167,6 +168,19 @@ void TornavellGui_Application::Import (const QStringList& thePaths, bool theIsOp
                                       : QString();
         const QUuid anId = FindObjectGUID (aCache->myImporters, aFilterName, aPath);
         if (anId.isNull()) {
+            const QString anUnread = TornavellLib_UnreadFormats::Reason (anInfo.suffix());
+            if (!anUnread.isEmpty()) {
+                // A format the programs know but do not read is refused as
+                // the converter refuses it, in its words, as every failed
+                // import is told: an error, and its box.
+                if (myUIProxy) {
+                    myUIProxy->ErrorMessage (anInfo.fileName(), anUnread, QString());
+                    myUIProxy->ExecMessageBox (UZBase_MessageBox::Critical, tr ("Import Failed"),
+                                               anInfo.fileName() + QStringLiteral (": ") + anUnread, {}, UZBase_MessageBox::Close,
+                                               QString());
+                }
+                continue;
+            }
             if (myUIProxy) {
                 myUIProxy->WarningMessage (anInfo.fileName(),
                                            tr ("Unrecognized file extension (.%1)").arg (anInfo.suffix()),

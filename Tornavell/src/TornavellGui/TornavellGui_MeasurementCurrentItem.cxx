@@ -149,7 +149,9 @@ void TornavellGui_MeasurementCurrentItem::setMeasurementMode (MeasurementMode th
         return;
     }
     myMode                   = theMode;
-    UZQuickOcc_View3d* aView = View();
+    // A result on the screen that no saved measurement holds is lost.
+    const bool         isUnsavedDropped = !myPresentation.IsNull() && !myLink;
+    UZQuickOcc_View3d* aView            = View();
     if (aView) {
         if (!myPresentation.IsNull() && (!myLink || myPresentation != myLink->Presentation())) {
             aView->Remove (myPresentation);
@@ -188,6 +190,9 @@ void TornavellGui_MeasurementCurrentItem::setMeasurementMode (MeasurementMode th
     Q_EMIT measurementModeChanged();
     Q_EMIT isReadyChanged();
     Q_EMIT resultChanged();
+    if (isUnsavedDropped && aManager) {
+        aManager->TellUnsavedDropped();
+    }
 }
 
 void TornavellGui_MeasurementCurrentItem::setCurrentIndex (int theIndex)

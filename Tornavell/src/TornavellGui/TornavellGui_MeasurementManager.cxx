@@ -1,10 +1,13 @@
 #include <TornavellGui_MeasurementManager.hxx>
 
+#include <TornavellGui_Application.hxx>
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_MeasurementCurrentItem.hxx>
 #include <TornavellGui_MeasurementOwner.hxx>
 #include <TornavellGui_MeasurementSavedItem.hxx>
+#include <TornavellGui_Notification.hxx>
+#include <TornavellGui_NotificationManager.hxx>
 
 #include <ModelPrs_View3dObjectImpl.hxx>
 #include <TornavellLib_Settings.hxx>
@@ -73,6 +76,12 @@ void TornavellGui_MeasurementManager::setEnabled (bool theIsEnabled)
             mySavedSelectionMode = myView->GetGlobalSelectionMode();
             mySavedHighlight     = myView->highlightEnabled();
         } else {
+            // A measurement not saved leaves the view with the panel, as it
+            // leaves it for another kind: nothing in sight tells it apart
+            // from a saved one, which the panel would list.
+            if (!myCurrentItem->Link() && !myCurrentItem->Presentation().IsNull()) {
+                myCurrentItem->setMeasurementMode (TornavellGui_MeasurementCurrentItem::Undefined);
+            }
             ResetSelectionMode();
             ResetHighlightEnabled();
         }
@@ -92,6 +101,15 @@ void TornavellGui_MeasurementManager::ResetHighlightEnabled() const
 {
     if (myView) {
         myView->setHighlightEnabled (mySavedHighlight);
+    }
+}
+
+void TornavellGui_MeasurementManager::TellUnsavedDropped() const
+{
+    TornavellGui_Application* anApp = TornavellGui_Application::Instance();
+    if (anApp && anApp->NotificationManager()) {
+        anApp->NotificationManager()->pushNotification (TornavellGui_Notification::info (
+            tr ("Measurements"), tr ("The measurement that was not saved is dropped."), QString()));
     }
 }
 
@@ -141,8 +159,9 @@ void TornavellGui_MeasurementManager::loadItem (int theIndex)
         if (myCurrentItem->Link()) {
             myView->UnSelect (aCurrent, UZQuickOcc_View3d::ShapeList());
         } else {
-            // A measurement not saved is dropped.
+            // A measurement not saved is dropped, and told.
             myView->Remove (aCurrent);
+            TellUnsavedDropped();
         }
     }
     myCurrentItem->Load (anItem);

@@ -81,6 +81,9 @@ public:
     void DisplayItems();
     void ResetSelectionMode() const;
     void ResetHighlightEnabled() const;
+    //! Tells the user that the measurement on the screen, not saved, is
+    //! gone from it (another kind of measurement chosen, the panel closed).
+    void TellUnsavedDropped() const;
 
     int                    rowCount (const QModelIndex& theParent = QModelIndex()) const override;
     QVariant               data (const QModelIndex& theIndex, int theRole = Qt::DisplayRole) const override;

@@ -63,6 +63,7 @@
 #include <GProp_GProps.hxx>
 #include <IGESControl_Reader.hxx>
 #include <Quantity_Color.hxx>
+#include <Quantity_ColorRGBA.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
@@ -385,22 +386,24 @@ std::vector<RhinoOracle::File> RhinoBridge_Test_Oracle (const std::vector<std::s
 }
 
 //! The surface colours (r,g,b of 0 to 255) of the parts of a STEP file as
-//! OCCT's XCAF reads them, each part once per placement.
-std::multiset<std::string> RhinoBridge_Test_StepColors (const QString& thePath)
+//! OCCT's XCAF reads them, each part once per placement; with theIsAlpha,
+//! each followed by its opacity in hundredths (100 opaque).
+std::multiset<std::string> RhinoBridge_Test_StepColors (const QString& thePath, bool theIsAlpha = false)
 {
     std::multiset<std::string> aColors;
     const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
         const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
         const Handle (XCAFDoc_ColorTool) aTool   = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
         const auto anAdd = [&] (const TDF_Label& theLabel, const TDF_Label& theOccurrence) {
-            Quantity_Color c;
+            Quantity_ColorRGBA c;
             if ((!theOccurrence.IsNull() && (aTool->GetColor (theOccurrence, XCAFDoc_ColorSurf, c) || aTool->GetColor (theOccurrence, XCAFDoc_ColorGen, c)))
                 || aTool->GetColor (theLabel, XCAFDoc_ColorSurf, c) || aTool->GetColor (theLabel, XCAFDoc_ColorGen, c)) {
                 // The file's values: OCCT holds colours in linear RGB.
                 double r = 0., g = 0., b = 0.;
-                c.Values (r, g, b, Quantity_TOC_sRGB);
+                c.GetRGB().Values (r, g, b, Quantity_TOC_sRGB);
                 aColors.insert (std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
-                                + std::to_string (std::lround (b * 255.)));
+                                + std::to_string (std::lround (b * 255.))
+                                + (theIsAlpha ? "," + std::to_string (std::lround (c.Alpha() * 100.)) : std::string()));
             } else {
                 aColors.insert ("-");
             }
@@ -1156,6 +1159,44 @@ TEST (RhinoBridge_Test, ConverterKeepsLayerColoursInStep)
     EXPECT_EQ (anOwnMaterials, 2);
     const std::multiset<std::string> aColors = RhinoBridge_Test_StepColors (aDir.path() + QStringLiteral ("/cup.step"));
     EXPECT_EQ (aColors, anExpected);
+}
+
+// A glass material (transparency 0.66) and an opaque one whose colours
+// carry a full alpha byte, as Rhino 5 stores them (the teapot and drill of
+// the openNURBS examples): the opaque box came out fully clear, the glass
+// one too. In every version rhino3dm writes, each box keeps its material's
+// colour and transparency in the converter's STEP file, as OCCT reads it.
+TEST (RhinoBridge_Test, MaterialsKeepTheirTransparencyInEveryVersion)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder, "materials"));
+    TornavellTest::User aUser;
+    for (int aVersion = 2; aVersion <= 8; ++aVersion) {
+        const std::string aName = "rhino3dm_materials_v" + std::to_string (aVersion);
+        SCOPED_TRACE (aName);
+        const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aFolder + "/" + aName + ".3dm" });
+        ASSERT_EQ (aRead.size(), 1u);
+        ASSERT_EQ (aRead[0].Transparencies.size(), 2u);
+        std::multiset<std::string> anExpected;
+        for (size_t m = 0; m < 2; ++m) {
+            const std::string& aDiffuse = aRead[0].Diffuses[m];
+            anExpected.insert (aDiffuse.substr (0, aDiffuse.rfind (',')) + ","
+                               + std::to_string (std::lround ((1. - aRead[0].Transparencies[m]) * 100.)));
+        }
+        ASSERT_EQ (anExpected, (std::multiset<std::string> { "135,11,11,34", "40,60,200,100" }));
+
+        const QString               aStep   = QString::fromStdString (aName + ".step");
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                      QString::fromStdString (aFolder + "/" + aName + ".3dm"), aStep);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_EQ (RhinoBridge_Test_StepColors (aDir.path() + "/" + aStep, true), anExpected);
+        QFile aFile (aDir.path() + "/" + aStep);
+        ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+        const QByteArray aText = aFile.readAll();
+        EXPECT_EQ (aText.count ("SURFACE_STYLE_TRANSPARENT("), 1) << "the glass box only";
+        EXPECT_FALSE (aText.contains ("SURFACE_STYLE_TRANSPARENT(1.)") || aText.contains ("SURFACE_STYLE_TRANSPARENT(1.0)"));
+    }
 }
 
 // A visible mesh on a switched-off layer of a file rhino3dm writes: the

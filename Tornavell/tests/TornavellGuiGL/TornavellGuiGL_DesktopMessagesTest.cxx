@@ -205,6 +205,65 @@ INSTANTIATE_TEST_SUITE_P (
         return aName;
     });
 
+// A DXF file of the shared data imported through the Import panel: the
+// desktop reads no DXF, as the converter reads none. It is refused in the
+// converter's words, by an error box as every failed import is, and the
+// notification says the same (it said only "Unrecognized file extension
+// (.dxf)", in a notice). A file the program knows nothing of keeps its
+// notice; the next file imported is read.
+TEST (TornavellGuiGL_DesktopMessagesTest, DxfFileIsRefusedInTheConvertersWords)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aDxf = TornavellTest::DataPath (QStringLiteral ("dxf/3dface.dxf"));
+    if (!QFileInfo::exists (aDxf)) {
+        GTEST_SKIP() << "no shared test data";
+    }
+    const QString aReason = QStringLiteral ("DXF files are not read by the converter; it writes DXF only");
+    Program       aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aDxf));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aBoxes.myTexts.isEmpty(); }, 30000)) << "the refusal has its box";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (500);
+    EXPECT_EQ (aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString(), "3dface.dxf: " + aReason.toStdString());
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("notificationsPanel"));
+    ASSERT_TRUE (aPanel);
+    QStringList aShown;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aShown = VisibleTexts (aPanel);
+        return aPanel->isVisible() && aShown.contains (aReason);
+    })) << aShown.join (QStringLiteral (" | ")).toStdString();
+    EXPECT_FALSE (aShown.join (QLatin1Char ('\n')).contains (QStringLiteral ("Unrecognized file extension"))) << aShown.join (QStringLiteral (" | ")).toStdString();
+    aProgram.WaitSettled (QStringLiteral ("notificationsPanel"));
+    aProgram.WaitDrawn();
+    aProgram.GrabScreen().save (DMT_Folder() + QStringLiteral ("/DxfFileIsRefusedInTheConvertersWords.png"));
+    aProgram.Click (QStringLiteral ("navigationButton_notifications"));
+    TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); });
+
+    // A file of no known format: its notice, and no box.
+    ASSERT_TRUE (aProgram.Import (DMT_Write (QStringLiteral ("model.xyz"), QByteArray ("1 2 3\n"))));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (500);
+    EXPECT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("Unrecognized file extension (.xyz)")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("Unrecognized file extension (.xyz)"))) << aNotes.toStdString();
+
+    const QString aGood = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (aProgram.ImportByKeys (aGood));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aTree).contains (QStringLiteral ("as1-oc-214-mat.stp")); }, 60000))
+        << VisibleTexts (aTree).join (QStringLiteral (" | ")).toStdString();
+    EXPECT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
 // Imports in an 800 x 600 window, each notification read in the
 // Notifications panel: the reader's reasons are in sight at once; a reader's
 // list of what it left out (an IFC model's record types without a reader,

@@ -11,7 +11,9 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -130,5 +132,75 @@ TEST (TornavellGuiGL_DesktopNoticeTest, LostFacesAreToldFirstAndTheNoticeFitsThe
         return isLostTold;
     }, 240000)) << "seen: " << aSeenText();
     ASSERT_TRUE (aProgram.WaitIdle (240000));
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A VRML scene of two textured squares: the left one's ImageTexture is a
+// red image beside the file, the right one's names an image that is not
+// there. Imported through the Import panel, the left square is drawn red
+// (its white material under the texture), and the display's notification,
+// read in the Notifications panel, tells the texture that cannot be drawn
+// (only the log said "Texture could not be created or not supported", at
+// each redraw, and the display was told completed).
+TEST (TornavellGuiGL_DesktopNoticeTest, VrmlTexturesAreDrawnOrToldInTheNotice)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/vrml_textures");
+    QDir().mkpath (aFolder);
+    QImage aRed (16, 16, QImage::Format_RGB32);
+    aRed.fill (QColor (220, 0, 0));
+    ASSERT_TRUE (aRed.save (aFolder + QStringLiteral ("/red.png")));
+    QFile::remove (aFolder + QStringLiteral ("/missing.png"));
+    const QString aModel = aFolder + QStringLiteral ("/squares.wrl");
+    {
+        QFile aFile (aModel);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate));
+        const char* const aSquare = "Shape {\n"
+                                    "  appearance Appearance { material Material { diffuseColor 1 1 1 } texture ImageTexture { url \"%1\" } }\n"
+                                    "  geometry IndexedFaceSet {\n"
+                                    "    solid FALSE\n"
+                                    "    coord Coordinate { point [ %2 0 0, %3 0 0, %3 1 0, %2 1 0 ] }\n"
+                                    "    coordIndex [ 0 1 2 3 -1 ]\n"
+                                    "    texCoord TextureCoordinate { point [ 0 0, 1 0, 1 1, 0 1 ] }\n"
+                                    "    texCoordIndex [ 0 1 2 3 -1 ]\n"
+                                    "  }\n"
+                                    "}\n";
+        aFile.write ("#VRML V2.0 utf8\n");
+        aFile.write (QString::fromLatin1 (aSquare).arg (QStringLiteral ("red.png")).arg (0).arg (1).toUtf8());
+        aFile.write (QString::fromLatin1 (aSquare).arg (QStringLiteral ("missing.png")).arg (2).arg (3).toUtf8());
+    }
+    TornavellGuiTest::Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    int aRedPixels = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aProgram.WaitDrawn();
+        const QImage aFrame = aProgram.GrabScreen().copy (TornavellGuiTest::Program::Rect (aView));
+        aRedPixels          = 0;
+        for (int aY = 0; aY < aFrame.height(); ++aY) {
+            for (int aX = 0; aX < aFrame.width(); ++aX) {
+                const QColor aColour (aFrame.pixel (aX, aY));
+                aRedPixels += aColour.red() > 120 && aColour.green() < 60 && aColour.blue() < 60 ? 1 : 0;
+            }
+        }
+        return aRedPixels > 2000;
+    }, 20000)) << aRedPixels << " red pixels: the texture beside the file is not drawn";
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/VrmlTexturesAreDrawnOrToldInTheNotice.png"));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("notificationsPanel"));
+    ASSERT_TRUE (aPanel);
+    QString aNotes;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aNotes = TornavellGuiTest::VisibleTexts (aPanel).join (QLatin1Char ('\n'));
+        return aNotes.contains (QStringLiteral ("Display completed with warnings."))
+            && aNotes.contains (QStringLiteral ("Texture could not be created or not supported"));
+    }, 10000)) << aNotes.toStdString();
+    aProgram.WaitSettled (QStringLiteral ("notificationsPanel"));
+    aProgram.WaitDrawn();
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/VrmlTexturesAreDrawnOrToldInTheNotice_notice.png"));
     ASSERT_TRUE (aProgram.Quit());
 }

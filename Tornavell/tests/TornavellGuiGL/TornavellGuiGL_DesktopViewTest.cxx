@@ -220,6 +220,74 @@ void DVT_ClickInView (TornavellGuiTest::Program& theProgram, const QPoint& thePo
     QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aPoint);
 }
 
+//! Tools opened, Diameter in Face mode, and a click on the rod's side,
+//! until the dimension is drawn over the rod: theBefore, the view before
+//! the click, theAfter with the dimension, theRod, the point clicked.
+::testing::AssertionResult DVT_MeasureRodDiameter (TornavellGuiTest::Program& theProgram, QImage& theBefore, QImage& theAfter, QPoint& theRod)
+{
+    QQuickItem* aPanel = theProgram.Item (QStringLiteral ("measurementsPanel"));
+    if (!(aPanel && aPanel->isVisible()) && !theProgram.OpenPanel (QStringLiteral ("tools"))) {
+        return ::testing::AssertionFailure() << "no Tools panel";
+    }
+    if (!theProgram.Click (QStringLiteral ("measurementMode4"))) {
+        return ::testing::AssertionFailure() << "no Tools panel with its Diameter";
+    }
+    QQuickItem* aRow = nullptr;
+    if (!TornavellGuiTest::WaitFor ([&]() {
+            aRow = theProgram.Item (QStringLiteral ("measurementShape0"));
+            return aRow && TornavellGuiTest::VisibleTexts (aRow).join (QLatin1Char (' ')).contains (QStringLiteral ("Select "));
+        })) {
+        return ::testing::AssertionFailure() << "Diameter asks for no shape";
+    }
+    theProgram.WaitDrawn();
+    if (!TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face"))) {
+        // The box's list opened by a click, and its Face clicked.
+        QQuickItem* aBox = TornavellGuiTest::NamedItems (aRow, QStringLiteral ("selectionModeBox")).value (0);
+        if (!aBox) {
+            return ::testing::AssertionFailure() << "no box of shapes";
+        }
+        const QPoint aBoxCentre = TornavellGuiTest::Program::Rect (aBox).center();
+        QTest::mouseMove (theProgram.Window(), aBoxCentre);
+        QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aBoxCentre);
+        QObject*    aPopup  = aBox->property ("popup").value<QObject*>();
+        QQuickItem* aList   = aPopup ? aPopup->property ("contentItem").value<QQuickItem*>() : nullptr;
+        QQuickItem* aChoice = nullptr;
+        if (!aList || !TornavellGuiTest::WaitFor ([&]() {
+                aChoice = TornavellGuiTest::TextItem (aList, QStringLiteral ("Face"));
+                return aChoice && aPopup->property ("opened").toBool();
+            })) {
+            return ::testing::AssertionFailure() << "the box lists no Face";
+        }
+        const QPoint aChoiceCentre = TornavellGuiTest::Program::Rect (aChoice).center();
+        QTest::mouseMove (theProgram.Window(), aChoiceCentre);
+        QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aChoiceCentre);
+        if (!TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face")); })) {
+            return ::testing::AssertionFailure() << "Face is not taken";
+        }
+    }
+    if (!DVT_WaitStill (theProgram, theBefore)) {
+        return ::testing::AssertionFailure() << "the view is not drawn";
+    }
+    theRod = DVT_RodPoint (theBefore);
+    if (theRod.x() < 0) {
+        return ::testing::AssertionFailure() << "the rod is not drawn";
+    }
+    DVT_ClickInView (theProgram, theRod);
+    QQuickItem* aResult = theProgram.Item (QStringLiteral ("measurementResult"));
+    if (!aResult
+        || !TornavellGuiTest::WaitFor ([&]() { return aResult->isVisible() && !aResult->property ("text").toString().isEmpty(); }, 10000)) {
+        return ::testing::AssertionFailure() << "the click on the rod measures nothing";
+    }
+    if (!TornavellGuiTest::WaitFor ([&]() {
+            theProgram.WaitDrawn();
+            theAfter = DVT_GrabView (theProgram);
+            return DVT_NewAround (theBefore, theAfter, theRod, DVT_IsDark) > 60;
+        }, 10000)) {
+        return ::testing::AssertionFailure() << "no dimension drawn over the rod";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 //! Each test: a display, the shared assembly, and the program that shows it.
@@ -306,6 +374,168 @@ TEST_F (TornavellGuiGL_DesktopViewTest, DiameterOfTheRodPickedInFaceMode)
     // over a dark blue bolt's (it was dark on the part's colour alone).
     const int aHalo = DVT_NewAround (aFrame, DVT_GrabView (myProgram), aRod, DVT_IsWhite);
     EXPECT_GT (aHalo, 40) << "the value has no light halo: " << aHalo << " new light pixels around the click";
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+// A 3dm file in the layout of Rhino 5 whose materials' colours carry a full
+// alpha byte, as Rhino 5 stores them (the openNURBS teapot's three
+// materials, the drill's housing): the program drew it as an empty view, its
+// materials taken as fully clear. The fixture, common/data/
+// rhino3dm_materials_v5.3dm, is written by rhino3dm with the "materials" set
+// of Rhino/tests/common/rhino_fixtures.js: a blue opaque box beside a red
+// one 0.66 clear. Opened through the Import panel, the opaque box is drawn
+// in its blue, and the view differs from the empty one; the teapot itself
+// too where the test data holds it.
+TEST_F (TornavellGuiGL_DesktopViewTest, TeapotOf3dmIsDrawnOpaque)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aFixture = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                            + QStringLiteral ("/common/data/rhino3dm_materials_v5.3dm");
+    ASSERT_TRUE (QFileInfo::exists (aFixture)) << aFixture.toStdString();
+    QStringList aFiles { aFixture };
+    const QString aTeapot = TornavellTest::DataPath (QStringLiteral ("3dm/v5_teapot.3dm"));
+    if (QFileInfo::exists (aTeapot)) {
+        aFiles << aTeapot;
+    }
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    for (const QString& aFile : aFiles) {
+        SCOPED_TRACE (aFile.toStdString());
+        TornavellGuiTest::Program aProgram;
+        ASSERT_TRUE (aProgram.Start());
+        ASSERT_TRUE (aProgram.CloseStartPage());
+        ASSERT_TRUE (aProgram.WaitDrawn());
+        const QImage anEmpty = DVT_GrabView (aProgram);
+        ASSERT_FALSE (DVT_IsModelShown (anEmpty));
+        ASSERT_TRUE (aProgram.Import (aFile));
+        ASSERT_TRUE (aProgram.WaitIdle());
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+        QImage     aFrame;
+        const bool isShown = DVT_WaitStill (aProgram, aFrame);
+        aProgram.GrabScreen().save (aFolder + QStringLiteral ("/TeapotOf3dmIsDrawnOpaque_%1.png").arg (QFileInfo (aFile).baseName()));
+        EXPECT_TRUE (isShown) << "the view stays empty";
+        int aChanged = 0, aBlue = 0;
+        for (int aY = 0; aY < aFrame.height() && aFrame.size() == anEmpty.size(); ++aY) {
+            for (int aX = 0; aX < aFrame.width(); ++aX) {
+                const QColor aColour (aFrame.pixel (aX, aY));
+                aChanged += aColour.rgb() != anEmpty.pixel (aX, aY) ? 1 : 0;
+                aBlue += aColour.hsvHue() >= 215 && aColour.hsvHue() <= 250 && aColour.hsvSaturation() > 120 && aColour.value() > 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT (aChanged, aFrame.width() * aFrame.height() / 50) << "pixels that differ from the empty view";
+        if (aFile == aFixture) {
+            EXPECT_GT (aBlue, 500) << "the opaque blue box is drawn";
+        }
+        ASSERT_TRUE (aProgram.Quit());
+    }
+}
+
+// Tools, Diameter in Face mode, a click on the rod's side: the value is
+// drawn once, its light halo behind the value the dimension draws (the
+// halo's copy of the value stood where the dimension would centre it, the
+// dimension's own a little below it: two values, one over the other). The
+// dark pixels of the value have their halo next to them.
+TEST_F (TornavellGuiGL_DesktopViewTest, DiameterLabelIsDrawnOnce)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    QImage aFrame, aShown;
+    QPoint aRod;
+    ASSERT_TRUE (DVT_MeasureRodDiameter (myProgram, aFrame, aShown, aRod));
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DiameterLabelIsDrawnOnce.png"));
+    // The value's pixels: dark, new, within 80 of the click. Those with no
+    // light pixel within two pixels are of a value drawn without its halo.
+    int aDark = 0, aBare = 0;
+    for (int aY = aRod.y() - 80; aY <= aRod.y() + 80; ++aY) {
+        for (int aX = aRod.x() - 80; aX <= aRod.x() + 80; ++aX) {
+            if (!aShown.rect().contains (aX, aY) || !DVT_IsDark (QColor (aShown.pixel (aX, aY)))
+                || DVT_IsDark (QColor (aFrame.pixel (aX, aY)))) {
+                continue;
+            }
+            ++aDark;
+            bool isLit = false;
+            for (int aDY = -2; aDY <= 2 && !isLit; ++aDY) {
+                for (int aDX = -2; aDX <= 2 && !isLit; ++aDX) {
+                    isLit = aShown.rect().contains (aX + aDX, aY + aDY) && DVT_IsWhite (QColor (aShown.pixel (aX + aDX, aY + aDY)));
+                }
+            }
+            aBare += isLit ? 0 : 1;
+        }
+    }
+    EXPECT_GT (aDark, 60);
+    // The dimension's thin lines across the rod have none either: a value
+    // drawn twice left some 40 % bare, once some 17 %.
+    EXPECT_LT (aBare * 10, aDark * 3) << aBare << " of the " << aDark << " dark pixels of the dimension have no halo";
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+// A diameter measured and not saved: it leaves the view when the Tools
+// panel closes (it stayed drawn, and nothing told it from a saved one),
+// and when another kind of measurement is chosen; each time a notification
+// says it is dropped (switching the kind dropped it without a word). A
+// measurement saved stays.
+TEST_F (TornavellGuiGL_DesktopViewTest, UnsavedMeasurementLeavesWithTheToolsPanel)
+{
+    const QString aTold = QStringLiteral ("The measurement that was not saved is dropped.");
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    auto aNotes = [&]() {
+        QQuickItem* aPanel = myProgram.Item (QStringLiteral ("notificationsPanel"));
+        QStringList aShown;
+        if (myProgram.Click (QStringLiteral ("navigationButton_notifications")) && aPanel) {
+            TornavellGuiTest::WaitFor ([&]() {
+                aShown = TornavellGuiTest::VisibleTexts (aPanel);
+                return aPanel->isVisible() && aShown.contains (aTold);
+            }, 5000);
+            myProgram.Click (QStringLiteral ("navigationButton_notifications"));
+            TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); });
+        }
+        return aShown;
+    };
+    // The dimension's dark pixels in the view drawn still, the model shown.
+    auto aDimensionPixels = [&] (const QImage& theBefore, const QPoint& theRod) {
+        QImage aStill;
+        return DVT_WaitStill (myProgram, aStill) ? DVT_NewAround (theBefore, aStill, theRod, DVT_IsDark) : -1;
+    };
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    // The view as it is with the panel closed (the Tools panel stands
+    // beside it, the view narrower).
+    QImage aBase;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aBase));
+    const QPoint aBaseRod = DVT_RodPoint (aBase);
+    ASSERT_GE (aBaseRod.x(), 0);
+    QImage aFrame, aShown;
+    QPoint aRod;
+    ASSERT_TRUE (DVT_MeasureRodDiameter (myProgram, aFrame, aShown, aRod));
+    // The Tools panel closed by its button.
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("navigationButton_tools")));
+    QQuickItem* aPanel = myProgram.Item (QStringLiteral ("measurementsPanel"));
+    ASSERT_TRUE (aPanel);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); }));
+    int aLeft = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = aDimensionPixels (aBase, aBaseRod)) >= 0 && aLeft < 10; }, 5000))
+        << aLeft << " dark pixels of the dimension stay over the rod after the panel closed";
+    QImage aStill;
+    DVT_WaitStill (myProgram, aStill);
+    myProgram.GrabScreen().save (aFolder + QStringLiteral ("/UnsavedMeasurementLeavesWithTheToolsPanel_closed.png"));
+    QStringList aShownNotes = aNotes();
+    EXPECT_EQ (aShownNotes.count (aTold), 1) << aShownNotes.join (QStringLiteral (" | ")).toStdString();
+
+    // Measured again, then Radius chosen.
+    ASSERT_TRUE (DVT_MeasureRodDiameter (myProgram, aFrame, aShown, aRod));
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("measurementMode3")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = aDimensionPixels (aFrame, aRod)) >= 0 && aLeft < 10; }, 5000))
+        << aLeft << " dark pixels of the dimension stay over the rod after Radius was chosen";
+    aShownNotes = aNotes();
+    EXPECT_EQ (aShownNotes.count (aTold), 2) << aShownNotes.join (QStringLiteral (" | ")).toStdString();
+
+    // Saved, it stays with the panel closed, and nothing is told.
+    ASSERT_TRUE (DVT_MeasureRodDiameter (myProgram, aFrame, aShown, aRod));
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("measurementSave")));
+    ASSERT_TRUE (myProgram.WaitDrawn());
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("navigationButton_tools")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); }));
+    QTest::qWait (300);
+    EXPECT_GT (aDimensionPixels (aBase, aBaseRod), 60) << "the saved measurement is drawn";
+    aShownNotes = aNotes();
+    EXPECT_EQ (aShownNotes.count (aTold), 2) << aShownNotes.join (QStringLiteral (" | ")).toStdString();
     ASSERT_TRUE (myProgram.Quit());
 }
 

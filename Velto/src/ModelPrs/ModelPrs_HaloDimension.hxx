@@ -36,12 +36,20 @@ protected:
                   const Handle(Prs3d_Presentation)& thePrs,
                   const Standard_Integer theMode) override
     {
-        // First, so that the value the dimension draws next lies over it.
-        if (this->IsValid() && theMode != PrsDim_Dimension::ComputeMode_Line && !this->DimensionAspect()->IsText3d()) {
-            Standard_Real aWidth = 0.;
-            ModelPrs_HaloDimension_Draw (thePrs, this->DimensionAspect()->TextAspect(), this->GetValueString (aWidth),
-                                         this->GetTextPosition());
+        Dimension::Compute (thePrsMgr, thePrs, theMode);
+        if (!this->IsValid() || theMode == PrsDim_Dimension::ComputeMode_Line || this->DimensionAspect()->IsText3d()) {
+            return;
         }
+        // The halo goes where the dimension put its value, which only its
+        // drawing tells: a value too long for the span (a thin rod's
+        // diameter) stands off the span's middle, where GetTextPosition()
+        // would have the halo's copy of the value stand, a second value
+        // beside the first. Then the halo first and the dimension again, so
+        // that its value lies over the halo.
+        const gp_Pnt  aPosition = this->mySelectionGeom.TextPos;
+        Standard_Real aWidth    = 0.;
+        thePrs->Clear();
+        ModelPrs_HaloDimension_Draw (thePrs, this->DimensionAspect()->TextAspect(), this->GetValueString (aWidth), aPosition);
         Dimension::Compute (thePrsMgr, thePrs, theMode);
     }
 };

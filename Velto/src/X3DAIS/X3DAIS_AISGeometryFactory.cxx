@@ -1,5 +1,6 @@
 #include <X3DAIS_AISGeometryFactory.hxx>
 
+#include <X3DAIS_Helper.hxx>
 #include <X3DAIS_IndexedFaceSet.hxx>
 #include <X3DAIS_LineSet.hxx>
 #include <X3DAIS_PointSet.hxx>
@@ -11,6 +12,7 @@ opencascade::handle<AIS_InteractiveObject> X3DAIS_AISGeometryFactory::Create (
     const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& theNode,
     const opencascade::handle<X3DShape_Appearance>&           theAppearance) const
 {
+    X3DAIS_Helper::TellUndrawnTexture (theAppearance);
     return new X3DAIS_IndexedFaceSet (theNode, theAppearance);
 }
 

@@ -10,6 +10,7 @@
 #include <X3DShape_LineProperties.hxx>
 #include <X3DShape_Material.hxx>
 #include <X3DShape_TwoSidedMaterial.hxx>
+#include <X3DTexturing_ImageTexture.hxx>
 #include <X3DTexturing_TextureTransform.hxx>
 #include <X3DTexturing_X3DTextureNode.hxx>
 
@@ -26,6 +27,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace velto {
 namespace internal {
@@ -247,6 +250,34 @@ void X3DAIS_Helper::Convert (const X3DTexturing_X3DTextureNode&          theNode
     theTexture = aConverter.Texture();
 }
 
+void X3DAIS_Helper::TellUndrawnTexture (const opencascade::handle<X3DShape_Appearance>& theAppearance)
+{
+    const opencascade::handle<X3DTexturing_X3DTextureNode> aNode =
+        theAppearance.IsNull() ? opencascade::handle<X3DTexturing_X3DTextureNode>() : theAppearance->Texture();
+    if (aNode.IsNull()) {
+        return;
+    }
+    opencascade::handle<Graphic3d_TextureRoot> aTexture;
+    Convert (*aNode, aTexture);
+    const opencascade::handle<X3DTexturing_ImageTexture> anImage = opencascade::handle<X3DTexturing_ImageTexture>::DownCast (aNode);
+    const std::string anUrl = anImage.IsNull() ? std::string() : std::string (anImage->Url().Data());
+    if (!aTexture.IsNull() && anUrl.empty()) {
+        return;
+    }
+    if (!aTexture.IsNull()) {
+        // The image is read as the view first draws it, which says nothing
+        // when it cannot: a file that cannot be opened is told now.
+        if (std::ifstream (std::filesystem::u8path (anUrl), std::ios::binary).good()) {
+            return;
+        }
+        VELTO_LOG_WARNING ("Texture could not be created or not supported: the image file " << anUrl << " cannot be read");
+    } else if (!anImage.IsNull()) {
+        VELTO_LOG_WARNING ("Texture could not be created or not supported: an ImageTexture names no image file that was found");
+    } else {
+        VELTO_LOG_WARNING ("Texture could not be created or not supported: a " << aNode->DynamicType()->Name() << " is not drawn");
+    }
+}
+
 void X3DAIS_Helper::Convert (const opencascade::handle<X3DShape_Appearance>& theAppearance,
                              bool                                            theIgnoreMaterial,
                              opencascade::handle<Graphic3d_AspectLine3d>&    theLine,
@@ -356,7 +387,9 @@ void X3DAIS_Helper::Convert (const opencascade::handle<X3DShape_Appearance>&   t
                 aFill.Change().SetTextureMapOff();
             }
             if (isFaces && !aTextureNode.IsNull()) {
-                VELTO_LOG_WARNING ("Texture could not be created or not supported");
+                // Told as the object was made (TellUndrawnTexture), not at
+                // each redraw.
+                VELTO_LOG_DEBUG ("Texture could not be created or not supported");
             }
         }
     }

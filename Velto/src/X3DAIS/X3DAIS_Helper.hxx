@@ -60,6 +60,12 @@ public:
     //! The texture the node describes, or null.
     static void Convert (const X3DTexturing_X3DTextureNode& theNode, opencascade::handle<Graphic3d_TextureRoot>& theTexture);
 
+    //! A WARNING, naming it, for a texture of theAppearance that cannot be
+    //! drawn (no image file to read, or a kind not drawn): told once, as the
+    //! object is made for the display, where the display's notice gathers
+    //! what it is told; the drawing itself redraws without a word.
+    static void TellUndrawnTexture (const opencascade::handle<X3DShape_Appearance>& theAppearance);
+
     //! The line conversion: material colour (emissive or diffuse) and line properties.
     static void Convert (const opencascade::handle<X3DShape_Appearance>& theAppearance,
                          bool                                            theIgnoreMaterial,

@@ -4,6 +4,7 @@
 #include "X3DAISTestTools.hxx"
 
 #include <VeltoLogCapture.hxx>
+#include <VeltoTest.hxx>
 
 #include <ModelPrs_NamedColor.hxx>
 #include <X3DShape_Appearance.hxx>
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 
 using namespace velto::internal;
@@ -321,18 +324,48 @@ TEST (X3DAIS_Helper, TexturePropertiesAndTransform)
     EXPECT_FALSE (aWire.myFill->ToMapTexture());
 }
 
-TEST (X3DAIS_Helper, TextureThatCannotBeMadeIsWarnedInFaceModes)
+// A texture that cannot be drawn is told once, naming why, as the object
+// is made for the display (where its notice gathers what is told), and no
+// longer at each redraw; one that can be drawn is not told.
+TEST (X3DAIS_Helper, TextureThatCannotBeDrawnIsToldOnceAsTheObjectIsMade)
 {
-    opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
-    anAppearance->SetTexture (new X3DTexturing_ImageTexture());
-    for (const int aMode : { 0, 1, 2, 3, 4 }) {
-        VeltoTest::LogCapture aLog;
-        X3DAISHelperTest_Aspects anAspects;
-        anAspects.Convert (anAppearance, aMode);
-        EXPECT_FALSE (anAspects.myFill->ToMapTexture());
-        EXPECT_EQ (aLog.Count ("Texture could not be created or not supported"),
-                   X3DAIS_Helper::DrawsFaces (aMode) ? 1u : 0u) << aMode;
+    const std::string anImage = VeltoTest::TempDir() + "/x3dais_texture.png";
+    {
+        std::ofstream aFile (anImage, std::ios::binary);
+        aFile << "not read here";
     }
+    const struct
+    {
+        const char* myUrl;
+        const char* myTold; //!< null: nothing told
+    } THE_CASES[] = {
+        { "", "Texture could not be created or not supported: an ImageTexture names no image file that was found" },
+        { "/nonexistent/folder/x3dais_texture.png",
+          "Texture could not be created or not supported: the image file /nonexistent/folder/x3dais_texture.png cannot be read" },
+        { anImage.c_str(), nullptr },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myUrl);
+        opencascade::handle<X3DShape_Appearance>       anAppearance = new X3DShape_Appearance();
+        opencascade::handle<X3DTexturing_ImageTexture> aTexture     = new X3DTexturing_ImageTexture();
+        aTexture->SetUrl (velto::Base_String (aCase.myUrl));
+        anAppearance->SetTexture (aTexture);
+        VeltoTest::LogCapture aLog;
+        X3DAIS_Helper::TellUndrawnTexture (anAppearance);
+        EXPECT_EQ (aLog.Count ("Texture could not be created or not supported"), aCase.myTold ? 1u : 0u) << aLog.All();
+        if (aCase.myTold) {
+            EXPECT_EQ (aLog.Count (aCase.myTold), 1u) << aLog.All();
+        }
+        for (const int aMode : { 0, 1, 2, 3, 4 }) {
+            X3DAISHelperTest_Aspects anAspects;
+            anAspects.Convert (anAppearance, aMode);
+            if (!*aCase.myUrl) {
+                EXPECT_FALSE (anAspects.myFill->ToMapTexture()) << aMode;
+            }
+        }
+        EXPECT_EQ (aLog.Count ("Texture could not be created or not supported"), aCase.myTold ? 1u : 0u) << "told again as drawn: " << aLog.All();
+    }
+    std::remove (anImage.c_str());
 }
 
 TEST (X3DAIS_Helper, DrawerAspectsAreNeverChanged)
