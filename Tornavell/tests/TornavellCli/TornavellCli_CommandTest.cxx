@@ -1,0 +1,62 @@
+// The converter's command as a new user meets it: options it does not know,
+// settings it cannot take and the process-wide switches, each told before
+// anything is read, through a tornavellconv process whose outputs other
+// programs read (Coin3D, xmllint, assimp).
+
+#include <TornavellTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+
+class TornavellCli_CommandTest : public ::testing::Test, public TornavellTest::Workspace
+{
+protected:
+    static QString Screw() { return TornavellTest::DataPath (QStringLiteral ("step/screw.step")); }
+
+    //! How many Viewpoint elements xmllint finds in an X3D file; -1 when it
+    //! cannot read it.
+    static int X3DViewpoints (const QString& thePath)
+    {
+        const TornavellTest::Result aRun =
+            TornavellTest::Run (QStringLiteral ("xmllint"), { QStringLiteral ("--xpath"), QStringLiteral ("count(//Viewpoint)"), thePath },
+                                QProcessEnvironment::systemEnvironment());
+        bool isNumber = false;
+        const int aCount = aRun.myOut.trimmed().toInt (&isNumber);
+        return aRun.myStatus == 0 && isNumber ? aCount : -1;
+    }
+};
+
+// VELTO_SAVE_VIEWPOINT reaches the VRML and X3D writers of the converter,
+// which reads the user's settings (without the key) before every run; the
+// key of a settings file still turns it off.
+TEST_F (TornavellCli_CommandTest, ViewpointSwitchReachesTheWriters)
+{
+    Write (QStringLiteral ("off.ini"), QByteArray ("[%7Bd13caad8-9ef2-4403-88d7-cc365cd77461%7D]\nsaveviewpoint=false\n"
+                                                   "[%7Bb2bbfe9f-5537-4d30-ac54-a85ed7a7290a%7D]\nsaveviewpoint=false\n"));
+    const struct { const char* myValue; bool myIsFileOff; int myViewpoints; } THE_CASES[] = {
+        { "true", false, 1 },
+        { nullptr, false, 0 },
+        { "true", true, 0 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.myValue ? aCase.myValue : "unset") + (aCase.myIsFileOff ? ", saveviewpoint=false" : ""));
+        QProcessEnvironment anEnv = myUser.Environment();
+        anEnv.remove (QStringLiteral ("VELTO_SAVE_VIEWPOINT"));
+        if (aCase.myValue) {
+            anEnv.insert (QStringLiteral ("VELTO_SAVE_VIEWPOINT"), QLatin1String (aCase.myValue));
+        }
+        QStringList anArgs { QStringLiteral ("-i"), Screw(), QStringLiteral ("-e"), QStringLiteral ("ev.wrl"), QStringLiteral ("ev.x3d") };
+        if (aCase.myIsFileOff) {
+            anArgs = QStringList { QStringLiteral ("-s"), QStringLiteral ("off.ini") } + anArgs;
+        }
+        const TornavellTest::Result aResult = Convert (anArgs, &anEnv);
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_EQ (X3DViewpoints (Path (QStringLiteral ("ev.x3d"))), aCase.myViewpoints);
+        const TornavellTest::Result aCoin = TornavellTest::Run (TornavellTest::BuildDir() + QStringLiteral ("/bin/vrml_coin_oracle"),
+                                                                { Path (QStringLiteral ("ev.wrl")) }, QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ (aCoin.myStatus, 0) << aCoin.myErr.toStdString();
+        EXPECT_GT (aCoin.myOut.indexOf (QStringLiteral ("\"triangles\": ")), 0) << aCoin.myOut.toStdString();
+        EXPECT_EQ (QString::fromUtf8 (Read (QStringLiteral ("ev.wrl"))).count (QStringLiteral ("Viewpoint {")), aCase.myViewpoints);
+    }
+}
