@@ -204,6 +204,20 @@ void TornavellCli_Application_TellLog()
 //! False after the message.
 bool TornavellCli_Application_CheckOptions (const QStringList& theArgs)
 {
+    // A word of a dash that is none of the options (-o, --output) would be
+    // taken as a file name, or as an argument before any option: it is
+    // named as what it is meant as. (A file whose name begins with a dash
+    // is given as ./-name.)
+    for (int i = 1; i < theArgs.size(); ++i) {
+        const QString& anArg = theArgs.at (i);
+        if (anArg.startsWith (QLatin1Char ('-')) && !TornavellCli_Application_IsOption (anArg)) {
+            std::cerr << "ERROR!: Unknown option " << TornavellCli_Application_Utf8 (anArg)
+                      << ": the options are -i (the files to import), -e (the files to export to), -s (a settings file) and -h (help). Exiting"
+                      << std::endl;
+            TornavellCli_Application_TellUsage (theArgs);
+            return false;
+        }
+    }
     // An argument before any option belongs to none: said first, by name,
     // as what follows it would be judged without it.
     if (theArgs.size() > 1 && !TornavellCli_Application_IsOption (theArgs.at (1))) {

@@ -27,6 +27,31 @@ protected:
     }
 };
 
+// A word of a dash that is no option is named as an unknown option with the
+// options there are, before anything is read: never taken as a file.
+TEST_F (TornavellCli_CommandTest, UnknownOptionsAreNamed)
+{
+    const struct { QStringList myArgs; const char* myOption; } THE_CASES[] = {
+        { { QStringLiteral ("-x"), QStringLiteral ("foo") }, "-x" },
+        { { QStringLiteral ("-i"), Screw(), QStringLiteral ("-o"), QStringLiteral ("x.stl") }, "-o" },
+        { { QStringLiteral ("-i"), Screw(), QStringLiteral ("--output"), QStringLiteral ("x.stl") }, "--output" },
+        { { QStringLiteral ("-i"), Screw(), QStringLiteral ("-e"), QStringLiteral ("y.stl"), QStringLiteral ("-v") }, "-v" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myOption);
+        const TornavellTest::Result aResult = Convert (aCase.myArgs);
+        EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("ERROR!: Unknown option %1: the options are -i (the files to import), -e (the "
+                                                               "files to export to), -s (a settings file) and -h (help). Exiting\n")
+                                                   .arg (QLatin1String (aCase.myOption))))
+            << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral (" -h for help"))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("stands before any option"))) << Text (aResult);
+        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Importing"))) << Text (aResult);
+        EXPECT_TRUE (Others ({}).isEmpty()) << Others ({}).join (QLatin1Char (' ')).toStdString();
+    }
+}
+
 // VELTO_SAVE_VIEWPOINT reaches the VRML and X3D writers of the converter,
 // which reads the user's settings (without the key) before every run; the
 // key of a settings file still turns it off.
