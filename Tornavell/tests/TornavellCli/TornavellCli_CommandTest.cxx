@@ -85,3 +85,41 @@ TEST_F (TornavellCli_CommandTest, ViewpointSwitchReachesTheWriters)
         EXPECT_EQ (QString::fromUtf8 (Read (QStringLiteral ("ev.wrl"))).count (QStringLiteral ("Viewpoint {")), aCase.myViewpoints);
     }
 }
+
+// A value a setting cannot take is told with the value used instead, before
+// anything is read: the picture's sides and scale from a settings file, the
+// repair budgets from the environment. The run goes on with those values.
+TEST_F (TornavellCli_CommandTest, SettingsOutOfRangeAreToldFirst)
+{
+    const QByteArray aPicture ("[%7B7299022c-2011-4b30-962c-caaa39cbcb05%7D]\n");
+    const struct { QByteArray myText; const char* myTold; } THE_FILES[] = {
+        { aPicture + "width=-5\n", "Reading p.ini:\n  WARNING: Option \"width\": -5 from the settings is no positive number of pixels; 200 is used\n" },
+        { aPicture + "height=0\n", "Reading p.ini:\n  WARNING: Option \"height\": 0 from the settings is no positive number of pixels; 200 is used\n" },
+        { aPicture + "scale=-3\n",
+          "Reading p.ini:\n  WARNING: Option \"scale\": -3 from the settings is no positive scale; the scale is chosen by the size\n" },
+    };
+    for (const auto& aCase : THE_FILES) {
+        SCOPED_TRACE (aCase.myText.toStdString());
+        Write (QStringLiteral ("p.ini"), aCase.myText);
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-s"), QStringLiteral ("p.ini"), QStringLiteral ("-i"), Screw(), QStringLiteral ("-e"), QStringLiteral ("p.stl") });
+        EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.startsWith (QLatin1String (aCase.myTold))) << Text (aResult);
+        EXPECT_GT (Faces (Path (QStringLiteral ("p.stl"))), 0);
+    }
+
+    const struct { const char* myVariable; const char* myValue; const char* myTold; } THE_VARIABLES[] = {
+        { "VELTO_SHAPEHEALING_FACEBUDGET", "-1", "WARNING: VELTO_SHAPEHEALING_FACEBUDGET=-1 is not a number of at least 0: 10 is used\n" },
+        { "VELTO_SHAPEHEALING_BODYBUDGET", "-1", "WARNING: VELTO_SHAPEHEALING_BODYBUDGET=-1 is not a number of at least 0: 300 is used\n" },
+        { "VELTO_SHAPEHEALING_FACEBUDGET", "x", "WARNING: VELTO_SHAPEHEALING_FACEBUDGET=x is not a number: the default is used\n" },
+    };
+    for (const auto& aCase : THE_VARIABLES) {
+        SCOPED_TRACE (std::string (aCase.myVariable) + "=" + aCase.myValue);
+        QProcessEnvironment anEnv = myUser.Environment();
+        anEnv.insert (QLatin1String (aCase.myVariable), QLatin1String (aCase.myValue));
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), Screw(), QStringLiteral ("-e"), QStringLiteral ("b.stl") }, &anEnv);
+        EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Starting:\n  ") + QLatin1String (aCase.myTold))) << Text (aResult);
+        EXPECT_GT (Faces (Path (QStringLiteral ("b.stl"))), 0);
+    }
+}
