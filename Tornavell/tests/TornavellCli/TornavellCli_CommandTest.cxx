@@ -7,12 +7,39 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QProcessEnvironment>
+
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
 
 class TornavellCli_CommandTest : public ::testing::Test, public TornavellTest::Workspace
 {
 protected:
     static QString Screw() { return TornavellTest::DataPath (QStringLiteral ("step/screw.step")); }
+
+    //! The repository's own folder, above the tests folder.
+    static QString Root() { return QDir::cleanPath (TornavellTest::Fixture (QStringLiteral ("../.."))); }
+
+    //! The solids OCCT reads of a STEP file and their volume; -1 solids when
+    //! it reads none.
+    static std::pair<int, double> StepSolids (const QString& thePath)
+    {
+        STEPControl_Reader aReader;
+        if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || aReader.TransferRoots() == 0) {
+            return { -1, 0. };
+        }
+        const TopoDS_Shape aShape = aReader.OneShape();
+        int aSolids = 0;
+        for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            ++aSolids;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aShape, aProps);
+        return { aSolids, aProps.Mass() };
+    }
 
     //! How many Viewpoint elements xmllint finds in an X3D file; -1 when it
     //! cannot read it.
@@ -121,5 +148,56 @@ TEST_F (TornavellCli_CommandTest, SettingsOutOfRangeAreToldFirst)
         EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
         EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Starting:\n  ") + QLatin1String (aCase.myTold))) << Text (aResult);
         EXPECT_GT (Faces (Path (QStringLiteral ("b.stl"))), 0);
+    }
+}
+
+// The first command's sample is the repository's own: the block with a hole
+// converts to native XML and STEP and back, and OCCT reads the same solid in
+// each STEP file (60 x 40 x 20 mm less a hole of radius 10 mm).
+TEST_F (TornavellCli_CommandTest, TheRepositorysSampleConverts)
+{
+    const QString aSample = Root() + QStringLiteral ("/doc/samples/block-with-hole.step");
+    ASSERT_TRUE (QFileInfo (aSample).isFile()) << aSample.toStdString();
+    const TornavellTest::Result aThere =
+        Convert ({ QStringLiteral ("-i"), aSample, QStringLiteral ("-e"), QStringLiteral ("s.xml"), QStringLiteral ("s.step") });
+    ASSERT_EQ (aThere.myStatus, 0) << Text (aThere);
+    EXPECT_TRUE (aThere.myErr.isEmpty()) << Text (aThere);
+    const TornavellTest::Result aBack = Convert ({ QStringLiteral ("-i"), QStringLiteral ("s.xml"), QStringLiteral ("-e"), QStringLiteral ("back.stp") });
+    ASSERT_EQ (aBack.myStatus, 0) << Text (aBack);
+    const double aVolume = 60. * 40. * 20. - M_PI * 10. * 10. * 20.;
+    for (const QString& aFile : { aSample, Path (QStringLiteral ("s.step")), Path (QStringLiteral ("back.stp")) }) {
+        SCOPED_TRACE (aFile.toStdString());
+        const std::pair<int, double> aSolids = StepSolids (aFile);
+        EXPECT_EQ (aSolids.first, 1);
+        EXPECT_NEAR (aSolids.second, aVolume, 1e-3 * aVolume);
+    }
+}
+
+// No script or build file names a folder of one machine: a clone anywhere
+// builds and runs with the files beside it.
+TEST_F (TornavellCli_CommandTest, ScriptsNameNoMachinesFolder)
+{
+    QStringList aFiles;
+    for (const char* aFolder : { "scripts", "cmake" }) {
+        QDirIterator anIt (Root() + QLatin1Char ('/') + QLatin1String (aFolder), QDir::Files);
+        while (anIt.hasNext()) {
+            aFiles << anIt.next();
+        }
+    }
+    QDirIterator aLists (Root(), { QStringLiteral ("CMakeLists.txt"), QStringLiteral ("CMakePresets.json") }, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (aLists.hasNext()) {
+        const QString aFile = aLists.next();
+        if (!aFile.contains (QStringLiteral ("/build/"))) {
+            aFiles << aFile;
+        }
+    }
+    ASSERT_FALSE (aFiles.isEmpty());
+    const QRegularExpression aMachine (QStringLiteral ("(^|[\\s\"'=(:])/(work|home|root|mnt|srv)/"));
+    for (const QString& aFile : aFiles) {
+        const QStringList aLines = QString::fromUtf8 (TornavellTest::ReadBytes (aFile)).split (QLatin1Char ('\n'));
+        for (int i = 0; i < aLines.size(); ++i) {
+            EXPECT_FALSE (aLines.at (i).contains (aMachine)) << aFile.toStdString() << ":" << i + 1 << ": " << aLines.at (i).toStdString();
+        }
     }
 }
