@@ -201,3 +201,33 @@ TEST_F (TornavellCli_CommandTest, ScriptsNameNoMachinesFolder)
         }
     }
 }
+
+// The desktop program under a DISPLAY that no server answers says in one
+// sentence that the display cannot be opened and how to run it (status 1),
+// instead of the toolkit's abort (134) in its own words.
+TEST_F (TornavellCli_CommandTest, DesktopUnderADisplayWithoutAServer)
+{
+    if (QFileInfo::exists (QStringLiteral ("/tmp/.X11-unix/X99"))) {
+        GTEST_SKIP() << "a server answers on :99";
+    }
+    const QString aLink = Path (QStringLiteral ("tornavell"));
+    ASSERT_TRUE (QFile::link (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), aLink));
+    for (const char* aPlatform : { "", "xcb" }) {
+        SCOPED_TRACE (aPlatform);
+        QProcessEnvironment anEnv = myUser.Environment();
+        anEnv.remove (QStringLiteral ("WAYLAND_DISPLAY"));
+        anEnv.remove (QStringLiteral ("QT_QPA_PLATFORM"));
+        if (*aPlatform) {
+            anEnv.insert (QStringLiteral ("QT_QPA_PLATFORM"), QLatin1String (aPlatform));
+        }
+        anEnv.insert (QStringLiteral ("DISPLAY"), QStringLiteral (":99"));
+        const TornavellTest::Result aResult = TornavellTest::Run (aLink, { Screw() }, anEnv, myDir.path());
+        EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+        EXPECT_EQ (aResult.myErr, aLink + QStringLiteral (": the desktop program needs a display, and the display \":99\" of DISPLAY cannot be "
+                                                          "opened: start its X server, set DISPLAY to a display that runs, or run the program "
+                                                          "under a virtual display (xvfb-run ")
+                                      + aLink + QStringLiteral (" ...).\n"))
+            << Text (aResult);
+        EXPECT_TRUE (aResult.myOut.isEmpty()) << Text (aResult);
+    }
+}
