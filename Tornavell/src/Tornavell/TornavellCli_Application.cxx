@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUuid>
 
 #include <Standard_Failure.hxx>
 #include <Standard_Type.hxx>
@@ -255,6 +257,18 @@ bool TornavellCli_Application_CheckOptions (const QStringList& theArgs)
     return TornavellCli_Application_CheckOutputs (theArgs);
 }
 
+//! Whether a group of the settings is an object's id with capitals in it.
+bool TornavellCli_Application_HasIdInCapitals (QSettings& theSettings)
+{
+    for (const QString& aGroup : theSettings.childGroups()) {
+        const QUuid anId (aGroup);
+        if (aGroup.startsWith (QLatin1Char ('{')) && !anId.isNull() && anId.toString() != aGroup) {
+            return true;
+        }
+    }
+    return false;
+}
+
 //! Reads every "-s" file, wherever it stands, after telling on standard
 //! error what in it is no setting; false (after the message) when one is
 //! missing.
@@ -283,6 +297,25 @@ bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
         TornavellCli_SettingsCheck::Check (anArg, anArg, std::cerr);
         auto aSettings = std::make_shared<QSettings> (anArg, QSettings::IniFormat);
         aSettings->setFallbacksEnabled (false);
+        // An object's id is the same in any case: a group written in
+        // capitals is read as the object's own. The file stays as it is;
+        // its keys are read from a copy whose ids are in lower case.
+        QTemporaryDir aCopyDir;
+        if (aCopyDir.isValid() && TornavellCli_Application_HasIdInCapitals (*aSettings)) {
+            auto aCopy = std::make_shared<QSettings> (aCopyDir.path() + QStringLiteral ("/settings.ini"), QSettings::IniFormat);
+            aCopy->setFallbacksEnabled (false);
+            for (const QString& aKey : aSettings->allKeys()) {
+                const int aSlash = aKey.indexOf (QLatin1Char ('/'));
+                const QString aGroup = aSlash > 0 ? aKey.left (aSlash) : QString();
+                const QUuid   anId (aGroup);
+                const QString aName = aGroup.startsWith (QLatin1Char ('{')) && !anId.isNull() ? anId.toString() + aKey.mid (aSlash) : aKey;
+                // A group in lower case beside one in capitals wins.
+                if (aName == aKey || !aSettings->contains (aName)) {
+                    aCopy->setValue (aName, aSettings->value (aKey));
+                }
+            }
+            aSettings = aCopy;
+        }
         {
             // What the objects make of a value they cannot take (a number
             // out of its range) is told as a step's records are.

@@ -231,3 +231,88 @@ TEST_F (TornavellCli_CommandTest, DesktopUnderADisplayWithoutAServer)
         EXPECT_TRUE (aResult.myOut.isEmpty()) << Text (aResult);
     }
 }
+
+// Small words as a user reads them: the SAT header names the version it is
+// written as, a layer without a name is said to be unnamed, the STL
+// exporter's group written in capitals is its own, and a native write that
+// leaves a mesh out by its switch says so.
+TEST_F (TornavellCli_CommandTest, SmallWordsSayWhatTheyMean)
+{
+    const QString aSample = Root() + QStringLiteral ("/doc/samples/block-with-hole.step");
+
+    // The SAT header's version string, at each version the writer writes.
+    Write (QStringLiteral ("sat4.ini"), QByteArray ("[%7B62c7c279-ae3a-47ac-9342-d471ec37c2b8%7D]\nformat=0\n"));
+    const struct { const char* mySettings; const char* myFirst; const char* myString; } THE_SATS[] = {
+        { nullptr, "700 ", "@8 ACIS 7.0 @" },
+        { "sat4.ini", "400 ", " 8 ACIS 4.0 " },
+    };
+    for (const auto& aCase : THE_SATS) {
+        SCOPED_TRACE (aCase.myFirst);
+        QStringList anArgs { QStringLiteral ("-i"), aSample, QStringLiteral ("-e"), QStringLiteral ("out.sat") };
+        if (aCase.mySettings) {
+            anArgs = QStringList { QStringLiteral ("-s"), QLatin1String (aCase.mySettings) } + anArgs;
+        }
+        const TornavellTest::Result aResult = Convert (anArgs);
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        const QList<QByteArray> aLines = Read (QStringLiteral ("out.sat")).split ('\n');
+        ASSERT_GT (aLines.size(), 2);
+        EXPECT_TRUE (aLines.at (0).startsWith (aCase.myFirst)) << aLines.at (0).toStdString();
+        EXPECT_TRUE (aLines.at (1).contains (aCase.myString)) << aLines.at (1).toStdString();
+        EXPECT_FALSE (aLines.at (1).contains ("28.0")) << aLines.at (1).toStdString();
+    }
+
+    // A layer without a name, which a writer without layers loses.
+    QByteArray aLayered = TornavellTest::ReadBytes (aSample);
+    const int anEnd = aLayered.lastIndexOf ("ENDSEC;");
+    ASSERT_GT (anEnd, 0);
+    aLayered.insert (anEnd, "#900=PRESENTATION_LAYER_ASSIGNMENT('L1','',(#9));\n");
+    Write (QStringLiteral ("layered.step"), aLayered);
+    Write (QStringLiteral ("layers.ini"), QByteArray ("[%7B8c4d235e-957b-428a-be5f-f3d3fa4cf9ec%7D]\nsavelayers=true\n"));
+    const TornavellTest::Result aNative = Convert ({ QStringLiteral ("-s"), QStringLiteral ("layers.ini"), QStringLiteral ("-i"),
+                                                     QStringLiteral ("layered.step"), QStringLiteral ("-e"), QStringLiteral ("layered.xml") });
+    ASSERT_EQ (aNative.myStatus, 0) << Text (aNative);
+    QByteArray anXml = Read (QStringLiteral ("layered.xml"));
+    ASSERT_TRUE (anXml.contains ("<layer name=\"L1\"")) << anXml.left (600).toStdString();
+    Write (QStringLiteral ("unnamed.xml"), anXml.replace ("<layer name=\"L1\"", "<layer name=\"\""));
+    const TornavellTest::Result aLost =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("unnamed.xml"), QStringLiteral ("-e"), QStringLiteral ("out.x_t") });
+    EXPECT_EQ (aLost.myStatus, 0) << Text (aLost);
+    EXPECT_TRUE (aLost.myErr.contains (QStringLiteral ("WARNING: XT writer: the file keeps no layers; layer (unnamed) is lost\n"))) << Text (aLost);
+    EXPECT_FALSE (aLost.myErr.contains (QStringLiteral ("\"\""))) << Text (aLost);
+
+    // The STL exporter's group in capitals: its switch is taken (an ASCII
+    // file, which assimp reads whole) and a misspelt key in it is told as
+    // one of the STL exporter.
+    const QString aSpider = TornavellTest::DataPath (QStringLiteral ("stl/Spider_binary.stl"));
+    Write (QStringLiteral ("caps.ini"), QByteArray ("[%7BEF0714CA-FD0E-4D98-9FD5-94648099AF56%7D]\nascii.mode=true\nunitz=2\n"));
+    const TornavellTest::Result aCaps =
+        Convert ({ QStringLiteral ("-s"), QStringLiteral ("caps.ini"), QStringLiteral ("-i"), aSpider, QStringLiteral ("-e"), QStringLiteral ("caps.stl") });
+    EXPECT_EQ (aCaps.myStatus, 0) << Text (aCaps);
+    EXPECT_FALSE (aCaps.myErr.contains (QStringLiteral ("no installed plug-in object"))) << Text (aCaps);
+    EXPECT_TRUE (aCaps.myErr.contains (QStringLiteral ("WARNING: caps.ini, line 3: the key \"unitz\" is no setting of the STL exporter")))
+        << Text (aCaps);
+    EXPECT_TRUE (Read (QStringLiteral ("caps.stl")).startsWith ("solid ")) << Read (QStringLiteral ("caps.stl")).left (80).toStdString();
+    // (The writer leaves out the spider's 56 facets of no area, and says so.)
+    EXPECT_EQ (Read (QStringLiteral ("caps.stl")).count ("facet normal"), 1312);
+    EXPECT_GT (Faces (Path (QStringLiteral ("caps.stl"))), 0);
+
+    // savepoly=false on a mesh without a B-rep leaves the part without
+    // geometry: a WARNING says so, and xmllint finds no mesh in the file.
+    Write (QStringLiteral ("nopoly.ini"), QByteArray ("[%7B8c4d235e-957b-428a-be5f-f3d3fa4cf9ec%7D]\nsavepoly=false\n"));
+    const TornavellTest::Result aNoPoly =
+        Convert ({ QStringLiteral ("-s"), QStringLiteral ("nopoly.ini"), QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl")),
+                   QStringLiteral ("-e"), QStringLiteral ("nopoly.xml") });
+    EXPECT_EQ (aNoPoly.myStatus, 0) << Text (aNoPoly);
+    EXPECT_TRUE (aNoPoly.myErr.contains (QStringLiteral ("WARNING: native writer: savepoly=false leaves out the mesh of 1 part without a B-rep "
+                                                         "(\"testTriangle\"): it is written without geometry\n")))
+        << Text (aNoPoly);
+    const TornavellTest::Result aMeshes =
+        TornavellTest::Run (QStringLiteral ("xmllint"), { QStringLiteral ("--xpath"), QStringLiteral ("count(//mesh)"), Path (QStringLiteral ("nopoly.xml")) },
+                            QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ (aMeshes.myOut.trimmed(), QStringLiteral ("0")) << aMeshes.myErr.toStdString();
+    // A B-rep part keeps its geometry without its mesh: nothing to tell.
+    const TornavellTest::Result aBRep = Convert ({ QStringLiteral ("-s"), QStringLiteral ("nopoly.ini"), QStringLiteral ("-i"), aSample,
+                                                   QStringLiteral ("-e"), QStringLiteral ("brep.xml") });
+    EXPECT_EQ (aBRep.myStatus, 0) << Text (aBRep);
+    EXPECT_TRUE (aBRep.myErr.isEmpty()) << Text (aBRep);
+}

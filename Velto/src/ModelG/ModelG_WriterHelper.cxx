@@ -464,6 +464,10 @@ std::string ModelG_WriterHelper::LayerText (const ModelData_Layer& theLayer)
     // character is shown by its code, not as a glyph of its own.
     const Base_String aName = theLayer.Name().ToUTF8();
     const std::string aText (aName.Data(), aName.Length());
+    if (aText.empty()) {
+        // A pair of quotes alone reads as a misprint of the message.
+        return "(unnamed)";
+    }
     std::string       aResult = "\"";
     for (size_t i = 0; i < aText.size(); ++i) {
         const unsigned char aByte = static_cast<unsigned char> (aText[i]);

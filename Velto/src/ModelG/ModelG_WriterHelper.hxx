@@ -204,7 +204,8 @@ public:
     static bool HasPartWithShape (const ModelData_Model& theModel);
 
     //! A layer as a writer's messages name it: its name in quotes, in
-    //! UTF-8, an undecodable or control character by its code (\uFFFD).
+    //! UTF-8, an undecodable or control character by its code (\uFFFD);
+    //! "(unnamed)" for a layer without a name.
     static std::string LayerText (const ModelData_Layer& theLayer);
 
     //! The parts of a writer of meshes, each once, after `MeshAndLoad`.
