@@ -316,3 +316,31 @@ TEST_F (TornavellCli_CommandTest, SmallWordsSayWhatTheyMean)
     EXPECT_EQ (aBRep.myStatus, 0) << Text (aBRep);
     EXPECT_TRUE (aBRep.myErr.isEmpty()) << Text (aBRep);
 }
+
+// An OBJ written from an STL shares its vertices: one "v" line for each
+// point of the STL's corners (counted here by Python from the STL's bytes),
+// and assimp reads every triangle.
+TEST_F (TornavellCli_CommandTest, ObjFromStlSharesItsVertices)
+{
+    const QString aSpider = TornavellTest::DataPath (QStringLiteral ("stl/Spider_binary.stl"));
+    const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), aSpider, QStringLiteral ("-e"), QStringLiteral ("spider.obj") });
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    const TornavellTest::Result aPoints = TornavellTest::Run (
+        QStringLiteral ("/usr/bin/python3"),
+        { QStringLiteral ("-c"),
+          QStringLiteral ("import struct, sys\n"
+                          "d = open(sys.argv[1], 'rb').read()\n"
+                          "n = struct.unpack('<I', d[80:84])[0]\n"
+                          "print(n, len({struct.unpack('<3f', d[84 + 50 * i + 12 + 12 * k:84 + 50 * i + 24 + 12 * k]) for i in range(n) for k in range(3)}))\n"),
+          aSpider },
+        QProcessEnvironment::systemEnvironment());
+    const QStringList aCounts = aPoints.myOut.split (QLatin1Char (' '));
+    ASSERT_EQ (aCounts.size(), 2) << aPoints.myErr.toStdString();
+    const QList<QByteArray> aLines = Read (QStringLiteral ("spider.obj")).split ('\n');
+    const auto aCount = [&aLines] (const char* thePrefix) {
+        return int (std::count_if (aLines.begin(), aLines.end(), [thePrefix] (const QByteArray& theLine) { return theLine.startsWith (thePrefix); }));
+    };
+    EXPECT_EQ (aCount ("v "), aCounts.at (1).trimmed().toInt());
+    EXPECT_EQ (aCount ("f "), aCounts.at (0).toInt());
+    EXPECT_EQ (Faces (Path (QStringLiteral ("spider.obj"))), aCounts.at (0).toInt());
+}
