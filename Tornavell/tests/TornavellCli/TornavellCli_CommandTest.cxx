@@ -15,6 +15,11 @@
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
 class TornavellCli_CommandTest : public ::testing::Test, public TornavellTest::Workspace
 {
 protected:
@@ -343,4 +348,73 @@ TEST_F (TornavellCli_CommandTest, ObjFromStlSharesItsVertices)
     EXPECT_EQ (aCount ("v "), aCounts.at (1).trimmed().toInt());
     EXPECT_EQ (aCount ("f "), aCounts.at (0).toInt());
     EXPECT_EQ (Faces (Path (QStringLiteral ("spider.obj"))), aCounts.at (0).toInt());
+}
+
+// VELTO_DETERMINISTIC_WRITE=1: every writer's file (the JT part files too)
+// is the same bytes from run to run, its time the fixed 1 January 2000
+// (pycollada reads it from the Collada asset). Without it, two runs at one
+// instant of a frozen clock (faketime, where installed) give the same bytes
+// too, but for the native XML's document id: the files differ by the time
+// they hold alone.
+TEST_F (TornavellCli_CommandTest, DeterministicWritesGiveTheSameBytes)
+{
+    const QString     anAssembly = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const QStringList anOutputs { QStringLiteral ("a.jt"),  QStringLiteral ("a.fbx"), QStringLiteral ("a.vnr"),  QStringLiteral ("a.xml"),
+                                  QStringLiteral ("a.json"), QStringLiteral ("a.dae"), QStringLiteral ("a.igs"),  QStringLiteral ("a.step"),
+                                  QStringLiteral ("a.x_t"), QStringLiteral ("a.sat"), QStringLiteral ("a.3dm"), QStringLiteral ("a.glb") };
+    //! Writes every output into the folder; the files written, by name.
+    const auto aWrite = [&] (const QString& theFolder, const QProcessEnvironment& theEnv, const QString& theFaketime) {
+        QDir().mkpath (Path (theFolder));
+        QStringList anArgs = QStringList { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e") } + anOutputs;
+        const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+        const TornavellTest::Result aResult =
+            theFaketime.isEmpty() ? TornavellTest::Run (aConverter, anArgs, theEnv, Path (theFolder))
+                                  : TornavellTest::Run (theFaketime, QStringList { QStringLiteral ("-f"), QStringLiteral ("2024-03-01 10:00:00"), aConverter } + anArgs,
+                                                        theEnv, Path (theFolder));
+        EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+        std::map<QString, QByteArray> aFiles;
+        QDirIterator anIt (Path (theFolder), QDir::Files, QDirIterator::Subdirectories);
+        while (anIt.hasNext()) {
+            const QString aFile = anIt.next();
+            aFiles[aFile.mid (Path (theFolder).size() + 1)] = TornavellTest::ReadBytes (aFile);
+        }
+        return aFiles;
+    };
+
+    QProcessEnvironment aFixed = myUser.Environment();
+    aFixed.insert (QStringLiteral ("VELTO_DETERMINISTIC_WRITE"), QStringLiteral ("1"));
+    const std::map<QString, QByteArray> aFirst = aWrite (QStringLiteral ("d1"), aFixed, QString());
+    ::sleep (1);
+    const std::map<QString, QByteArray> aSecond = aWrite (QStringLiteral ("d2"), aFixed, QString());
+    ASSERT_EQ (aFirst.size(), aSecond.size());
+    EXPECT_GT (aFirst.size(), size_t (anOutputs.size())) << "the JT part files";
+    for (const auto& aFile : aFirst) {
+        EXPECT_TRUE (aSecond.count (aFile.first) && aSecond.at (aFile.first) == aFile.second) << aFile.first.toStdString();
+    }
+    const TornavellTest::Result aCollada = TornavellTest::Run (
+        QStringLiteral ("/usr/bin/python3"),
+        { QStringLiteral ("-c"), QStringLiteral ("import collada, sys\nprint(collada.Collada(sys.argv[1]).assetInfo.created.isoformat())"),
+          Path (QStringLiteral ("d1/a.dae")) },
+        QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ (aCollada.myOut.trimmed(), QStringLiteral ("2000-01-01T00:00:00")) << aCollada.myErr.toStdString();
+
+    const QString aFaketime = QStandardPaths::findExecutable (QStringLiteral ("faketime"));
+    if (aFaketime.isEmpty()) {
+        GTEST_SKIP() << "faketime is not installed: the runs without the setting are not compared";
+    }
+    const std::map<QString, QByteArray> aThird  = aWrite (QStringLiteral ("f1"), myUser.Environment(), aFaketime);
+    const std::map<QString, QByteArray> aFourth = aWrite (QStringLiteral ("f2"), myUser.Environment(), aFaketime);
+    ASSERT_EQ (aThird.size(), aFirst.size());
+    for (const auto& aFile : aThird) {
+        SCOPED_TRACE (aFile.first.toStdString());
+        ASSERT_TRUE (aFourth.count (aFile.first));
+        if (aFile.first == QLatin1String ("a.xml")) {
+            // The document's id is new at every write.
+            const QRegularExpression anId (QStringLiteral ("uuid=\"[0-9a-f-]{36}\""));
+            EXPECT_EQ (QString::fromUtf8 (aFile.second).replace (anId, QString()),
+                       QString::fromUtf8 (aFourth.at (aFile.first)).replace (anId, QString()));
+        } else {
+            EXPECT_TRUE (aFourth.at (aFile.first) == aFile.second);
+        }
+    }
 }
