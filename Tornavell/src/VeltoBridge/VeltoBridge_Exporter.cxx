@@ -3,12 +3,8 @@
 #include <BridgeFrame_Path.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
-#include <ModelData_Model.hxx>
-#include <ModelData_BRepRepresentation.hxx>
-#include <ModelData_Part.hxx>
-#include <ModelData_PolyRepresentation.hxx>
-#include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <ModelData_WriterParametersImpl.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,45 +33,6 @@ int VeltoBridge_Exporter_LodValue (const QString& theName)
          : aName == QLatin1String ("fine")   ? 64
          : aName == QLatin1String ("any")    ? 112
                                              : 0;
-}
-
-//! Tells, as a WARNING, the parts whose only geometry the switches leave
-//! out (a mesh without a B-rep under savepoly=false): they are written as
-//! names alone, which the user chose but would not see in a file that
-//! otherwise reads well.
-void VeltoBridge_Exporter_TellLeftOut (const ModelData_Model& theModel, bool theSavesBRep, bool theSavesPoly)
-{
-    if (theSavesPoly) {
-        return;
-    }
-    struct Finder : ModelData_Model::VoidElementVisitor
-    {
-        bool        mySavesBRep = true;
-        size_t      myCount     = 0;
-        std::string myNames;
-        void operator() (const ModelData_Part& thePart) override
-        {
-            const bool hasBRep = !thePart.BRepRepresentation().IsNull();
-            const bool hasPoly = !thePart.PolyRepresentation (ModelData_RM_Poly).IsNull();
-            if (hasPoly && (!hasBRep || !mySavesBRep)) {
-                if (++myCount <= 5) {
-                    const Base_String aName = thePart.Name().ToUTF8();
-                    myNames += (myCount > 1 ? ", " : "") + (aName.Length() == 0 ? std::string ("an unnamed part")
-                                                                               : "\"" + std::string (aName.Data(), aName.Length()) + "\"");
-                }
-            }
-        }
-    } aFinder;
-    aFinder.mySavesBRep = theSavesBRep;
-    ModelData_SceneGraphElementUniqueVisitor anOnce (aFinder);
-    theModel.Accept (anOnce);
-    if (aFinder.myCount == 0) {
-        return;
-    }
-    VELTO_LOG_WARNING ("native writer: savepoly=false leaves out the mesh" << (aFinder.myCount == 1 ? " of " : "es of ") << aFinder.myCount
-                       << (aFinder.myCount == 1 ? " part" : " parts") << (theSavesBRep ? " without a B-rep (" : " (") << aFinder.myNames
-                       << (aFinder.myCount > 5 ? " and " + std::to_string (aFinder.myCount - 5) + " more" : std::string())
-                       << "): " << (aFinder.myCount == 1 ? "it is" : "they are") << " written without geometry");
 }
 
 } // namespace
@@ -156,7 +113,9 @@ bool VeltoBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
     } else {
         myParameters.FileFormat() = ModelData_Model::XML;
     }
-    VeltoBridge_Exporter_TellLeftOut (theModel, myParameters.WriteBRepRepresentation(), myParameters.WritePolyRepresentation());
+    if (!myParameters.WritePolyRepresentation()) {
+        internal::ModelG_WriterHelper::ReportLeftOutMeshes (theModel, "native writer", "savepoly=false", myParameters.WriteBRepRepresentation());
+    }
     return theModel.Save (BridgeFrame_Path (aTarget), myParameters, theProgress);
 }
 

@@ -315,6 +315,15 @@ TEST_F (TornavellCli_CommandTest, SmallWordsSayWhatTheyMean)
         TornavellTest::Run (QStringLiteral ("xmllint"), { QStringLiteral ("--xpath"), QStringLiteral ("count(//mesh)"), Path (QStringLiteral ("nopoly.xml")) },
                             QProcessEnvironment::systemEnvironment());
     EXPECT_EQ (aMeshes.myOut.trimmed(), QStringLiteral ("0")) << aMeshes.myErr.toStdString();
+    // The JT writer's switch alike.
+    Write (QStringLiteral ("jtnopoly.ini"), QByteArray ("[%7B5129dc5b-43dc-4a18-a041-964a7440339e%7D]\nsavepoly=false\nsplit=0\n"));
+    const TornavellTest::Result aJT =
+        Convert ({ QStringLiteral ("-s"), QStringLiteral ("jtnopoly.ini"), QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl")),
+                   QStringLiteral ("-e"), QStringLiteral ("nopoly.jt") });
+    EXPECT_EQ (aJT.myStatus, 0) << Text (aJT);
+    EXPECT_TRUE (aJT.myErr.contains (QStringLiteral ("WARNING: JT writer: savepoly=false leaves out the mesh of 1 part without a B-rep "
+                                                     "(\"testTriangle\"): it is written without geometry\n")))
+        << Text (aJT);
     // A B-rep part keeps its geometry without its mesh: nothing to tell.
     const TornavellTest::Result aBRep = Convert ({ QStringLiteral ("-s"), QStringLiteral ("nopoly.ini"), QStringLiteral ("-i"), aSample,
                                                    QStringLiteral ("-e"), QStringLiteral ("brep.xml") });
