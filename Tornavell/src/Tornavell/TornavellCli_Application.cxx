@@ -300,9 +300,13 @@ bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
         // An object's id is the same in any case: a group written in
         // capitals is read as the object's own. The file stays as it is;
         // its keys are read from a copy whose ids are in lower case.
-        QTemporaryDir aCopyDir;
-        if (aCopyDir.isValid() && TornavellCli_Application_HasIdInCapitals (*aSettings)) {
-            auto aCopy = std::make_shared<QSettings> (aCopyDir.path() + QStringLiteral ("/settings.ini"), QSettings::IniFormat);
+        // The plug-in objects read it when they are made, to the run's end:
+        // the copy's folder lives as long, and the copy is written whole
+        // at once, so that nothing is written into it later.
+        static std::vector<std::unique_ptr<QTemporaryDir> > THE_COPY_DIRS;
+        if (TornavellCli_Application_HasIdInCapitals (*aSettings)
+            && (THE_COPY_DIRS.emplace_back (std::make_unique<QTemporaryDir>()), THE_COPY_DIRS.back()->isValid())) {
+            auto aCopy = std::make_shared<QSettings> (THE_COPY_DIRS.back()->path() + QStringLiteral ("/settings.ini"), QSettings::IniFormat);
             aCopy->setFallbacksEnabled (false);
             for (const QString& aKey : aSettings->allKeys()) {
                 const int aSlash = aKey.indexOf (QLatin1Char ('/'));
@@ -314,6 +318,7 @@ bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
                     aCopy->setValue (aName, aSettings->value (aKey));
                 }
             }
+            aCopy->sync();
             aSettings = aCopy;
         }
         {
