@@ -32,6 +32,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -85,6 +87,37 @@ struct OBJBase_Formatter_Piece
     std::string                  Text;            //!< the set's lines
     size_t                       NonFinite = 0;   //!< values written as 0 because they are no numbers
     size_t                       LeftOut   = 0;   //!< triangles left out: a corner is no point
+};
+
+//! A point by the bits of its coordinates: the vertices of one point, and
+//! only those, are one.
+struct OBJBase_Formatter_Point
+{
+    uint64_t myBits[3];
+
+    explicit OBJBase_Formatter_Point (const ModelData_Point& thePoint)
+    {
+        const double aXYZ[3] = { thePoint.X(), thePoint.Y(), thePoint.Z() };
+        std::memcpy (myBits, aXYZ, sizeof (myBits));
+    }
+
+    bool operator== (const OBJBase_Formatter_Point& theOther) const
+    {
+        return myBits[0] == theOther.myBits[0] && myBits[1] == theOther.myBits[1] && myBits[2] == theOther.myBits[2];
+    }
+
+    struct Hash
+    {
+        size_t operator() (const OBJBase_Formatter_Point& thePoint) const
+        {
+            uint64_t aHash = 0xcbf29ce484222325ull;
+            for (const uint64_t aBits : thePoint.myBits) {
+                aHash = (aHash ^ aBits) * 0x100000001b3ull;
+                aHash ^= aHash >> 29;
+            }
+            return static_cast<size_t> (aHash);
+        }
+    };
 };
 
 //! The state of one Format call.
@@ -288,15 +321,12 @@ void OBJBase_OBJGenerator::AddSet (OBJBase_Formatter_Piece& thePiece, const Mode
     // vertex is written for each point, by its exact coordinates. Normals
     // and texture coordinates keep their own indices.
     const int aNbVertices = theSet.NumberOfVertices();
-    std::unordered_map<std::string, int> aPoints;
+    std::unordered_map<OBJBase_Formatter_Point, int, OBJBase_Formatter_Point::Hash> aPoints;
     aPoints.reserve (static_cast<size_t> (std::max (aNbVertices, 0)));
     std::vector<int> aShared (static_cast<size_t> (std::max (aNbVertices, 0)));
     for (int i = 0; i < aNbVertices; ++i) {
-        const ModelData_Point& aPoint  = theSet.Coordinate (i);
-        const double           aXYZ[3] = { aPoint.X(), aPoint.Y(), aPoint.Z() };
         aShared[static_cast<size_t> (i)] =
-            aPoints.emplace (std::string (reinterpret_cast<const char*> (aXYZ), sizeof (aXYZ)), static_cast<int> (aPoints.size()))
-                .first->second;
+            aPoints.emplace (OBJBase_Formatter_Point (theSet.Coordinate (i)), static_cast<int> (aPoints.size())).first->second;
     }
     if (aPoints.size() < aShared.size()) {
         thePiece.Shared = std::move (aShared);
