@@ -8,13 +8,11 @@
 
 set(VELTO_TESTDATA_DIR "" CACHE PATH "Folder of the shared reader test files")
 if(NOT VELTO_TESTDATA_DIR)
+  # Beside the checkout (../shared), or given at configure time.
   get_filename_component(_velto_parent ${PROJECT_SOURCE_DIR} DIRECTORY)
-  foreach(_cand ${_velto_parent}/shared/testdata /work/shared/testdata)
-    if(EXISTS ${_cand}/MANIFEST.md)
-      set(VELTO_TESTDATA_DIR ${_cand} CACHE PATH "Folder of the shared reader test files" FORCE)
-      break()
-    endif()
-  endforeach()
+  if(EXISTS ${_velto_parent}/shared/testdata/MANIFEST.md)
+    set(VELTO_TESTDATA_DIR ${_velto_parent}/shared/testdata CACHE PATH "Folder of the shared reader test files" FORCE)
+  endif()
 endif()
 
 # The public corpora some tests read in place (each file the original, byte

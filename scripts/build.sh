@@ -8,10 +8,17 @@ cd "$VELTO_ROOT"
 PRESET="${1:-ci}"; shift || true
 start=$(date +%s)
 cmake --preset "$PRESET" > /dev/null
-# Progress lines are dropped; warnings and errors stay.
+# On a terminal ninja shows its progress as one line that it updates; off
+# one (a log, CI) a line every 5 % of the steps stands for its line a step.
+# Warnings and errors are shown either way.
 set +e
-cmake --build --preset "$PRESET" -- "$@" 2>&1 | grep -v '^\[[0-9]*/[0-9]*\] '
-rc=${PIPESTATUS[0]}
+if [ -t 1 ]; then
+  cmake --build --preset "$PRESET" -- "$@"
+  rc=$?
+else
+  cmake --build --preset "$PRESET" -- "$@" 2>&1 | "$VELTO_ROOT/scripts/ninja-progress.sh"
+  rc=${PIPESTATUS[0]}
+fi
 set -e
 echo "build ($PRESET): $(( $(date +%s) - start )) s"
 exit "$rc"

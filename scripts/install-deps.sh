@@ -20,7 +20,7 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core occt-misc openbox
   clang-14 libclang-rt-14-dev
   libxml2-utils libgsf-bin python3-olefile python3-ezdxf python3-collada python3-meshio
-  locales view3dscene libcoin-dev assimp-utils nodejs time
+  locales view3dscene libcoin-dev assimp-utils nodejs time faketime
 )
 
 # Tests check that numbers ignore a decimal-comma locale: one is made here,

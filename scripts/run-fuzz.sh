@@ -35,7 +35,6 @@ shift $((OPTIND - 1))
 build=$VELTO_ROOT/build/fuzz
 programs=$build/fuzz
 testdata=${VELTO_TESTDATA_DIR:-$VELTO_ROOT/../shared/testdata}
-[ -d "$testdata" ] || testdata=/work/shared/testdata
 # The seed scripts want Debian's modules (olefile, ezdxf), not a user's
 # interpreter ahead of it on PATH.
 py=/usr/bin/python3

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs, builds (CI configuration) and runs the converter on a sample file:
-# a STEP file from the shared test data into the native format and to STEP
-# again, then the native file back to STEP.
+# a STEP file into the native format and to STEP again, then the native file
+# back to STEP. Usage: scripts/run-main.sh [file] (default: the repository's
+# own sample, doc/samples/block-with-hole.step).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+# A file named relative to where the command was given.
+SAMPLE="${1:-$VELTO_ROOT/doc/samples/block-with-hole.step}"
+case "$SAMPLE" in /*) ;; *) SAMPLE="$PWD/$SAMPLE" ;; esac
+if [ ! -f "$SAMPLE" ]; then
+  echo "run-main.sh: $SAMPLE is no file: name a file to convert, or none for the sample" >&2
+  exit 1
+fi
 cd "$VELTO_ROOT"
 "$VELTO_ROOT/scripts/build.sh" ci
 BUILD="$VELTO_ROOT/build/ci"
 CONV="$BUILD/bin/tornavellconv"
-DATA="${VELTO_TESTDATA_DIR:-}"
-for CAND in "$(dirname "$VELTO_ROOT")/shared/testdata" /work/shared/testdata; do
-  if [ -z "$DATA" ] && [ -f "$CAND/MANIFEST.md" ]; then DATA="$CAND"; fi
-done
-SAMPLE="${1:-$DATA/step/screw.step}"
 OUT="$VELTO_ROOT/build/out"
 mkdir -p "$OUT"
 NAME="$(basename "${SAMPLE%.*}")"

@@ -61,6 +61,12 @@ bool ACIS_Reader_Private::ReadFile (std::istream& theStream, const Base_Progress
 {
     ACISBase_Helper::InitStatic();
     theModel.reset();
+    // Nothing at all is an empty file, as the other readers call it, not a
+    // header that cannot be read.
+    if (theStream.peek() == std::char_traits<char>::eof() && !theStream.bad()) {
+        VELTO_LOG_ERROR ("SAT: the file is empty");
+        return false;
+    }
     Standard_CLocaleSentry aLocale;
     ACISBase_Parser        aParser;
     aParser.SetEntityDrivers (GetERMDriverTable());

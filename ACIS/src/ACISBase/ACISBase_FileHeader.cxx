@@ -44,9 +44,11 @@ void ACISBase_FileHeader::SetVersion (int theVersion)
 {
     myOriginalVersion = theVersion;
     myVersion         = theVersion;
+    // The product string names the version the file is written as: a
+    // 7.0 file that said "ACIS 28.0" (the newest the reader takes) misled
+    // whoever reads its header.
     char aText[32];
-    std::snprintf (aText, sizeof (aText), "ACIS %d.%d", ACISBase_Parser::MaxSupportedVersion() / 100,
-                   ACISBase_Parser::MaxSupportedVersion() % 100);
+    std::snprintf (aText, sizeof (aText), "ACIS %d.%d", theVersion / 100, theVersion % 100);
     acisVersion = aText;
 }
 

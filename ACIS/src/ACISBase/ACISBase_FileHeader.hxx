@@ -21,7 +21,7 @@ public:
     ACISBase_FileHeader();
 
     //! Sets the original version and the version; the ACIS version string
-    //! becomes "ACIS 28.0" whatever the argument.
+    //! names it ("ACIS 7.0" for 700).
     void SetVersion (int theVersion);
 
     //! The version number as written in the file.

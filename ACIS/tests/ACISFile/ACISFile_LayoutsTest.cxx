@@ -98,7 +98,7 @@ TEST (ACISFile_Layouts, HeaderLinesByVersion)
     EXPECT_EQ (anOld[0], "105 0 1 0 ");
     EXPECT_EQ (anOld[1].rfind ("body ", 0), 0u);
     const std::vector<std::string> aMiddle = ACISTest::Lines (ACISTest::Format (ACISTest::MakeCube (400)));
-    EXPECT_EQ (aMiddle[1], "39 CAD Tornavell 3.7.0 (tornavell.example) 9 ACIS 28.0 24 Thu Jan  1 00:00:00 1970 ");
+    EXPECT_EQ (aMiddle[1], "39 CAD Tornavell 3.7.0 (tornavell.example) 8 ACIS 4.0 24 Thu Jan  1 00:00:00 1970 ");
     EXPECT_EQ (aMiddle[2], "1 9.9999999999999995e-08 9.9999999999999998e-13 ");
     const std::vector<std::string> aNew = ACISTest::Lines (ACISTest::Format (ACISTest::MakeCube (2500)));
     ASSERT_GT (aNew.size(), 4u);

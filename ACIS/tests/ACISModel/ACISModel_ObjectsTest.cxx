@@ -180,12 +180,13 @@ TEST (ACISModel_Objects, FileHeader)
 {
     opencascade::handle<vi::ACISBase_FileHeader> aHeader = new vi::ACISBase_FileHeader();
     EXPECT_EQ (aHeader->Version(), 700);
-    EXPECT_EQ (aHeader->acisVersion, "ACIS 28.0");
+    // The version string names the version the file is written as.
+    EXPECT_EQ (aHeader->acisVersion, "ACIS 7.0");
     EXPECT_EQ (aHeader->product, "CAD Tornavell 3.7.0 (tornavell.example)");
     EXPECT_EQ (aHeader->date.size(), 24u);
     aHeader->SetVersion (400);
     EXPECT_EQ (aHeader->Version(), 400);
-    EXPECT_EQ (aHeader->acisVersion, "ACIS 28.0");
+    EXPECT_EQ (aHeader->acisVersion, "ACIS 4.0");
 
     // Written at 700: the numbers, the strings with "@", the reals.
     ACISTest::ModelPtr aModel = std::make_shared<ACISTest::Model> (new vi::ACISBase_FileHeader());
@@ -193,7 +194,7 @@ TEST (ACISModel_Objects, FileHeader)
     const std::vector<std::string> aLines = ACISTest::Lines (ACISTest::Format (aModel));
     ASSERT_EQ (aLines.size(), 4u);
     EXPECT_EQ (aLines[0], "700 0 0 0 ");
-    EXPECT_EQ (aLines[1], "@39 CAD Tornavell 3.7.0 (tornavell.example) @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 ");
+    EXPECT_EQ (aLines[1], "@39 CAD Tornavell 3.7.0 (tornavell.example) @8 ACIS 7.0 @24 Thu Jan  1 00:00:00 1970 ");
     EXPECT_EQ (aLines[2], "1 9.9999999999999995e-08 9.9999999999999998e-13 ");
     EXPECT_EQ (aLines[3], "End-of-ACIS-data ");
 

@@ -3,6 +3,8 @@
 #include <Base_ProgressStatus.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_Settings.hxx>
+#include <Base_Tools.hxx>
 #include <FBXBase_AxisSystem.hxx>
 #include <FBXBase_DocumentInfo.hxx>
 #include <FBXBase_FileTexture.hxx>
@@ -22,7 +24,9 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <map>
 #include <memory>
 #include <vector>
@@ -439,12 +443,47 @@ public:
         if (theSize == 0 || theCount == 0) {
             return 0;
         }
+        if (mySize == 0 && Base_Settings::Default()->BoolValue (Base_Settings::Writer_DeterministicWrite, false)) {
+            // The exporter stamps the document's asset with the clock: under
+            // the deterministic setting it holds the kit's fixed time, as
+            // every other writer's file does.
+            std::string aText (static_cast<const char*> (theBuffer), theSize * theCount);
+            FixTimes (aText);
+            myStream.write (aText.data(), static_cast<std::streamsize> (aText.size()));
+            if (!myStream.good()) {
+                return 0;
+            }
+            mySize += theSize * theCount;
+            return theCount;
+        }
         myStream.write (static_cast<const char*> (theBuffer), static_cast<std::streamsize> (theSize * theCount));
         if (!myStream.good()) {
             return 0;
         }
         mySize += theSize * theCount;
         return theCount;
+    }
+
+    //! The asset's "created" and "modified" of the head of the document
+    //! replaced by the time of writing the settings give; the text keeps
+    //! its length (both are "YYYY-MM-DDThh:mm:ss").
+    static void FixTimes (std::string& theText)
+    {
+        const std::tm aTime = Base_Tools::WriteTime();
+        char          aStamp[96];
+        std::snprintf (aStamp, sizeof (aStamp), "%04d-%02d-%02dT%02d:%02d:%02d", aTime.tm_year + 1900, aTime.tm_mon + 1,
+                       aTime.tm_mday, aTime.tm_hour, aTime.tm_min, aTime.tm_sec);
+        const size_t aHead = std::min<size_t> (theText.size(), 4096);
+        for (const char* aTag : { "<created>", "<modified>" }) {
+            const size_t aStart = theText.find (aTag);
+            if (aStart == std::string::npos || aStart >= aHead) {
+                continue;
+            }
+            const size_t aValue = aStart + std::strlen (aTag);
+            if (aValue + 19 <= theText.size() && theText.compare (aValue + 19, 2, "</") == 0) {
+                theText.replace (aValue, 19, aStamp, 19);
+            }
+        }
     }
 
     aiReturn Seek (size_t, aiOrigin) override { return aiReturn_FAILURE; }

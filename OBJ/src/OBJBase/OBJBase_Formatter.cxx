@@ -33,6 +33,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -83,9 +85,44 @@ struct OBJBase_Formatter_Piece
     long long                    VertexOffset   = 0;
     long long                    NormalOffset   = 0;
     long long                    TexCoordOffset = 0;
+    //! The written vertex of each of the set's vertices: corners at one
+    //! point share it (an STL mesh holds each corner on its own). Empty
+    //! when no two vertices share a point.
+    std::vector<int>             Shared;
     std::string                  Text;            //!< the set's lines
     size_t                       NonFinite = 0;   //!< values written as 0 because they are no numbers
     size_t                       LeftOut   = 0;   //!< triangles left out: a corner is no point
+};
+
+//! A point by the bits of its coordinates: the vertices of one point, and
+//! only those, are one.
+struct OBJBase_Formatter_Point
+{
+    uint64_t myBits[3];
+
+    explicit OBJBase_Formatter_Point (const ModelData_Point& thePoint)
+    {
+        const double aXYZ[3] = { thePoint.X(), thePoint.Y(), thePoint.Z() };
+        std::memcpy (myBits, aXYZ, sizeof (myBits));
+    }
+
+    bool operator== (const OBJBase_Formatter_Point& theOther) const
+    {
+        return myBits[0] == theOther.myBits[0] && myBits[1] == theOther.myBits[1] && myBits[2] == theOther.myBits[2];
+    }
+
+    struct Hash
+    {
+        size_t operator() (const OBJBase_Formatter_Point& thePoint) const
+        {
+            uint64_t aHash = 0xcbf29ce484222325ull;
+            for (const uint64_t aBits : thePoint.myBits) {
+                aHash = (aHash ^ aBits) * 0x100000001b3ull;
+                aHash ^= aHash >> 29;
+            }
+            return static_cast<size_t> (aHash);
+        }
+    };
 };
 
 //! The state of one Format call.
@@ -318,7 +355,21 @@ void OBJBase_OBJGenerator::AddSet (OBJBase_Formatter_Piece& thePiece, const Mode
     thePiece.VertexOffset   = myVertexOffset;
     thePiece.TexCoordOffset = myTexCoordOffset;
     thePiece.NormalOffset   = myNormalOffset;
-    myVertexOffset += theSet.NumberOfVertices();
+    // OBJ users expect a mesh whose triangles meet at shared vertices: one
+    // vertex is written for each point, by its exact coordinates. Normals
+    // and texture coordinates keep their own indices.
+    const int aNbVertices = theSet.NumberOfVertices();
+    std::unordered_map<OBJBase_Formatter_Point, int, OBJBase_Formatter_Point::Hash> aPoints;
+    aPoints.reserve (static_cast<size_t> (std::max (aNbVertices, 0)));
+    std::vector<int> aShared (static_cast<size_t> (std::max (aNbVertices, 0)));
+    for (int i = 0; i < aNbVertices; ++i) {
+        aShared[static_cast<size_t> (i)] =
+            aPoints.emplace (OBJBase_Formatter_Point (theSet.Coordinate (i)), static_cast<int> (aPoints.size())).first->second;
+    }
+    if (aPoints.size() < aShared.size()) {
+        thePiece.Shared = std::move (aShared);
+    }
+    myVertexOffset += static_cast<long long> (aPoints.size());
     myTexCoordOffset += theSet.NumberOfUVCoordinates();
     myNormalOffset += theSet.NumberOfNormals();
 }
@@ -333,13 +384,23 @@ void OBJBase_OBJGenerator::WriteSet (OBJBase_Formatter_Piece& thePiece) const
     const int aNbNormals   = aSet.NumberOfNormals();
     const int aNbTexCoords = aSet.NumberOfUVCoordinates();
     std::vector<char> isPoint (static_cast<size_t> (std::max (aNbVertices, 0)), 1);
+    const std::vector<int>& aShared = thePiece.Shared;
+    const auto aVertex = [&aShared] (int theIndex) {
+        return aShared.empty() || theIndex < 0 || static_cast<size_t> (theIndex) >= aShared.size() ? theIndex
+                                                                                                   : aShared[static_cast<size_t> (theIndex)];
+    };
+    int aNbWritten = 0;
     for (int i = 0; i < aNbVertices; ++i) {
         const ModelData_Point& aPoint = aSet.Coordinate (i);
         const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (aTrsf);
         const double           aValues[3] = { aPlaced.X() / myCoef, aPlaced.Y() / myCoef, aPlaced.Z() / myCoef };
         isPoint[static_cast<size_t> (i)] =
             std::isfinite (aValues[0]) && std::isfinite (aValues[1]) && std::isfinite (aValues[2]) ? 1 : 0;
-        WriteNumbers (thePiece, "v ", aValues, 3);
+        // A point met before is written once, at its first vertex.
+        if (aVertex (i) == aNbWritten) {
+            WriteNumbers (thePiece, "v ", aValues, 3);
+            ++aNbWritten;
+        }
     }
     const bool isTextured = myParameters.WriteTextures() && aNbTexCoords > 0;
     const X3DGeometry3D_IndexedFaceSet& aFaceSet =
@@ -385,7 +446,7 @@ void OBJBase_OBJGenerator::WriteSet (OBJBase_Formatter_Piece& thePiece) const
         anOut += 'f';
         for (const int k : aCorners) {
             anOut += ' ';
-            AppendIndex (anOut, aSet.CoordinateIndex (t, k) + thePiece.VertexOffset + 1);
+            AppendIndex (anOut, aVertex (aSet.CoordinateIndex (t, k)) + thePiece.VertexOffset + 1);
             if (isTextured) {
                 anOut += '/';
                 AppendIndex (anOut, aFaceSet.TexCoordIndex (t, k) + thePiece.TexCoordOffset + 1);

@@ -54,6 +54,11 @@ bool Para_Reader_Private::ReadFile (std::istream&                    theStream,
 {
     ParaBase_Helper::InitStatic();
     theModel.reset();
+    // Nothing at all is an empty file, as the other readers call it.
+    if (theStream.peek() == std::char_traits<char>::eof() && !theStream.bad()) {
+        VELTO_LOG_ERROR ("XT: the file is empty");
+        return false;
+    }
     // Numbers in text transmit files use '.' whatever the process locale.
     Standard_CLocaleSentry aLocale;
     ParaBase::Parser       aParser;

@@ -74,7 +74,10 @@ int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
         default:
             break;
     }
-    throw BaseError_UnsupportedVersion (Base_UTF16String (std::to_string (aVersion).c_str()), Base_UTF16String ("1"),
+    // From version 5 on the header holds ten times the version (50, 60, ...):
+    // a user knows a file of Rhino 9 as version 9, not 90.
+    const int aSaid = aVersion >= 50 && aVersion % 10 == 0 ? aVersion / 10 : aVersion;
+    throw BaseError_UnsupportedVersion (Base_UTF16String (std::to_string (aSaid).c_str()), Base_UTF16String ("1"),
                                         Base_UTF16String ("8"));
 }
 

@@ -38,9 +38,10 @@ protected:
           myUnitIndex (2)
     {
         // The viewpoint switch has no page property: it changes through the
-        // settings only, and stored settings without it turn it off. A
-        // stored unit outside the eleven falls back to metres.
-        myOptions.SettingsFlag ("saveviewpoint", mySaveViewpoint, false).Index ("units", "unitIndex", myUnitIndex, 11);
+        // settings only, and stored settings without it keep the process-wide
+        // switch (the converter reads the user's settings before every run).
+        // A stored unit outside the eleven falls back to metres.
+        myOptions.SettingsFlag ("saveviewpoint", mySaveViewpoint, mySaveViewpoint).Index ("units", "unitIndex", myUnitIndex, 11);
     }
 
 private:

@@ -91,8 +91,23 @@ void ImageBridge_Settings::Read (QSettings& theSettings)
             theField = anOk ? aValue : 0;
         }
     };
-    anInt ("width", myWidth);
-    anInt ("height", myHeight);
+    // A side that is no positive number of pixels would fail the export
+    // after the whole model is read: told now, with the side kept. (Text
+    // that is no number is told by the settings check as read as 0, and
+    // refused by the export.)
+    const auto aSide = [&] (const char* theKey, int& theField) {
+        const int aKept = theField;
+        anInt (theKey, theField);
+        bool isNumber = false;
+        theSettings.value (QLatin1String (theKey)).toInt (&isNumber);
+        if (isNumber && theField <= 0) {
+            VELTO_LOG_WARNING ("Option \"" << theKey << "\": " << theSettings.value (QLatin1String (theKey)).toString().toStdString()
+                                            << " from the settings is no positive number of pixels; " << aKept << " is used");
+            theField = aKept;
+        }
+    };
+    aSide ("width", myWidth);
+    aSide ("height", myHeight);
     if (theSettings.contains (QStringLiteral ("bgcolor"))) {
         const QString aColor = ImageBridge_Word (theSettings, "bgcolor");
         if (QColor::isValidColor (aColor)) {
@@ -123,6 +138,14 @@ void ImageBridge_Settings::Read (QSettings& theSettings)
         myBase64              = aValue.canConvert<bool>() ? aValue.toBool() : false;
     }
     anInt ("scale", myScale);
+    bool isScale = false;
+    theSettings.value (QStringLiteral ("scale")).toInt (&isScale);
+    if (isScale && myScale <= 0 && myScale != -1) {
+        // -1 is the stored word for "by the size".
+        VELTO_LOG_WARNING ("Option \"scale\": " << theSettings.value (QStringLiteral ("scale")).toString().toStdString()
+                                                << " from the settings is no positive scale; the scale is chosen by the size");
+        myScale = -1;
+    }
 }
 
 bool ImageBridge_Settings::MakePlan (Plan& thePlan, QString& theError, int64_t theMaxSide)

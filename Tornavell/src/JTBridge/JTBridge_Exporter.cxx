@@ -5,6 +5,7 @@
 
 #include <Base_Logger.hxx>
 #include <Base_TemporaryFolder.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,6 +77,9 @@ bool JTBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theMo
     aParameters.PolyRepresentationUnit() = static_cast<Base_LengthUnit> (myUnitIndex);
     aWriter.Parameters()                 = aParameters;
     SetWrittenBeside (QString());
+    if (!mySavePoly) {
+        internal::ModelG_WriterHelper::ReportLeftOutMeshes (theModel, "JT writer", "savepoly=false", mySaveBRep);
+    }
     if (!BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f))) {
         return false;
     }

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUuid>
 
 #include <Standard_Failure.hxx>
 #include <Standard_Type.hxx>
@@ -204,6 +206,20 @@ void TornavellCli_Application_TellLog()
 //! False after the message.
 bool TornavellCli_Application_CheckOptions (const QStringList& theArgs)
 {
+    // A word of a dash that is none of the options (-o, --output) would be
+    // taken as a file name, or as an argument before any option: it is
+    // named as what it is meant as. (A file whose name begins with a dash
+    // is given as ./-name.)
+    for (int i = 1; i < theArgs.size(); ++i) {
+        const QString& anArg = theArgs.at (i);
+        if (anArg.startsWith (QLatin1Char ('-')) && !TornavellCli_Application_IsOption (anArg)) {
+            std::cerr << "ERROR!: Unknown option " << TornavellCli_Application_Utf8 (anArg)
+                      << ": the options are -i (the files to import), -e (the files to export to), -s (a settings file) and -h (help). Exiting"
+                      << std::endl;
+            TornavellCli_Application_TellUsage (theArgs);
+            return false;
+        }
+    }
     // An argument before any option belongs to none: said first, by name,
     // as what follows it would be judged without it.
     if (theArgs.size() > 1 && !TornavellCli_Application_IsOption (theArgs.at (1))) {
@@ -241,6 +257,18 @@ bool TornavellCli_Application_CheckOptions (const QStringList& theArgs)
     return TornavellCli_Application_CheckOutputs (theArgs);
 }
 
+//! Whether a group of the settings is an object's id with capitals in it.
+bool TornavellCli_Application_HasIdInCapitals (QSettings& theSettings)
+{
+    for (const QString& aGroup : theSettings.childGroups()) {
+        const QUuid anId (aGroup);
+        if (aGroup.startsWith (QLatin1Char ('{')) && !anId.isNull() && anId.toString() != aGroup) {
+            return true;
+        }
+    }
+    return false;
+}
+
 //! Reads every "-s" file, wherever it stands, after telling on standard
 //! error what in it is no setting; false (after the message) when one is
 //! missing.
@@ -269,6 +297,30 @@ bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
         TornavellCli_SettingsCheck::Check (anArg, anArg, std::cerr);
         auto aSettings = std::make_shared<QSettings> (anArg, QSettings::IniFormat);
         aSettings->setFallbacksEnabled (false);
+        // An object's id is the same in any case: a group written in
+        // capitals is read as the object's own. The file stays as it is;
+        // its keys are read from a copy whose ids are in lower case.
+        // The plug-in objects read it when they are made, to the run's end:
+        // the copy's folder lives as long, and the copy is written whole
+        // at once, so that nothing is written into it later.
+        static std::vector<std::unique_ptr<QTemporaryDir> > THE_COPY_DIRS;
+        if (TornavellCli_Application_HasIdInCapitals (*aSettings)
+            && (THE_COPY_DIRS.emplace_back (std::make_unique<QTemporaryDir>()), THE_COPY_DIRS.back()->isValid())) {
+            auto aCopy = std::make_shared<QSettings> (THE_COPY_DIRS.back()->path() + QStringLiteral ("/settings.ini"), QSettings::IniFormat);
+            aCopy->setFallbacksEnabled (false);
+            for (const QString& aKey : aSettings->allKeys()) {
+                const int aSlash = aKey.indexOf (QLatin1Char ('/'));
+                const QString aGroup = aSlash > 0 ? aKey.left (aSlash) : QString();
+                const QUuid   anId (aGroup);
+                const QString aName = aGroup.startsWith (QLatin1Char ('{')) && !anId.isNull() ? anId.toString() + aKey.mid (aSlash) : aKey;
+                // A group in lower case beside one in capitals wins.
+                if (aName == aKey || !aSettings->contains (aName)) {
+                    aCopy->setValue (aName, aSettings->value (aKey));
+                }
+            }
+            aCopy->sync();
+            aSettings = aCopy;
+        }
         {
             // What the objects make of a value they cannot take (a number
             // out of its range) is told as a step's records are.

@@ -41,6 +41,14 @@ QString TornavellCli_SettingsCheck_Decode (const QString& theName)
     return aName;
 }
 
+//! A group as the objects read it: an object's id in lower case, as the
+//! converter reads the settings (an id is the same in any case).
+QString TornavellCli_SettingsCheck_Group (const QString& theGroup)
+{
+    const QUuid anId (theGroup);
+    return anId.isNull() || !theGroup.startsWith (QLatin1Char ('{')) ? theGroup : anId.toString();
+}
+
 //! What the application and the objects of the named groups read, taken
 //! from a scratch file they write into and from the keys each object reads
 //! without writing them: the keys are theirs, not a copy.
@@ -163,7 +171,7 @@ int TornavellCli_SettingsCheck::Check (const QString& thePath, const QString& th
         }
         Entry anEntry { aNumber, aLine.left (80), QString(), QString(), QString() };
         if (aLine.startsWith (QLatin1Char ('[')) && aLine.endsWith (QLatin1Char (']'))) {
-            aSection = TornavellCli_SettingsCheck_Decode (aLine.mid (1, aLine.size() - 2));
+            aSection = TornavellCli_SettingsCheck_Group (TornavellCli_SettingsCheck_Decode (aLine.mid (1, aLine.size() - 2)));
             if (aSection.compare (QLatin1String ("General"), Qt::CaseInsensitive) == 0) {
                 aSection.clear();
             }
@@ -175,7 +183,7 @@ int TornavellCli_SettingsCheck::Check (const QString& thePath, const QString& th
                 const QString aPath = (aSection.isEmpty() ? QString() : aSection + QLatin1Char ('/'))
                                     + TornavellCli_SettingsCheck_Decode (aLine.left (anEqual));
                 const int aSlash = aPath.indexOf (QLatin1Char ('/'));
-                anEntry.myGroup  = aSlash > 0 ? aPath.left (aSlash) : QString();
+                anEntry.myGroup  = aSlash > 0 ? TornavellCli_SettingsCheck_Group (aPath.left (aSlash)) : QString();
                 anEntry.myKey    = aSlash > 0 ? aPath.mid (aSlash + 1) : aPath;
                 anEntry.myValue  = aLine.mid (anEqual + 1).trimmed();
                 if (anEntry.myValue.size() >= 2 && anEntry.myValue.startsWith (QLatin1Char ('"'))

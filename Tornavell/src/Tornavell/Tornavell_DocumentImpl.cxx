@@ -224,7 +224,12 @@ bool DocumentImpl::Import (const QString& thePath)
             VELTO_LOG_ERROR (anUnread.toStdString());
             return false;
         }
-        // A refusal: the step fails, so it is an ERROR.
+        // A refusal: the step fails, so it is an ERROR. A folder (whose
+        // name has no extension, most often) is said to be one.
+        if (anInfo.isDir()) {
+            VELTO_LOG_ERROR (Tornavell_DocumentImpl_InputProblem (thePath));
+            return false;
+        }
         VELTO_LOG_ERROR ("No installed plug-in reads " << Tornavell_DocumentImpl_Files (thePath, anInfo));
         return false;
     }
@@ -318,6 +323,10 @@ bool DocumentImpl::Export (const QString& thePath)
     } while (!anExporter && TornavellLib_Application::Instance()->RescanPlugins());
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
+        if (anInfo.isDir()) {
+            VELTO_LOG_ERROR (thePath.toStdString() << " is a folder: name a file to write");
+            return false;
+        }
         VELTO_LOG_ERROR ("No installed plug-in writes " << Tornavell_DocumentImpl_Files (thePath, anInfo));
         return false;
     }

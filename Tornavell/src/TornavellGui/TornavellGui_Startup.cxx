@@ -31,6 +31,8 @@
 #include <iostream>
 #include <memory>
 
+#include <dlfcn.h>
+
 // The resources live in this library and in the icon library linked into
 // it; a static library's resources register only when asked for by name.
 static void TornavellGui_Startup_InitResources()
@@ -200,6 +202,40 @@ bool TornavellGui_Startup_HasDisplay()
     return isSet ("DISPLAY") || (!aPlatform && isSet ("WAYLAND_DISPLAY"));
 }
 
+//! Whether the X display the toolkit will open (DISPLAY, under the xcb
+//! platform) answers: one that does not ends the process with an abort
+//! (status 134) in the toolkit's words. Asked through the library the
+//! toolkit connects with, loaded here so that nothing more is linked;
+//! where it cannot be loaded the toolkit's own check stands.
+bool TornavellGui_Startup_CanOpenDisplay()
+{
+    const char* aPlatform = std::getenv ("QT_QPA_PLATFORM");
+    const char* aDisplay  = std::getenv ("DISPLAY");
+    if ((aPlatform && *aPlatform && std::strncmp (aPlatform, "xcb", 3) != 0) || !aDisplay || !*aDisplay) {
+        return true;
+    }
+    void* aLibrary = ::dlopen ("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!aLibrary) {
+        return true;
+    }
+    typedef void* (*Connect) (const char*, int*);
+    typedef int (*HasError) (void*);
+    typedef void (*Disconnect) (void*);
+    const auto aConnect    = reinterpret_cast<Connect> (::dlsym (aLibrary, "xcb_connect"));
+    const auto aHasError   = reinterpret_cast<HasError> (::dlsym (aLibrary, "xcb_connection_has_error"));
+    const auto aDisconnect = reinterpret_cast<Disconnect> (::dlsym (aLibrary, "xcb_disconnect"));
+    bool isOpen = true;
+    if (aConnect && aHasError && aDisconnect) {
+        void* const aConnection = aConnect (nullptr, nullptr);
+        isOpen = aConnection && aHasError (aConnection) == 0;
+        if (aConnection) {
+            aDisconnect (aConnection);
+        }
+    }
+    ::dlclose (aLibrary);
+    return isOpen;
+}
+
 } // namespace
 
 int TornavellGui_Application_Main (int theArgc, char** theArgv)
@@ -212,6 +248,13 @@ int TornavellGui_Application_Main (int theArgc, char** theArgv)
         std::cerr << aProgram << ": the desktop program needs a display, and none is set (DISPLAY is empty)."
                   << " Started under a name that does not contain \"tornavellconv\", the program runs as the desktop program;"
                   << " to convert files, start it as tornavellconv, or through a link whose name contains that word." << std::endl;
+        return 1;
+    }
+    if (!TornavellGui_Startup_CanOpenDisplay()) {
+        const char* aProgram = theArgc > 0 && theArgv[0] ? theArgv[0] : "tornavell";
+        std::cerr << aProgram << ": the desktop program needs a display, and the display \"" << std::getenv ("DISPLAY")
+                  << "\" of DISPLAY cannot be opened: start its X server, set DISPLAY to a display that runs, or run the program"
+                  << " under a virtual display (xvfb-run " << aProgram << " ...)." << std::endl;
         return 1;
     }
     // Before the application and its threads: they read the environment.

@@ -4,6 +4,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_WriterParametersImpl.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,6 +112,9 @@ bool VeltoBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
         myParameters.FileFormat() = ModelData_Model::Binary;
     } else {
         myParameters.FileFormat() = ModelData_Model::XML;
+    }
+    if (!myParameters.WritePolyRepresentation()) {
+        internal::ModelG_WriterHelper::ReportLeftOutMeshes (theModel, "native writer", "savepoly=false", myParameters.WriteBRepRepresentation());
     }
     return theModel.Save (BridgeFrame_Path (aTarget), myParameters, theProgress);
 }

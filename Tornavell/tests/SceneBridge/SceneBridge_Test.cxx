@@ -139,11 +139,13 @@ TEST (SceneBridge_Test, X3DOptionsAndTheViewpointSwitch)
     EXPECT_EQ (aReset.property ("unitIndex").toInt(), 0);
     EXPECT_FALSE (aReset.property ("saveviewpoint").isValid());
 
-    // Stored settings without the key turn it off; a unit outside the
-    // table gives metres.
+    // Stored settings without the key keep the process-wide switch, the key
+    // turns it off; a unit outside the table gives metres.
     TornavellTest::ReadSettings (*anExporter, QStringLiteral ("units=42\n"));
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
-               (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
+               (std::map<QString, QString> { { "saveviewpoint", "true" }, { "units", "2" } }));
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("saveviewpoint=false\n"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("false"));
     TornavellTest::ReadSettings (*anExporter, QStringLiteral ("saveviewpoint=true\nunits=0\n"));
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
                (std::map<QString, QString> { { "saveviewpoint", "true" }, { "units", "0" } }));
@@ -434,6 +436,10 @@ TEST (SceneBridge_Test, ViewpointSwitchFromTheEnvironmentChild)
     const auto anExporter = SceneBridge_Test_Exporter ("libX3DBridge.so", THE_SceneBridge_Test_X3DExporter);
     ASSERT_TRUE (anExporter);
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+    // Stored settings without the key (the converter reads the user's
+    // before every run) keep it; the key itself still turns it off.
     TornavellTest::ReadSettings (*anExporter, QStringLiteral ("units=2\n"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("saveviewpoint=false\nunits=2\n"));
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("false"));
 }

@@ -83,7 +83,8 @@ TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
         { "an argument before -e alone", { "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part a\n" } }, 1, "",
           "ERROR!: The argument a.ttxt stands before any option: name the files", { { "b.ttxt", "" } } },
         { "an option the converter does not have", { "--input", "a.ttxt", "-s", "missing.ini", "-e", "b.ttxt" }, { { "a.ttxt", "part a\n" } }, 1,
-          "", "ERROR!: The argument --input stands before any option", { { "b.ttxt", "" } } },
+          "", "ERROR!: Unknown option --input: the options are -i (the files to import), -e (the files to export to), -s (a settings "
+              "file) and -h (help). Exiting\n", { { "b.ttxt", "" } } },
         { "a missing input", { "-i", "missing.ttxt" }, {}, 1, "Importing missing.ttxt...\n",
           "ERROR: Failed to import missing.ttxt. Exiting\nReading missing.ttxt failed:\n  ERROR: missing.ttxt does not exist\n", {} },
         { "a missing settings file stops before any import", { "-i", "a.ttxt", "-s", "missing.ini", "-e", "b.ttxt" },

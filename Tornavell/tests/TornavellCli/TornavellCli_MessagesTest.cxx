@@ -455,8 +455,8 @@ TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
     } THE_CASES[] = {
         { "empty.step", aNone, "out.xml", 1, "ERROR: STEP: the file is empty" },
         { "empty.igs", aNone, "out.xml", 1, "ERROR: IGES: the file is empty" },
-        { "empty.sat", aNone, "out.xml", 1, "ERROR: The SAT header cannot be read: the version number that opens a SAT file" },
-        { "empty.x_t", aNone, "out.xml", 1, "ERROR: XT data cannot be read: the input is empty" },
+        { "empty.sat", aNone, "out.xml", 1, "ERROR: SAT: the file is empty" },
+        { "empty.x_t", aNone, "out.xml", 1, "ERROR: XT: the file is empty" },
         { "empty.jt", aNone, "out.xml", 1, "ERROR: JT: the file is empty" },
         { "empty.ifc", aNone, "out.xml", 1, "ERROR: IFC: the file is empty" },
         { "empty.3dm", aNone, "out.xml", 1, "ERROR: 3dm: the file is empty" },
@@ -474,7 +474,9 @@ TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
         { "spider.obj", aData ("stl/Spider_binary.stl"), "out.xml", 101, "ERROR: The content of spider.obj is that of an STL file, while its extension says OBJ" },
         { "drawing.xyz", "x", "out.xml", 1, "ERROR: No installed plug-in reads files with the extension \".xyz\"" },
         { "noext", "x", "out.xml", 1, "ERROR: No installed plug-in reads files without an extension (\"noext\" has none)" },
-        { "folder", aNone, "out.xml", 1, "ERROR: No installed plug-in reads files without an extension (\"folder\" has none)" },
+        // A folder, whose name has no extension, is said to be one.
+        { "folder", aNone, "out.xml", 1, "ERROR: folder is a folder, not a file" },
+        { "a.stl", aData ("stl/triangle.stl"), "folder", 1, "ERROR: folder is a folder: name a file to write" },
         { "a.stl", aData ("stl/triangle.stl"), "out", 1, "ERROR: No installed plug-in writes files without an extension (\"out\" has none)" },
         { "a.stl", aData ("stl/triangle.stl"), "out.xyz", 1, "ERROR: No installed plug-in writes files with the extension \".xyz\"" },
     };
@@ -508,7 +510,8 @@ TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
                 EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("FBX"))) << aWhat;
             }
         }
-        EXPECT_FALSE (QFileInfo::exists (Path (QLatin1String (aCase.myExport)))) << aWhat;
+        // (The folder given as an output stays a folder.)
+        EXPECT_FALSE (QFileInfo (Path (QLatin1String (aCase.myExport))).isFile()) << aWhat;
     }
 }
 
@@ -559,7 +562,7 @@ TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
     ASSERT_TRUE (aSAT.startsWith ("700 "));
     aSAT.replace (0, 3, "99900");
     const struct { const char* myName; QByteArray myBytes; const char* myText; } THE_CASES[] = {
-        { "old.3dm", a3dm, "Imported file is of version 90 while CAD Tornavell supports only versions 1 to 8" },
+        { "old.3dm", a3dm, "Imported file is of version 9 while CAD Tornavell supports only versions 1 to 8" },
         { "new.jt", aJT, "Imported file is of version 10.5 while CAD Tornavell supports only versions 8.0 to 10.4" },
         { "new.sat", aSAT, "Imported file is of version 999.0 while CAD Tornavell supports only versions 1.5 to 28.0" },
     };

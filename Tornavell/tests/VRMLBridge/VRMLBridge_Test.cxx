@@ -131,15 +131,15 @@ TEST (VRMLBridge_Test, ExporterOptionsAndTheViewpointSwitch)
     EXPECT_EQ (aReset.property ("unitIndex").toInt(), 0);
     EXPECT_FALSE (aReset.property ("saveviewpoint").isValid());
 
-    // Stored settings without the key turn it off; a unit outside the
-    // table gives metres with a warning.
+    // Stored settings without the key keep the process-wide switch; a unit
+    // outside the table gives metres with a warning.
     {
         VeltoTest::LogCapture aLog;
         TornavellTest::ReadSettings (*anExporter, QStringLiteral ("units=42\n"));
         EXPECT_EQ (aLog.Count ("is outside 0..10"), 1u);
     }
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
-               (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
+               (std::map<QString, QString> { { "saveviewpoint", "true" }, { "units", "2" } }));
 
     // What the writer gets, and what reads back through the importer: the
     // corner at 1000 mm written in each unit, with or without the viewpoint.
@@ -154,7 +154,7 @@ TEST (VRMLBridge_Test, ExporterOptionsAndTheViewpointSwitch)
         const char* myCorner;
         bool        myViewpoint;
     } aCases[] = {
-        { "", "1 0 0", false },
+        { "", "1 0 0", true },
         { "saveviewpoint=true\nunits=0\n", "1000 0 0", true },
         { "saveviewpoint=false\nunits=3\n", "39.3700787", false },
     };
@@ -199,7 +199,11 @@ TEST (VRMLBridge_Test, ViewpointSwitchFromTheEnvironmentChild)
     const auto anExporter = VRMLBridge_Test_MakeExporter();
     ASSERT_TRUE (anExporter);
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+    // Stored settings without the key (the converter reads the user's
+    // before every run) keep it; the key itself still turns it off.
     TornavellTest::ReadSettings (*anExporter, QStringLiteral ("units=2\n"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("saveviewpoint=false\nunits=2\n"));
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("false"));
 }
 

@@ -44,6 +44,9 @@ private:
         bool        myDefault;  //!< Boolean rows
         int         myMin;      //!< integer rows: accepted range
         int         myMax;
+        //! Number rows that take no negative value: what is used instead
+        //! (the readers' own default); 0 where any number is taken.
+        double      myNonNegativeDefault = 0.;
     };
 
     void read (const Row& theRow);
@@ -105,8 +108,8 @@ Base_SettingsImpl::Base_SettingsImpl()
         { 8005, "VELTO_SHAPEHEALING_FACECONCURRENCY", Bool, true,  0, 0 },
         { 8010, "VELTO_EXTALGO",                      Int, false, 1, 2 },
         { 8015, "VELTO_SHAPEHEALING_PREPROCESS",      Bool, true,  0, 0 },
-        { 8020, "VELTO_SHAPEHEALING_FACEBUDGET",      Double, false, 0, 0 },
-        { 8025, "VELTO_SHAPEHEALING_BODYBUDGET",      Double, false, 0, 0 },
+        { 8020, "VELTO_SHAPEHEALING_FACEBUDGET",      Double, false, 0, 0, 10. },
+        { 8025, "VELTO_SHAPEHEALING_BODYBUDGET",      Double, false, 0, 0, 300. },
         { 9500, "VELTO_RHINO_DUMP_MODE",              Int, false, 0, 5 },
         { 5075, "VELTO_FAULTY_SHAPE_SAVER_DIR",       Text, false, 0, 0 },
         { 5076, "VELTO_PART_SAVER_DIR",               Text, false, 0, 0 },
@@ -199,6 +202,13 @@ void Base_SettingsImpl::read (const Row& theRow)
                     aUsed << aKept->second;
                 }
                 aWarn ("a number", aKept != myDoubles.end() ? aUsed.str() : std::string ("the default"));
+            } else if (theRow.myNonNegativeDefault > 0. && aText && !(myDoubles[theRow.myId] >= 0.)) {
+                // A budget of seconds below zero is no budget: its reader
+                // takes the default, which is said with the value.
+                myDoubles.erase (theRow.myId);
+                std::ostringstream aUsed;
+                aUsed << theRow.myNonNegativeDefault;
+                aWarn ("a number of at least 0", aUsed.str());
             }
             return;
         }

@@ -464,6 +464,10 @@ std::string ModelG_WriterHelper::LayerText (const ModelData_Layer& theLayer)
     // character is shown by its code, not as a glyph of its own.
     const Base_String aName = theLayer.Name().ToUTF8();
     const std::string aText (aName.Data(), aName.Length());
+    if (aText.empty()) {
+        // A pair of quotes alone reads as a misprint of the message.
+        return "(unnamed)";
+    }
     std::string       aResult = "\"";
     for (size_t i = 0; i < aText.size(); ++i) {
         const unsigned char aByte = static_cast<unsigned char> (aText[i]);
@@ -525,6 +529,38 @@ void ModelG_WriterHelper::ReportLostLayers (const ModelData_Model& theModel, con
     }
     VELTO_LOG_WARNING (theWriter << ": the model's " << (aCount == 1 ? "layer " : "layers ") << aNames
                                  << (aCount == 1 ? " is" : " are") << " not kept; " << theWhy);
+}
+
+void ModelG_WriterHelper::ReportLeftOutMeshes (const ModelData_Model& theModel, const char* theWriter, const char* theSwitch,
+                                               bool theSavesBRep)
+{
+    // The user chose the switch, but would not see its cost in a file that
+    // otherwise reads well: a part of a mesh alone is a name alone.
+    struct Finder : ModelData_Model::VoidElementVisitor
+    {
+        bool        mySavesBRep = true;
+        size_t      myCount     = 0;
+        std::string myNames;
+        void operator() (const ModelData_Part& thePart) override
+        {
+            const bool hasBRep = !thePart.BRepRepresentation().IsNull();
+            const bool hasPoly = !thePart.PolyRepresentation (ModelData_RM_Poly).IsNull();
+            if (hasPoly && (!hasBRep || !mySavesBRep) && ++myCount <= 5) {
+                myNames += (myCount > 1 ? ", " : "") + PartText (thePart.Name());
+            }
+        }
+    } aFinder;
+    aFinder.mySavesBRep = theSavesBRep;
+    ModelData_SceneGraphElementUniqueVisitor anOnce (aFinder);
+    theModel.Accept (anOnce);
+    if (aFinder.myCount == 0) {
+        return;
+    }
+    VELTO_LOG_WARNING (theWriter << ": " << theSwitch << " leaves out the mesh" << (aFinder.myCount == 1 ? " of " : "es of ")
+                                 << aFinder.myCount << (aFinder.myCount == 1 ? " part" : " parts")
+                                 << (theSavesBRep ? " without a B-rep (" : " (") << aFinder.myNames
+                                 << (aFinder.myCount > 5 ? " and " + std::to_string (aFinder.myCount - 5) + " more" : std::string())
+                                 << "): " << (aFinder.myCount == 1 ? "it is" : "they are") << " written without geometry");
 }
 
 bool ModelG_WriterHelper::HasPartWithShape (const ModelData_Model& theModel)

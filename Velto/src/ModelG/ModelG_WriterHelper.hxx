@@ -202,6 +202,12 @@ public:
     //! model's: "the model's layer(s) ... is (are) not kept; " and theWhy.
     static void ReportLostLayers (const ModelData_Model& theModel, const char* theWriter, const char* theWhy);
 
+    //! One WARNING of theWriter ("native writer") naming the parts whose only
+    //! geometry is a mesh, which theSwitch ("savepoly=false") leaves out, so
+    //! that they are written without geometry (every part with a mesh when
+    //! theSavesBRep is false too); nothing when there are none.
+    static void ReportLeftOutMeshes (const ModelData_Model& theModel, const char* theWriter, const char* theSwitch, bool theSavesBRep);
+
     //! Whether some part of the model has a representation, B-rep or
     //! polygonal: without one a writer has no shape to write, only the
     //! structure above the parts (a model read from a file of lights, or
@@ -209,7 +215,8 @@ public:
     static bool HasPartWithShape (const ModelData_Model& theModel);
 
     //! A layer as a writer's messages name it: its name in quotes, in
-    //! UTF-8, an undecodable or control character by its code (\uFFFD).
+    //! UTF-8, an undecodable or control character by its code (\uFFFD);
+    //! "(unnamed)" for a layer without a name.
     static std::string LayerText (const ModelData_Layer& theLayer);
 
     //! The parts of a writer of meshes, each once, after `MeshAndLoad`.
