@@ -141,6 +141,38 @@ STEPModelG_DataProviderVisitor_Roots (const std::vector<STEPModelG_StructuredMod
                 }
             }
         }
+        // A mapped item of another product's own shape places that product,
+        // also through representations mapped in between.
+        std::vector<const STEPSchema_Representation*>        aPending;
+        std::unordered_set<const STEPSchema_Representation*> aSeen;
+        if (const STEPModelG_StructuredModel::ShapeList aGroups = theModel.ShapeRepresentations (*theProducts[i])) {
+            for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
+                for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aShape : aGroup.myRepresentations) {
+                    if (aShape && aSeen.insert (aShape.get()).second) {
+                        aPending.push_back (aShape.get());
+                    }
+                }
+            }
+        }
+        while (!aPending.empty()) {
+            const STEPSchema_Representation* aShape = aPending.back();
+            aPending.pop_back();
+            for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : aShape->items) {
+                const STEPSchema_MappedItem* aMapped = dynamic_cast<const STEPSchema_MappedItem*> (anItem.get());
+                const STEPSchema_Representation* aSource =
+                    aMapped && aMapped->mapping_source ? aMapped->mapping_source->mapped_representation.get() : nullptr;
+                if (!aSource || !aSeen.insert (aSource).second) {
+                    continue;
+                }
+                const STEPModelG_StructuredModel::ProductPtr anOwner = theModel.RepresentationProduct (*aSource);
+                const auto aChild = anOwner ? anIndices.find (anOwner.get()) : anIndices.end();
+                if (aChild == anIndices.end()) {
+                    aPending.push_back (aSource);
+                } else if (aChild->second != i) {
+                    aChildren[i].push_back (aChild->second);
+                }
+            }
+        }
     }
     std::vector<size_t> anOrder (theProducts.size(), aNone), aLow (theProducts.size()), aComponent (theProducts.size(), aNone);
     std::vector<size_t> aStack;
@@ -575,6 +607,34 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
             if (anAssignment != myDocumentIdentifications.end()) {
                 myModel.myExternalReferences.emplace (aProduct, anAssignment->second);
             }
+        }
+    }
+    // The own shape of a part, held by no other product: what a mapped item
+    // of it places is that part.
+    std::unordered_map<const STEPSchema_Representation*, STEPModelG_StructuredModel::ProductPtr> anOwners;
+    for (const STEPModelG_StructuredModel::ProductPtr& aProduct : myProductDefinitions) {
+        const STEPModelG_StructuredModel::ShapeList aGroups = myModel.ShapeRepresentations (*aProduct);
+        if (!aGroups) {
+            continue;
+        }
+        for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
+            const STEPSchema_Representation* aShape = aGroup.myRepresentations.empty() ? nullptr : aGroup.myRepresentations.front().get();
+            if (!aShape) {
+                continue;
+            }
+            const auto anEntry = anOwners.emplace (aShape, aProduct);
+            if (!anEntry.second && anEntry.first->second != aProduct) {
+                anEntry.first->second = nullptr;
+            }
+            if (myModel.IsAssembly (*aProduct)) {
+                anEntry.first->second = nullptr;
+            }
+        }
+    }
+    for (const auto& anOwner : anOwners) {
+        if (anOwner.second) {
+            myModel.myRepresentationProducts.emplace (
+                boost::intrusive_ptr<STEPSchema_Representation> (const_cast<STEPSchema_Representation*> (anOwner.first)), anOwner.second);
         }
     }
     for (const STEPModelG_StructuredModel::ProductPtr& aProduct : STEPModelG_DataProviderVisitor_Roots (myProductDefinitions, myModel)) {
