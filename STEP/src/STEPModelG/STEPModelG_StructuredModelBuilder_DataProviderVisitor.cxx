@@ -2,6 +2,8 @@
 
 #include <Base_Logger.hxx>
 #include <STEPModelG_Helper.hxx>
+#include <STEPG_Helper.hxx>
+#include <P21Base_RecordNumbers.hxx>
 
 #include <STEPSchema_AllAroundShapeAspect.hxx>
 #include <STEPSchema_AngularLocation.hxx>
@@ -508,7 +510,15 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
         }
     }
     if (STEPSchema_RepresentationItem* anItem = dynamic_cast<STEPSchema_RepresentationItem*> (theEntity.item.Entity().get())) {
-        myModel.myStyledItems.emplace (boost::intrusive_ptr<STEPSchema_BaseEntity> (anItem), aStyled);
+        const auto anEntry = myModel.myStyledItems.emplace (boost::intrusive_ptr<STEPSchema_BaseEntity> (anItem), aStyled);
+        // An item styled again in another colour keeps the first: told, as
+        // the colour a reader taking the last shows differs.
+        ModelData_Color aKept (0.f, 0.f, 0.f, 1.f), anOther (0.f, 0.f, 0.f, 1.f);
+        if (!anEntry.second && anEntry.first->second && anEntry.first->second != aStyled
+            && STEPG_Helper::FindAndConvertColor (*anEntry.first->second, aKept) && STEPG_Helper::FindAndConvertColor (theEntity, anOther)
+            && !(aKept == anOther) && myNbRestyled++ == 0) {
+            myFirstRestyled = myModel.myNumbers ? myModel.myNumbers->Find (*anItem) : 0;
+        }
     } else if (STEPSchema_Representation* aRepresentation = dynamic_cast<STEPSchema_Representation*> (theEntity.item.Entity().get())) {
         // A representation styled as a whole (as AP242 allows, and writers
         // of AP214 files do): the colour of what it represents.
@@ -688,6 +698,10 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
         }
     }
     myModel.myRoots = STEPModelG_DataProviderVisitor_DistinctRoots (myModel.myRoots, myModel);
+    if (myNbRestyled != 0) {
+        VELTO_LOG_WARNING ("STEP: " << static_cast<unsigned long> (myNbRestyled) << " item(s) styled in several colours take the first colour given"
+                                    << (myFirstRestyled != 0 ? " (the first #" + std::to_string (myFirstRestyled) + ")" : std::string()));
+    }
     if (myNbShapeEnds != 0) {
         VELTO_LOG_WARNING ("STEP: " << static_cast<unsigned long> (myNbShapeEnds)
                                     << " assembly occurrence(s) name the shape of a product definition in place of the product definition (the first #"
