@@ -231,7 +231,9 @@ class Runner:
         if item_names and status is not None and status < 0:
             item_names = False
             status, out, seconds = self.run(argv + [path], self.home, os.path.dirname(path) or ".")
-        for line in out.splitlines():
+        # Lines end at "\n" alone: a part name may hold U+0085 or U+2028,
+        # at which str.splitlines() breaks the JSON line apart.
+        for line in out.split("\n"):
             if line.startswith("{\"path\""):
                 record = json.loads(line)
                 record["names"] = [n for n in record.get("names", []) if not n.startswith("=>[")]
@@ -244,7 +246,7 @@ class Runner:
 def messages(out):
     """The converter's ERROR and WARNING lines, each once, in order."""
     seen = []
-    for line in out.splitlines():
+    for line in out.split("\n"):
         line = line.strip()
         if (line.startswith("ERROR") or line.startswith("WARNING")) and line not in seen:
             seen.append(line[:300])
@@ -255,9 +257,17 @@ def messages(out):
 
 
 def brep_change(ours, oracle):
-    """The largest relative change of area and volume, and whether the
-    solid counts agree."""
+    """The largest relative change of area and volume, of the whole and of
+    each solid matched to the oracle's by where it stands, as round trips
+    are judged (a solid 4.8e-4 off passed as equal by totals 8.2e-6 apart);
+    and whether the solid counts agree."""
     change = max(relative(ours["area"], oracle["area"]), relative(ours["volume"], oracle["volume"]))
+    theirs, mine = oracle.get("solid_figures"), ours.get("solid_figures")
+    if theirs and mine and len(theirs) == len(mine) and len(theirs) > 1:
+        diagonal = diagonal_of(oracle.get("box")) or 1.0
+        for i, j in match_solids(mine, theirs, diagonal):
+            for key in ("volume", "area"):
+                change = max(change, relative(mine[j][key], theirs[i][key]))
     return change, ours["solids"] == oracle["solids"]
 
 
@@ -1178,6 +1188,32 @@ def step_instance_rule(occurrences):
     return sorted(names)
 
 
+def colour_channels(colour):
+    """The three channels of #RRGGBB; None for anything else."""
+    if not isinstance(colour, str) or not re.match(r"^#[0-9A-Fa-f]{6}$", colour):
+        return None
+    return [int(colour[k:k + 2], 16) for k in (1, 3, 5)]
+
+
+def colours_missing(theirs, mine):
+    """The colours of theirs with none of mine within one unit on every
+    channel: a component such as 0.9 (229.49999 x 255) rounds to either
+    side, and the two sides' colours of one part then differ by one."""
+    near = [colour_channels(c) for c in mine]
+    missing = set()
+    for colour in theirs:
+        channels = colour_channels(colour)
+        if colour in mine or (channels and any(n and all(abs(a - b) <= 1 for a, b in zip(channels, n)) for n in near)):
+            continue
+        missing.add(colour)
+    return missing
+
+
+def pool_missing(pool, theirs, mine):
+    """What theirs holds in a pool that mine lacks; colours by colours_missing."""
+    return colours_missing(theirs[pool], mine[pool]) if pool == "colours" else theirs[pool] - mine[pool]
+
+
 def pools(labels):
     return {"names": set(n for level in NAME_LEVELS for n in labels.get(level, [])),
             "layers": set(labels.get("layers", [])),
@@ -1193,18 +1229,21 @@ def label_compare(oracle, ours, conv, ruled_oracle, ruled_ours):
     more, lost when the oracle holds something we lack, told when so lost
     and the converter said so. What is lost and extra is
     counted after the rules."""
+    theirs, mine = pools(ruled_oracle), pools(ruled_ours)
+    lost_of = {pool: pool_missing(pool, theirs, mine) for pool in ("names", "layers", "colours")}
+    extra_of = {pool: pool_missing(pool, mine, theirs) for pool in ("names", "layers", "colours")}
     if pools(oracle) == pools(ours):
         verdict = "equal"
-    elif pools(ruled_oracle) == pools(ruled_ours):
+    elif not any(lost_of.values()) and not any(extra_of.values()):
+        # As the rules form them, colours one unit apart included.
         verdict = "rule"
     else:
         verdict = None
-    theirs, mine = pools(ruled_oracle), pools(ruled_ours)
     result = {}
     for pool in ("names", "layers", "colours"):
         result[pool] = {"oracle": len(theirs[pool]), "ours": len(mine[pool]),
-                        "lost": sorted(theirs[pool] - mine[pool])[:8], "extra": sorted(mine[pool] - theirs[pool])[:8],
-                        "lost_count": len(theirs[pool] - mine[pool]), "extra_count": len(mine[pool] - theirs[pool])}
+                        "lost": sorted(lost_of[pool])[:8], "extra": sorted(extra_of[pool])[:8],
+                        "lost_count": len(lost_of[pool]), "extra_count": len(extra_of[pool])}
     if verdict is None:
         # Told of a loss: what we have beyond the oracle no message tells.
         messages = conv.get("messages", [])

@@ -311,6 +311,26 @@ class RoundTrip(unittest.TestCase):
         del off["solid_figures"]
         self.assertEqual(cc.roundtrip_cell(off, self.assembly), "ok")
 
+    def test_reading_is_judged_solid_by_solid(self):
+        # Our reading against the kernel's as round trips are judged: one
+        # solid 4.8e-4 off and another as much the other way is no equal
+        # reading, though the totals agree; the solids in another order are.
+        p = self.parts
+        cases = [
+            ("as read", [dict(p[0]), dict(p[1]), dict(p[2])], 0.0),
+            ("in another order", [dict(p[2]), dict(p[0]), dict(p[1])], 0.0),
+            ("one off, one back", [dict(p[0], volume=1000.48), dict(p[1], volume=999.52), dict(p[2])], 4.8e-4),
+        ]
+        for what, parts, expected in cases:
+            change, same = cc.brep_change(self.back(parts), self.assembly)
+            self.assertAlmostEqual(change, expected, 9, what)
+            self.assertTrue(same, what)
+            self.assertEqual(cc.classify(change, 0, [], same), "equal" if expected == 0.0 else "small", what)
+        # Without the solids' figures, the totals alone.
+        off = self.back([dict(p[0], volume=1000.48), dict(p[1], volume=999.52), dict(p[2])])
+        del off["solid_figures"]
+        self.assertEqual(cc.brep_change(off, self.assembly), (0.0, True))
+
     def test_an_earlier_run_by_the_rules_as_they_stand(self):
         cases = [("solid 1/1 place 4.2e-05", "ok"), ("area 2.0e-06, solid 2/3 place 8.6e-03", "area 2.0e-06"),
                  ("solid 1/2 volume 1.1e-04, solid 2/2 place 5.0e-05", "solid 1/2 volume 1.1e-04"), ("unread", "unread"),
@@ -570,6 +590,22 @@ class Console(unittest.TestCase):
         self.assertEqual(got["messages"], ["ERROR: Failed to export a.brep. Continuing", "WARNING: a full turn is used"])
 
 
+class PeerLines(unittest.TestCase):
+    def test_a_name_with_a_next_line_character_stays_in_its_line(self):
+        # MagJack_PoE_RJ45.step names a part with U+0085, at which
+        # str.splitlines() broke the peer's JSON line and the file was an
+        # error; so do U+2028 and a form feed.
+        names = ["RJ45\u0085Shield", "a\u2028b", "c\x0cd"]
+        line = json.dumps({"path": "m.step", "read": True, "names": names}, ensure_ascii=False)
+        runner = cc.Runner.__new__(cc.Runner)
+        runner.peer, runner.home = "peer", "."
+        runner.run = lambda *rest, **named: (0, "kernel says hello\n" + line + "\n", 0.5)
+        got = runner.figures("m.step")
+        self.assertTrue(got["read"])
+        self.assertEqual(got["names"], names)
+        self.assertEqual(cc.messages("WARNING: part \"RJ45\u0085Shield\" kept\n"), ["WARNING: part \"RJ45\u0085Shield\" kept"])
+
+
 class Labels(unittest.TestCase):
     """Names, layers and colours: the pools compared, the rules of each
     side, and which loss the converter told of."""
@@ -664,6 +700,18 @@ class Labels(unittest.TestCase):
         lines = cc.label_summary([{"labels": self.sort(oracle, labels(subshapes=["TrimSrf"], subshape_colours=["#FF0000"]), "a.igs")}])
         self.assertEqual(lines, "; names/colours of 1: 0 equal, 1 rule, 0 extra, 0 lost, 0 told "
                                 "(0 with none, 1 with colours of OCCT's table alone, not compared)")
+
+    def test_colours_one_unit_apart_are_one_colour(self):
+        # 0.9 x 255 = 229.49999 rounds to E5 on one side and E6 on the other.
+        oracle = labels(products=["Bolt"], product_colours=["#E5E5E5", "#FF0000"])
+        cases = [
+            (labels(products=["Bolt"], product_colours=["#E6E5E4", "#FF0000"]), "rule", [], []),
+            (labels(products=["Bolt"], product_colours=["#E7E5E5", "#FF0000"]), "lost", ["#E5E5E5"], ["#E7E5E5"]),
+            (labels(products=["Bolt"], product_colours=["#FF0000"]), "lost", ["#E5E5E5"], []),
+        ]
+        for ours, expected, lost, extra in cases:
+            got = self.sort(oracle, ours)
+            self.assertEqual((got["class"], got["colours"]["lost"], got["colours"]["extra"]), (expected, lost, extra), ours)
 
     def test_assimp_nodes_of_cameras_lights_and_bones(self):
         # A node that only places a camera, a light or a bone is no part of

@@ -1,5 +1,7 @@
 #include <ACISWGTopo_ProjectedBoundary.hxx>
 
+#include <ModelG_WriterHelper.hxx>
+
 #include <Algo_Curve.hxx>
 
 #include <BRepBuilderAPI_Copy.hxx>
@@ -343,6 +345,14 @@ double ACISWGTopo_ProjectedBoundary::Area (const TopoDS_Face& theFace)
         }
         if (const opencascade::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =
                 opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (aSurface)) {
+            // Its B-spline conversion measures to 1e-9; the rule along the
+            // curve was off by 1.7e-4 on an extruded B-spline of many knots,
+            // which the face read back as a B-spline surface did not share.
+            const double aConverted = ModelG_WriterHelper::IsAreaOfConversion (theFace) ? ModelG_WriterHelper::Area (theFace)
+                                                                                        : std::numeric_limits<double>::quiet_NaN();
+            if (std::isfinite (aConverted)) {
+                return aConverted;
+            }
             const double anArea = ExtrusionArea (theFace, *anExtrusion);
             if (std::isfinite (anArea)) {
                 return anArea;

@@ -18,6 +18,8 @@
 #include <ElCLib.hxx>
 #include <GeomAPI.hxx>
 #include <Precision.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
 #include <gp.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
@@ -107,6 +109,19 @@ void IGESWGGeom_BSplineCurveDriver::DoPaste (const opencascade::handle<Standard_
     }
     const opencascade::handle<Geom_BSplineCurve> aCurve = opencascade::handle<Geom_BSplineCurve>::DownCast (aSource->Copy());
     L::AdjustPeriodic (*aCurve, aCall.First, aCall.Last);
+    if (aCurve->IsPeriodic() && aCall.Last > aCurve->LastParameter() + Precision::PConfusion()) {
+        // A range across the end of the period lies past the knots the
+        // curve keeps once it is no longer periodic: the kernel's reader
+        // crashed on such an entity. The span is written as a curve of its
+        // own, of the same parameters.
+        try {
+            OCC_CATCH_SIGNALS
+            aCurve->Segment (aCall.First, aCall.Last);
+        } catch (const Standard_Failure&) {
+            aCall.Generator->AddFail (theSource, "Failed to cut a periodic curve to its range");
+            return;
+        }
+    }
     if (aCurve->IsPeriodic()) {
         aCurve->SetNotPeriodic();
     }

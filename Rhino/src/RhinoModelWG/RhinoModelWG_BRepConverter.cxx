@@ -1215,9 +1215,11 @@ double RhinoModelWG_BRepConverter_Area (const Handle (Geom_Surface) & theSurface
             }
             aBuilder.Add (aFace, aWire);
         }
-        GProp_GProps aProps;
-        BRepGProp::SurfaceProperties (aFace, aProps, 1e-9);
-        return std::abs (aProps.Mass());
+        // Measured as a writer's changes are (an extrusion through its
+        // B-splines): the kernel's integral over the source's extrusion was
+        // 9 % off the face written, which kept its area.
+        const double anArea = ModelG_WriterHelper::Area (aFace);
+        return std::isfinite (anArea) ? std::abs (anArea) : -1.;
     } catch (const Standard_Failure&) {
         return -1.;
     }

@@ -318,11 +318,20 @@ STEPModelG_ProductStructureConverter::MapRepresentation (const STEPSchema_ShapeR
     if (aFound != myMappedElements.end()) {
         return aFound->second;
     }
-    const Base_UTF16String aName = STEPModelG_Helper::Text (theRepresentation.name);
-    STEPModelG_ProductShapeRepresentation aGroup;
-    aGroup.myRepresentations.emplace_back (const_cast<STEPSchema_ShapeRepresentation*> (&theRepresentation));
+    // The own shape of a part is that part: the product is read here, where
+    // the mapping places it, and not as a root of its own.
+    const STEPModelG_StructuredModel::ProductPtr anOwner = myModel->RepresentationProduct (theRepresentation);
+    const STEPModelG_StructuredModel::ShapeList  anOwnGroups = anOwner ? myModel->ShapeRepresentations (*anOwner) : nullptr;
+    const Base_UTF16String aName = anOwnGroups ? STEPModelG_Helper::Name (*anOwner) : STEPModelG_Helper::Text (theRepresentation.name);
     Shape aShape;
-    AnalyzeGroups (aName, theContext, { aGroup }, aShape);
+    if (anOwnGroups) {
+        AnalyzeGroups (aName, theContext, *anOwnGroups, aShape);
+        TellUnknownItems (*anOwner, aName, *anOwnGroups, aShape.HasBodies() || !aShape.Mapped.empty());
+    } else {
+        STEPModelG_ProductShapeRepresentation aGroup;
+        aGroup.myRepresentations.emplace_back (const_cast<STEPSchema_ShapeRepresentation*> (&theRepresentation));
+        AnalyzeGroups (aName, theContext, { aGroup }, aShape);
+    }
     TargetHandle aResult;
     if (aShape.Mapped.empty()) {
         if (aShape.HasBodies()) {
@@ -339,6 +348,12 @@ STEPModelG_ProductStructureConverter::MapRepresentation (const STEPSchema_ShapeR
         myMappedPath.erase (&theRepresentation);
         if (ModelData_Assembly (static_cast<const ModelData_Assembly&> (aResult->Element())).NumberOfInstances() == 0) {
             aResult.Nullify();
+        }
+    }
+    if (anOwnGroups && !aResult.IsNull()) {
+        MapProperties (*anOwner, aResult);
+        if (myParameters->myReadPMI) {
+            MapPMI (*anOwner, aResult, aShape.BRepProvider.get());
         }
     }
     myMappedElements.emplace (&theRepresentation, aResult);

@@ -130,6 +130,11 @@ bool STEPModelG_StructuredModel::IsAssembly (const STEPSchema_ProductDefinition&
     return myInstances.count (STEPModelG_StructuredModel_Key (theProduct)) != 0;
 }
 
+STEPModelG_StructuredModel::ProductPtr STEPModelG_StructuredModel::RepresentationProduct (const STEPSchema_Representation& theRepresentation) const
+{
+    return STEPModelG_StructuredModel_Find (myRepresentationProducts, STEPModelG_StructuredModel_Key (theRepresentation));
+}
+
 STEPModelG_StructuredModel::OccurrenceList STEPModelG_StructuredModel::Instances (const STEPSchema_ProductDefinition& theProduct) const
 {
     return STEPModelG_StructuredModel_Find (myInstances, STEPModelG_StructuredModel_Key (theProduct));

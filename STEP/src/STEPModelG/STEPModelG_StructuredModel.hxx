@@ -83,6 +83,12 @@ public:
     LayerList          Layers (const STEPSchema_RepresentationItem& theItem) const;
     AssociationList    Associations (const STEPSchema_RepresentationItem& theItem) const;
     bool               IsAssembly (const STEPSchema_ProductDefinition& theProduct) const;
+    //! The product whose own shape theRepresentation is (the first
+    //! representation of one of its shape groups, of a product that no
+    //! occurrence makes an assembly and that shares that shape with no other
+    //! product); null for any other representation. A mapped item of such a
+    //! representation places that product.
+    ProductPtr         RepresentationProduct (const STEPSchema_Representation& theRepresentation) const;
     OccurrenceList     Instances (const STEPSchema_ProductDefinition& theProduct) const;
     size_t             NumOfInstances() const;
     size_t             NumOfShapeRepresentations() const;
@@ -114,6 +120,8 @@ public:
     Map<STEPSchema_NextAssemblyUsageOccurrence, boost::intrusive_ptr<STEPSchema_MappedItem>>                 myOccurrenceMappedItems;
     //! The record number of each occurrence, to name one the walk leaves out.
     Map<STEPSchema_NextAssemblyUsageOccurrence, uint64_t>                                                     myOccurrenceNumbers;
+    //! See RepresentationProduct.
+    Map<STEPSchema_Representation, ProductPtr>                                                                myRepresentationProducts;
     std::vector<boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>>                                 myLayerAssignments;
     //! The record number of every entity of the file, for the messages of
     //! the conversions that read its bodies after the file's table by number

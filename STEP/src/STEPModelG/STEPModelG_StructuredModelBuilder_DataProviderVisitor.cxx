@@ -2,6 +2,8 @@
 
 #include <Base_Logger.hxx>
 #include <STEPModelG_Helper.hxx>
+#include <STEPG_Helper.hxx>
+#include <P21Base_RecordNumbers.hxx>
 
 #include <STEPSchema_AllAroundShapeAspect.hxx>
 #include <STEPSchema_AngularLocation.hxx>
@@ -137,6 +139,38 @@ STEPModelG_DataProviderVisitor_Roots (const std::vector<STEPModelG_StructuredMod
             for (const STEPModelG_StructuredModel::OccurrencePtr& anOccurrence : *anOccurrences) {
                 const auto aChild = anIndices.find (STEPModelG_Helper::Product (anOccurrence->related_product_definition).get());
                 if (aChild != anIndices.end()) {
+                    aChildren[i].push_back (aChild->second);
+                }
+            }
+        }
+        // A mapped item of another product's own shape places that product,
+        // also through representations mapped in between.
+        std::vector<const STEPSchema_Representation*>        aPending;
+        std::unordered_set<const STEPSchema_Representation*> aSeen;
+        if (const STEPModelG_StructuredModel::ShapeList aGroups = theModel.ShapeRepresentations (*theProducts[i])) {
+            for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
+                for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aShape : aGroup.myRepresentations) {
+                    if (aShape && aSeen.insert (aShape.get()).second) {
+                        aPending.push_back (aShape.get());
+                    }
+                }
+            }
+        }
+        while (!aPending.empty()) {
+            const STEPSchema_Representation* aShape = aPending.back();
+            aPending.pop_back();
+            for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : aShape->items) {
+                const STEPSchema_MappedItem* aMapped = dynamic_cast<const STEPSchema_MappedItem*> (anItem.get());
+                const STEPSchema_Representation* aSource =
+                    aMapped && aMapped->mapping_source ? aMapped->mapping_source->mapped_representation.get() : nullptr;
+                if (!aSource || !aSeen.insert (aSource).second) {
+                    continue;
+                }
+                const STEPModelG_StructuredModel::ProductPtr anOwner = theModel.RepresentationProduct (*aSource);
+                const auto aChild = anOwner ? anIndices.find (anOwner.get()) : anIndices.end();
+                if (aChild == anIndices.end()) {
+                    aPending.push_back (aSource);
+                } else if (aChild->second != i) {
                     aChildren[i].push_back (aChild->second);
                 }
             }
@@ -476,7 +510,15 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
         }
     }
     if (STEPSchema_RepresentationItem* anItem = dynamic_cast<STEPSchema_RepresentationItem*> (theEntity.item.Entity().get())) {
-        myModel.myStyledItems.emplace (boost::intrusive_ptr<STEPSchema_BaseEntity> (anItem), aStyled);
+        const auto anEntry = myModel.myStyledItems.emplace (boost::intrusive_ptr<STEPSchema_BaseEntity> (anItem), aStyled);
+        // An item styled again in another colour keeps the first: told, as
+        // the colour a reader taking the last shows differs.
+        ModelData_Color aKept (0.f, 0.f, 0.f, 1.f), anOther (0.f, 0.f, 0.f, 1.f);
+        if (!anEntry.second && anEntry.first->second && anEntry.first->second != aStyled
+            && STEPG_Helper::FindAndConvertColor (*anEntry.first->second, aKept) && STEPG_Helper::FindAndConvertColor (theEntity, anOther)
+            && !(aKept == anOther) && myNbRestyled++ == 0) {
+            myFirstRestyled = myModel.myNumbers ? myModel.myNumbers->Find (*anItem) : 0;
+        }
     } else if (STEPSchema_Representation* aRepresentation = dynamic_cast<STEPSchema_Representation*> (theEntity.item.Entity().get())) {
         // A representation styled as a whole (as AP242 allows, and writers
         // of AP214 files do): the colour of what it represents.
@@ -577,6 +619,34 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
             }
         }
     }
+    // The own shape of a part, held by no other product: what a mapped item
+    // of it places is that part.
+    std::unordered_map<const STEPSchema_Representation*, STEPModelG_StructuredModel::ProductPtr> anOwners;
+    for (const STEPModelG_StructuredModel::ProductPtr& aProduct : myProductDefinitions) {
+        const STEPModelG_StructuredModel::ShapeList aGroups = myModel.ShapeRepresentations (*aProduct);
+        if (!aGroups) {
+            continue;
+        }
+        for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
+            const STEPSchema_Representation* aShape = aGroup.myRepresentations.empty() ? nullptr : aGroup.myRepresentations.front().get();
+            if (!aShape) {
+                continue;
+            }
+            const auto anEntry = anOwners.emplace (aShape, aProduct);
+            if (!anEntry.second && anEntry.first->second != aProduct) {
+                anEntry.first->second = nullptr;
+            }
+            if (myModel.IsAssembly (*aProduct)) {
+                anEntry.first->second = nullptr;
+            }
+        }
+    }
+    for (const auto& anOwner : anOwners) {
+        if (anOwner.second) {
+            myModel.myRepresentationProducts.emplace (
+                boost::intrusive_ptr<STEPSchema_Representation> (const_cast<STEPSchema_Representation*> (anOwner.first)), anOwner.second);
+        }
+    }
     for (const STEPModelG_StructuredModel::ProductPtr& aProduct : STEPModelG_DataProviderVisitor_Roots (myProductDefinitions, myModel)) {
         // The definition of a document product describes a file, not a part.
         const bool isDocument = aProduct->formation && aDocumentFormations.count (aProduct->formation);
@@ -628,6 +698,10 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
         }
     }
     myModel.myRoots = STEPModelG_DataProviderVisitor_DistinctRoots (myModel.myRoots, myModel);
+    if (myNbRestyled != 0) {
+        VELTO_LOG_WARNING ("STEP: " << static_cast<unsigned long> (myNbRestyled) << " item(s) styled in several colours take the first colour given"
+                                    << (myFirstRestyled != 0 ? " (the first #" + std::to_string (myFirstRestyled) + ")" : std::string()));
+    }
     if (myNbShapeEnds != 0) {
         VELTO_LOG_WARNING ("STEP: " << static_cast<unsigned long> (myNbShapeEnds)
                                     << " assembly occurrence(s) name the shape of a product definition in place of the product definition (the first #"

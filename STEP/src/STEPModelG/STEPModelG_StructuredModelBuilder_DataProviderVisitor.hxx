@@ -150,6 +150,9 @@ private:
     //! The occurrences naming a product definition shape in place of a
     //! product definition (a damaged file), and the number of the first.
     size_t                                                                       myNbShapeEnds   = 0;
+    //! The items styled again in another colour, and the number of the first.
+    size_t                                                                       myNbRestyled    = 0;
+    uint64_t                                                                     myFirstRestyled = 0;
     uint64_t                                                                     myFirstShapeEnd = 0;
     std::list<boost::intrusive_ptr<STEPSchema_Representation>>                   myDraughtingModels;
     std::list<boost::intrusive_ptr<STEPSchema_RepresentationRelationship>>       myRepresentationRelationships;

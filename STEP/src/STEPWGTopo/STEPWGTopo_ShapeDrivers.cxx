@@ -278,6 +278,31 @@ opencascade::handle<Geom2d_Curve> WritablePCurve (const opencascade::handle<Geom
     }
 }
 
+//! theCurve as a line exactly along the parameter direction it runs along
+//! within rounding, through the same middle point, the same parameters;
+//! else theCurve. The map into the written surface's parameters (a curve
+//! of revolution's parameters rewritten from rounded knots) tilts an
+//! iso-line by as little as 5e-12, and the kernel's reader (OCCT 7.6) takes
+//! only an exact one for an iso-line: a band round a surface of revolution
+//! bounded by two tilted halves of a circle came back spanning
+//! [-0.44, 2pi], with no area, and its body as several solids.
+opencascade::handle<Geom2d_Curve> IsoLine (const opencascade::handle<Geom2d_Curve>& theCurve, const double theFirst, const double theLast)
+{
+    const Geom2d_Line* aLine = dynamic_cast<const Geom2d_Line*> (theCurve.get());
+    if (!aLine) {
+        return theCurve;
+    }
+    const double   aTilt = 1e-9;
+    const gp_Dir2d aDir  = aLine->Direction();
+    if ((aDir.X() == 0. || aDir.Y() == 0.) || (std::abs (aDir.Y()) > aTilt && std::abs (aDir.X()) > aTilt)) {
+        return theCurve;
+    }
+    const gp_Dir2d aSnapped = std::abs (aDir.Y()) <= aTilt ? gp_Dir2d (aDir.X() > 0. ? 1. : -1., 0.) : gp_Dir2d (0., aDir.Y() > 0. ? 1. : -1.);
+    const double   aMiddle  = Precision::IsInfinite (theFirst) || Precision::IsInfinite (theLast) ? 0. : 0.5 * (theFirst + theLast);
+    const gp_Pnt2d anOrigin = aLine->Value (aMiddle).Translated (gp_Vec2d (aSnapped) * -aMiddle);
+    return new Geom2d_Line (anOrigin, aSnapped);
+}
+
 //! theCurve over [theFirst, theLast] as a line whose span starts at 0 when
 //! it is a line along one parameter direction of the written surface, that
 //! surface is bounded in it (theBounds: the written parameter box) and the
@@ -367,6 +392,7 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         if (aPCurve.IsNull()) {
             continue;
         }
+        aPCurve = IsoLine (aPCurve, aFirst, aLast);
         aPCurve = LineFromZero (aPCurve, aFirst, aLast, theBounds);
         boost::intrusive_ptr<STEPSchema_Curve> aCurve2d = STEPWG_DriverTools::Paste<STEPSchema_Curve> (theGenerator, aPCurve);
         if (!aCurve2d) {

@@ -390,6 +390,40 @@ TEST (IGESBridge_Test, PCurvesBoundTheFaceTheirCurvesFollow)
     EXPECT_LE (aWidest, aPeerWidest);
 }
 
+// Faces 119 and 120 of 3dmodels/Switch.3dshapes/Tactal Switch -
+// THRU(12mmx12mm - Illuminated - Red.stp of
+// github.com/sparkfun/SparkFun-KiCad-Libraries (CC-BY-4.0), as the
+// converter reads it, kept in data/: a plane and a B-spline face sharing an
+// edge on a periodic B-spline whose range, [0.79, 1.36], runs across the end
+// of its period [0, 1]. The writer gave the curve's entity the curve's first
+// period and the edge's range past it; OCCT's reader crashed on the file
+// (SIGSEGV), also on the whole switch. The curve is written over the edge's
+// range: OCCT reads the two faces, valid, with the source's area to 1e-4
+// (2.2e-5 apart: the kernel's integral of the source plane, whose p-curves
+// run past their period, is 3.5e-4 over a fine mesh of it, which the face
+// read agrees with). The reading runs in a child process, so that a crash
+// fails this test alone.
+TEST (IGESBridge_Test, PeriodicCurveAcrossItsPeriodEndReadsInOcct)
+{
+    QTemporaryDir               aDir;
+    const QString               anInput = IGESBridge_Test_Data ("tactal_switch_periodic_edges.brep");
+    const QString               anOut   = aDir.path() + QStringLiteral ("/faces.igs");
+    const TornavellTest::Result aResult = IGESBridge_Test_Convert (anInput, anOut, aDir);
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+    TopoDS_Shape aSource;
+    ASSERT_TRUE (BRepTools::Read (aSource, anInput.toLocal8Bit().constData(), BRep_Builder()));
+    const double aSourceArea = VeltoTest::Measure (aSource, 1e-9).Area;
+    ASSERT_GT (aSourceArea, 4.8);
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (
+        {
+            const VeltoTest::ShapeMeasures aPeer = VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anOut), 1e-9);
+            std::exit (aPeer.Faces == 2 && aPeer.IsValid && std::abs (aPeer.Area - aSourceArea) <= 1e-4 * aSourceArea ? 0 : 1);
+        },
+        testing::ExitedWithCode (0), "");
+}
+
 // OCCT's bug8363_f45.igs (its test data at 284acce0, LGPL-2.1 with the
 // Open CASCADE exception, kept in data/): one trimmed surface whose
 // boundary is open, its model space curves 0.1 mm apart at the worst (ten

@@ -8,8 +8,10 @@
 // a WARNING, the face kept to its tolerances; beyond it lost content, an
 // ERROR, and the run ends with status 3.
 
+#include <BRepWriters_Rhino.hxx>
 #include <TornavellTest.hxx>
 
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -611,6 +613,55 @@ TEST (BRepWriters_FaceAreaTest, CraftedPeriodicFacesAreKept)
             const std::vector<BRepWriters_FaceFigure> aReference = BRepWriters_Faces (aCase.myReference());
             ASSERT_EQ (aFaces.size(), 1u);
             EXPECT_NEAR (aFaces.front().myArea, aReference.front().myArea, 1e-6 * aReference.front().myArea);
+        }
+    }
+}
+
+// Faces 6, 8, 10, 13 and 47 of the base of 3dmodels/Coil.3dshapes/
+// Inductor_7.3x6.6mm.stp of github.com/sparkfun/SparkFun-KiCad-Libraries
+// (CC-BY-4.0), as the converter reads it: faces on surfaces of linear
+// extrusion of B-splines (the first trimmed), over which the kernel's
+// integral is off by up to 9 % (face 6: 0.014103 mm2, where its B-spline
+// conversion and a fine mesh of it measure 0.015401). Measured against that
+// figure, the SAT writer told unchanged faces as lost (changes up to
+// 0.026 %, status 3) and the 3dm writer warned of changes up to 9.2 %.
+// Each writes them without a word, and each face reads back with the area
+// of its B-spline conversion; rhino3dm reads the 3dm faces as valid.
+TEST (BRepWriters_FaceAreaTest, FacesOnExtrusionsAreMeasuredAsTheyAre)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/BRepWriters/inductor_extrusion_faces.brep");
+    std::vector<double> aReference;
+    for (TopExp_Explorer anExp (BRepWriters_ReadBRep (aSource), TopAbs_FACE); anExp.More(); anExp.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (BRepBuilderAPI_NurbsConvert (anExp.Current(), true).Shape(), aProps, 1e-9);
+        aReference.push_back (aProps.Mass());
+    }
+    ASSERT_EQ (aReference.size(), 5u);
+    std::sort (aReference.begin(), aReference.end());
+    for (const char* aWriter : { "sat", "3dm" }) {
+        SCOPED_TRACE (aWriter);
+        QTemporaryDir aDir;
+        const QString anOut = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+        const QString aBack = aDir.path() + QStringLiteral ("/back.brep");
+        std::string   aText, aBackText;
+        EXPECT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut }, aDir.path(), aText), 0) << aText;
+        EXPECT_EQ (aText.find ("its area changes by"), std::string::npos) << aText;
+        EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+        ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
+        std::vector<double> aRead;
+        for (const BRepWriters_FaceFigure& aFace : BRepWriters_Faces (BRepWriters_ReadBRep (aBack))) {
+            aRead.push_back (aFace.myArea);
+        }
+        ASSERT_EQ (aRead.size(), aReference.size());
+        std::sort (aRead.begin(), aRead.end());
+        for (size_t i = 0; i < aRead.size(); ++i) {
+            EXPECT_NEAR (aRead[i], aReference[i], 1e-6 * aReference[i]) << "face " << i;
+        }
+        if (std::string (aWriter) == "3dm") {
+            EXPECT_EQ (BRepWriters::NbRhinoFaces (anOut), 5);
+            EXPECT_EQ (BRepWriters::NbRhinoInvalid (anOut), 0);
         }
     }
 }

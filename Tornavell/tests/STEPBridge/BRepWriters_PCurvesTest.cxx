@@ -270,6 +270,32 @@ TEST (BRepWriters_PCurvesTest, EdgesOffTheirPCurvesKeepTheFaceThroughStep)
     EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
 }
 
+// Faces 2, 3 and 948 of 3dmodels/Sensor.3dshapes/BMV080.step of
+// github.com/sparkfun/SparkFun-KiCad-Libraries (CC-BY-4.0), as the converter
+// reads it: a band round a surface of revolution, its bottom circle in two
+// halves whose p-curves are lines along u tilted by 5e-12, and two faces
+// beside it. The STEP writer wrote the tilted lines; the kernel, which
+// takes only exact iso-lines for iso-lines, read the band spanning
+// [-0.44, 2pi] with no area and the whole solid as 20 solids (43.44 mm3
+// for 37.147120).
+TEST (BRepWriters_PCurvesTest, IsoLinesTiltedByRoundingReadAsIsoLines)
+{
+    QTemporaryDir               aDir;
+    const QString               aSource = BRepWriters_PCurvesTest_Fixture ("bmv080_revolution_band.brep");
+    const QString               aStep   = aDir.path() + QStringLiteral ("/band.step");
+    const TornavellTest::Result aResult = BRepWriters_PCurvesTest_Convert (aSource, aStep, aDir.path());
+    const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_EQ (anExpected.myFaces, 3);
+    const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (aStep);
+    const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
+    EXPECT_EQ (aRead.myFaces, 3) << aRead.Text();
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+}
+
 // Shapes of OCCT's data/brep (LGPL-2.1 with the OCCT exception), their
 // pictures and meshes left out, through the STEP and IGES writers, each read
 // back by the kernel as the same shape.

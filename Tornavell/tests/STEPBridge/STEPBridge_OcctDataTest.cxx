@@ -303,6 +303,20 @@ TEST (STEPBridge_OcctDataTest, ShapesReachedSeveralWaysAreReadOnce)
 // their own, in a part and in a part placed twice, all read. (The copy of
 // tr8_ha1_ct.stp here has its product types' free-text description changed
 // to 'detail'; nothing read depends on it.)
+// A product whose own shape another product's shape maps, with no assembly
+// occurrence between them (PSStep's way: an assembly's shape of mapped
+// items of its parts' shapes), is a part of that assembly, placed by the
+// mapping, and not a root beside it too. mapped_own_shapes.stp is ours,
+// made by a script: three products, two boxes, the assembly's shape
+// mapping the two parts' own shapes, each moved by 10 mm.
+TEST (STEPBridge_OcctDataTest, ShapesOfPartsMappedByAnAssemblyAreItsParts)
+{
+    STEPBridge_OcctDataTest_CheckRows ({ { "mapped_own_shapes.stp", "" } });
+    const STEPBridge_OcctDataTest_Run aRun = STEPBridge_OcctDataTest_Convert (STEPBridge_OcctDataTest_Path ("mapped_own_shapes.stp"));
+    ASSERT_EQ (aRun.myFigures.mySolids.size(), 2u);
+    EXPECT_NEAR (aRun.myFigures.Volume(), 1. * 2. * 3. + 4. * 5. * 1., 1e-9);
+}
+
 TEST (STEPBridge_OcctDataTest, HybridShapesAreReadWhole)
 {
     STEPBridge_OcctDataTest_CheckRows ({ { "trj6_c1-ct-203.stp", "" }, { "tr8_ha1_ct.stp", "" } });

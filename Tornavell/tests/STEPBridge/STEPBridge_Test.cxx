@@ -16,6 +16,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Xcaf.hxx>
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
@@ -1645,6 +1646,67 @@ TEST (STEPBridge_Test, LooseCurveColoursAreKept)
         }
     }
     EXPECT_EQ (aFound, (std::set<std::string> { "0.00,0.00,1.00", "1.00,0.60,0.40" }));
+}
+
+// A curve of a geometric set styled twice in one presentation, red then
+// black, as Quectel_LS550G.step of github.com/sparkfun/SparkFun-KiCad-
+// Libraries styles its 1,280 wireframe curves (made here in a few records):
+// the curve keeps the first colour, which the STEP written carries as OCCT's
+// XCAF reads it, and the converter tells the choice (OCCT's reader takes
+// the last and shows the curves black).
+TEST (STEPBridge_Test, CurveStyledInTwoColoursKeepsTheFirstAndTellsIt)
+{
+    static const char THE_FILE[] =
+        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
+        "FILE_NAME('twice.stp','2027-01-05T00:00:00',(''),(''),'','','');\n"
+        "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
+        "#1=APPLICATION_CONTEXT('core data for automotive mechanical design processes');\n"
+        "#2=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#1);\n"
+        "#3=PRODUCT_CONTEXT('',#1,'mechanical');\n#4=PRODUCT('wire','wire','',(#3));\n"
+        "#5=PRODUCT_DEFINITION_FORMATION('',$,#4);\n#6=PRODUCT_DEFINITION_CONTEXT('part definition',#1,'design');\n"
+        "#7=PRODUCT_DEFINITION('design',$,#5,#6);\n#8=PRODUCT_DEFINITION_SHAPE('',$,#7);\n"
+        "#9=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));\n#10=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));\n"
+        "#11=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());\n"
+        "#12=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#9,'distance_accuracy_value','');\n"
+        "#13=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#12))"
+        "GLOBAL_UNIT_ASSIGNED_CONTEXT((#9,#10,#11))REPRESENTATION_CONTEXT('',''));\n"
+        "#14=CARTESIAN_POINT('',(0.,0.,0.));\n#15=DIRECTION('',(1.,0.,0.));\n#16=VECTOR('',#15,1.);\n#17=LINE('',#14,#16);\n"
+        "#18=TRIMMED_CURVE('',#17,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(10.)),.T.,.PARAMETER.);\n"
+        "#19=GEOMETRIC_CURVE_SET('',(#18));\n#20=GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION('wire',(#19),#13);\n"
+        "#21=SHAPE_DEFINITION_REPRESENTATION(#8,#20);\n#22=DRAUGHTING_PRE_DEFINED_COLOUR('red');\n"
+        "#23=DRAUGHTING_PRE_DEFINED_COLOUR('black');\n#24=DRAUGHTING_PRE_DEFINED_CURVE_FONT('continuous');\n"
+        "#25=CURVE_STYLE('',#24,POSITIVE_LENGTH_MEASURE(0.35),#22);\n#26=CURVE_STYLE('',#24,POSITIVE_LENGTH_MEASURE(0.35),#23);\n"
+        "#27=PRESENTATION_STYLE_ASSIGNMENT((#25));\n#28=PRESENTATION_STYLE_ASSIGNMENT((#26));\n"
+        "#29=STYLED_ITEM('',(#27),#18);\n#30=STYLED_ITEM('',(#28),#18);\n"
+        "#31=MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(#29,#30),#13);\nENDSEC;\nEND-ISO-10303-21;\n";
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = aDir.path() + QStringLiteral ("/twice.stp");
+    ASSERT_TRUE (TornavellTest::WriteText (aSource, QString::fromLatin1 (THE_FILE)));
+    const TornavellTest::Result aRun     = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out.stp"));
+    const QString               aConsole = aRun.myOut + aRun.myErr;
+    ASSERT_EQ (aRun.myStatus, 0) << aConsole.toStdString();
+    EXPECT_TRUE (aConsole.contains (QStringLiteral ("WARNING: STEP: 1 item(s) styled in several colours take the first colour given (the first #18)\n")))
+        << aConsole.toStdString();
+    std::set<std::string> aFound;
+    ASSERT_TRUE (TornavellTest::VisitXcaf (aDir.path() + QStringLiteral ("/out.stp"), [&aFound] (const Handle (TDocStd_Document) & theDoc) {
+        Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
+        Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
+        TDF_LabelSequence          aLabels;
+        aShapes->GetShapes (aLabels);
+        for (int i = 1; i <= aLabels.Length(); ++i) {
+            TDF_LabelSequence aAll;
+            XCAFDoc_ShapeTool::GetSubShapes (aLabels.Value (i), aAll);
+            aAll.Prepend (aLabels.Value (i));
+            for (int k = 1; k <= aAll.Length(); ++k) {
+                Quantity_Color aColour;
+                if (aColours->GetColor (aAll.Value (k), XCAFDoc_ColorCurv, aColour) || aColours->GetColor (aAll.Value (k), XCAFDoc_ColorGen, aColour)) {
+                    aFound.insert (Quantity_Color::ColorToHex (aColour).ToCString());
+                }
+            }
+        }
+    }));
+    EXPECT_EQ (aFound, (std::set<std::string> { "#FF0000" }));
 }
 
 // dm1-id-214.stp of stepcode/stepcode's data/ap214e3 (BSD 3-clause; written

@@ -41,6 +41,10 @@
 #include <ModelData_PolyShapeList.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRepTools.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <gp_Vec2d.hxx>
 #include <Algo_Curve.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -425,6 +429,55 @@ void ModelG_WriterHelper::ReportEdgeEnds (const ModelData_BodyList& theBodies, c
             ReportAreaChange (theWriter, aFace, anIndex, "body " + std::to_string (i + 1) + " of " + thePart, "its edges end up to",
                               AlgoTolerance_EdgeEnds::Gap (aFace), " off their vertices, where readers end them", aChange, theRWInfo);
         }
+    }
+}
+
+bool ModelG_WriterHelper::IsAreaOfConversion (const TopoDS_Face& theFace)
+{
+    try {
+        OCC_CATCH_SIGNALS
+        opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+        if (const opencascade::handle<Geom_RectangularTrimmedSurface> aTrimmed =
+                opencascade::handle<Geom_RectangularTrimmedSurface>::DownCast (aSurface)) {
+            aSurface = aTrimmed->BasisSurface();
+        }
+        const opencascade::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =
+            opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (aSurface);
+        // A polynomial B-spline converts keeping its parameters; a conic or
+        // a rational curve is parametrised anew, its face measured off
+        // again by 1.8e-4.
+        const opencascade::handle<Geom_BSplineCurve> aCurve =
+            anExtrusion.IsNull() ? nullptr : opencascade::handle<Geom_BSplineCurve>::DownCast (anExtrusion->BasisCurve());
+        if (aCurve.IsNull() || aCurve->IsRational()) {
+            return false;
+        }
+        // The conversion spans the curve's first period only: a face whose
+        // curves run past it keeps the kernel's measure.
+        double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0., aFirst = 0., aLast = 0.;
+        aSurface->Bounds (aFirst, aLast, aV1, aV2);
+        BRepTools::UVBounds (theFace, aU1, aU2, aV1, aV2);
+        return aU1 >= aFirst - Precision::PConfusion() && aU2 <= aLast + Precision::PConfusion();
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+double ModelG_WriterHelper::Area (const TopoDS_Face& theFace)
+{
+    try {
+        OCC_CATCH_SIGNALS
+        GProp_GProps aProps;
+        if (IsAreaOfConversion (theFace)) {
+            BRepBuilderAPI_NurbsConvert aConverter (theFace, true);
+            if (aConverter.IsDone() && !aConverter.Shape().IsNull()) {
+                BRepGProp::SurfaceProperties (aConverter.Shape(), aProps, 1e-9);
+                return aProps.Mass();
+            }
+        }
+        BRepGProp::SurfaceProperties (theFace, aProps, 1e-9);
+        return aProps.Mass();
+    } catch (const Standard_Failure&) {
+        return std::numeric_limits<double>::quiet_NaN();
     }
 }
 

@@ -127,6 +127,20 @@ public:
     //! The relative change of a face's area beyond which a writer tells it.
     static constexpr double TheAreaChange = 1e-6;
 
+    //! The area of theFace to 1e-9 of it, the figure a writer's change is
+    //! told against: where `IsAreaOfConversion`, that of the face converted
+    //! to B-splines, of the same parameters, since the kernel's integration
+    //! over an extrusion is off by up to 9 % (a face on an extruded B-spline
+    //! of 0.015401 mm2, as a fine mesh of it measures too, measured
+    //! 0.014103); else the kernel's. NaN where it cannot be measured.
+    static double Area (const TopoDS_Face& theFace);
+
+    //! Whether `Area` measures theFace by its conversion to B-splines: a
+    //! face on a surface of linear extrusion (also trimmed) of a polynomial
+    //! B-spline, which converts keeping its parameters, whose curves lie
+    //! within the swept curve's first period, which the conversion spans.
+    static bool IsAreaOfConversion (const TopoDS_Face& theFace);
+
     //! The message of theWriter ("XT writer") on face theIndex (from 1) of
     //! theBody ("body 1 of an unnamed part"), theFace as the model has it,
     //! whose area the writing changes by theChange (relative to its own)
