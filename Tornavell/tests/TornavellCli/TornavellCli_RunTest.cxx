@@ -318,6 +318,29 @@ TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongBooleanOfACsgBody)
     }
 }
 
+// A p-curve pole at u = 1e308 (../shared/cases/p21/screw_pcurve_pole_1e308.step:
+// screw.step with one 2D pole of the B-spline p-curve #87 set so, and the
+// token 1.E308 alike) is damage: refused at reading with an ERROR naming
+// the PCURVE and its curve, the rest of the screw exported in seconds
+// (assimp reads its triangles), where the mesher's healing of the edge ran
+// for minutes and gigabytes.
+TEST_F (TornavellCli_RunTest, FarPCurvePoleIsDamageAtReading)
+{
+    const QByteArray aStep = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("../cases/p21/screw_pcurve_pole_1e308.step")));
+    ASSERT_TRUE (aStep.contains ("(1e308,")) << "no case file";
+    for (const QByteArray& aToken : { QByteArray ("1e308"), QByteArray ("1.E308") }) {
+        SCOPED_TRACE (aToken.toStdString());
+        QByteArray aBytes = aStep;
+        Write (QStringLiteral ("far.step"), aBytes.replace ("(1e308,", "(" + aToken + ","));
+        const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), QStringLiteral ("far.step"), QStringLiteral ("-e"), QStringLiteral ("out.stl") });
+        EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: the product name: Entity #80 (PCURVE): its curve #87 reaches u = 1e+308, far outside the range [0, 6.28319] of its surface")))
+            << Text (aRun);
+        EXPECT_GT (Faces (Path (QStringLiteral ("out.stl"))), 100);
+        EXPECT_EQ (Others ({ "far.step", "out.stl" }), QStringList());
+    }
+}
+
 // One signal breaks off the mesh of one large body, which takes the mesh
 // writers most of half a minute: a plate pierced by 160 x 160 round holes,
 // one solid whose two faces of 25,600 holes each are meshed one after the
