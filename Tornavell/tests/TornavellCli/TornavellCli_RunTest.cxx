@@ -341,6 +341,25 @@ TEST_F (TornavellCli_RunTest, FarPCurvePoleIsDamageAtReading)
     }
 }
 
+// The first Ctrl+C or SIGTERM ends the run a moment later even when the
+// step under way never looks for it: the kernel's mesher, checking the
+// wires of a face whose p-curves lie far off its edges, runs for minutes.
+// The face (data/TornavellCli/screw_far_pcurve_face.brep, 10 KB) is the
+// toroidal face of the case screw_pcurve_pole_1e308.step as this
+// converter's STEP reader took it before it refused that p-curve, cut out
+// of its B-rep export; its source is screw.step of the OCCT repository
+// (data/step, LGPL-2.1 with the OCCT exception). The run says
+// "Interrupted", ends with 128 plus the signal and leaves nothing behind.
+TEST_F (TornavellCli_RunTest, FirstSignalEndsAStepThatDoesNotLookForIt)
+{
+    const QString aPath = TornavellTest::Fixture (QStringLiteral ("data/TornavellCli/screw_far_pcurve_face.brep"));
+    ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
+    for (const int aSignal : { SIGINT, SIGTERM }) {
+        SCOPED_TRACE (aSignal);
+        Interrupt (aPath, "a.stl", aSignal);
+    }
+}
+
 // One signal breaks off the mesh of one large body, which takes the mesh
 // writers most of half a minute: a plate pierced by 160 x 160 round holes,
 // one solid whose two faces of 25,600 holes each are meshed one after the
