@@ -413,8 +413,10 @@ TEST_F (TornavellCli_FilesTest, RefusedWritesTellTheSystemsReason)
 
 // A run killed (SIGKILL, the out-of-memory killer) cannot remove the
 // temporary folder of the output it was writing: the next run of that
-// output removes it. Those of a running process, or of another output,
-// stay.
+// output removes it, known by the marker inside. Those of a running
+// process, or of another output, stay, and so does whatever of the user's
+// bears such a name: a hidden file ".big.step.99999999.7.tmp", a folder
+// without the marker.
 TEST_F (TornavellCli_FilesTest, FoldersOfKilledRunsAreRemoved)
 {
     QByteArray anObj;
@@ -446,12 +448,18 @@ TEST_F (TornavellCli_FilesTest, FoldersOfKilledRunsAreRemoved)
     const QString anOtherOutput = QString (anOther).replace (QStringLiteral (".big.step."), QStringLiteral (".other.step."));
     ASSERT_TRUE (QDir (myDir.path()).mkdir (aLive));
     ASSERT_TRUE (QDir (myDir.path()).mkdir (anOtherOutput));
+    const QString aUsersFile = QStringLiteral (".big.step.99999999.7.tmp"), aUsersFolder = QStringLiteral (".big.step.99999998.7.tmp");
+    Write (aUsersFile, "the user's\n");
+    ASSERT_TRUE (QDir (myDir.path()).mkdir (aUsersFolder));
 
     Write (QStringLiteral ("tri.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
     const TornavellTest::Result aNext = Convert ({ QStringLiteral ("-i"), QStringLiteral ("tri.obj"), QStringLiteral ("-e"), QStringLiteral ("big.step") });
     EXPECT_EQ (aNext.myStatus, 0) << Text (aNext);
     EXPECT_EQ (Solids (Path (QStringLiteral ("big.step"))), 0);
-    EXPECT_EQ (Others ({ QStringLiteral ("many.obj"), QStringLiteral ("tri.obj"), QStringLiteral ("big.step") }), (QStringList { aLive, anOtherOutput }));
+    QStringList aKept = { aLive, anOtherOutput, aUsersFolder, aUsersFile };
+    aKept.sort();
+    EXPECT_EQ (Others ({ QStringLiteral ("many.obj"), QStringLiteral ("tri.obj"), QStringLiteral ("big.step") }), aKept);
+    EXPECT_EQ (Read (aUsersFile), QByteArray ("the user's\n"));
 }
 
 // Ctrl+C twice while a JT file of 20,000 parts replaces one of 20,000
@@ -525,4 +533,88 @@ TEST_F (TornavellCli_FilesTest, TwoSignalsDuringACommitLeaveTheOutputWhole)
         EXPECT_TRUE (aNbOld == 0 || aNbOld == 20000u) << aNbOld << " of the 20,000 part files are the old ones";
         EXPECT_EQ (Others ({ QStringLiteral ("A.obj"), QStringLiteral ("B.obj"), QStringLiteral ("out.jt"), QStringLiteral ("out") }), QStringList());
     }
+}
+
+// A run killed (SIGKILL) while it puts a JT file of 20,000 parts in place
+// over one of 20,000 others leaves the folder of the old files it had set
+// aside, their only copy. A run that writes no such output leaves it, a
+// log named "out.jt.replaced" too; the next run that writes out.jt puts
+// every old file back where it was (by the files' inodes), says so, and
+// removes the folder.
+TEST_F (TornavellCli_FilesTest, AKilledCommitsOldFilesArePutBack)
+{
+    const auto aGroups = [] (double theShift) {
+        QByteArray anObj;
+        for (int i = 0; i < 20000; ++i) {
+            const QByteArray aX = QByteArray::number (i), aZ = QByteArray::number (theShift), aTop = QByteArray::number (theShift + 1);
+            anObj += "o part" + QByteArray::number (i).rightJustified (5, '0') + "\nv " + aX + " 0 " + aZ + "\nv " + aX + " 1 " + aZ + "\nv " + aX
+                   + " 0 " + aTop + "\nf -3 -2 -1\n";
+        }
+        return anObj;
+    };
+    Write (QStringLiteral ("A.obj"), aGroups (0.));
+    Write (QStringLiteral ("B.obj"), aGroups (7.));
+    Write (QStringLiteral ("tri.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    const auto anInodes = [this]() {
+        std::map<QString, ino_t> aMap;
+        for (QDirIterator anIt (Path (QStringLiteral ("out")), QDir::Files); anIt.hasNext();) {
+            const QString aFile = anIt.next();
+            struct stat   aStat;
+            if (::stat (QFile::encodeName (aFile).constData(), &aStat) == 0) {
+                aMap[QFileInfo (aFile).fileName()] = aStat.st_ino;
+            }
+        }
+        return aMap;
+    };
+    const TornavellTest::Result anOld = Convert ({ QStringLiteral ("-i"), QStringLiteral ("A.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+    ASSERT_EQ (anOld.myStatus, 0) << Text (anOld);
+    const std::map<QString, ino_t> anOldFiles = anInodes();
+    ASSERT_EQ (anOldFiles.size(), 20000u);
+
+    QProcess aKilled;
+    aKilled.setProcessEnvironment (myUser.Environment());
+    aKilled.setWorkingDirectory (myDir.path());
+    aKilled.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                   { QStringLiteral ("-i"), QStringLiteral ("B.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+    ASSERT_TRUE (aKilled.waitForStarted());
+    QString anAside;
+    for (int i = 0; i < 60000 && anAside.isEmpty() && aKilled.state() == QProcess::Running; ++i) {
+        const QStringList aFound = QDir (myDir.path()).entryList ({ QStringLiteral (".out.jt.replaced.*") }, QDir::Dirs | QDir::Hidden);
+        anAside = aFound.isEmpty() ? QString() : aFound.first();
+        if (anAside.isEmpty()) {
+            QThread::usleep (500);
+        }
+    }
+    ASSERT_FALSE (anAside.isEmpty()) << "the commit ended before its folder of replaced files was seen";
+    QThread::msleep (100);
+    ::kill (static_cast<pid_t> (aKilled.processId()), SIGKILL);
+    ASSERT_TRUE (aKilled.waitForFinished (20000));
+    const int aSetAside = QDir (Path (anAside)).entryList (QDir::Files).size();
+    ASSERT_GT (aSetAside, 0);
+
+    QProcessEnvironment aLogged = myUser.Environment();
+    aLogged.insert (QStringLiteral ("VELTO_LOG_FILE"), QStringLiteral ("out.jt.replaced"));
+    const TornavellTest::Result anOther =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("tri.obj"), QStringLiteral ("-e"), QStringLiteral ("other.stl") }, &aLogged);
+    EXPECT_EQ (anOther.myStatus, 0) << Text (anOther);
+    EXPECT_TRUE (QFileInfo (Path (anAside)).isDir()) << Text (anOther);
+
+    const TornavellTest::Result aNext = Convert ({ QStringLiteral ("-i"), QStringLiteral ("tri.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+    EXPECT_EQ (aNext.myStatus, 0) << Text (aNext);
+    EXPECT_TRUE (aNext.myErr.contains (QStringLiteral ("WARNING: %1: a run killed while it put this output in place had set %2 old files aside in %3; they are put back and the folder is removed")
+                                           .arg (Path (QStringLiteral ("out.jt")))
+                                           .arg (aSetAside)
+                                           .arg (anAside))
+                 || aNext.myErr.contains (QStringLiteral ("had set %1 old files aside in %2; they are put back").arg (aSetAside).arg (anAside)))
+        << Text (aNext);
+    const std::map<QString, ino_t> aFiles = anInodes();
+    size_t aNbOld = 0;
+    for (const auto& aFile : anOldFiles) {
+        const auto aNow = aFiles.find (aFile.first);
+        aNbOld += aNow != aFiles.end() && aNow->second == aFile.second ? 1 : 0;
+    }
+    EXPECT_EQ (aNbOld, 20000u) << "old part files not put back";
+    EXPECT_EQ (Others ({ QStringLiteral ("A.obj"), QStringLiteral ("B.obj"), QStringLiteral ("tri.obj"), QStringLiteral ("out.jt"), QStringLiteral ("out"),
+                         QStringLiteral ("other.stl"), QStringLiteral ("out.jt.replaced") }),
+               QStringList());
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -101,12 +102,26 @@ public:
 
     //! Removes what processes that are gone (killed, or ended by the
     //! system's out-of-memory killer) left for theTarget in its folder: the
-    //! temporary files and folders of this class and of Base_TemporaryFolder
-    //! ("." + name + ".<pid>.<n>.tmp") whose process no longer runs. Those
-    //! of running processes, of other users, and every other name stay (the
-    //! folder of files a commit had put aside, which may hold the only copy
-    //! of a file, among them).
+    //! temporary folders of Base_TemporaryFolder ("." + name +
+    //! ".<pid>.<n>.tmp") whose process no longer runs, each known by the
+    //! marker inside that names theTarget (MarkFolder). Those of running
+    //! processes, of other users, of other targets, every file (a user's
+    //! hidden file of such a name) and every folder without the marker stay,
+    //! and so does the folder of files a commit had put aside, which may hold
+    //! the only copy of a file (Base_TemporaryFolder puts those back).
     static void RemoveStale (const std::string& theTarget);
+
+    //! The folders of theKind ("export", "replaced") that processes now gone
+    //! left for theTarget in its folder, as RemoveStale finds them.
+    static std::vector<std::string> StaleFolders (const std::string& theTarget, const std::string& theKind);
+
+    //! Puts the marker into thePath, a folder just made for theTarget's
+    //! name (its last part) of theKind, that tells it this program's own to
+    //! the run that finds it left; false when it cannot be written.
+    static bool MarkFolder (const std::string& thePath, const std::string& theKind, const std::string& theName);
+
+    //! The name of the marker inside a temporary folder.
+    static const char* MarkerName() { return ".velto-temporary"; }
 
 private:
     std::string myTarget;

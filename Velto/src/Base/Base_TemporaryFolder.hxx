@@ -102,6 +102,15 @@ public:
 private:
     struct Move;
 
+    //! Appends theLine to the journal of the folder of replaced files;
+    //! false when it cannot be written.
+    bool Journal (const std::string& theLine);
+
+    //! Puts back the files that runs now gone, killed while they put
+    //! theTarget in place, had set aside, by their journals, or removes the
+    //! folder of a commit that had put every name in place; tells each.
+    static void PutBackStale (const std::string& theTarget);
+
     //! Moves what theFrom holds to theTo (a folder's path ending in a slash,
     //! or empty), each move in theMoves as it is made; false at the first
     //! name that cannot be moved.
@@ -114,6 +123,7 @@ private:
     std::string myPath;
     std::string myFailed;
     std::string myAside; //!< the folder of the files replaced, while a commit runs
+    int         myJournal = -1; //!< of myAside: where each file in it belongs
     unsigned long long myPlaceholder = 0; //!< the inode of the empty stand-in of an existing file
     unsigned           myTooLarge    = 0; //!< the writes past the size limit before the folder was made
 };
