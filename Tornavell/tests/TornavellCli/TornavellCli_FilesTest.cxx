@@ -350,6 +350,38 @@ TEST_F (TornavellCli_FilesTest, ExternalPartFilesAreNamedAndReplacementsTold)
     EXPECT_EQ (aTwice.myOut.count (QStringLiteral ("refers to 5 more STEP file(s)")), 2) << Text (aTwice);
 }
 
+// A file an output writes beside it that is a file the run read is
+// refused as an output that is an input is: the material library an OBJ
+// input names, a JT part file of an earlier export read as an input. The run fails with status 1 and an
+// ERROR naming both names, before anything is put in place: the file read
+// and the output there stay as they were.
+TEST_F (TornavellCli_FilesTest, CompanionFilesNeverReplaceAFileTheRunRead)
+{
+    const QString anAs1 = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    Write (QStringLiteral ("a.obj"), "mtllib b.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n");
+    Write (QStringLiteral ("b.mtl"), "# the user's library\nnewmtl red\nKd 1 0 0\nnewmtl blue\nKd 0 0 1\n");
+    const TornavellTest::Result aJt = Convert ({ QStringLiteral ("-i"), anAs1, QStringLiteral ("-e"), QStringLiteral ("S.jt") });
+    ASSERT_EQ (aJt.myStatus, 0) << Text (aJt);
+    const struct { QStringList myArgs; const char* myOutput; const char* myCompanion; } THE_CASES[] = {
+        { { QStringLiteral ("-i"), QStringLiteral ("a.obj"), QStringLiteral ("-e"), QStringLiteral ("b.obj") }, "b.obj", "b.mtl" },
+        { { QStringLiteral ("-i"), QStringLiteral ("S/bolt.jt"), anAs1, QStringLiteral ("-e"), QStringLiteral ("S.jt") }, "S.jt", "S/bolt.jt" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myCompanion);
+        const QString    aCompanion = QLatin1String (aCase.myCompanion), anOutput = QLatin1String (aCase.myOutput);
+        const QByteArray aRead = Read (aCompanion), anOld = Read (anOutput);
+        const TornavellTest::Result aRun = Convert (aCase.myArgs);
+        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: Cannot write %1: its file %2 is the file %2, which the inputs led the run to read")
+                                              .arg (anOutput, aCompanion)))
+            << Text (aRun);
+        EXPECT_TRUE (Read (aCompanion) == aRead);
+        EXPECT_TRUE (Read (anOutput) == anOld);
+    }
+    EXPECT_EQ (Read (QStringLiteral ("b.mtl")), QByteArray ("# the user's library\nnewmtl red\nKd 1 0 0\nnewmtl blue\nKd 0 0 1\n"));
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("b.obj"))));
+}
+
 // A write the system refuses says the system's reason with the name the
 // user gave, once, and no temporary name: a name one byte over the
 // longest a folder holds, a folder that may not be written, a file past

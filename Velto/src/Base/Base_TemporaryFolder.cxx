@@ -1,6 +1,7 @@
 #include <Base_TemporaryFolder.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ReadFiles.hxx>
 #include <Base_TemporaryFile.hxx>
 
 #include <boost/filesystem.hpp>
@@ -404,6 +405,34 @@ void Base_TemporaryFolder::PutBackStale (const std::string& theTarget)
                                          << "; they are put back and the folder is removed");
         }
     }
+}
+
+std::string Base_TemporaryFolder::ReplacesRead (std::string& theRead) const
+{
+    theRead.clear();
+    if (myPath.empty()) {
+        return std::string();
+    }
+    std::vector<std::string> aFinals;
+    boost::system::error_code anError;
+    for (boost::filesystem::recursive_directory_iterator anIt (boost::filesystem::path (myPath), anError), anEnd;
+         !anError && anIt != anEnd; anIt.increment (anError)) {
+        const std::string aPath = anIt->path().string();
+        struct stat       aStat;
+        if (aPath.size() <= myPath.size() + 1 || ::lstat (aPath.c_str(), &aStat) != 0 || S_ISDIR (aStat.st_mode)
+            || aPath.substr (myPath.size() + 1) == Base_TemporaryFile::MarkerName()) {
+            continue;
+        }
+        aFinals.push_back (myFolder + aPath.substr (myPath.size() + 1));
+    }
+    std::sort (aFinals.begin(), aFinals.end());
+    for (const std::string& aFinal : aFinals) {
+        theRead = Base_ReadFiles::Find (aFinal);
+        if (!theRead.empty()) {
+            return aFinal;
+        }
+    }
+    return std::string();
 }
 
 void Base_TemporaryFolder::NoteFileTooLarge()

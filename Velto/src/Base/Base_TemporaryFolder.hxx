@@ -71,6 +71,13 @@ public:
     //! file the user asked for, not the folder it is written in.
     static std::string FinalText (const std::string& theText);
 
+    //! Of the files written into the folder, the first (in name order) that
+    //! would replace a file the process read (Base_ReadFiles: an input, its
+    //! material library, a part file of an assembly), as where it goes, and
+    //! in theRead the name by which that file was read; empty when none
+    //! would.
+    std::string ReplacesRead (std::string& theRead) const;
+
     //! Removes the folder and all in it; the target is left as it was.
     void Discard();
 
