@@ -443,6 +443,26 @@ TEST_F (TornavellCli_FilesTest, RefusedWritesTellTheSystemsReason)
     }
 }
 
+// A writer whose stream fails tells the system's reason where it is known,
+// not a question: a file past the size the process may write (ulimit -f)
+// gives "(File too large)" after the export's own "File too large", never
+// "(is the disk full?)".
+TEST_F (TornavellCli_FilesTest, FailedStreamsTellTheSystemsReason)
+{
+    const QString aScrew = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    for (const char* aSuffix : { "3dm", "wrl", "x3d" }) {
+        SCOPED_TRACE (aSuffix);
+        const QString               anOutput = QStringLiteral ("big.") + QLatin1String (aSuffix);
+        const TornavellTest::Result aRun     = ConvertLimited ({ QStringLiteral ("-i"), aScrew, QStringLiteral ("-e"), anOutput }, 8192, myUser.Environment());
+        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: Cannot write %1: File too large\n").arg (anOutput))) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QRegularExpression (QStringLiteral ("ERROR: [^\n]*annot write the file [^\n]*big\\.%1 \\(File too large\\)").arg (QLatin1String (aSuffix)))))
+            << Text (aRun);
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("is the disk full?"))) << Text (aRun);
+        EXPECT_EQ (Others ({}), QStringList());
+    }
+}
+
 // A run killed (SIGKILL, the out-of-memory killer) cannot remove the
 // temporary folder of the output it was writing: the next run of that
 // output removes it, known by the marker inside. Those of a running

@@ -7,12 +7,15 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace velto {
@@ -172,6 +175,36 @@ void Base_TemporaryFile::RemoveStale (const std::string& theTarget)
         boost::system::error_code anError;
         boost::filesystem::remove_all (boost::filesystem::path (aPath), anError);
     }
+}
+
+std::string Base_TemporaryFile::WriteFailure (int theErrno, const std::string& thePath)
+{
+    const int THE_REFUSALS[] = { ENOSPC, EDQUOT, EFBIG, EROFS, EIO };
+    for (const int aRefusal : THE_REFUSALS) {
+        if (theErrno == aRefusal) {
+            return std::strerror (theErrno);
+        }
+    }
+    if (!thePath.empty()) {
+        struct stat   aStat;
+        struct rlimit aLimit;
+        if (::stat (thePath.c_str(), &aStat) == 0 && ::getrlimit (RLIMIT_FSIZE, &aLimit) == 0 && aLimit.rlim_cur != RLIM_INFINITY
+            && static_cast<unsigned long long> (aStat.st_size) >= static_cast<unsigned long long> (aLimit.rlim_cur)) {
+            return std::strerror (EFBIG);
+        }
+        // A full file system has next to nothing left (root may write into
+        // the blocks kept back for it).
+        const size_t      aSlash  = thePath.find_last_of ('/');
+        const std::string aFolder = aSlash == std::string::npos ? std::string (".") : thePath.substr (0, aSlash + 1);
+        struct statvfs    aSpace;
+        if (::statvfs (aFolder.c_str(), &aSpace) == 0) {
+            const unsigned long long aBlocks = ::geteuid() == 0 ? aSpace.f_bfree : aSpace.f_bavail;
+            if (aBlocks * aSpace.f_frsize < 64 * 1024 || (aSpace.f_files > 0 && aSpace.f_favail == 0)) {
+                return std::strerror (ENOSPC);
+            }
+        }
+    }
+    return "is the disk full?";
 }
 
 bool Base_TemporaryFile::Write (int theDescriptor, const void* theData, size_t theSize)

@@ -94,6 +94,14 @@ public:
     //! Closes and removes the file; the target is left as it was.
     void Discard();
 
+    //! The reason a write of thePath (when given) that failed with theErrno
+    //! gives in its message: the system's words for a write it refused (no
+    //! space, quota, read-only file system, too large, an input/output
+    //! error), also when the error was lost on the way but the file tells
+    //! it (it reached the size the process may write, its file system is
+    //! full); else the question "is the disk full?".
+    static std::string WriteFailure (int theErrno, const std::string& thePath = std::string());
+
     //! The name of a file or folder made beside theName in its folder:
     //! "." + theName + theTail, with theName cut (at a character's start)
     //! so that the whole stays within the longest name a folder may hold.
