@@ -89,6 +89,11 @@ public:
     static std::string Explain (const std::string& theText);
 
 private:
+    //! The kept records as they are told: those that name a record of the
+    //! file in its order.
+    std::vector<Line> Ordered() const;
+
+private:
     bool                       myIsRegistered = true;
     mutable std::mutex         myMutex;
     std::vector<Line>          myLines;

@@ -19,9 +19,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -531,4 +533,48 @@ TEST_F (TornavellCli_RunTest, ValuesNotTakenAsTheyStandAreTold)
                                                     QStringLiteral ("-e"), QStringLiteral ("out.jt") });
     EXPECT_EQ (aSplit.myStatus, 0) << Text (aSplit);
     EXPECT_TRUE (aSplit.myErr.contains (QStringLiteral ("WARNING: Option \"split\": 7 from the settings is outside 0..2; 2 is used\n"))) << Text (aSplit);
+}
+
+// The ERROR lines of a damaged STEP file come in the file's order, in
+// every run: its bodies are read on several threads, whose messages came
+// in the order the threads told them. The shared as1-oc-214-mat.stp with
+// every 40th point's first coordinate made 1.E300 (faces and p-curves lost
+// in each part) is converted twice: the records named are in ascending
+// order, and the two consoles are alike.
+TEST_F (TornavellCli_RunTest, ErrorsOfADamagedFileComeInItsOrder)
+{
+    const QString aText = QString::fromLatin1 (TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"))));
+    ASSERT_FALSE (aText.isEmpty());
+    QString                         aDamaged;
+    int                             aPoints = 0, aLast = 0;
+    const QRegularExpression        THE_POINT (QStringLiteral ("(CARTESIAN_POINT\\('[^']*',\\()([-0-9.E+]+),"));
+    for (QRegularExpressionMatchIterator anIt = THE_POINT.globalMatch (aText); anIt.hasNext();) {
+        const QRegularExpressionMatch aMatch = anIt.next();
+        if (++aPoints % 40 == 0) {
+            aDamaged += aText.mid (aLast, aMatch.capturedStart (2) - aLast) + QStringLiteral ("1.E300");
+            aLast = aMatch.capturedEnd (2);
+        }
+    }
+    aDamaged += aText.mid (aLast);
+    Write (QStringLiteral ("damaged.stp"), aDamaged.toLatin1());
+    QString aFirst;
+    for (int aRun = 0; aRun < 2; ++aRun) {
+        SCOPED_TRACE (aRun);
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-i"), QStringLiteral ("damaged.stp"), QStringLiteral ("-e"), QStringLiteral ("out.stl") });
+        EXPECT_EQ (aResult.myStatus, 3) << Text (aResult);
+        EXPECT_GT (Faces (Path (QStringLiteral ("out.stl"))), 0);
+        std::vector<int> aRecords;
+        for (QRegularExpressionMatchIterator anIt = QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*Entity #(\\d+) ")).globalMatch (aResult.myErr);
+             anIt.hasNext();) {
+            aRecords.push_back (anIt.next().captured (1).toInt());
+        }
+        EXPECT_GT (aRecords.size(), 10u) << Text (aResult);
+        EXPECT_TRUE (std::is_sorted (aRecords.begin(), aRecords.end())) << Text (aResult);
+        if (aRun == 0) {
+            aFirst = aResult.myErr;
+        } else {
+            EXPECT_EQ (aResult.myErr, aFirst);
+        }
+    }
 }
