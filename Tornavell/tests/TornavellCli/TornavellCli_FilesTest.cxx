@@ -463,6 +463,38 @@ TEST_F (TornavellCli_FilesTest, FailedStreamsTellTheSystemsReason)
     }
 }
 
+// A JT file's folder of parts whose name is taken by a link or a regular
+// file is not written through or over: the export fails with an ERROR that
+// says which it is, not "File exists", and the link and the file stay.
+TEST_F (TornavellCli_FilesTest, APartsFolderTakenByALinkOrAFileIsTold)
+{
+    const QString anAs1 = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QDir (myDir.path()).mkdir (QStringLiteral ("real")));
+    const struct { bool myIsLink; const char* myWhy; } THE_CASES[] = {
+        { true, "it is a link, which is left alone, where the export writes a folder" },
+        { false, "it is a file, not a folder, where the export writes a folder" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhy);
+        QFile::remove (Path (QStringLiteral ("S")));
+        if (aCase.myIsLink) {
+            ASSERT_TRUE (QFile::link (QStringLiteral ("real"), Path (QStringLiteral ("S"))));
+        } else {
+            Write (QStringLiteral ("S"), "the user's\n");
+        }
+        const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), anAs1, QStringLiteral ("-e"), QStringLiteral ("S.jt") });
+        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: The export was written, but %1 could not be replaced by it (%2)")
+                                              .arg (Path (QStringLiteral ("S")), QLatin1String (aCase.myWhy))))
+            << Text (aRun);
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("File exists"))) << Text (aRun);
+        EXPECT_EQ (QFileInfo (Path (QStringLiteral ("S"))).isSymLink(), aCase.myIsLink);
+        EXPECT_TRUE (QDir (Path (QStringLiteral ("real"))).isEmpty());
+        EXPECT_EQ (Others ({ QStringLiteral ("S"), QStringLiteral ("real") }), QStringList());
+    }
+    EXPECT_EQ (Read (QStringLiteral ("S")), QByteArray ("the user's\n"));
+}
+
 // A run killed (SIGKILL, the out-of-memory killer) cannot remove the
 // temporary folder of the output it was writing: the next run of that
 // output removes it, known by the marker inside. Those of a running
