@@ -561,5 +561,9 @@ int TornavellCli_Application_Main (int theArgc, char** theArgv)
     }
     std::cout << "CAD Tornavell 3.7.0 build 11852 (" << QCoreApplication::organizationDomain().toStdString() << ")"
               << std::endl;
-    return TornavellCli_Application_Run (anArgs);
+    const int aStatus = TornavellCli_Application_Run (anArgs);
+    // Writers' threads of a cancelled export may still be at work while a
+    // second signal removes their folders: the run does not end midway.
+    TornavellCli_Interrupt::Close();
+    return aStatus;
 }

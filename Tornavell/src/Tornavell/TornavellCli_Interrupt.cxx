@@ -138,6 +138,11 @@ int TornavellCli_Interrupt::Signal()
     return THE_SIGNAL.load();
 }
 
+void TornavellCli_Interrupt::Close()
+{
+    internal::Base_TemporaryFolder::Close();
+}
+
 const Base_ProgressStatus::CancellationChecker& TornavellCli_Interrupt::Checker()
 {
     static const TornavellCli_Interrupt_Checker aChecker;

@@ -30,6 +30,10 @@ public:
     //! The signal that asked the run to stop; 0 when none did.
     static int Signal();
 
+    //! Before the run ends on its own: a second signal's removal of the
+    //! temporary folders under way is waited for, and none starts after.
+    static void Close();
+
     //! A checker that cancels a progress status once a signal came.
     static const Base_ProgressStatus::CancellationChecker& Checker();
 };

@@ -702,3 +702,58 @@ TEST_F (TornavellCli_FilesTest, AKilledCommitsOldFilesArePutBack)
                          QStringLiteral ("other.stl"), QStringLiteral ("out.jt.replaced") }),
                QStringList());
 }
+
+// Ctrl+C twice, 0 to 0.3 s apart, while a five-output export (STEP with
+// writer.extRefMode=1, a JT file split into 20,000 part files, OBJ, STL,
+// XT) writes the JT part files: the writers' threads may still make files
+// in the JT file's temporary folder while the run removes it, and the run
+// must not end midway through that removal. Ten runs: each ends with
+// "Interrupted" and leaves nothing beside the input.
+TEST_F (TornavellCli_FilesTest, TwoSignalsDuringASplitExportLeaveNothing)
+{
+    WriteExternalSettings();
+    QByteArray anObj;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray aX = QByteArray::number (i);
+        anObj += "o part" + QByteArray::number (i).rightJustified (5, '0') + "\nv " + aX + " 0 0\nv " + aX + " 1 0\nv " + aX + " 0 1\nf -3 -2 -1\n";
+    }
+    Write (QStringLiteral ("g.obj"), anObj);
+    const QStringList anOutputs { QStringLiteral ("o1.stp"), QStringLiteral ("o2.jt"), QStringLiteral ("o3.obj"), QStringLiteral ("o4.stl"),
+                                  QStringLiteral ("o5.x_t") };
+    for (int aRun = 0; aRun < 10; ++aRun) {
+        SCOPED_TRACE (aRun);
+        QProcess aProcess;
+        aProcess.setProcessEnvironment (myUser.Environment());
+        aProcess.setWorkingDirectory (myDir.path());
+        aProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                        QStringList { QStringLiteral ("-s"), QStringLiteral ("ext.ini"), QStringLiteral ("-i"), QStringLiteral ("g.obj"), QStringLiteral ("-e") }
+                            + anOutputs);
+        ASSERT_TRUE (aProcess.waitForStarted());
+        // Into the part files: the JT file's folder holds 200 of them.
+        bool isSeen = false;
+        for (int i = 0; i < 120000 && !isSeen && aProcess.state() == QProcess::Running; ++i) {
+            for (const QString& aFolder : QDir (myDir.path()).entryList ({ QStringLiteral (".o2.jt.*.tmp") }, QDir::Dirs | QDir::Hidden)) {
+                isSeen = isSeen || QDir (Path (aFolder + QStringLiteral ("/o2"))).entryList (QDir::Files).size() >= 200;
+            }
+            if (!isSeen) {
+                QThread::usleep (500);
+            }
+        }
+        ASSERT_TRUE (isSeen) << "the JT file's part files were not seen";
+        ::kill (static_cast<pid_t> (aProcess.processId()), SIGINT);
+        QThread::msleep (static_cast<unsigned long> (aRun * 30));
+        ::kill (static_cast<pid_t> (aProcess.processId()), SIGINT);
+        ASSERT_TRUE (aProcess.waitForFinished (60000));
+        const QString anErr = QString::fromUtf8 (aProcess.readAllStandardError());
+        EXPECT_EQ (aProcess.exitCode(), 128 + SIGINT) << anErr.toStdString();
+        EXPECT_EQ (anErr.count (QStringLiteral ("Interrupted")), 1) << anErr.toStdString();
+        EXPECT_EQ (Others ({ QStringLiteral ("g.obj"), QStringLiteral ("ext.ini"), QStringLiteral ("o1.stp") }), QStringList());
+        // The STEP file, put in place before the signals, and its part files.
+        for (const QString& aName : QDir (myDir.path()).entryList (QDir::Files)) {
+            if (aName != QStringLiteral ("g.obj") && aName != QStringLiteral ("ext.ini")) {
+                QFile::remove (Path (aName));
+            }
+        }
+        QDir (Path (QStringLiteral ("o1"))).removeRecursively();
+    }
+}

@@ -53,6 +53,15 @@ std::mutex& Base_TemporaryFolder_CommitLock()
 
 bool THE_IS_CLOSING = false; //!< under the commit lock
 
+//! Held while a folder is removed, and by a process about to end at once
+//! (after the commit lock): that never ends a removal midway, which would
+//! leave the rest of the folder behind.
+std::mutex& Base_TemporaryFolder_RemovalLock()
+{
+    static std::mutex* const aLock = new std::mutex();
+    return *aLock;
+}
+
 //! Writes past the size the process may write (SIGXFSZ), as they came.
 std::atomic<unsigned> THE_TOO_LARGE (0);
 
@@ -78,10 +87,11 @@ bool Base_TemporaryFolder_IsFolder (const std::string& thePath, bool theFollow)
 //! A new folder ".<name>.<pid>.<n>.tmp" in theFolder (ending in a slash or
 //! empty), of theKind for the target theTarget names (its marker inside);
 //! empty, with errno set, when none can be made.
+std::atomic<unsigned> THE_COUNTER (0); //!< of the folders' names
+
 std::string Base_TemporaryFolder_Make (const std::string& theFolder, const std::string& theName, const std::string& theKind,
                                        const std::string& theTarget)
 {
-    static std::atomic<unsigned> THE_COUNTER (0);
     for (int anAttempt = 0; anAttempt < 100; ++anAttempt) {
         const std::string aPath = theFolder
                                 + Base_TemporaryFile::SiblingName (theName, "." + std::to_string (::getpid()) + "."
@@ -97,6 +107,40 @@ std::string Base_TemporaryFolder_Make (const std::string& theFolder, const std::
         }
     }
     return std::string();
+}
+
+//! The names of the targets of the folders that exist now, by path.
+std::map<std::string, std::string>& Base_TemporaryFolder_Names()
+{
+    static std::map<std::string, std::string>* const aNames = new std::map<std::string, std::string>();
+    return *aNames;
+}
+
+//! Removes thePath, a folder of theName's target in theFolder, while
+//! writers may still be at work in it (threads of a cancelled export): it
+//! first takes a new name of its kind, so that no file can be made under
+//! the old one any more, the folders of parts that a writer makes anew
+//! among them; what it holds then can only shrink.
+void Base_TemporaryFolder_Remove (const std::string& thePath, const std::string& theFolder, const std::string& theName)
+{
+    std::string aPath = thePath;
+    for (int anAttempt = 0; anAttempt < 100; ++anAttempt) {
+        const std::string aGone = theFolder
+                                + Base_TemporaryFile::SiblingName (theName, "." + std::to_string (::getpid()) + "."
+                                                                             + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp");
+        struct stat aStat;
+        if (::lstat (aGone.c_str(), &aStat) == 0) {
+            continue;
+        }
+        if (::rename (thePath.c_str(), aGone.c_str()) == 0) {
+            aPath = aGone;
+        }
+        break;
+    }
+    boost::system::error_code anError;
+    for (int anAttempt = 0; anAttempt < 5 && Base_TemporaryFolder_IsFolder (aPath, false); ++anAttempt) {
+        boost::filesystem::remove_all (aPath, anError);
+    }
 }
 
 } // namespace
@@ -128,6 +172,7 @@ Base_TemporaryFolder::Base_TemporaryFolder (const std::string& theTarget) : myTa
     {
         const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
         Base_TemporaryFolder_Folders()[myPath + "/"] = myFolder;
+        Base_TemporaryFolder_Names()[myPath + "/"]   = myName;
     }
     // The writer finds the target as it is: an existing folder to write into,
     // an existing file to replace. A name the folder cannot hold fails here,
@@ -542,27 +587,37 @@ std::string Base_TemporaryFolder::Final (const std::string& thePath)
     return thePath;
 }
 
+void Base_TemporaryFolder::Close()
+{
+    // Kept to the process's end, as DiscardAll keeps it.
+    Base_TemporaryFolder_CommitLock().lock();
+    THE_IS_CLOSING = true;
+}
+
 void Base_TemporaryFolder::DiscardAll()
 {
     // A commit under way ends first, its folders removed; none starts after.
     // The lock is kept to the process's end.
     Base_TemporaryFolder_CommitLock().lock();
     THE_IS_CLOSING = true;
-    std::vector<std::string> aPaths;
+    // A removal under way ends first; none starts after.
+    Base_TemporaryFolder_RemovalLock().lock();
+    struct Folder
+    {
+        std::string myPath, myFolder, myName;
+    };
+    std::vector<Folder> aFolders;
     {
         const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
         for (const auto& aFolder : Base_TemporaryFolder_Folders()) {
-            aPaths.push_back (aFolder.first.substr (0, aFolder.first.size() - 1));
+            aFolders.push_back (
+                { aFolder.first.substr (0, aFolder.first.size() - 1), aFolder.second, Base_TemporaryFolder_Names()[aFolder.first] });
         }
     }
-    for (const std::string& aPath : aPaths) {
-        // A writer still at work may make a file in it between the removal
-        // of what is there and that of the folder itself: once the folder is
-        // gone, it can make none.
-        boost::system::error_code anError;
-        for (int anAttempt = 0; anAttempt < 5 && Base_TemporaryFolder_IsFolder (aPath, false); ++anAttempt) {
-            boost::filesystem::remove_all (aPath, anError);
-        }
+    for (const Folder& aFolder : aFolders) {
+        // Writers still at work may make files in it, and the folders they
+        // write into: renamed first, it takes no more.
+        Base_TemporaryFolder_Remove (aFolder.myPath, aFolder.myFolder, aFolder.myName);
     }
 }
 
@@ -574,15 +629,20 @@ void Base_TemporaryFolder::Discard()
     {
         const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
         Base_TemporaryFolder_Folders().erase (myPath + "/");
+        Base_TemporaryFolder_Names().erase (myPath + "/");
     }
     boost::system::error_code anError;
-    boost::filesystem::remove_all (myPath, anError);
+    {
+        const std::lock_guard<std::mutex> aRemoval (Base_TemporaryFolder_RemovalLock());
+        Base_TemporaryFolder_Remove (myPath, myFolder, myName);
+    }
     myPath.clear();
     if (myJournal >= 0) {
         ::close (myJournal);
         myJournal = -1;
     }
     if (!myAside.empty()) {
+        const std::lock_guard<std::mutex> aRemoval (Base_TemporaryFolder_RemovalLock());
         boost::filesystem::remove_all (myAside, anError);
         myAside.clear();
     }

@@ -89,6 +89,11 @@ public:
     //! end, so that the names it replaces are all new or all as they were.
     static void DiscardAll();
 
+    //! For a process about to end on its own: waits for a DiscardAll under
+    //! way (which ends the process), and keeps any from starting, so that
+    //! the process never ends midway through the removal of a folder.
+    static void Close();
+
     //! Of the files thePaths (written into folders that exist now), where
     //! those go that would replace a file this process did not write there.
     static std::vector<std::string> Replacing (const std::vector<std::string>& thePaths);
