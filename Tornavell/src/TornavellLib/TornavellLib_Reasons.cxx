@@ -210,6 +210,22 @@ void TornavellLib_Reasons::Add (const std::string& theText)
     myLines.push_back (Line { true, Explain (theText) });
 }
 
+void TornavellLib_Reasons::Keep (const std::string& theText)
+{
+    Line                        aLine { false, Explain (theText) };
+    std::lock_guard<std::mutex> aLock (myMutex);
+    if (!mySeen.insert (std::hash<std::string>() ("W" + aLine.myText)).second) {
+        const auto aKept = std::find_if (myLines.begin(), myLines.end(), [&aLine] (const Line& theLine) {
+            return !theLine.myIsError && theLine.myText == aLine.myText;
+        });
+        if (aKept != myLines.end()) {
+            return;
+        }
+        myMore -= myMore > 0 ? 1 : 0;
+    }
+    myLines.push_back (std::move (aLine));
+}
+
 void TornavellLib_Reasons::Lead (const std::string& theText)
 {
     Line aLine { true, Explain (theText) };

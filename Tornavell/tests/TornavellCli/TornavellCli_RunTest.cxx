@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -57,6 +58,27 @@ protected:
         EXPECT_TRUE (anErr.endsWith (QStringLiteral ("Interrupted\n"))) << anErr.toStdString();
         EXPECT_FALSE (anOut.contains ("ERROR") || anErr.contains (QStringLiteral ("ERROR"))) << anOut.toStdString() << anErr.toStdString();
         EXPECT_EQ (Others ({}), QStringList());
+    }
+
+    //! The shared as1-oc-214-mat.stp with every 40th point's first
+    //! coordinate made 1.E300, as damaged.stp: faces and p-curves lost in
+    //! each part, some 200 errors.
+    void WriteDamagedAs1()
+    {
+        const QString aText = QString::fromLatin1 (TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"))));
+        ASSERT_FALSE (aText.isEmpty());
+        QString                  aDamaged;
+        int                      aPoints = 0, aLast = 0;
+        const QRegularExpression THE_POINT (QStringLiteral ("(CARTESIAN_POINT\\('[^']*',\\()([-0-9.E+]+),"));
+        for (QRegularExpressionMatchIterator anIt = THE_POINT.globalMatch (aText); anIt.hasNext();) {
+            const QRegularExpressionMatch aMatch = anIt.next();
+            if (++aPoints % 40 == 0) {
+                aDamaged += aText.mid (aLast, aMatch.capturedStart (2) - aLast) + QStringLiteral ("1.E300");
+                aLast = aMatch.capturedEnd (2);
+            }
+        }
+        aDamaged += aText.mid (aLast);
+        Write (QStringLiteral ("damaged.stp"), aDamaged.toLatin1());
     }
 };
 
@@ -543,20 +565,7 @@ TEST_F (TornavellCli_RunTest, ValuesNotTakenAsTheyStandAreTold)
 // order, and the two consoles are alike.
 TEST_F (TornavellCli_RunTest, ErrorsOfADamagedFileComeInItsOrder)
 {
-    const QString aText = QString::fromLatin1 (TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"))));
-    ASSERT_FALSE (aText.isEmpty());
-    QString                         aDamaged;
-    int                             aPoints = 0, aLast = 0;
-    const QRegularExpression        THE_POINT (QStringLiteral ("(CARTESIAN_POINT\\('[^']*',\\()([-0-9.E+]+),"));
-    for (QRegularExpressionMatchIterator anIt = THE_POINT.globalMatch (aText); anIt.hasNext();) {
-        const QRegularExpressionMatch aMatch = anIt.next();
-        if (++aPoints % 40 == 0) {
-            aDamaged += aText.mid (aLast, aMatch.capturedStart (2) - aLast) + QStringLiteral ("1.E300");
-            aLast = aMatch.capturedEnd (2);
-        }
-    }
-    aDamaged += aText.mid (aLast);
-    Write (QStringLiteral ("damaged.stp"), aDamaged.toLatin1());
+    WriteDamagedAs1();
     QString aFirst;
     for (int aRun = 0; aRun < 2; ++aRun) {
         SCOPED_TRACE (aRun);
@@ -577,4 +586,43 @@ TEST_F (TornavellCli_RunTest, ErrorsOfADamagedFileComeInItsOrder)
             EXPECT_EQ (aResult.myErr, aFirst);
         }
     }
+}
+
+// A log of VELTO_LOG_FILE on a disk that fills up while it is written (a
+// file system of 200 KiB, mounted here, filled to 4 KiB of it) is told
+// with the system's reason, however many records the step has beside it:
+// the damaged as1 gives some 200, of which 20 are shown.
+TEST_F (TornavellCli_RunTest, ALogCutShortByAFullDiskIsTold)
+{
+    WriteDamagedAs1();
+    const QString aSmall = Path (QStringLiteral ("small"));
+    ASSERT_TRUE (QDir().mkpath (aSmall));
+    const TornavellTest::Result aMount = TornavellTest::Run (QStringLiteral ("mount"), { QStringLiteral ("-t"), QStringLiteral ("tmpfs"), QStringLiteral ("-o"),
+                                                                                        QStringLiteral ("size=200k"), QStringLiteral ("tmpfs"), aSmall },
+                                                             QProcessEnvironment::systemEnvironment());
+    if (aMount.myStatus != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here: " << aMount.myErr.toStdString();
+    }
+    struct Unmount
+    {
+        QString myPath;
+        ~Unmount() { TornavellTest::Run (QStringLiteral ("umount"), { myPath }, QProcessEnvironment::systemEnvironment()); }
+    } anUnmount { aSmall };
+    struct statvfs aSpace;
+    ASSERT_EQ (::statvfs (QFile::encodeName (aSmall).constData(), &aSpace), 0);
+    const qint64 aFree = static_cast<qint64> (aSpace.f_bfree) * static_cast<qint64> (aSpace.f_frsize);
+    ASSERT_GT (aFree, 8192);
+    ASSERT_TRUE (TornavellTest::WriteBytes (aSmall + QStringLiteral ("/fill"), QByteArray (static_cast<int> (aFree - 4096), 'f')));
+    QProcessEnvironment anEnv = myUser.Environment();
+    const QString       aLog  = aSmall + QStringLiteral ("/run.log");
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+    const TornavellTest::Result aRun =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("damaged.stp"), QStringLiteral ("-e"), QStringLiteral ("out.stl") }, &anEnv);
+    EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
+    EXPECT_TRUE (aRun.myErr.contains (QRegularExpression (
+        QStringLiteral ("\\n  WARNING: The log file %1 of VELTO_LOG_FILE is cut short: nothing is written after its first \\d+ bytes \\(No space left on device\\)\\n")
+            .arg (QRegularExpression::escape (aLog)))))
+        << Text (aRun);
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("is cut short")), 1) << Text (aRun);
+    EXPECT_GT (Faces (Path (QStringLiteral ("out.stl"))), 0);
 }
