@@ -377,6 +377,10 @@ TEST_F (TornavellCli_FilesTest, CompanionFilesNeverReplaceAFileTheRunRead)
             << Text (aRun);
         EXPECT_TRUE (Read (aCompanion) == aRead);
         EXPECT_TRUE (Read (anOutput) == anOld);
+        // Nor is it told as a file the export replaces.
+        EXPECT_FALSE (aRun.myErr.contains (QRegularExpression (QStringLiteral ("replaced by (a )?part files? of this model[^\\n]*%1")
+                                                                   .arg (QRegularExpression::escape (Path (aCompanion))))))
+            << Text (aRun);
     }
     EXPECT_EQ (Read (QStringLiteral ("b.mtl")), QByteArray ("# the user's library\nnewmtl red\nKd 1 0 0\nnewmtl blue\nKd 0 0 1\n"));
     EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("b.obj"))));

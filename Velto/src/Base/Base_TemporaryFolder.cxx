@@ -541,7 +541,8 @@ std::vector<std::string> Base_TemporaryFolder::Replacing (const std::vector<std:
         // the one replaced.
         const std::string aFinal = Final (aPath);
         struct stat       aStat;
-        if (!Base_TemporaryFolder_Written().count (aFinal) && ::lstat (aFinal.c_str(), &aStat) == 0) {
+        // A file the run read is not replaced at all: the export is refused.
+        if (!Base_TemporaryFolder_Written().count (aFinal) && ::lstat (aFinal.c_str(), &aStat) == 0 && Base_ReadFiles::Find (aFinal).empty()) {
             aReplaced.push_back (aFinal);
         }
     }
