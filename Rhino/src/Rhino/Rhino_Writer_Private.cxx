@@ -140,7 +140,7 @@ bool Rhino_Writer_Private::WriteFile (const Base_UTF16String& thePath)
     if (aFile.Write (aBytes.data(), aBytes.size()) && aFile.Commit()) {
         return true;
     }
-    VELTO_LOG_ERROR ("Cannot write the file " << thePath << " (is the disk full?)");
+    VELTO_LOG_ERROR ("Cannot write the file " << thePath << " (" << Base_TemporaryFile::WriteFailure (errno) << ")");
     return false;
 }
 

@@ -26,6 +26,7 @@
 #include <STEPSchema_Parabola.hxx>
 #include <STEPSchema_ParameterValueEntity.hxx>
 #include <STEPSchema_Pcurve.hxx>
+#include <STEPG_GeneratorContext.hxx>
 #include <STEPSchema_Polyline.hxx>
 #include <STEPSchema_QuasiUniformCurve.hxx>
 #include <STEPSchema_RationalBSplineCurve.hxx>
@@ -36,6 +37,7 @@
 
 #include <Algo_MakeBSplineHelper.hxx>
 #include <BaseGGeom_Curve.hxx>
+#include <BaseGGeom_FarPCurve.hxx>
 #include <BaseGGeom_PCurve.hxx>
 #include <BaseGGeom_Surface.hxx>
 
@@ -804,6 +806,17 @@ void STEPG_Driver<STEPSchema_Pcurve>::Paste (const boost::intrusive_ptr<STEPSche
     opencascade::handle<Geom2d_Curve> aMapped = aCurve->Curve();
     if (!STEPGGeom_CurveDrivers_MapLine (*aSurface, aMapped)) {
         aSurface->TransformPCurve (aMapped);
+    }
+    // Damage the XT reader refuses alike: the mesher would heal the edges on
+    // it for minutes and gigabytes.
+    const STEPG_GeneratorContext* aContext = dynamic_cast<const STEPG_GeneratorContext*> (aGen.Context().get());
+    const uint64_t                aCurveNumber = aContext ? aContext->RecordNumber (*anItem) : 0;
+    const std::string             aFarOff =
+        BaseGGeom_FarPCurve::Tell (STEPGGeom_Helper::MessageName (*theEntity, "PCURVE", "p-curve", aGen), aMapped, *aSurface->Surface(),
+                                   aCurveNumber != 0 ? "#" + std::to_string (aCurveNumber) : std::string());
+    if (!aFarOff.empty()) {
+        aGen.AddFail (theEntity, aFarOff.c_str());
+        return;
     }
     opencascade::handle<BaseGGeom_PCurve> aPCurve = new BaseGGeom_PCurve (aMapped);
     aPCurve->SetSurface (aSurface->Surface());

@@ -432,7 +432,7 @@ TEST (STL_WriterTest, FullDiskLeavesNoPartialFile)
         }
         EXPECT_FALSE (isWritten) << isText;
         EXPECT_FALSE (std::ifstream (aPath).good()) << isText;
-        EXPECT_GE (aLog.Count ("is the disk full?"), 1u) << aLog.All();
+        EXPECT_GE (aLog.Count ("(File too large)"), 1u) << aLog.All();
         EXPECT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath)));
     }
 }

@@ -1,6 +1,7 @@
 #include <IGESBridge_Exporter.hxx>
 
 #include <BridgeFrame_Transfer.hxx>
+#include <ModelAlgo_DepthFlattener.hxx>
 #include <IGES_Writer.hxx>
 #include <IGES_WriterParameters.hxx>
 
@@ -39,7 +40,9 @@ bool IGESBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& the
     SetupWriterParameters (aWriter.Parameters());
     aWriter.Parameters().WriteMode()  = myWriteMode;
     aWriter.Parameters().LengthUnit() = static_cast<Base_LengthUnit> (myUnitIndex);
-    return BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (70.f, 30.f));
+    // Written no deeper than its reader reads.
+    ModelData_Model aModel = internal::ModelAlgo_DepthFlattener::Flatten (theModel, "IGES writer");
+    return BridgeFrame_Transfer::Export (aWriter, thePath, aModel, theProgress, BridgeFrame_Transfer::Weights::Of (70.f, 30.f));
 }
 
 } // namespace velto

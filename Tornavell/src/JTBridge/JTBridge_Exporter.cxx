@@ -1,6 +1,7 @@
 #include <JTBridge_Exporter.hxx>
 
 #include <BridgeFrame_Transfer.hxx>
+#include <ModelAlgo_DepthFlattener.hxx>
 #include <JT_Writer.hxx>
 
 #include <Base_Logger.hxx>
@@ -80,7 +81,9 @@ bool JTBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theMo
     if (!mySavePoly) {
         internal::ModelG_WriterHelper::ReportLeftOutMeshes (theModel, "JT writer", "savepoly=false", mySaveBRep);
     }
-    if (!BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f))) {
+    // Written no deeper than its reader reads.
+    ModelData_Model aModel = internal::ModelAlgo_DepthFlattener::Flatten (theModel, "JT writer");
+    if (!BridgeFrame_Transfer::Export (aWriter, thePath, aModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f))) {
         return false;
     }
     // The main file of a split model holds the structure alone: the user

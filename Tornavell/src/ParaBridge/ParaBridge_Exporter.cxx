@@ -1,6 +1,7 @@
 #include <ParaBridge_Exporter.hxx>
 
 #include <BridgeFrame_Transfer.hxx>
+#include <ModelAlgo_DepthFlattener.hxx>
 #include <Para_Writer.hxx>
 
 namespace velto {
@@ -26,7 +27,9 @@ bool ParaBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& the
     SetupWriterParameters (aWriter.Parameters());
     // The version every XT reader of the last decades reads.
     aWriter.Parameters().TargetParasolidVersion() = 12;
-    return BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f));
+    // Written no deeper than its reader reads.
+    ModelData_Model aModel = internal::ModelAlgo_DepthFlattener::Flatten (theModel, "XT writer");
+    return BridgeFrame_Transfer::Export (aWriter, thePath, aModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f));
 }
 
 } // namespace velto

@@ -2,6 +2,7 @@
 
 #include <Base_Logger.hxx>
 #include <BridgeFrame_Transfer.hxx>
+#include <ModelAlgo_DepthFlattener.hxx>
 #include <Rhino_Writer.hxx>
 
 namespace velto {
@@ -65,7 +66,9 @@ bool RhinoBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
     aWriter.Parameters().WriteBRepRepresentation() = mySaveBRep;
     aWriter.Parameters().WritePolyRepresentation() = mySavePoly;
     SetupWriterParameters (aWriter.Parameters());
-    return BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (5.f, 95.f));
+    // Written no deeper than its reader reads.
+    ModelData_Model aModel = internal::ModelAlgo_DepthFlattener::Flatten (theModel, "3dm writer");
+    return BridgeFrame_Transfer::Export (aWriter, thePath, aModel, theProgress, BridgeFrame_Transfer::Weights::Of (5.f, 95.f));
 }
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #include <STEPBridge_Exporter.hxx>
 
+#include <ModelAlgo_DepthFlattener.hxx>
+
 #include <BridgeFrame_Path.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
@@ -71,7 +73,8 @@ bool STEPBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& the
     bool               isTransferred = false;
     {
         Base_ProgressScope aStep (anOuter, 70.f);
-        isTransferred = aWriter.Transfer (theModel);
+        // Written no deeper than its reader reads.
+        isTransferred = aWriter.Transfer (internal::ModelAlgo_DepthFlattener::Flatten (theModel, "STEP writer"));
     }
     if (theProgress.WasCanceled()) {
         VELTO_LOG_WARNING ("STEP export to " << thePath.toStdString() << " was cancelled; no file was written");

@@ -192,12 +192,13 @@ bool TornavellCli_Application_PublishLog()
 }
 
 //! Tells once why the log of "VELTO_LOG_FILE" is not written, as a WARNING
-//! of the records being kept.
-void TornavellCli_Application_TellLog()
+//! of the records being kept: one theReasons keeps whatever else they hold
+//! (a step of more than 20 records would leave it among the ones counted).
+void TornavellCli_Application_TellLog (TornavellLib_Reasons& theReasons)
 {
     const std::string aFailure = Base_Logger::FileFailure();
     if (!aFailure.empty()) {
-        VELTO_LOG_WARNING (aFailure);
+        theReasons.Keep (aFailure);
     }
 }
 
@@ -422,7 +423,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
     }
     // A log that could not be written on (a full disk) or that an output
     // took the place of is told with the step in which it was lost.
-    TornavellCli_Application_TellLog();
+    TornavellCli_Application_TellLog (aReasons);
     aReasons.Stop();
     if (TornavellCli_Interrupt::Signal() != 0) {
         // What a cancelled reader or writer says of it is no reason of a
@@ -592,7 +593,7 @@ int TornavellCli_Application_Main (int theArgc, char** theArgv)
             VELTO_LOG_WARNING (aWarning);
         }
         // A log that cannot be made (its folder missing or read-only).
-        TornavellCli_Application_TellLog();
+        TornavellCli_Application_TellLog (aReasons);
         TornavellCli_Application::Instance();
         aReasons.Stop();
         aReasons.Print (std::cerr, "Starting:");
@@ -613,5 +614,9 @@ int TornavellCli_Application_Main (int theArgc, char** theArgv)
     }
     std::cout << "CAD Tornavell 3.7.0 build 11852 (" << QCoreApplication::organizationDomain().toStdString() << ")"
               << std::endl;
-    return TornavellCli_Application_Run (anArgs);
+    const int aStatus = TornavellCli_Application_Run (anArgs);
+    // Writers' threads of a cancelled export may still be at work while a
+    // second signal removes their folders: the run does not end midway.
+    TornavellCli_Interrupt::Close();
+    return aStatus;
 }

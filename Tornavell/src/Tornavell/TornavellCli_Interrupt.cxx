@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace velto {
@@ -47,20 +48,40 @@ void TornavellCli_Interrupt_TooLarge (int)
     errno = anError;
 }
 
-//! Waits for the second signal: the run asked twice to stop ends now,
-//! whatever its threads are doing, with its temporary folders removed.
+//! The time the run has, after the first signal, to end on its own: a
+//! kernel step that never looks at the cancelled progress (the mesher's
+//! healing of an edge far off its face runs for minutes) must not hold
+//! the user's Ctrl+C.
+const int THE_GRACE_MS = 1500;
+
+//! Waits for the second signal, or for the grace after the first to run
+//! out: the run asked to stop ends now, whatever its threads are doing,
+//! with its temporary folders removed.
 void TornavellCli_Interrupt_Watch()
 {
     for (;;) {
-        char          aByte = 0;
-        const ssize_t aRead = ::read (THE_PIPE[0], &aByte, 1);
-        if (aRead < 0 && errno == EINTR) {
-            continue;
-        }
-        if (aRead <= 0) {
-            return;
+        if (THE_COUNT.load() >= 1) {
+            struct pollfd aPoll;
+            aPoll.fd      = THE_PIPE[0];
+            aPoll.events  = POLLIN;
+            aPoll.revents = 0;
+            const int aReady = ::poll (&aPoll, 1, THE_GRACE_MS);
+            if (aReady < 0 && errno == EINTR) {
+                continue;
+            }
+            if (aReady == 0) {
+                THE_COUNT.fetch_add (1);
+            }
         }
         if (THE_COUNT.load() < 2) {
+            char          aByte = 0;
+            const ssize_t aRead = ::read (THE_PIPE[0], &aByte, 1);
+            if (aRead < 0 && errno == EINTR) {
+                continue;
+            }
+            if (aRead <= 0) {
+                return;
+            }
             continue;
         }
         Base_Logger::PublishFile();
@@ -115,6 +136,11 @@ bool TornavellCli_Interrupt::ClaimTelling()
 int TornavellCli_Interrupt::Signal()
 {
     return THE_SIGNAL.load();
+}
+
+void TornavellCli_Interrupt::Close()
+{
+    internal::Base_TemporaryFolder::Close();
 }
 
 const Base_ProgressStatus::CancellationChecker& TornavellCli_Interrupt::Checker()

@@ -13,7 +13,8 @@ namespace velto {
 //! signal's number; the outputs not yet put in place are left as they
 //! were. A second one ends the process at once, after removing the
 //! temporary folders of the exports under way, once a commit under way has
-//! ended. A file grown past the size the process may write fails as a
+//! ended; so does the first, when the run has not ended a second and a
+//! half after it (a kernel step that does not look for it). A file grown past the size the process may write fails as a
 //! write: SIGXFSZ is caught, and noted for the export to tell.
 class VELTO_EXPORT TornavellCli_Interrupt
 {
@@ -28,6 +29,10 @@ public:
 
     //! The signal that asked the run to stop; 0 when none did.
     static int Signal();
+
+    //! Before the run ends on its own: a second signal's removal of the
+    //! temporary folders under way is waited for, and none starts after.
+    static void Close();
 
     //! A checker that cancels a progress status once a signal came.
     static const Base_ProgressStatus::CancellationChecker& Checker();

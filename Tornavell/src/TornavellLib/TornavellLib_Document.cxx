@@ -1,5 +1,7 @@
 #include <TornavellLib_Document.hxx>
 
+#include <sys/stat.h>
+
 #include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
@@ -296,10 +298,40 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
         }
         return false;
     }
+    // A file beside the output (a material library, a part file) must not
+    // replace one the model was read from, by whatever name it was read,
+    // as the output itself must not.
+    std::string aRead;
+    const std::string aReplacing = aStage.ReplacesRead (aRead);
+    if (!aReplacing.empty()) {
+        // Named as the output is spelt: beside it, in its folder.
+        std::string aShown = aReplacing;
+        if (aShown.compare (0, aFolderPath.size() + 1, aFolderPath + "/") == 0) {
+            aShown = (aSpelt == QLatin1String (".") ? std::string() : aSpelt.toStdString() + "/") + aShown.substr (aFolderPath.size() + 1);
+        }
+        aFail ("its file " + aShown + " is the file " + aRead
+               + ", which the inputs led the run to read: writing it would destroy the file the model is made from. Name another output file");
+        if (QFileInfo::exists (thePath)) {
+            VELTO_LOG_ERROR (KeptMessage (thePath));
+        }
+        return false;
+    }
     if (!aStage.Commit()) {
-        // Commit has put back what it replaced before that name.
-        VELTO_LOG_ERROR ("The export was written, but " << aStage.Failed() << " could not be replaced by it ("
-                                                         << std::strerror (errno) << "): the files there are left as they were");
+        // Commit has put back what it replaced before that name. A name the
+        // export writes a folder of (a JT file's parts) that is a link or a
+        // file is said to be one: "File exists" tells the user nothing.
+        const int   aCommitErrno = errno;
+        std::string aWhy         = std::strerror (aCommitErrno);
+        struct stat aStat;
+        if (aCommitErrno == EEXIST && ::lstat (aStage.Failed().c_str(), &aStat) == 0) {
+            if (S_ISLNK (aStat.st_mode)) {
+                aWhy = "it is a link, which is left alone, where the export writes a folder";
+            } else if (!S_ISDIR (aStat.st_mode)) {
+                aWhy = "it is a file, not a folder, where the export writes a folder";
+            }
+        }
+        VELTO_LOG_ERROR ("The export was written, but " << aStage.Failed() << " could not be replaced by it (" << aWhy
+                                                         << "): the files there are left as they were");
         return false;
     }
     return true;

@@ -103,6 +103,25 @@ void TornavellLib_Reasons::Stop()
     }
 }
 
+namespace {
+
+//! The record of the file a reader's message names ("Entity #87 (...)");
+//! 0 for a message that names none.
+unsigned long long TornavellLib_Reasons_Record (const std::string& theText)
+{
+    const size_t aStart = theText.find ("Entity #");
+    if (aStart == std::string::npos) {
+        return 0;
+    }
+    unsigned long long aNumber = 0;
+    for (size_t i = aStart + 8; i < theText.size() && theText[i] >= '0' && theText[i] <= '9' && aNumber < (1ull << 60); ++i) {
+        aNumber = aNumber * 10 + static_cast<unsigned long long> (theText[i] - '0');
+    }
+    return aNumber;
+}
+
+} // namespace
+
 void TornavellLib_Reasons::Append (const unsigned short* theLine)
 {
     const std::string aText = Base_UTF16String (theLine).ToUTF8().Data();
@@ -130,9 +149,46 @@ void TornavellLib_Reasons::Append (const unsigned short* theLine)
         myLines.erase (std::next (aWarning).base());
         myLines.push_back (std::move (aLine));
     } else if (aLine.myIsError) {
+        // Of errors that name records, those first in the file are kept,
+        // whichever thread told them first.
+        const unsigned long long aRecord = TornavellLib_Reasons_Record (aLine.myText);
+        auto                     aLater  = myLines.end();
+        for (auto anIt = myLines.begin(); aRecord != 0 && anIt != myLines.end(); ++anIt) {
+            const unsigned long long aKept = TornavellLib_Reasons_Record (anIt->myText);
+            if (aKept > aRecord && (aLater == myLines.end() || aKept > TornavellLib_Reasons_Record (aLater->myText))) {
+                aLater = anIt;
+            }
+        }
+        if (aLater != myLines.end()) {
+            *aLater = std::move (aLine);
+        }
         ++myMoreErrors;
     }
     ++myMore;
+}
+
+std::vector<TornavellLib_Reasons::Line> TornavellLib_Reasons::Ordered() const
+{
+    // A reader reads its records on several threads: the lines that name a
+    // record come in the file's order, in the places such lines took, so
+    // that every run of one file tells them alike.
+    std::vector<Line>   aLines = myLines;
+    std::vector<size_t> aSlots;
+    std::vector<Line>   aNamed;
+    for (size_t i = 0; i < aLines.size(); ++i) {
+        if (TornavellLib_Reasons_Record (aLines[i].myText) != 0) {
+            aSlots.push_back (i);
+            aNamed.push_back (aLines[i]);
+        }
+    }
+    std::stable_sort (aNamed.begin(), aNamed.end(), [] (const Line& theLeft, const Line& theRight) {
+        const unsigned long long aLeft = TornavellLib_Reasons_Record (theLeft.myText), aRight = TornavellLib_Reasons_Record (theRight.myText);
+        return aLeft != aRight ? aLeft < aRight : theLeft.myText < theRight.myText;
+    });
+    for (size_t k = 0; k < aSlots.size(); ++k) {
+        aLines[aSlots[k]] = aNamed[k];
+    }
+    return aLines;
 }
 
 bool TornavellLib_Reasons::IsEmpty() const
@@ -152,6 +208,22 @@ void TornavellLib_Reasons::Add (const std::string& theText)
     std::lock_guard<std::mutex> aLock (myMutex);
     ++myNbErrors;
     myLines.push_back (Line { true, Explain (theText) });
+}
+
+void TornavellLib_Reasons::Keep (const std::string& theText)
+{
+    Line                        aLine { false, Explain (theText) };
+    std::lock_guard<std::mutex> aLock (myMutex);
+    if (!mySeen.insert (std::hash<std::string>() ("W" + aLine.myText)).second) {
+        const auto aKept = std::find_if (myLines.begin(), myLines.end(), [&aLine] (const Line& theLine) {
+            return !theLine.myIsError && theLine.myText == aLine.myText;
+        });
+        if (aKept != myLines.end()) {
+            return;
+        }
+        myMore -= myMore > 0 ? 1 : 0;
+    }
+    myLines.push_back (std::move (aLine));
 }
 
 void TornavellLib_Reasons::Lead (const std::string& theText)
@@ -182,7 +254,7 @@ void TornavellLib_Reasons::ErrorsFirst()
 std::vector<TornavellLib_Reasons::Line> TornavellLib_Reasons::Lines() const
 {
     std::lock_guard<std::mutex> aLock (myMutex);
-    return myLines;
+    return Ordered();
 }
 
 size_t TornavellLib_Reasons::More() const
@@ -198,7 +270,7 @@ void TornavellLib_Reasons::Print (std::ostream& theStream, const std::string& th
         return;
     }
     theStream << theHeader << std::endl;
-    for (const Line& aLine : myLines) {
+    for (const Line& aLine : Ordered()) {
         theStream << "  " << (aLine.myIsError ? "ERROR: " : "WARNING: ") << aLine.myText << std::endl;
     }
     if (myMore > 0) {
@@ -234,15 +306,16 @@ bool TornavellLib_Reasons::SplitList (const std::string& theText, std::string& t
 QString TornavellLib_Reasons::RichText (size_t theMax, QString* theLists) const
 {
     std::lock_guard<std::mutex> aLock (myMutex);
+    const std::vector<Line>     aKept = Ordered();
     QStringList aLines;
     QStringList aLists;
-    for (size_t i = 0; i < myLines.size() && i < theMax; ++i) {
+    for (size_t i = 0; i < aKept.size() && i < theMax; ++i) {
         std::string aSentence, aList;
-        if (theLists && SplitList (myLines[i].myText, aSentence, aList)) {
+        if (theLists && SplitList (aKept[i].myText, aSentence, aList)) {
             aLines << QString::fromStdString (aSentence).toHtmlEscaped();
             aLists << QString::fromStdString (aList).toHtmlEscaped();
         } else {
-            aLines << QString::fromStdString (myLines[i].myText).toHtmlEscaped();
+            aLines << QString::fromStdString (aKept[i].myText).toHtmlEscaped();
         }
     }
     if (theLists) {

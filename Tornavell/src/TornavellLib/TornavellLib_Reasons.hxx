@@ -52,6 +52,10 @@ public:
     //! Adds a reason of the step itself (an exception's text), as an ERROR.
     void Add (const std::string& theText);
 
+    //! Adds theText as a WARNING that is kept whatever came before, once:
+    //! what the user must read of the run itself (its log cut short).
+    void Keep (const std::string& theText);
+
     //! Puts theText first, as an ERROR: the reason a step found itself
     //! after the records that led to it. Its own record, when it was
     //! logged too, is not told again.
@@ -87,6 +91,11 @@ public:
     //! ("std::bad_alloc", "stoi", ...) gets the sentence that says what
     //! happened.
     static std::string Explain (const std::string& theText);
+
+private:
+    //! The kept records as they are told: those that name a record of the
+    //! file in its order.
+    std::vector<Line> Ordered() const;
 
 private:
     bool                       myIsRegistered = true;

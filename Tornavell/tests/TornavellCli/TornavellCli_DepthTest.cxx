@@ -223,8 +223,7 @@ TEST_F (TornavellCli_DepthTest, DeepChainsAreWrittenWhole)
 // nodes, an instance and its node a level), and through VRML, whose reader
 // refused what its writer wrote of more than 255 levels (two groups a
 // level): the writer now flattens what lies deeper, with a WARNING.
-// Deeper than the readers' bound, what is left out is an ERROR (status 3,
-// or 1 when nothing is left). Each file read back is written as STL, its
+// Deeper than the readers' bound, the writers flatten the chain. Each file read back is written as STL, its
 // triangles counted by assimp, and as BRep, its solids measured by OCCT;
 // the VRML file is read by Coin3D too.
 TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
@@ -266,7 +265,6 @@ TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
     EXPECT_EQ (aBoth.myFaces, aWhole + aSphere300) << aBoth.myErr.toStdString();
 
     // The formats read back as solids, and VRML, read back as a mesh.
-    const char* const aFormats[] = { "igs", "3dm", "stp", "x_t", "x_b", "jt" };
     WriteChain (1024);
     for (const char* aSuffix : { "igs", "3dm", "stp", "x_t", "x_b", "jt", "wrl" }) {
         SCOPED_TRACE (aSuffix);
@@ -292,12 +290,50 @@ TEST_F (TornavellCli_DepthTest, DeepChainsWrittenAreReadBack)
         EXPECT_NEAR (aBack.mySolids.myVolume, aSeed.mySolids.myVolume / 2, 1e-3 * aSeed.mySolids.myVolume);
         EXPECT_NEAR (aBack.mySolids.myMidX, 1024., 1e-3);
     }
+    // Deeper than the readers' bound, the writers flatten the chain for them
+    // (WritersFlattenWhatTheirReadersWouldRefuse).
+}
+
+// A chain of 1,100 assemblies (the shared case xmlchain.py 1100 over the
+// sphere of bug24283_spheres.stp, made here as it was) through XT (text
+// and binary), JT, IGES, STEP and 3dm, whose readers take 1,024 to 1,025
+// levels: each writer flattens what lies below level 1,024 with a WARNING,
+// so that its reader reads the file back whole, without an ERROR. The
+// file read back is written as binary STL: one sphere's triangles of the
+// two of the part through the same format, placed 1,100 mm out as in the
+// chain, as this reader of STL counts them and as assimp does.
+TEST_F (TornavellCli_DepthTest, WritersFlattenWhatTheirReadersWouldRefuse)
+{
     WriteChain (1100);
-    for (const char* aSuffix : aFormats) {
-        SCOPED_TRACE (aSuffix);
-        const Back aBack = aRoundTrip ({ QStringLiteral ("chain.xml") }, QStringLiteral ("deep.") + QLatin1String (aSuffix));
-        EXPECT_TRUE (aBack.myStatus == 1 || aBack.myStatus == 3) << aBack.myErr.toStdString();
-        EXPECT_TRUE (aBack.myErr.contains (QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*(nested|nests) deeper than \\d+ (levels|nodes)"))))
-            << aBack.myErr.toStdString();
+    const struct { const char* mySuffix; const char* myWriter; } THE_CASES[] = {
+        { "x_t", "XT writer" }, { "x_b", "XT writer" }, { "jt", "JT writer" }, { "igs", "IGES writer" }, { "stp", "STEP writer" },
+        { "3dm", "3dm writer" }
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.mySuffix);
+        // The two spheres through the same format: what to expect of one.
+        const QString               aSeedVia = QStringLiteral ("seed.") + QLatin1String (aCase.mySuffix);
+        const TornavellTest::Result aSeed = Convert ({ QStringLiteral ("-i"), QStringLiteral ("seed.xml"), QStringLiteral ("-e"), aSeedVia });
+        ASSERT_EQ (aSeed.myStatus, 0) << Text (aSeed);
+        const TornavellTest::Result aSeedBack = Convert ({ QStringLiteral ("-i"), aSeedVia, QStringLiteral ("-e"), QStringLiteral ("seed.stl") });
+        ASSERT_EQ (aSeedBack.myStatus, 0) << Text (aSeedBack);
+        const TornavellCli_DepthTest_Extent aSphere = TornavellCli_DepthTest_Stl (Path (QStringLiteral ("seed.stl")));
+        ASSERT_GT (aSphere.myTriangles, 200);
+        const QString               aVia   = QStringLiteral ("chain.") + QLatin1String (aCase.mySuffix);
+        const TornavellTest::Result aWrite = Convert ({ QStringLiteral ("-i"), QStringLiteral ("chain.xml"), QStringLiteral ("-e"), aVia });
+        EXPECT_EQ (aWrite.myStatus, 0) << Text (aWrite);
+        EXPECT_TRUE (aWrite.myErr.contains (QStringLiteral ("WARNING: %1: the model nests 1100 levels of assemblies, deeper than the 1024 its reader takes; "
+                                                            "the parts below level 1024 are written as instances of their assembly at that level")
+                                                .arg (QLatin1String (aCase.myWriter))))
+            << Text (aWrite);
+        QFile::remove (Path (QStringLiteral ("back.stl")));
+        const TornavellTest::Result aRead = Convert ({ QStringLiteral ("-i"), aVia, QStringLiteral ("-e"), QStringLiteral ("back.stl") });
+        EXPECT_EQ (aRead.myStatus, 0) << Text (aRead);
+        EXPECT_FALSE (aRead.myErr.contains (QStringLiteral ("ERROR"))) << Text (aRead);
+        const TornavellCli_DepthTest_Extent aBack = TornavellCli_DepthTest_Stl (Path (QStringLiteral ("back.stl")));
+        EXPECT_EQ (aBack.myTriangles, aSphere.myTriangles / 2);
+        EXPECT_EQ (Faces (Path (QStringLiteral ("back.stl"))), aSphere.myTriangles / 2);
+        EXPECT_NEAR (aBack.myMinX, 1099., 1e-2);
+        EXPECT_NEAR (aBack.myMaxX, 1101., 1e-2);
     }
 }

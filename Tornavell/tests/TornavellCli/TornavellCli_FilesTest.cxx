@@ -350,6 +350,42 @@ TEST_F (TornavellCli_FilesTest, ExternalPartFilesAreNamedAndReplacementsTold)
     EXPECT_EQ (aTwice.myOut.count (QStringLiteral ("refers to 5 more STEP file(s)")), 2) << Text (aTwice);
 }
 
+// A file an output writes beside it that is a file the run read is
+// refused as an output that is an input is: the material library an OBJ
+// input names, a JT part file of an earlier export read as an input. The run fails with status 1 and an
+// ERROR naming both names, before anything is put in place: the file read
+// and the output there stay as they were.
+TEST_F (TornavellCli_FilesTest, CompanionFilesNeverReplaceAFileTheRunRead)
+{
+    const QString anAs1 = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    Write (QStringLiteral ("a.obj"), "mtllib b.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n");
+    Write (QStringLiteral ("b.mtl"), "# the user's library\nnewmtl red\nKd 1 0 0\nnewmtl blue\nKd 0 0 1\n");
+    const TornavellTest::Result aJt = Convert ({ QStringLiteral ("-i"), anAs1, QStringLiteral ("-e"), QStringLiteral ("S.jt") });
+    ASSERT_EQ (aJt.myStatus, 0) << Text (aJt);
+    const struct { QStringList myArgs; const char* myOutput; const char* myCompanion; } THE_CASES[] = {
+        { { QStringLiteral ("-i"), QStringLiteral ("a.obj"), QStringLiteral ("-e"), QStringLiteral ("b.obj") }, "b.obj", "b.mtl" },
+        { { QStringLiteral ("-i"), QStringLiteral ("S/bolt.jt"), anAs1, QStringLiteral ("-e"), QStringLiteral ("S.jt") }, "S.jt", "S/bolt.jt" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myCompanion);
+        const QString    aCompanion = QLatin1String (aCase.myCompanion), anOutput = QLatin1String (aCase.myOutput);
+        const QByteArray aRead = Read (aCompanion), anOld = Read (anOutput);
+        const TornavellTest::Result aRun = Convert (aCase.myArgs);
+        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: Cannot write %1: its file %2 is the file %2, which the inputs led the run to read")
+                                              .arg (anOutput, aCompanion)))
+            << Text (aRun);
+        EXPECT_TRUE (Read (aCompanion) == aRead);
+        EXPECT_TRUE (Read (anOutput) == anOld);
+        // Nor is it told as a file the export replaces.
+        EXPECT_FALSE (aRun.myErr.contains (QRegularExpression (QStringLiteral ("replaced by (a )?part files? of this model[^\\n]*%1")
+                                                                   .arg (QRegularExpression::escape (Path (aCompanion))))))
+            << Text (aRun);
+    }
+    EXPECT_EQ (Read (QStringLiteral ("b.mtl")), QByteArray ("# the user's library\nnewmtl red\nKd 1 0 0\nnewmtl blue\nKd 0 0 1\n"));
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("b.obj"))));
+}
+
 // A write the system refuses says the system's reason with the name the
 // user gave, once, and no temporary name: a name one byte over the
 // longest a folder holds, a folder that may not be written, a file past
@@ -411,10 +447,64 @@ TEST_F (TornavellCli_FilesTest, RefusedWritesTellTheSystemsReason)
     }
 }
 
+// A writer whose stream fails tells the system's reason where it is known,
+// not a question: a file past the size the process may write (ulimit -f)
+// gives "(File too large)" after the export's own "File too large", never
+// "(is the disk full?)".
+TEST_F (TornavellCli_FilesTest, FailedStreamsTellTheSystemsReason)
+{
+    const QString aScrew = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    for (const char* aSuffix : { "3dm", "wrl", "x3d" }) {
+        SCOPED_TRACE (aSuffix);
+        const QString               anOutput = QStringLiteral ("big.") + QLatin1String (aSuffix);
+        const TornavellTest::Result aRun     = ConvertLimited ({ QStringLiteral ("-i"), aScrew, QStringLiteral ("-e"), anOutput }, 8192, myUser.Environment());
+        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: Cannot write %1: File too large\n").arg (anOutput))) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QRegularExpression (QStringLiteral ("ERROR: [^\n]*annot write the file [^\n]*big\\.%1 \\(File too large\\)").arg (QLatin1String (aSuffix)))))
+            << Text (aRun);
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("is the disk full?"))) << Text (aRun);
+        EXPECT_EQ (Others ({}), QStringList());
+    }
+}
+
+// A JT file's folder of parts whose name is taken by a link or a regular
+// file is not written through or over: the export fails with an ERROR that
+// says which it is, not "File exists", and the link and the file stay.
+TEST_F (TornavellCli_FilesTest, APartsFolderTakenByALinkOrAFileIsTold)
+{
+    const QString anAs1 = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QDir (myDir.path()).mkdir (QStringLiteral ("real")));
+    const struct { bool myIsLink; const char* myWhy; } THE_CASES[] = {
+        { true, "it is a link, which is left alone, where the export writes a folder" },
+        { false, "it is a file, not a folder, where the export writes a folder" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhy);
+        QFile::remove (Path (QStringLiteral ("S")));
+        if (aCase.myIsLink) {
+            ASSERT_TRUE (QFile::link (QStringLiteral ("real"), Path (QStringLiteral ("S"))));
+        } else {
+            Write (QStringLiteral ("S"), "the user's\n");
+        }
+        const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), anAs1, QStringLiteral ("-e"), QStringLiteral ("S.jt") });
+        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: The export was written, but %1 could not be replaced by it (%2)")
+                                              .arg (Path (QStringLiteral ("S")), QLatin1String (aCase.myWhy))))
+            << Text (aRun);
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("File exists"))) << Text (aRun);
+        EXPECT_EQ (QFileInfo (Path (QStringLiteral ("S"))).isSymLink(), aCase.myIsLink);
+        EXPECT_TRUE (QDir (Path (QStringLiteral ("real"))).isEmpty());
+        EXPECT_EQ (Others ({ QStringLiteral ("S"), QStringLiteral ("real") }), QStringList());
+    }
+    EXPECT_EQ (Read (QStringLiteral ("S")), QByteArray ("the user's\n"));
+}
+
 // A run killed (SIGKILL, the out-of-memory killer) cannot remove the
 // temporary folder of the output it was writing: the next run of that
-// output removes it. Those of a running process, or of another output,
-// stay.
+// output removes it, known by the marker inside. Those of a running
+// process, or of another output, stay, and so does whatever of the user's
+// bears such a name: a hidden file ".big.step.99999999.7.tmp", a folder
+// without the marker.
 TEST_F (TornavellCli_FilesTest, FoldersOfKilledRunsAreRemoved)
 {
     QByteArray anObj;
@@ -446,12 +536,18 @@ TEST_F (TornavellCli_FilesTest, FoldersOfKilledRunsAreRemoved)
     const QString anOtherOutput = QString (anOther).replace (QStringLiteral (".big.step."), QStringLiteral (".other.step."));
     ASSERT_TRUE (QDir (myDir.path()).mkdir (aLive));
     ASSERT_TRUE (QDir (myDir.path()).mkdir (anOtherOutput));
+    const QString aUsersFile = QStringLiteral (".big.step.99999999.7.tmp"), aUsersFolder = QStringLiteral (".big.step.99999998.7.tmp");
+    Write (aUsersFile, "the user's\n");
+    ASSERT_TRUE (QDir (myDir.path()).mkdir (aUsersFolder));
 
     Write (QStringLiteral ("tri.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
     const TornavellTest::Result aNext = Convert ({ QStringLiteral ("-i"), QStringLiteral ("tri.obj"), QStringLiteral ("-e"), QStringLiteral ("big.step") });
     EXPECT_EQ (aNext.myStatus, 0) << Text (aNext);
     EXPECT_EQ (Solids (Path (QStringLiteral ("big.step"))), 0);
-    EXPECT_EQ (Others ({ QStringLiteral ("many.obj"), QStringLiteral ("tri.obj"), QStringLiteral ("big.step") }), (QStringList { aLive, anOtherOutput }));
+    QStringList aKept = { aLive, anOtherOutput, aUsersFolder, aUsersFile };
+    aKept.sort();
+    EXPECT_EQ (Others ({ QStringLiteral ("many.obj"), QStringLiteral ("tri.obj"), QStringLiteral ("big.step") }), aKept);
+    EXPECT_EQ (Read (aUsersFile), QByteArray ("the user's\n"));
 }
 
 // Ctrl+C twice while a JT file of 20,000 parts replaces one of 20,000
@@ -524,5 +620,144 @@ TEST_F (TornavellCli_FilesTest, TwoSignalsDuringACommitLeaveTheOutputWhole)
         }
         EXPECT_TRUE (aNbOld == 0 || aNbOld == 20000u) << aNbOld << " of the 20,000 part files are the old ones";
         EXPECT_EQ (Others ({ QStringLiteral ("A.obj"), QStringLiteral ("B.obj"), QStringLiteral ("out.jt"), QStringLiteral ("out") }), QStringList());
+    }
+}
+
+// A run killed (SIGKILL) while it puts a JT file of 20,000 parts in place
+// over one of 20,000 others leaves the folder of the old files it had set
+// aside, their only copy. A run that writes no such output leaves it, a
+// log named "out.jt.replaced" too; the next run that writes out.jt puts
+// every old file back where it was (by the files' inodes), says so, and
+// removes the folder.
+TEST_F (TornavellCli_FilesTest, AKilledCommitsOldFilesArePutBack)
+{
+    const auto aGroups = [] (double theShift) {
+        QByteArray anObj;
+        for (int i = 0; i < 20000; ++i) {
+            const QByteArray aX = QByteArray::number (i), aZ = QByteArray::number (theShift), aTop = QByteArray::number (theShift + 1);
+            anObj += "o part" + QByteArray::number (i).rightJustified (5, '0') + "\nv " + aX + " 0 " + aZ + "\nv " + aX + " 1 " + aZ + "\nv " + aX
+                   + " 0 " + aTop + "\nf -3 -2 -1\n";
+        }
+        return anObj;
+    };
+    Write (QStringLiteral ("A.obj"), aGroups (0.));
+    Write (QStringLiteral ("B.obj"), aGroups (7.));
+    Write (QStringLiteral ("tri.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    const auto anInodes = [this]() {
+        std::map<QString, ino_t> aMap;
+        for (QDirIterator anIt (Path (QStringLiteral ("out")), QDir::Files); anIt.hasNext();) {
+            const QString aFile = anIt.next();
+            struct stat   aStat;
+            if (::stat (QFile::encodeName (aFile).constData(), &aStat) == 0) {
+                aMap[QFileInfo (aFile).fileName()] = aStat.st_ino;
+            }
+        }
+        return aMap;
+    };
+    const TornavellTest::Result anOld = Convert ({ QStringLiteral ("-i"), QStringLiteral ("A.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+    ASSERT_EQ (anOld.myStatus, 0) << Text (anOld);
+    const std::map<QString, ino_t> anOldFiles = anInodes();
+    ASSERT_EQ (anOldFiles.size(), 20000u);
+
+    QProcess aKilled;
+    aKilled.setProcessEnvironment (myUser.Environment());
+    aKilled.setWorkingDirectory (myDir.path());
+    aKilled.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                   { QStringLiteral ("-i"), QStringLiteral ("B.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+    ASSERT_TRUE (aKilled.waitForStarted());
+    QString anAside;
+    for (int i = 0; i < 60000 && anAside.isEmpty() && aKilled.state() == QProcess::Running; ++i) {
+        const QStringList aFound = QDir (myDir.path()).entryList ({ QStringLiteral (".out.jt.replaced.*") }, QDir::Dirs | QDir::Hidden);
+        anAside = aFound.isEmpty() ? QString() : aFound.first();
+        if (anAside.isEmpty()) {
+            QThread::usleep (500);
+        }
+    }
+    ASSERT_FALSE (anAside.isEmpty()) << "the commit ended before its folder of replaced files was seen";
+    QThread::msleep (100);
+    ::kill (static_cast<pid_t> (aKilled.processId()), SIGKILL);
+    ASSERT_TRUE (aKilled.waitForFinished (20000));
+    const int aSetAside = QDir (Path (anAside)).entryList (QDir::Files).size();
+    ASSERT_GT (aSetAside, 0);
+
+    QProcessEnvironment aLogged = myUser.Environment();
+    aLogged.insert (QStringLiteral ("VELTO_LOG_FILE"), QStringLiteral ("out.jt.replaced"));
+    const TornavellTest::Result anOther =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("tri.obj"), QStringLiteral ("-e"), QStringLiteral ("other.stl") }, &aLogged);
+    EXPECT_EQ (anOther.myStatus, 0) << Text (anOther);
+    EXPECT_TRUE (QFileInfo (Path (anAside)).isDir()) << Text (anOther);
+
+    const TornavellTest::Result aNext = Convert ({ QStringLiteral ("-i"), QStringLiteral ("tri.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+    EXPECT_EQ (aNext.myStatus, 0) << Text (aNext);
+    EXPECT_TRUE (aNext.myErr.contains (QStringLiteral ("WARNING: %1: a run killed while it put this output in place had set %2 old files aside in %3; they are put back and the folder is removed")
+                                           .arg (Path (QStringLiteral ("out.jt")))
+                                           .arg (aSetAside)
+                                           .arg (anAside))
+                 || aNext.myErr.contains (QStringLiteral ("had set %1 old files aside in %2; they are put back").arg (aSetAside).arg (anAside)))
+        << Text (aNext);
+    const std::map<QString, ino_t> aFiles = anInodes();
+    size_t aNbOld = 0;
+    for (const auto& aFile : anOldFiles) {
+        const auto aNow = aFiles.find (aFile.first);
+        aNbOld += aNow != aFiles.end() && aNow->second == aFile.second ? 1 : 0;
+    }
+    EXPECT_EQ (aNbOld, 20000u) << "old part files not put back";
+    EXPECT_EQ (Others ({ QStringLiteral ("A.obj"), QStringLiteral ("B.obj"), QStringLiteral ("tri.obj"), QStringLiteral ("out.jt"), QStringLiteral ("out"),
+                         QStringLiteral ("other.stl"), QStringLiteral ("out.jt.replaced") }),
+               QStringList());
+}
+
+// Ctrl+C twice, 0 to 0.3 s apart, while a five-output export (STEP with
+// writer.extRefMode=1, a JT file split into 20,000 part files, OBJ, STL,
+// XT) writes the JT part files: the writers' threads may still make files
+// in the JT file's temporary folder while the run removes it, and the run
+// must not end midway through that removal. Ten runs: each ends with
+// "Interrupted" and leaves nothing beside the input.
+TEST_F (TornavellCli_FilesTest, TwoSignalsDuringASplitExportLeaveNothing)
+{
+    WriteExternalSettings();
+    QByteArray anObj;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray aX = QByteArray::number (i);
+        anObj += "o part" + QByteArray::number (i).rightJustified (5, '0') + "\nv " + aX + " 0 0\nv " + aX + " 1 0\nv " + aX + " 0 1\nf -3 -2 -1\n";
+    }
+    Write (QStringLiteral ("g.obj"), anObj);
+    const QStringList anOutputs { QStringLiteral ("o1.stp"), QStringLiteral ("o2.jt"), QStringLiteral ("o3.obj"), QStringLiteral ("o4.stl"),
+                                  QStringLiteral ("o5.x_t") };
+    for (int aRun = 0; aRun < 10; ++aRun) {
+        SCOPED_TRACE (aRun);
+        QProcess aProcess;
+        aProcess.setProcessEnvironment (myUser.Environment());
+        aProcess.setWorkingDirectory (myDir.path());
+        aProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                        QStringList { QStringLiteral ("-s"), QStringLiteral ("ext.ini"), QStringLiteral ("-i"), QStringLiteral ("g.obj"), QStringLiteral ("-e") }
+                            + anOutputs);
+        ASSERT_TRUE (aProcess.waitForStarted());
+        // Into the part files: the JT file's folder holds 200 of them.
+        bool isSeen = false;
+        for (int i = 0; i < 120000 && !isSeen && aProcess.state() == QProcess::Running; ++i) {
+            for (const QString& aFolder : QDir (myDir.path()).entryList ({ QStringLiteral (".o2.jt.*.tmp") }, QDir::Dirs | QDir::Hidden)) {
+                isSeen = isSeen || QDir (Path (aFolder + QStringLiteral ("/o2"))).entryList (QDir::Files).size() >= 200;
+            }
+            if (!isSeen) {
+                QThread::usleep (500);
+            }
+        }
+        ASSERT_TRUE (isSeen) << "the JT file's part files were not seen";
+        ::kill (static_cast<pid_t> (aProcess.processId()), SIGINT);
+        QThread::msleep (static_cast<unsigned long> (aRun * 30));
+        ::kill (static_cast<pid_t> (aProcess.processId()), SIGINT);
+        ASSERT_TRUE (aProcess.waitForFinished (60000));
+        const QString anErr = QString::fromUtf8 (aProcess.readAllStandardError());
+        EXPECT_EQ (aProcess.exitCode(), 128 + SIGINT) << anErr.toStdString();
+        EXPECT_EQ (anErr.count (QStringLiteral ("Interrupted")), 1) << anErr.toStdString();
+        EXPECT_EQ (Others ({ QStringLiteral ("g.obj"), QStringLiteral ("ext.ini"), QStringLiteral ("o1.stp") }), QStringList());
+        // The STEP file, put in place before the signals, and its part files.
+        for (const QString& aName : QDir (myDir.path()).entryList (QDir::Files)) {
+            if (aName != QStringLiteral ("g.obj") && aName != QStringLiteral ("ext.ini")) {
+                QFile::remove (Path (aName));
+            }
+        }
+        QDir (Path (QStringLiteral ("o1"))).removeRecursively();
     }
 }

@@ -19,10 +19,13 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <memory>
+#include <vector>
 
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -55,6 +58,27 @@ protected:
         EXPECT_TRUE (anErr.endsWith (QStringLiteral ("Interrupted\n"))) << anErr.toStdString();
         EXPECT_FALSE (anOut.contains ("ERROR") || anErr.contains (QStringLiteral ("ERROR"))) << anOut.toStdString() << anErr.toStdString();
         EXPECT_EQ (Others ({}), QStringList());
+    }
+
+    //! The shared as1-oc-214-mat.stp with every 40th point's first
+    //! coordinate made 1.E300, as damaged.stp: faces and p-curves lost in
+    //! each part, some 200 errors.
+    void WriteDamagedAs1()
+    {
+        const QString aText = QString::fromLatin1 (TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"))));
+        ASSERT_FALSE (aText.isEmpty());
+        QString                  aDamaged;
+        int                      aPoints = 0, aLast = 0;
+        const QRegularExpression THE_POINT (QStringLiteral ("(CARTESIAN_POINT\\('[^']*',\\()([-0-9.E+]+),"));
+        for (QRegularExpressionMatchIterator anIt = THE_POINT.globalMatch (aText); anIt.hasNext();) {
+            const QRegularExpressionMatch aMatch = anIt.next();
+            if (++aPoints % 40 == 0) {
+                aDamaged += aText.mid (aLast, aMatch.capturedStart (2) - aLast) + QStringLiteral ("1.E300");
+                aLast = aMatch.capturedEnd (2);
+            }
+        }
+        aDamaged += aText.mid (aLast);
+        Write (QStringLiteral ("damaged.stp"), aDamaged.toLatin1());
     }
 };
 
@@ -318,6 +342,48 @@ TEST_F (TornavellCli_RunTest, OneSignalBreaksOffALongBooleanOfACsgBody)
     }
 }
 
+// A p-curve pole at u = 1e308 (../shared/cases/p21/screw_pcurve_pole_1e308.step:
+// screw.step with one 2D pole of the B-spline p-curve #87 set so, and the
+// token 1.E308 alike) is damage: refused at reading with an ERROR naming
+// the PCURVE and its curve, the rest of the screw exported in seconds
+// (assimp reads its triangles), where the mesher's healing of the edge ran
+// for minutes and gigabytes.
+TEST_F (TornavellCli_RunTest, FarPCurvePoleIsDamageAtReading)
+{
+    const QByteArray aStep = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("../cases/p21/screw_pcurve_pole_1e308.step")));
+    ASSERT_TRUE (aStep.contains ("(1e308,")) << "no case file";
+    for (const QByteArray& aToken : { QByteArray ("1e308"), QByteArray ("1.E308") }) {
+        SCOPED_TRACE (aToken.toStdString());
+        QByteArray aBytes = aStep;
+        Write (QStringLiteral ("far.step"), aBytes.replace ("(1e308,", "(" + aToken + ","));
+        const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), QStringLiteral ("far.step"), QStringLiteral ("-e"), QStringLiteral ("out.stl") });
+        EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: the product name: Entity #80 (PCURVE): its curve #87 reaches u = 1e+308, far outside the range [0, 6.28319] of its surface")))
+            << Text (aRun);
+        EXPECT_GT (Faces (Path (QStringLiteral ("out.stl"))), 100);
+        EXPECT_EQ (Others ({ "far.step", "out.stl" }), QStringList());
+    }
+}
+
+// The first Ctrl+C or SIGTERM ends the run a moment later even when the
+// step under way never looks for it: the kernel's mesher, checking the
+// wires of a face whose p-curves lie far off its edges, runs for minutes.
+// The face (data/TornavellCli/screw_far_pcurve_face.brep, 10 KB) is the
+// toroidal face of the case screw_pcurve_pole_1e308.step as this
+// converter's STEP reader took it before it refused that p-curve, cut out
+// of its B-rep export; its source is screw.step of the OCCT repository
+// (data/step, LGPL-2.1 with the OCCT exception). The run says
+// "Interrupted", ends with 128 plus the signal and leaves nothing behind.
+TEST_F (TornavellCli_RunTest, FirstSignalEndsAStepThatDoesNotLookForIt)
+{
+    const QString aPath = TornavellTest::Fixture (QStringLiteral ("data/TornavellCli/screw_far_pcurve_face.brep"));
+    ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
+    for (const int aSignal : { SIGINT, SIGTERM }) {
+        SCOPED_TRACE (aSignal);
+        Interrupt (aPath, "a.stl", aSignal);
+    }
+}
+
 // One signal breaks off the mesh of one large body, which takes the mesh
 // writers most of half a minute: a plate pierced by 160 x 160 round holes,
 // one solid whose two faces of 25,600 holes each are meshed one after the
@@ -489,4 +555,74 @@ TEST_F (TornavellCli_RunTest, ValuesNotTakenAsTheyStandAreTold)
                                                     QStringLiteral ("-e"), QStringLiteral ("out.jt") });
     EXPECT_EQ (aSplit.myStatus, 0) << Text (aSplit);
     EXPECT_TRUE (aSplit.myErr.contains (QStringLiteral ("WARNING: Option \"split\": 7 from the settings is outside 0..2; 2 is used\n"))) << Text (aSplit);
+}
+
+// The ERROR lines of a damaged STEP file come in the file's order, in
+// every run: its bodies are read on several threads, whose messages came
+// in the order the threads told them. The shared as1-oc-214-mat.stp with
+// every 40th point's first coordinate made 1.E300 (faces and p-curves lost
+// in each part) is converted twice: the records named are in ascending
+// order, and the two consoles are alike.
+TEST_F (TornavellCli_RunTest, ErrorsOfADamagedFileComeInItsOrder)
+{
+    WriteDamagedAs1();
+    QString aFirst;
+    for (int aRun = 0; aRun < 2; ++aRun) {
+        SCOPED_TRACE (aRun);
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-i"), QStringLiteral ("damaged.stp"), QStringLiteral ("-e"), QStringLiteral ("out.stl") });
+        EXPECT_EQ (aResult.myStatus, 3) << Text (aResult);
+        EXPECT_GT (Faces (Path (QStringLiteral ("out.stl"))), 0);
+        std::vector<int> aRecords;
+        for (QRegularExpressionMatchIterator anIt = QRegularExpression (QStringLiteral ("\\n  ERROR: [^\\n]*Entity #(\\d+) ")).globalMatch (aResult.myErr);
+             anIt.hasNext();) {
+            aRecords.push_back (anIt.next().captured (1).toInt());
+        }
+        EXPECT_GT (aRecords.size(), 10u) << Text (aResult);
+        EXPECT_TRUE (std::is_sorted (aRecords.begin(), aRecords.end())) << Text (aResult);
+        if (aRun == 0) {
+            aFirst = aResult.myErr;
+        } else {
+            EXPECT_EQ (aResult.myErr, aFirst);
+        }
+    }
+}
+
+// A log of VELTO_LOG_FILE on a disk that fills up while it is written (a
+// file system of 200 KiB, mounted here, filled to 4 KiB of it) is told
+// with the system's reason, however many records the step has beside it:
+// the damaged as1 gives some 200, of which 20 are shown.
+TEST_F (TornavellCli_RunTest, ALogCutShortByAFullDiskIsTold)
+{
+    WriteDamagedAs1();
+    const QString aSmall = Path (QStringLiteral ("small"));
+    ASSERT_TRUE (QDir().mkpath (aSmall));
+    const TornavellTest::Result aMount = TornavellTest::Run (QStringLiteral ("mount"), { QStringLiteral ("-t"), QStringLiteral ("tmpfs"), QStringLiteral ("-o"),
+                                                                                        QStringLiteral ("size=200k"), QStringLiteral ("tmpfs"), aSmall },
+                                                             QProcessEnvironment::systemEnvironment());
+    if (aMount.myStatus != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here: " << aMount.myErr.toStdString();
+    }
+    struct Unmount
+    {
+        QString myPath;
+        ~Unmount() { TornavellTest::Run (QStringLiteral ("umount"), { myPath }, QProcessEnvironment::systemEnvironment()); }
+    } anUnmount { aSmall };
+    struct statvfs aSpace;
+    ASSERT_EQ (::statvfs (QFile::encodeName (aSmall).constData(), &aSpace), 0);
+    const qint64 aFree = static_cast<qint64> (aSpace.f_bfree) * static_cast<qint64> (aSpace.f_frsize);
+    ASSERT_GT (aFree, 8192);
+    ASSERT_TRUE (TornavellTest::WriteBytes (aSmall + QStringLiteral ("/fill"), QByteArray (static_cast<int> (aFree - 4096), 'f')));
+    QProcessEnvironment anEnv = myUser.Environment();
+    const QString       aLog  = aSmall + QStringLiteral ("/run.log");
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+    const TornavellTest::Result aRun =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("damaged.stp"), QStringLiteral ("-e"), QStringLiteral ("out.stl") }, &anEnv);
+    EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
+    EXPECT_TRUE (aRun.myErr.contains (QRegularExpression (
+        QStringLiteral ("\\n  WARNING: The log file %1 of VELTO_LOG_FILE is cut short: nothing is written after its first \\d+ bytes \\(No space left on device\\)\\n")
+            .arg (QRegularExpression::escape (aLog)))))
+        << Text (aRun);
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("is cut short")), 1) << Text (aRun);
+    EXPECT_GT (Faces (Path (QStringLiteral ("out.stl"))), 0);
 }

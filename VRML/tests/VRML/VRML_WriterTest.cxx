@@ -672,7 +672,7 @@ TEST (VRML_WriterTest, FullDiskLeavesNoPartialFile)
         }
         EXPECT_FALSE (isWritten) << THE_NAMES[i];
         EXPECT_FALSE (std::filesystem::exists (aPath)) << THE_NAMES[i];
-        EXPECT_GE (aLog.Count ("is the disk full?"), 1u) << THE_NAMES[i] << "\n" << aLog.All();
+        EXPECT_GE (aLog.Count ("(File too large)"), 1u) << THE_NAMES[i] << "\n" << aLog.All();
         ASSERT_TRUE (THE_WRITERS[i] (aPath)) << THE_NAMES[i];
         EXPECT_GT (std::filesystem::file_size (aPath), 8192u) << THE_NAMES[i];
     }

@@ -7,12 +7,15 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace velto {
@@ -90,39 +93,118 @@ long Base_TemporaryFile_Owner (const std::string& theName, std::string& theTail)
 
 } // namespace
 
-void Base_TemporaryFile::RemoveStale (const std::string& theTarget)
+namespace {
+
+//! What the marker of a folder of theKind for a target named theName holds.
+std::string Base_TemporaryFile_Marker (const std::string& theKind, const std::string& theName)
 {
-    const size_t      aSlash  = theTarget.find_last_of ('/');
-    const std::string aFolder = aSlash == std::string::npos ? std::string() : theTarget.substr (0, aSlash + 1);
-    const std::string aName   = aSlash == std::string::npos ? theTarget : theTarget.substr (aSlash + 1);
-    DIR*              aDir    = ::opendir (aFolder.empty() ? "." : aFolder.c_str());
-    if (!aDir) {
-        return;
+    return "velto " + theKind + "\n" + theName + "\n";
+}
+
+} // namespace
+
+bool Base_TemporaryFile::MarkFolder (const std::string& thePath, const std::string& theKind, const std::string& theName)
+{
+    const std::string aText = Base_TemporaryFile_Marker (theKind, theName);
+    const std::string aPath = thePath + "/" + MarkerName();
+    const int         aFile = ::open (aPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (aFile < 0) {
+        return false;
     }
+    const bool isWritten = Write (aFile, aText.data(), aText.size());
+    return ::close (aFile) == 0 && isWritten;
+}
+
+std::vector<std::string> Base_TemporaryFile::StaleFolders (const std::string& theTarget, const std::string& theKind)
+{
     std::vector<std::string> aStale;
+    const size_t             aSlash  = theTarget.find_last_of ('/');
+    const std::string        aFolder = aSlash == std::string::npos ? std::string() : theTarget.substr (0, aSlash + 1);
+    const std::string        aName   = aSlash == std::string::npos ? theTarget : theTarget.substr (aSlash + 1);
+    const std::string        aHead   = theKind == "export" ? aName : aName + "." + theKind;
+    DIR*                     aDir    = ::opendir (aFolder.empty() ? "." : aFolder.c_str());
+    if (!aDir) {
+        return aStale;
+    }
+    std::vector<std::string> aNames;
     while (const dirent* anEntry = ::readdir (aDir)) {
         const std::string anEntryName = anEntry->d_name;
         std::string       aTail;
         const long        anOwner = anEntryName.size() > 1 && anEntryName[0] == '.' ? Base_TemporaryFile_Owner (anEntryName, aTail) : 0;
-        // The name this class gives for that process and count: the tail
+        // The name this program gives for that process and count: the tail
         // decides where a long name was cut.
-        if (anOwner <= 0 || anOwner == static_cast<long> (::getpid()) || SiblingName (aName, aTail) != anEntryName) {
+        if (anOwner <= 0 || anOwner == static_cast<long> (::getpid()) || SiblingName (aHead, aTail) != anEntryName) {
             continue;
         }
         if (::kill (static_cast<pid_t> (anOwner), 0) == 0 || errno != ESRCH) {
             continue;
         }
-        aStale.push_back (aFolder + anEntryName);
+        aNames.push_back (aFolder + anEntryName);
     }
     ::closedir (aDir);
-    for (const std::string& aPath : aStale) {
+    // Only a folder of this user that holds the marker of this target and
+    // kind is ours: a file, a link, or a folder someone else made under
+    // such a name is the user's.
+    const std::string aMarker = Base_TemporaryFile_Marker (theKind, aName);
+    for (const std::string& aPath : aNames) {
         struct stat aStat;
-        if (::lstat (aPath.c_str(), &aStat) != 0 || aStat.st_uid != ::geteuid()) {
+        if (::lstat (aPath.c_str(), &aStat) != 0 || !S_ISDIR (aStat.st_mode) || aStat.st_uid != ::geteuid()) {
             continue;
         }
+        const std::string aMarkerPath = aPath + "/" + MarkerName();
+        if (::lstat (aMarkerPath.c_str(), &aStat) != 0 || !S_ISREG (aStat.st_mode) || aStat.st_size != static_cast<off_t> (aMarker.size())) {
+            continue;
+        }
+        const int aFile = ::open (aMarkerPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (aFile < 0) {
+            continue;
+        }
+        std::string   aText (aMarker.size(), '\0');
+        const ssize_t aRead = ::read (aFile, &aText[0], aText.size());
+        ::close (aFile);
+        if (aRead == static_cast<ssize_t> (aMarker.size()) && aText == aMarker) {
+            aStale.push_back (aPath);
+        }
+    }
+    return aStale;
+}
+
+void Base_TemporaryFile::RemoveStale (const std::string& theTarget)
+{
+    for (const std::string& aPath : StaleFolders (theTarget, "export")) {
         boost::system::error_code anError;
         boost::filesystem::remove_all (boost::filesystem::path (aPath), anError);
     }
+}
+
+std::string Base_TemporaryFile::WriteFailure (int theErrno, const std::string& thePath)
+{
+    const int THE_REFUSALS[] = { ENOSPC, EDQUOT, EFBIG, EROFS, EIO };
+    for (const int aRefusal : THE_REFUSALS) {
+        if (theErrno == aRefusal) {
+            return std::strerror (theErrno);
+        }
+    }
+    if (!thePath.empty()) {
+        struct stat   aStat;
+        struct rlimit aLimit;
+        if (::stat (thePath.c_str(), &aStat) == 0 && ::getrlimit (RLIMIT_FSIZE, &aLimit) == 0 && aLimit.rlim_cur != RLIM_INFINITY
+            && static_cast<unsigned long long> (aStat.st_size) >= static_cast<unsigned long long> (aLimit.rlim_cur)) {
+            return std::strerror (EFBIG);
+        }
+        // A full file system has next to nothing left (root may write into
+        // the blocks kept back for it).
+        const size_t      aSlash  = thePath.find_last_of ('/');
+        const std::string aFolder = aSlash == std::string::npos ? std::string (".") : thePath.substr (0, aSlash + 1);
+        struct statvfs    aSpace;
+        if (::statvfs (aFolder.c_str(), &aSpace) == 0) {
+            const unsigned long long aBlocks = ::geteuid() == 0 ? aSpace.f_bfree : aSpace.f_bavail;
+            if (aBlocks * aSpace.f_frsize < 64 * 1024 || (aSpace.f_files > 0 && aSpace.f_favail == 0)) {
+                return std::strerror (ENOSPC);
+            }
+        }
+    }
+    return "is the disk full?";
 }
 
 bool Base_TemporaryFile::Write (int theDescriptor, const void* theData, size_t theSize)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -93,6 +94,14 @@ public:
     //! Closes and removes the file; the target is left as it was.
     void Discard();
 
+    //! The reason a write of thePath (when given) that failed with theErrno
+    //! gives in its message: the system's words for a write it refused (no
+    //! space, quota, read-only file system, too large, an input/output
+    //! error), also when the error was lost on the way but the file tells
+    //! it (it reached the size the process may write, its file system is
+    //! full); else the question "is the disk full?".
+    static std::string WriteFailure (int theErrno, const std::string& thePath = std::string());
+
     //! The name of a file or folder made beside theName in its folder:
     //! "." + theName + theTail, with theName cut (at a character's start)
     //! so that the whole stays within the longest name a folder may hold.
@@ -101,12 +110,26 @@ public:
 
     //! Removes what processes that are gone (killed, or ended by the
     //! system's out-of-memory killer) left for theTarget in its folder: the
-    //! temporary files and folders of this class and of Base_TemporaryFolder
-    //! ("." + name + ".<pid>.<n>.tmp") whose process no longer runs. Those
-    //! of running processes, of other users, and every other name stay (the
-    //! folder of files a commit had put aside, which may hold the only copy
-    //! of a file, among them).
+    //! temporary folders of Base_TemporaryFolder ("." + name +
+    //! ".<pid>.<n>.tmp") whose process no longer runs, each known by the
+    //! marker inside that names theTarget (MarkFolder). Those of running
+    //! processes, of other users, of other targets, every file (a user's
+    //! hidden file of such a name) and every folder without the marker stay,
+    //! and so does the folder of files a commit had put aside, which may hold
+    //! the only copy of a file (Base_TemporaryFolder puts those back).
     static void RemoveStale (const std::string& theTarget);
+
+    //! The folders of theKind ("export", "replaced") that processes now gone
+    //! left for theTarget in its folder, as RemoveStale finds them.
+    static std::vector<std::string> StaleFolders (const std::string& theTarget, const std::string& theKind);
+
+    //! Puts the marker into thePath, a folder just made for theTarget's
+    //! name (its last part) of theKind, that tells it this program's own to
+    //! the run that finds it left; false when it cannot be written.
+    static bool MarkFolder (const std::string& thePath, const std::string& theKind, const std::string& theName);
+
+    //! The name of the marker inside a temporary folder.
+    static const char* MarkerName() { return ".velto-temporary"; }
 
 private:
     std::string myTarget;

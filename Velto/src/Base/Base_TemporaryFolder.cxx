@@ -1,6 +1,7 @@
 #include <Base_TemporaryFolder.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ReadFiles.hxx>
 #include <Base_TemporaryFile.hxx>
 
 #include <boost/filesystem.hpp>
@@ -52,6 +53,15 @@ std::mutex& Base_TemporaryFolder_CommitLock()
 
 bool THE_IS_CLOSING = false; //!< under the commit lock
 
+//! Held while a folder is removed, and by a process about to end at once
+//! (after the commit lock): that never ends a removal midway, which would
+//! leave the rest of the folder behind.
+std::mutex& Base_TemporaryFolder_RemovalLock()
+{
+    static std::mutex* const aLock = new std::mutex();
+    return *aLock;
+}
+
 //! Writes past the size the process may write (SIGXFSZ), as they came.
 std::atomic<unsigned> THE_TOO_LARGE (0);
 
@@ -75,15 +85,21 @@ bool Base_TemporaryFolder_IsFolder (const std::string& thePath, bool theFollow)
 }
 
 //! A new folder ".<name>.<pid>.<n>.tmp" in theFolder (ending in a slash or
-//! empty); empty, with errno set, when none can be made.
-std::string Base_TemporaryFolder_Make (const std::string& theFolder, const std::string& theName)
+//! empty), of theKind for the target theTarget names (its marker inside);
+//! empty, with errno set, when none can be made.
+std::atomic<unsigned> THE_COUNTER (0); //!< of the folders' names
+
+std::string Base_TemporaryFolder_Make (const std::string& theFolder, const std::string& theName, const std::string& theKind,
+                                       const std::string& theTarget)
 {
-    static std::atomic<unsigned> THE_COUNTER (0);
     for (int anAttempt = 0; anAttempt < 100; ++anAttempt) {
         const std::string aPath = theFolder
                                 + Base_TemporaryFile::SiblingName (theName, "." + std::to_string (::getpid()) + "."
                                                                                 + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp");
         if (::mkdir (aPath.c_str(), 0700) == 0) {
+            // Without its marker a folder a killed run left stays for its
+            // user to remove: a full disk may refuse that little file.
+            Base_TemporaryFile::MarkFolder (aPath, theKind, theTarget);
             return aPath;
         }
         if (errno != EEXIST) {
@@ -91,6 +107,40 @@ std::string Base_TemporaryFolder_Make (const std::string& theFolder, const std::
         }
     }
     return std::string();
+}
+
+//! The names of the targets of the folders that exist now, by path.
+std::map<std::string, std::string>& Base_TemporaryFolder_Names()
+{
+    static std::map<std::string, std::string>* const aNames = new std::map<std::string, std::string>();
+    return *aNames;
+}
+
+//! Removes thePath, a folder of theName's target in theFolder, while
+//! writers may still be at work in it (threads of a cancelled export): it
+//! first takes a new name of its kind, so that no file can be made under
+//! the old one any more, the folders of parts that a writer makes anew
+//! among them; what it holds then can only shrink.
+void Base_TemporaryFolder_Remove (const std::string& thePath, const std::string& theFolder, const std::string& theName)
+{
+    std::string aPath = thePath;
+    for (int anAttempt = 0; anAttempt < 100; ++anAttempt) {
+        const std::string aGone = theFolder
+                                + Base_TemporaryFile::SiblingName (theName, "." + std::to_string (::getpid()) + "."
+                                                                             + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp");
+        struct stat aStat;
+        if (::lstat (aGone.c_str(), &aStat) == 0) {
+            continue;
+        }
+        if (::rename (thePath.c_str(), aGone.c_str()) == 0) {
+            aPath = aGone;
+        }
+        break;
+    }
+    boost::system::error_code anError;
+    for (int anAttempt = 0; anAttempt < 5 && Base_TemporaryFolder_IsFolder (aPath, false); ++anAttempt) {
+        boost::filesystem::remove_all (aPath, anError);
+    }
 }
 
 } // namespace
@@ -114,13 +164,15 @@ Base_TemporaryFolder::Base_TemporaryFolder (const std::string& theTarget) : myTa
     // remove its folder: this one does, once its process is gone.
     Base_TemporaryFile::RemoveStale (theTarget);
     myTooLarge = THE_TOO_LARGE.load();
-    myPath     = Base_TemporaryFolder_Make (myFolder, myName);
+    PutBackStale (theTarget);
+    myPath     = Base_TemporaryFolder_Make (myFolder, myName, "export", myName);
     if (myPath.empty()) {
         return;
     }
     {
         const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
         Base_TemporaryFolder_Folders()[myPath + "/"] = myFolder;
+        Base_TemporaryFolder_Names()[myPath + "/"]   = myName;
     }
     // The writer finds the target as it is: an existing folder to write into,
     // an existing file to replace. A name the folder cannot hold fails here,
@@ -174,7 +226,7 @@ bool Base_TemporaryFolder::Merge (const std::string& theFrom, const std::string&
     std::vector<std::string> aNames;
     while (const dirent* anEntry = ::readdir (aDir)) {
         const std::string aName = anEntry->d_name;
-        if (aName != "." && aName != "..") {
+        if (aName != "." && aName != ".." && !(theFrom == myPath && aName == Base_TemporaryFile::MarkerName())) {
             aNames.push_back (aName);
         }
     }
@@ -210,10 +262,14 @@ bool Base_TemporaryFolder::Merge (const std::string& theFrom, const std::string&
                 // The export's file wins over the log: that is lost, and told.
                 Base_Logger::IsFileReplacedBy (aTo, myTarget);
                 if (myAside.empty()) {
-                    myAside = Base_TemporaryFolder_Make (myFolder, myName + ".replaced");
+                    myAside = Base_TemporaryFolder_Make (myFolder, myName + ".replaced", "replaced", myName);
                 }
                 const std::string anAside = myAside.empty() ? std::string() : myAside + "/" + std::to_string (theMoves.size());
-                isDone = !anAside.empty() && ::rename (aTo.c_str(), anAside.c_str()) == 0;
+                // Where each file set aside belongs, written before it moves:
+                // a run killed in the commit leaves the next run what it
+                // needs to put the files back.
+                isDone = !anAside.empty() && Journal (std::to_string (theMoves.size()) + "\t" + aTo + "\n")
+                      && ::rename (aTo.c_str(), anAside.c_str()) == 0;
                 if (isDone) {
                     theMoves.push_back ({ aFrom, aTo, anAside, false });
                     isToMove = true;
@@ -265,6 +321,11 @@ bool Base_TemporaryFolder::Commit()
     std::vector<Move> aMoves;
     const bool        isDone  = Merge (myPath, myFolder, aMoves);
     const int         anError = errno;
+    if (isDone && !myAside.empty()) {
+        // Every name is in place: the files aside are no longer needed, and
+        // a run killed while they are removed leaves them to be removed.
+        Journal ("done\n");
+    }
     if (!isDone) {
         bool isPutBack = true;
         for (auto aMove = aMoves.rbegin(); aMove != aMoves.rend(); ++aMove) {
@@ -284,6 +345,139 @@ bool Base_TemporaryFolder::Commit()
     Discard();
     errno = anError;
     return isDone;
+}
+
+namespace {
+
+const char THE_JOURNAL[] = ".velto-journal";
+
+} // namespace
+
+bool Base_TemporaryFolder::Journal (const std::string& theLine)
+{
+    if (myJournal < 0) {
+        myJournal = ::open ((myAside + "/" + THE_JOURNAL).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (myJournal < 0) {
+            return false;
+        }
+    }
+    // Relative to the target's folder: the next run may work elsewhere.
+    std::string aLine = theLine;
+    const size_t aTab = aLine.find ('\t');
+    if (aTab != std::string::npos && aLine.compare (aTab + 1, myFolder.size(), myFolder) == 0) {
+        aLine.erase (aTab + 1, myFolder.size());
+    }
+    return Base_TemporaryFile::Write (myJournal, aLine.data(), aLine.size());
+}
+
+void Base_TemporaryFolder::PutBackStale (const std::string& theTarget)
+{
+    const size_t      aSlash  = theTarget.find_last_of ('/');
+    const std::string aFolder = aSlash == std::string::npos ? std::string() : theTarget.substr (0, aSlash + 1);
+    for (const std::string& anAside : Base_TemporaryFile::StaleFolders (theTarget, "replaced")) {
+        std::string aText;
+        const int   aJournal = ::open ((anAside + "/" + THE_JOURNAL).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (aJournal >= 0) {
+            char aBuffer[65536];
+            for (ssize_t aRead; (aRead = ::read (aJournal, aBuffer, sizeof (aBuffer))) != 0;) {
+                if (aRead < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (aRead < 0) {
+                    break;
+                }
+                aText.append (aBuffer, static_cast<size_t> (aRead));
+            }
+            ::close (aJournal);
+        }
+        const bool isDone = aText.size() >= 5 && aText.compare (aText.size() - 5, 5, "done\n") == 0;
+        size_t     aBack = 0, aLeft = 0;
+        if (!isDone) {
+            // Newest first, as a failed commit takes its moves back.
+            std::vector<std::pair<std::string, std::string>> aMoves;
+            for (size_t aStart = 0; aStart < aText.size();) {
+                const size_t anEnd = aText.find ('\n', aStart);
+                if (anEnd == std::string::npos) {
+                    break; // a line cut short by the kill: its file never moved
+                }
+                const std::string aLine = aText.substr (aStart, anEnd - aStart);
+                aStart                  = anEnd + 1;
+                const size_t aTab       = aLine.find ('\t');
+                if (aTab == std::string::npos || aTab == 0 || aLine.find_first_not_of ("0123456789") != aTab) {
+                    continue;
+                }
+                const std::string aTo = aLine.substr (aTab + 1);
+                // Only a name inside the target's folder: a journal is no
+                // licence to write elsewhere.
+                if (aTo.empty() || aTo[0] == '/' || aTo.find ("..") != std::string::npos) {
+                    continue;
+                }
+                aMoves.emplace_back (anAside + "/" + aLine.substr (0, aTab), aFolder + aTo);
+            }
+            for (auto aMove = aMoves.rbegin(); aMove != aMoves.rend(); ++aMove) {
+                struct stat aStat;
+                if (::lstat (aMove->first.c_str(), &aStat) != 0) {
+                    continue; // set aside never, or already put back
+                }
+                aBack += ::rename (aMove->first.c_str(), aMove->second.c_str()) == 0 ? 1 : 0;
+            }
+        }
+        // A file the journal does not place (its line lost) is kept.
+        if (!isDone) {
+            DIR* aDir = ::opendir (anAside.c_str());
+            while (const dirent* anEntry = aDir ? ::readdir (aDir) : nullptr) {
+                const std::string aName = anEntry->d_name;
+                aLeft += aName != "." && aName != ".." && aName != THE_JOURNAL && aName != Base_TemporaryFile::MarkerName() ? 1 : 0;
+            }
+            if (aDir) {
+                ::closedir (aDir);
+            }
+        }
+        const std::string aShown = anAside.substr (aFolder.size());
+        if (aLeft != 0) {
+            VELTO_LOG_WARNING (theTarget << ": a run killed while it put this output in place set files aside in " << aShown << "; "
+                                         << aBack << " are put back, " << aLeft << " cannot be and stay there");
+            continue;
+        }
+        boost::system::error_code anError;
+        boost::filesystem::remove_all (boost::filesystem::path (anAside), anError);
+        if (isDone) {
+            VELTO_LOG_WARNING (theTarget << ": a run killed after it had put this output in place left the old files in " << aShown
+                                         << "; the folder is removed");
+        } else {
+            VELTO_LOG_WARNING (theTarget << ": a run killed while it put this output in place had set " << aBack
+                                         << (aBack == 1 ? " old file" : " old files") << " aside in " << aShown
+                                         << "; they are put back and the folder is removed");
+        }
+    }
+}
+
+std::string Base_TemporaryFolder::ReplacesRead (std::string& theRead) const
+{
+    theRead.clear();
+    if (myPath.empty()) {
+        return std::string();
+    }
+    std::vector<std::string> aFinals;
+    boost::system::error_code anError;
+    for (boost::filesystem::recursive_directory_iterator anIt (boost::filesystem::path (myPath), anError), anEnd;
+         !anError && anIt != anEnd; anIt.increment (anError)) {
+        const std::string aPath = anIt->path().string();
+        struct stat       aStat;
+        if (aPath.size() <= myPath.size() + 1 || ::lstat (aPath.c_str(), &aStat) != 0 || S_ISDIR (aStat.st_mode)
+            || aPath.substr (myPath.size() + 1) == Base_TemporaryFile::MarkerName()) {
+            continue;
+        }
+        aFinals.push_back (myFolder + aPath.substr (myPath.size() + 1));
+    }
+    std::sort (aFinals.begin(), aFinals.end());
+    for (const std::string& aFinal : aFinals) {
+        theRead = Base_ReadFiles::Find (aFinal);
+        if (!theRead.empty()) {
+            return aFinal;
+        }
+    }
+    return std::string();
 }
 
 void Base_TemporaryFolder::NoteFileTooLarge()
@@ -347,7 +541,8 @@ std::vector<std::string> Base_TemporaryFolder::Replacing (const std::vector<std:
         // the one replaced.
         const std::string aFinal = Final (aPath);
         struct stat       aStat;
-        if (!Base_TemporaryFolder_Written().count (aFinal) && ::lstat (aFinal.c_str(), &aStat) == 0) {
+        // A file the run read is not replaced at all: the export is refused.
+        if (!Base_TemporaryFolder_Written().count (aFinal) && ::lstat (aFinal.c_str(), &aStat) == 0 && Base_ReadFiles::Find (aFinal).empty()) {
             aReplaced.push_back (aFinal);
         }
     }
@@ -393,27 +588,37 @@ std::string Base_TemporaryFolder::Final (const std::string& thePath)
     return thePath;
 }
 
+void Base_TemporaryFolder::Close()
+{
+    // Kept to the process's end, as DiscardAll keeps it.
+    Base_TemporaryFolder_CommitLock().lock();
+    THE_IS_CLOSING = true;
+}
+
 void Base_TemporaryFolder::DiscardAll()
 {
     // A commit under way ends first, its folders removed; none starts after.
     // The lock is kept to the process's end.
     Base_TemporaryFolder_CommitLock().lock();
     THE_IS_CLOSING = true;
-    std::vector<std::string> aPaths;
+    // A removal under way ends first; none starts after.
+    Base_TemporaryFolder_RemovalLock().lock();
+    struct Folder
+    {
+        std::string myPath, myFolder, myName;
+    };
+    std::vector<Folder> aFolders;
     {
         const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
         for (const auto& aFolder : Base_TemporaryFolder_Folders()) {
-            aPaths.push_back (aFolder.first.substr (0, aFolder.first.size() - 1));
+            aFolders.push_back (
+                { aFolder.first.substr (0, aFolder.first.size() - 1), aFolder.second, Base_TemporaryFolder_Names()[aFolder.first] });
         }
     }
-    for (const std::string& aPath : aPaths) {
-        // A writer still at work may make a file in it between the removal
-        // of what is there and that of the folder itself: once the folder is
-        // gone, it can make none.
-        boost::system::error_code anError;
-        for (int anAttempt = 0; anAttempt < 5 && Base_TemporaryFolder_IsFolder (aPath, false); ++anAttempt) {
-            boost::filesystem::remove_all (aPath, anError);
-        }
+    for (const Folder& aFolder : aFolders) {
+        // Writers still at work may make files in it, and the folders they
+        // write into: renamed first, it takes no more.
+        Base_TemporaryFolder_Remove (aFolder.myPath, aFolder.myFolder, aFolder.myName);
     }
 }
 
@@ -425,11 +630,20 @@ void Base_TemporaryFolder::Discard()
     {
         const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
         Base_TemporaryFolder_Folders().erase (myPath + "/");
+        Base_TemporaryFolder_Names().erase (myPath + "/");
     }
     boost::system::error_code anError;
-    boost::filesystem::remove_all (myPath, anError);
+    {
+        const std::lock_guard<std::mutex> aRemoval (Base_TemporaryFolder_RemovalLock());
+        Base_TemporaryFolder_Remove (myPath, myFolder, myName);
+    }
     myPath.clear();
+    if (myJournal >= 0) {
+        ::close (myJournal);
+        myJournal = -1;
+    }
     if (!myAside.empty()) {
+        const std::lock_guard<std::mutex> aRemoval (Base_TemporaryFolder_RemovalLock());
         boost::filesystem::remove_all (myAside, anError);
         myAside.clear();
     }

@@ -71,6 +71,13 @@ public:
     //! file the user asked for, not the folder it is written in.
     static std::string FinalText (const std::string& theText);
 
+    //! Of the files written into the folder, the first (in name order) that
+    //! would replace a file the process read (Base_ReadFiles: an input, its
+    //! material library, a part file of an assembly), as where it goes, and
+    //! in theRead the name by which that file was read; empty when none
+    //! would.
+    std::string ReplacesRead (std::string& theRead) const;
+
     //! Removes the folder and all in it; the target is left as it was.
     void Discard();
 
@@ -81,6 +88,11 @@ public:
     //! owner may still be writing into it. A commit under way is first let
     //! end, so that the names it replaces are all new or all as they were.
     static void DiscardAll();
+
+    //! For a process about to end on its own: waits for a DiscardAll under
+    //! way (which ends the process), and keeps any from starting, so that
+    //! the process never ends midway through the removal of a folder.
+    static void Close();
 
     //! Of the files thePaths (written into folders that exist now), where
     //! those go that would replace a file this process did not write there.
@@ -102,6 +114,15 @@ public:
 private:
     struct Move;
 
+    //! Appends theLine to the journal of the folder of replaced files;
+    //! false when it cannot be written.
+    bool Journal (const std::string& theLine);
+
+    //! Puts back the files that runs now gone, killed while they put
+    //! theTarget in place, had set aside, by their journals, or removes the
+    //! folder of a commit that had put every name in place; tells each.
+    static void PutBackStale (const std::string& theTarget);
+
     //! Moves what theFrom holds to theTo (a folder's path ending in a slash,
     //! or empty), each move in theMoves as it is made; false at the first
     //! name that cannot be moved.
@@ -114,6 +135,7 @@ private:
     std::string myPath;
     std::string myFailed;
     std::string myAside; //!< the folder of the files replaced, while a commit runs
+    int         myJournal = -1; //!< of myAside: where each file in it belongs
     unsigned long long myPlaceholder = 0; //!< the inode of the empty stand-in of an existing file
     unsigned           myTooLarge    = 0; //!< the writes past the size limit before the folder was made
 };

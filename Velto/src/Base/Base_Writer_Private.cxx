@@ -3,9 +3,12 @@
 #include <Base_BoostHelper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_OFStream.hxx>
+#include <Base_TemporaryFile.hxx>
 #include <Base_TemporaryFolder.hxx>
 
 #include <boost/filesystem.hpp>
+
+#include <cerrno>
 
 namespace velto {
 namespace internal {
@@ -19,6 +22,7 @@ Base_Writer_Private::~Base_Writer_Private()
 bool Base_Writer_Private::WriteFile (const Base_UTF16String& thePath)
 {
     bool isWritten = false, isStreamGood = false;
+    int  aWriteErrno = 0;
     {
         Base_OFStream aStream (thePath);
         if (!aStream.IsOpen()) {
@@ -27,12 +31,14 @@ bool Base_Writer_Private::WriteFile (const Base_UTF16String& thePath)
         }
         isWritten    = WriteFile (aStream.Stream());
         isStreamGood = aStream.Stream().flush().good();
+        aWriteErrno  = errno;
         isWritten    = isWritten && isStreamGood;
     }
     if (!isWritten) {
         // A writer that refused has said why; a stream that failed has not.
         if (!isStreamGood) {
-            VELTO_LOG_ERROR ("Cannot write the file " << Base_TemporaryFolder::Final (thePath.ToUTF8().Data()) << " (is the disk full?)");
+            VELTO_LOG_ERROR ("Cannot write the file " << Base_TemporaryFolder::Final (thePath.ToUTF8().Data()) << " ("
+                                                       << Base_TemporaryFile::WriteFailure (aWriteErrno, thePath.ToUTF8().Data()) << ")");
         }
         DiscardOutput (thePath);
     }

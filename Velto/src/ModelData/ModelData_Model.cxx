@@ -1,5 +1,8 @@
 #include <ModelData_Model.hxx>
 
+#include <Base_TemporaryFile.hxx>
+#include <cerrno>
+
 #include <Base_BoostHelper.hxx>
 
 #include <boost/filesystem.hpp>
@@ -296,7 +299,8 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
     if (!aFormatter || !aFormatter->OpenFile (thePath)) {
         return false;
     }
-    bool isClosed = false;
+    bool isClosed    = false;
+    int  aWriteErrno = 0;
     {
         Base_ProgressScope aScope (theProgress, -1.f);
         VELTO_LOG_TRACE ("Starting writing model");
@@ -305,7 +309,8 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
             Base_ProgressScope aWriteScope (aScope, aFormat == XML ? 80.f : 100.f);
             internal::ModelData_FileModel().Write (*this, *aFormatter, theParameters, theProgress);
         }
-        isClosed = aFormatter->CloseFile();
+        isClosed    = aFormatter->CloseFile();
+        aWriteErrno = errno;
         const std::chrono::duration<double> anElapsed = std::chrono::steady_clock::now() - aStart;
         VELTO_LOG_TRACE ("Finished writing file. Elapsed time: " << anElapsed.count() << " s");
     }
@@ -320,7 +325,8 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
         boost::system::error_code     anError;
         const boost::filesystem::path aPath = internal::Base_BoostHelper::ToBoostPath (thePath);
         if (aFormat != Bundle && boost::filesystem::is_regular_file (aPath, anError)) {
-            VELTO_LOG_ERROR ("Cannot complete " << thePath << " (is the disk full?); what was written is removed");
+            VELTO_LOG_ERROR ("Cannot complete " << thePath << " (" << internal::Base_TemporaryFile::WriteFailure (aWriteErrno, aPath.string())
+                                                << "); what was written is removed");
             boost::filesystem::remove (aPath, anError);
         } else {
             VELTO_LOG_ERROR ("Cannot complete " << thePath);

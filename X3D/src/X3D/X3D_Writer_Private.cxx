@@ -1,6 +1,7 @@
 #include <X3D_Writer_Private.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_TemporaryFile.hxx>
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelG_TextureReferences.hxx>
@@ -9,6 +10,8 @@
 #include <X3DBase_Document.hxx>
 #include <X3DBase_FiniteValues.hxx>
 #include <X3DXml_WMapper.hxx>
+
+#include <cerrno>
 
 namespace velto {
 namespace internal {
@@ -61,17 +64,19 @@ bool X3D_Writer_Private::WriteFile (const Base_UTF16String& thePath)
             anUrl.first.setAttribute ("url", LDOMString (aReferences.Reference (anUrl.second).c_str()));
         }
     }
-    bool isWritten = false;
+    bool isWritten   = false;
+    int  aWriteErrno = 0;
     {
         ModelData_XmlFormatHelper::FileWrapper aFile;
         if (!aFile.OpenFile (thePath)) {
             VELTO_LOG_ERROR ("X3D writer: cannot create the file " << thePath);
             return false;
         }
-        isWritten = aFile.WriteToFile (myMapper->Document());
+        isWritten   = aFile.WriteToFile (myMapper->Document());
+        aWriteErrno = errno;
     }
     if (!isWritten) {
-        VELTO_LOG_ERROR ("X3D writer: cannot write the file " << thePath << " (is the disk full?)");
+        VELTO_LOG_ERROR ("X3D writer: cannot write the file " << thePath << " (" << Base_TemporaryFile::WriteFailure (aWriteErrno, thePath.ToUTF8().Data()) << ")");
         DiscardOutput (thePath);
     }
     return isWritten;
