@@ -2991,8 +2991,11 @@ struct RhinoBridge_Test_Trip
     QProcessEnvironment anEnv = theUser.Environment();
     anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
     QFile::remove (aLog);
+    // The toroid's torus faces take the writer about 40 s on one core: the
+    // limit guards against a hang, not against a machine busy with other tests.
     theTrip.Write = TornavellTest::RunConverter (
-        { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, anEnv, theDir, false);
+        { QStringLiteral ("-i"), theSource, QStringLiteral ("-e"), QStringLiteral ("source.brep"), QStringLiteral ("out.3dm") }, anEnv, theDir, false,
+        300);
     theTrip.WriteLog = TornavellTest::ReadText (aLog);
     if (theTrip.Write.myStatus != theStatus) {
         return ::testing::AssertionFailure() << theTrip.Write.myOut.toStdString() << theTrip.Write.myErr.toStdString();
