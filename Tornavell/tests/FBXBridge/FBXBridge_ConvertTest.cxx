@@ -471,16 +471,21 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
 }
 
 //! The points of every mesh of a file as assimp places them, rounded to
-//! thousandths of a unit.
+//! thousandths of a unit, in the model's Z up (a glTF file is +Y up: its
+//! (x, y, z) is the model's (x, -z, y)).
 std::set<std::vector<long> > FBXBridge_ConvertTest_Points (const QString& thePath)
 {
+    const bool isYUp = thePath.endsWith (QStringLiteral (".glb")) || thePath.endsWith (QStringLiteral (".gltf"));
     std::set<std::vector<long> > aPoints;
     Assimp::Importer             anImporter;
     const aiScene*               aScene = anImporter.ReadFile (thePath.toStdString(), aiProcess_PreTransformVertices);
     for (unsigned m = 0; aScene && m < aScene->mNumMeshes; ++m) {
         const aiMesh* aMesh = aScene->mMeshes[m];
         for (unsigned v = 0; v < aMesh->mNumVertices; ++v) {
-            aPoints.insert ({ std::lround (1000 * aMesh->mVertices[v].x), std::lround (1000 * aMesh->mVertices[v].y), std::lround (1000 * aMesh->mVertices[v].z) });
+            const aiVector3D& aPoint = aMesh->mVertices[v];
+            const double      aY     = isYUp ? -aPoint.z : aPoint.y;
+            const double      aZ     = isYUp ? aPoint.y : aPoint.z;
+            aPoints.insert ({ std::lround (1000 * aPoint.x), std::lround (1000 * aY), std::lround (1000 * aZ) });
         }
     }
     return aPoints;
@@ -551,10 +556,11 @@ TEST_F (FBXBridge_ConvertTest, GridOfOneCubeCountsDistinctNodes)
     ASSERT_TRUE (aScene.myIsRead) << aScene.myError;
     EXPECT_EQ (aScene.myMeshes, 40000u);
     EXPECT_EQ (aScene.myTriangles, size_t (40000 * 12));
-    // Metres: the grid spans 399 cube sides in X and Y, one in Z.
+    // Metres: the grid spans 399 cube sides in X and Y, one in Z, which is
+    // glTF's +Y (the turn there is a quaternion of single precision).
     EXPECT_NEAR (aScene.myMax[0] - aScene.myMin[0], 399., 1e-6);
-    EXPECT_NEAR (aScene.myMax[1] - aScene.myMin[1], 399., 1e-6);
-    EXPECT_NEAR (aScene.myMax[2] - aScene.myMin[2], 1., 1e-6);
+    EXPECT_NEAR (aScene.myMax[2] - aScene.myMin[2], 399., 1e-4);
+    EXPECT_NEAR (aScene.myMax[1] - aScene.myMin[1], 1., 1e-4);
 }
 
 // One mesh placed by many nodes (Collada) or models (FBX) becomes one part

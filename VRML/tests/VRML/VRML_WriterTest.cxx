@@ -884,12 +884,14 @@ TEST (VRML_WriterTest, DeepGroupsAreFlattenedInPlace)
     EXPECT_EQ (aCoinTriangles, 3);
     const double* aMin = aBox.MinCorner().Coord();
     const double* aMax = aBox.MaxCorner().Coord();
+    // Coin3D sees the file's own +Y up.
+    const ModelData_Box aFileBox = MeshTest::InYUpFile (aBox);
     const double  aTolerance = 1e-5 * std::max ({ aMax[0] - aMin[0], aMax[1] - aMin[1], aMax[2] - aMin[2] });
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE (k);
         EXPECT_NEAR (aBackBox.MinCorner().Coord()[k], aMin[k], aTolerance);
         EXPECT_NEAR (aBackBox.MaxCorner().Coord()[k], aMax[k], aTolerance);
-        EXPECT_NEAR (1000. * aCoinBox[k], aMin[k], aTolerance);
-        EXPECT_NEAR (1000. * aCoinBox[k + 3], aMax[k], aTolerance);
+        EXPECT_NEAR (1000. * aCoinBox[k], aFileBox.MinCorner().Coord()[k], aTolerance);
+        EXPECT_NEAR (1000. * aCoinBox[k + 3], aFileBox.MaxCorner().Coord()[k], aTolerance);
     }
 }
