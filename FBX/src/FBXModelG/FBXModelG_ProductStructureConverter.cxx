@@ -190,11 +190,14 @@ ModelData_Part FBXModelG_ProductStructureConverter::MakePart (const FBXBase_Node
 
 ModelData_PolyVertexSet FBXModelG_ProductStructureConverter::ConvertAttribute (const FBXBase_NodeAttribute& theAttribute) const
 {
+    // A scale of negative product mirrors the points and turns the faces.
+    const ModelData_XYZ& aScale = myScales.back();
+    const ModelData_XYZ  aGeometryScale (myIsMirrored ? -aScale.X() : aScale.X(), aScale.Y(), aScale.Z());
     if (theAttribute.GetKind() == FBXBase_Object::MeshKind) {
-        return FBXGGeom_MeshConverter::Convert (static_cast<const FBXBase_Mesh&> (theAttribute), myScales.back(), myFactor);
+        return FBXGGeom_MeshConverter::Convert (static_cast<const FBXBase_Mesh&> (theAttribute), aGeometryScale, myFactor);
     }
     if (theAttribute.GetKind() == FBXBase_Object::LineKind) {
-        return FBXGGeom_LineConverter::Convert (static_cast<const FBXBase_Line&> (theAttribute), myScales.back(), myFactor);
+        return FBXGGeom_LineConverter::Convert (static_cast<const FBXBase_Line&> (theAttribute), aGeometryScale, myFactor);
     }
     return ModelData_PolyVertexSet();
 }

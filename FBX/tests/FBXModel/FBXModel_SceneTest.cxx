@@ -106,7 +106,8 @@ std::vector<gp_Pnt> SceneCorners (const FBXBase_Node& theNode, double theFactor)
     FBXBase_Matrix aWorld = FBXBase_Matrix::Translation (theNode.GeometricTranslation())
                           * FBXBase_Matrix::RotationMatrix (theNode.GeometricRotation(), 0)
                           * FBXBase_Matrix::Scaling (theNode.GeometricScaling());
-    for (const FBXBase_Node* anUp = &theNode; anUp && anUp->Parent(); anUp = anUp->Parent()) {
+    // The root node too: it carries the turn to other axes.
+    for (const FBXBase_Node* anUp = &theNode; anUp; anUp = anUp->Parent()) {
         aWorld = anUp->EvaluateLocalTransform() * aWorld;
     }
     const FBXBase_Mesh* aMesh = static_cast<const FBXBase_Mesh*> (theNode.GetNodeAttribute (0));

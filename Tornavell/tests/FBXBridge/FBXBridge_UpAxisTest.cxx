@@ -17,13 +17,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <assimp/Importer.hpp>
 #include <assimp/metadata.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,4 +187,142 @@ TEST_F (FBXBridge_UpAxisTest, FbxUpAxisIsTheModelsZ)
     const FBXAssimp::Scene aBack = FBXAssimp::Read (Path (QStringLiteral ("jeep_back.stl")).toStdString());
     ASSERT_TRUE (aBack.myIsRead) << aBack.myError;
     FBXBridge_UpAxisTest_ExpectBox (FBXBridge_UpAxisTest_AssimpBox (aBack, 1.0), aZUp, "read back");
+}
+
+namespace {
+
+//! assimp's triangles of a file, each vertex placed by its nodes, in the
+//! file's own coordinates times theScale.
+//! theMesh (when not negative) keeps that mesh of assimp's alone.
+std::vector<std::array<double, 3> > FBXBridge_UpAxisTest_Corners (const QString& thePath, double theScale, int theMesh = -1,
+                                                                  unsigned* theMeshes = nullptr)
+{
+    std::vector<std::array<double, 3> > aCorners;
+    Assimp::Importer                    anImporter;
+    const aiScene* aScene = anImporter.ReadFile (thePath.toStdString(), aiProcess_PreTransformVertices | aiProcess_Triangulate);
+    if (theMeshes != nullptr) {
+        *theMeshes = aScene ? aScene->mNumMeshes : 0;
+    }
+    for (unsigned m = 0; aScene && m < aScene->mNumMeshes; ++m) {
+        if (theMesh >= 0 && m != static_cast<unsigned> (theMesh)) {
+            continue;
+        }
+        const aiMesh* aMesh = aScene->mMeshes[m];
+        for (unsigned f = 0; f < aMesh->mNumFaces; ++f) {
+            if (aMesh->mFaces[f].mNumIndices != 3) {
+                continue;
+            }
+            for (unsigned c = 0; c < 3; ++c) {
+                const aiVector3D& aPoint = aMesh->mVertices[aMesh->mFaces[f].mIndices[c]];
+                aCorners.push_back ({ theScale * aPoint.x, theScale * aPoint.y, theScale * aPoint.z });
+            }
+        }
+    }
+    return aCorners;
+}
+
+std::set<std::array<long, 3> > FBXBridge_UpAxisTest_Rounded (const std::vector<std::array<double, 3> >& theCorners)
+{
+    std::set<std::array<long, 3> > aSet;
+    for (const std::array<double, 3>& aCorner : theCorners) {
+        aSet.insert ({ std::lround (100. * aCorner[0]), std::lround (100. * aCorner[1]), std::lround (100. * aCorner[2]) });
+    }
+    return aSet;
+}
+
+//! The volume the triangles enclose, positive when they face outwards.
+double FBXBridge_UpAxisTest_Volume (const std::vector<std::array<double, 3> >& theCorners)
+{
+    double aVolume = 0.;
+    for (size_t i = 0; i + 2 < theCorners.size(); i += 3) {
+        const std::array<double, 3>&a = theCorners[i], &b = theCorners[i + 1], &c = theCorners[i + 2];
+        aVolume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0])) / 6.;
+    }
+    return aVolume;
+}
+
+} // namespace
+
+// The four cubes of cubes_with_names.fbx, one mirrored (scaled by -1 in Y)
+// and one pivoted (the rotation and scaling pivots and scaling offset of
+// assimp's test/models/FBX/cubes_with_mirroring_and_pivot.fbx), declared in
+// its Y-up axes and in the left-handed ones of /work/shared/cases/fbx
+// (Up X / Front Z / Coord Y; Up -Y): the scene turns whole. The STL holds
+// the corners assimp places in the file, each taken by the turn the declared
+// axes give to the model's (coord to +X, front to -Y, up to +Z), and every
+// cube faces outwards, as in the file.
+TEST_F (FBXBridge_UpAxisTest, FbxMirroredPivotedAndLeftHandedScenesTurnWhole)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx"));
+    QFile         aFile (aSource);
+    if (!aFile.open (QIODevice::ReadOnly)) {
+        GTEST_SKIP() << "missing test data";
+    }
+    const QByteArray aText = aFile.readAll();
+    struct Case
+    {
+        const char* myName;
+        int         myUp, myUpSign, myFront, myFrontSign, myCoord, myCoordSign;
+        bool        myIsMirroredAndPivoted;
+    };
+    const Case THE_CASES[] = {
+        { "Y up, a node mirrored and one pivoted", 1, 1, 2, 1, 0, 1, true },
+        { "Up X, Front Z, Coord Y (left-handed)", 0, 1, 2, 1, 1, 1, false },
+        { "Up -Y (left-handed)", 1, -1, 2, 1, 0, 1, false },
+        { "Up X, left-handed, a node mirrored and one pivoted", 0, 1, 2, 1, 1, 1, true },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        QByteArray aFbx = aText;
+        const auto aSet = [&aFbx] (const char* theKey, int theValue) {
+            const QByteArray aKey = QByteArray ("P: \"") + theKey + "\", \"int\", \"Integer\", \"\",";
+            const int        anAt = aFbx.indexOf (aKey);
+            ASSERT_GE (anAt, 0) << theKey;
+            const int anEnd = aFbx.indexOf ('\n', anAt);
+            aFbx.replace (anAt, anEnd - anAt, aKey + QByteArray::number (theValue));
+        };
+        aSet ("UpAxis", aCase.myUp);
+        aSet ("UpAxisSign", aCase.myUpSign);
+        aSet ("FrontAxis", aCase.myFront);
+        aSet ("FrontAxisSign", aCase.myFrontSign);
+        aSet ("CoordAxis", aCase.myCoord);
+        aSet ("CoordAxisSign", aCase.myCoordSign);
+        if (aCase.myIsMirroredAndPivoted) {
+            const QByteArray aScaling = "\"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",10,10,10";
+            ASSERT_GE (aFbx.indexOf (aScaling), 0);
+            aFbx.replace (aFbx.indexOf (aScaling), aScaling.size(), "\"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",10,-10,10");
+            const QByteArray aLast = "\"Model::\xd0\x9a\xd1\x83\xd0\xb1\x31\", \"Mesh\" {\n\t\tVersion: 232\n\t\tProperties70:  {\n";
+            const int        anAt  = aFbx.lastIndexOf (aLast);
+            ASSERT_GE (anAt, 0);
+            aFbx.insert (anAt + aLast.size(),
+                         "\t\t\tP: \"RotationPivot\", \"Vector3D\", \"Vector\", \"\",-0.578102593944473,0.709856817059169,-0.892474638271642\n"
+                         "\t\t\tP: \"ScalingOffset\", \"Vector3D\", \"Vector\", \"\",0.168946330316482,-0.207450555573549,0.260819301999204\n"
+                         "\t\t\tP: \"ScalingPivot\", \"Vector3D\", \"Vector\", \"\",-0.747048924260949,0.917307372632704,-1.15329394027084\n");
+        }
+        Write (QStringLiteral ("cubes.fbx"), aFbx);
+        ExpectConverted (Path (QStringLiteral ("cubes.fbx")), { QStringLiteral ("cubes.stl") });
+
+        // Centimetres in the file, millimetres in the STL.
+        const std::vector<std::array<double, 3> > aDrawn = FBXBridge_UpAxisTest_Corners (Path (QStringLiteral ("cubes.fbx")), 10.);
+        ASSERT_FALSE (aDrawn.empty());
+        std::vector<std::array<double, 3> > aTurned;
+        for (const std::array<double, 3>& aPoint : aDrawn) {
+            aTurned.push_back ({ aCase.myCoordSign * aPoint[static_cast<size_t> (aCase.myCoord)],
+                                 -aCase.myFrontSign * aPoint[static_cast<size_t> (aCase.myFront)],
+                                 aCase.myUpSign * aPoint[static_cast<size_t> (aCase.myUp)] });
+        }
+        const std::vector<std::array<double, 3> > anOurs = FBXBridge_UpAxisTest_Corners (Path (QStringLiteral ("cubes.stl")), 1.);
+        EXPECT_EQ (anOurs.size(), aDrawn.size());
+        EXPECT_EQ (FBXBridge_UpAxisTest_Rounded (anOurs), FBXBridge_UpAxisTest_Rounded (aTurned));
+        // A mirror, of a node or of the axes, keeps every cube facing
+        // outwards here (assimp leaves a mirrored node's cube inside out).
+        unsigned aMeshes = 0;
+        FBXBridge_UpAxisTest_Corners (Path (QStringLiteral ("cubes.fbx")), 10., -1, &aMeshes);
+        double aFileVolume = 0.;
+        for (unsigned m = 0; m < aMeshes; ++m) {
+            aFileVolume += std::abs (FBXBridge_UpAxisTest_Volume (FBXBridge_UpAxisTest_Corners (Path (QStringLiteral ("cubes.fbx")), 10., int (m))));
+        }
+        EXPECT_GT (aFileVolume, 1e3);
+        EXPECT_NEAR (FBXBridge_UpAxisTest_Volume (anOurs), aFileVolume, 1e-3 * aFileVolume);
+    }
 }
