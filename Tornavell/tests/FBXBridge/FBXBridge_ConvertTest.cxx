@@ -287,6 +287,39 @@ TEST_F (FBXBridge_ConvertTest, Utf16ColladaReadsAsItsUtf8)
     }
 }
 
+// Bytes after the document's root element (kuka_experimental's
+// lbr_iiwa_14_r820 base_link.dae ends its document, then holds NUL bytes
+// and the tail of an older save): the document is read whole, as assimp
+// and xmllint read it, and the bytes after it are told; a comment and
+// blanks after the root are XML's own and pass silently.
+TEST_F (FBXBridge_ConvertTest, BytesAfterTheRootAreToldNotRead)
+{
+    const QByteArray aDocument = FBXBridge_ConvertTest_Collada (THE_FBXBridge_ConvertTest_Cube.arg (QString()),
+                                                                QStringLiteral ("<node><instance_node url=\"#cube\"/></node>"));
+    const QByteArray aTail = QByteArray (998, '\0') + "0 1 2</p></triangles></mesh></geometry></library_geometries></COLLADA>\n";
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myBytes;
+        bool        myIsTold;
+    } THE_CASES[] = {
+        { "a tail", aDocument + aTail, true },
+        { "a comment", aDocument + "<!-- saved -->\n\n", false },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const auto aResult = Convert (Write (QStringLiteral ("tail.dae"), aCase.myBytes), Path (QStringLiteral ("tail.stl")));
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("tail.stl")).toStdString()).myTriangles, 12u);
+        const QString aTold = QStringLiteral ("WARNING: Collada: the document ends at byte %1 with its root element; the %2 bytes after it are "
+                                              "no part of it and are not read")
+                                  .arg (aDocument.size() - 1)
+                                  .arg (aTail.size() + 1);
+        EXPECT_EQ (Console (aResult).contains (aTold), aCase.myIsTold) << Text (aResult);
+        EXPECT_EQ (Console (aResult).contains (QStringLiteral ("WARNING")), aCase.myIsTold) << Text (aResult);
+    }
+}
+
 // Decimal commas: read where nothing else can be meant, refused naming the
 // element and the text elsewhere.
 TEST_F (FBXBridge_ConvertTest, DecimalCommas)
