@@ -55,6 +55,16 @@ void FBXModelG_ProductStructureConverter::VisitEnter (const FBXBase_Node* theNod
     const ModelData_Transformation aLocal     = FBXModelG_TransformationConverter::Convert (*theNode, aParentScale, myFactor);
     const ModelData_Transformation aPlacement = aParent.myIsCarried ? aParent.myCarry.Multiplied (aLocal) : aLocal;
     const Base_UTF16String         aName (theNode->Name().c_str());
+    if (!myIsRootSeen) {
+        // The scene's root node is no node of the file (FBX's implicit root,
+        // the Collada scene): it makes no level, its placement (the turn to
+        // the model's axes, a unit) goes to the nodes below it.
+        myIsRootSeen = true;
+        if (theNode->NodeAttributeCount() == 0 && !theNode->Instanced()) {
+            myLevels.push_back (Level { aParent.myAssembly, aPlacement, true });
+            return;
+        }
+    }
     if (const FBXBase_Node* aPlaced = theNode->Instanced()) {
         ModelData_Assembly aParentAssembly = aParent.myAssembly;
         const ModelData_Assembly aShared = Shared (*aPlaced);

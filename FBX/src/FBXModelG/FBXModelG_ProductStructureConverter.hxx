@@ -120,6 +120,7 @@ private:
     FBXModelG_TextureFinder     myTextures;
     bool                        myIsTooDeepTold;
     bool                        myIsMirrored = false;
+    bool                        myIsRootSeen = false; //!< the first node visited is the scene's root
     std::map<std::vector<const FBXBase_SurfaceMaterial*>, ModelData_Appearance> myAppearances;
     std::map<PartKey, ModelData_Part>                                            myParts;
     std::map<std::pair<const FBXBase_Node*, std::array<double, 3> >, ModelData_Assembly> myShared;

@@ -412,10 +412,10 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         // file's size is the distinct nodes, not the placements; the mesh
         // writer that would flatten more than 2^20 nodes refuses. The
         // importer's library keeps the last node of a repeated id: here the
-        // one placing 2^17 triangles, not the single triangle before it.
+        // one placing 2^20 triangles, not the single triangle before it.
         { "a repeated id whose last node is the larger",
-          FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"l17\"><instance_geometry url=\"#tri\"/></node></library_nodes>") + aDoubling (17),
-                                         QStringLiteral ("<node><instance_node url=\"#l17\"/></node>")),
+          FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"l20\"><instance_geometry url=\"#tri\"/></node></library_nodes>") + aDoubling (20),
+                                         QStringLiteral ("<node><instance_node url=\"#l20\"/></node>")),
           "the model expands to more than 1048576 nodes" },
         { "7,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (7000)), "<node>s are nested or instanced deeper than 1024 levels" },
         { "1,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (1000)), nullptr },

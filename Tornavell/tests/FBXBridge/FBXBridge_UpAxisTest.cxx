@@ -47,6 +47,7 @@ struct FBXBridge_UpAxisTest_Collada
     QString                  myUpAxis;
     long                     myTriangles = 0;
     FBXBridge_UpAxisTest_Box myBox {};
+    QStringList              myNodes; //!< the names of the scene's nodes, depth first
 };
 
 FBXBridge_UpAxisTest_Collada FBXBridge_UpAxisTest_ReadWithPycollada (const QString& thePath)
@@ -60,6 +61,9 @@ FBXBridge_UpAxisTest_Collada FBXBridge_UpAxisTest_ReadWithPycollada (const QStri
     const QJsonArray  aBox  = aRoot.value (QStringLiteral ("box")).toArray();
     aScene.myIsRead         = aRun.myStatus == 0 && aRoot.value (QStringLiteral ("read")).toBool() && aBox.size() == 6;
     aScene.myUpAxis         = aRoot.value (QStringLiteral ("up_axis")).toString();
+    for (const QJsonValue& aNode : aRoot.value (QStringLiteral ("nodes")).toArray()) {
+        aScene.myNodes << aNode.toObject().value (QStringLiteral ("name")).toString();
+    }
     aScene.myTriangles      = aRoot.value (QStringLiteral ("triangles")).toInt();
     for (int k = 0; k < 6 && k < aBox.size(); ++k) {
         aScene.myBox[static_cast<size_t> (k)] = aBox.at (k).toDouble();
@@ -324,5 +328,63 @@ TEST_F (FBXBridge_UpAxisTest, FbxMirroredPivotedAndLeftHandedScenesTurnWhole)
         }
         EXPECT_GT (aFileVolume, 1e3);
         EXPECT_NEAR (FBXBridge_UpAxisTest_Volume (anOurs), aFileVolume, 1e-3 * aFileVolume);
+    }
+}
+
+// A Collada node holding one geometry of two primitives of their own
+// materials (as motoman's hc10dt link_6_t.dae: one node, three primitives)
+// read and written three times: pycollada finds the same nodes every time
+// (16, 46, 106 before: a node per model level, "RootAssembly", "RootNode"
+// and "Scene" among them) and the same triangles; neither the scene's root
+// nor the visual scene becomes a node.
+TEST_F (FBXBridge_UpAxisTest, ColladaTreeStaysOverRoundTrips)
+{
+    const QByteArray aFile =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+        "<asset><unit name=\"meter\" meter=\"1\"/><up_axis>Y_UP</up_axis></asset>\n"
+        "<library_effects><effect id=\"re\"><profile_COMMON><technique sid=\"t\"><phong><diffuse><color>1 0 0 1</color></diffuse></phong>"
+        "</technique></profile_COMMON></effect><effect id=\"be\"><profile_COMMON><technique sid=\"t\"><phong><diffuse><color>0 0 1 1</color>"
+        "</diffuse></phong></technique></profile_COMMON></effect></library_effects>\n"
+        "<library_materials><material id=\"red\" name=\"red\"><instance_effect url=\"#re\"/></material>"
+        "<material id=\"blue\" name=\"blue\"><instance_effect url=\"#be\"/></material></library_materials>\n"
+        "<library_geometries><geometry id=\"g\" name=\"g\"><mesh>\n"
+        "<source id=\"p\"><float_array id=\"pa\" count=\"15\">0 0 0 1 0 0 1 1 0 0 1 0 0 0 1</float_array><technique_common>"
+        "<accessor source=\"#pa\" count=\"5\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
+        "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>\n"
+        "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#p\"/></vertices>\n"
+        "<triangles count=\"2\" material=\"m1\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2 0 2 3</p></triangles>\n"
+        "<triangles count=\"1\" material=\"m2\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 4</p></triangles>\n"
+        "</mesh></geometry></library_geometries>\n"
+        "<library_visual_scenes><visual_scene id=\"Scene\" name=\"Scene\"><node id=\"Test\" name=\"Test\"><translate>1 2 3</translate>"
+        "<instance_geometry url=\"#g\"><bind_material><technique_common><instance_material symbol=\"m1\" target=\"#red\"/>"
+        "<instance_material symbol=\"m2\" target=\"#blue\"/></technique_common></bind_material></instance_geometry></node>"
+        "</visual_scene></library_visual_scenes>\n"
+        "<scene><instance_visual_scene url=\"#Scene\"/></scene>\n</COLLADA>\n";
+    Write (QStringLiteral ("link.dae"), aFile);
+    const FBXBridge_UpAxisTest_Collada aDrawn = FBXBridge_UpAxisTest_ReadWithPycollada (Path (QStringLiteral ("link.dae")));
+    ASSERT_TRUE (aDrawn.myIsRead) << aDrawn.myText.toStdString();
+    QString     anInput = Path (QStringLiteral ("link.dae"));
+    QStringList aFirst;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE (i);
+        const QString anOutput = QStringLiteral ("trip%1.dae").arg (i);
+        ExpectConverted (anInput, { anOutput });
+        const FBXBridge_UpAxisTest_Collada aBack = FBXBridge_UpAxisTest_ReadWithPycollada (Path (anOutput));
+        ASSERT_TRUE (aBack.myIsRead) << aBack.myText.toStdString();
+        EXPECT_EQ (aBack.myTriangles, aDrawn.myTriangles);
+        FBXBridge_UpAxisTest_ExpectBox (aBack.myBox, aDrawn.myBox, "the triangles' box");
+        for (const char* aName : { "RootNode", "Scene", "RootAssembly" }) {
+            EXPECT_FALSE (aBack.myNodes.contains (QString::fromLatin1 (aName))) << aName << ": " << aBack.myNodes.join (' ').toStdString();
+        }
+        EXPECT_TRUE (aBack.myNodes.contains (QStringLiteral ("Test"))) << aBack.myNodes.join (' ').toStdString();
+        if (i == 1) {
+            aFirst = aBack.myNodes;
+            // The node and a node per primitive's part.
+            EXPECT_LE (aFirst.size(), 3) << aFirst.join (' ').toStdString();
+        } else {
+            EXPECT_EQ (aBack.myNodes, aFirst);
+        }
+        anInput = Path (anOutput);
     }
 }

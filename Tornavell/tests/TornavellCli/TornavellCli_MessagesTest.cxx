@@ -1237,7 +1237,9 @@ TEST_F (TornavellCli_MessagesTest, ModelsWithoutShapesAreRefusedOrTold)
         }
     }
     anApp->Close (aDoc);
-    for (const char* aProduct : { "Scene", "Lamp", "Sun", "Spot", "Hemi", "Area" }) {
+    // The file's nodes; its visual scene is no level of the model.
+    EXPECT_EQ (aNames.count ("Scene"), 0u);
+    for (const char* aProduct : { "Lamp", "Sun", "Spot", "Hemi", "Area" }) {
         EXPECT_EQ (aNames.count (aProduct), 1u) << aProduct;
     }
     EXPECT_EQ (aNbFaces, 0);
