@@ -287,6 +287,47 @@ TEST_F (VRMLBridge_SceneTest, NestedProtoTakesItsOwnFieldValues)
 // "Exported from Blender-2.76 (sub 0)"), which the grammar allows. Names
 // are made of letters, digits and underscores, kept unique, and a word of
 // the language gets an underscore: Coin3D reads every triangle.
+// A VRML file read and written back, again and again, is written with the
+// same tree every time: the names the writer makes up ("__1") are no names
+// read back, and the group of no name the writer wraps a scene in is no
+// level read back (before, each trip added a Group). Coin3D reads the same
+// triangles.
+TEST_F (VRMLBridge_SceneTest, RoundTripsWriteTheSameTree)
+{
+    Write (QStringLiteral ("in.wrl"), QByteArray ("#VRML V2.0 utf8\n"
+                                                  "Transform { translation 1 0 0 children [ DEF named Group { children [\n"
+                                                  "  Shape { geometry IndexedFaceSet { coord Coordinate { point [0 0 0, 1 0 0, 1 10 0, 0 10 0] } coordIndex [0 1 2 3 -1] } }\n"
+                                                  "  Shape { geometry IndexedFaceSet { coord Coordinate { point [0 0 1, 1 0 1, 1 1 1] } coordIndex [0 1 2 -1] } } ] } ] }\n"));
+    QString    anInput = Path (QStringLiteral ("in.wrl"));
+    QByteArray aFirst;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE (i);
+        const QString               anOutput = QStringLiteral ("trip%1.wrl").arg (i);
+        const TornavellTest::Result aResult  = ConvertTo (anInput, anOutput);
+        ASSERT_EQ (aResult.myStatus, 0) << VRMLBridge_SceneTest_Text (aResult);
+        const VRMLBridge_SceneTest_Coin aBack = VRMLBridge_SceneTest_ReadWithCoin (Path (anOutput));
+        ASSERT_TRUE (aBack.myIsRead) << aBack.myError.toStdString();
+        EXPECT_EQ (aBack.myTriangles, 3);
+        QFile aFile (Path (anOutput));
+        ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+        const QString aText = QString::fromUtf8 (aFile.readAll());
+        // The tree: its groups, transforms and shapes, by name, in order.
+        QByteArray                      aTree;
+        const QRegularExpression        aNode (QStringLiteral ("DEF (\\S+) (Transform|Group|Shape) "));
+        for (QRegularExpressionMatchIterator anIt = aNode.globalMatch (aText); anIt.hasNext();) {
+            const QRegularExpressionMatch aMatch = anIt.next();
+            aTree += (aMatch.captured (1) + QLatin1Char (' ') + aMatch.captured (2) + QLatin1Char ('\n')).toUtf8();
+        }
+        if (i == 1) {
+            aFirst = aTree;
+            EXPECT_TRUE (aText.contains (QStringLiteral ("DEF named "))) << aText.toStdString();
+        } else {
+            EXPECT_EQ (aTree.toStdString(), aFirst.toStdString());
+        }
+        anInput = Path (anOutput);
+    }
+}
+
 TEST_F (VRMLBridge_SceneTest, NamesAreWordsEveryReaderTakes)
 {
     QByteArray aStl;
