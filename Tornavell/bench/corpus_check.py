@@ -90,6 +90,9 @@ BREP_SOURCES = ("step", "stp", "igs", "iges", "brep")
 MESH_SOURCES = ("stl", "obj", "dae", "3ds", "wrl", "wrl.gz", "wrz", "vrml", "fbx")
 VRML_SOURCES = ("wrl", "wrl.gz", "wrz", "vrml")
 NATIVE_SOURCES = ("x_t", "x_b", "xmt_txt", "xmt_bin", "jt", "sat")
+# 3D files a corpus holds that the converter does not read: each is run and
+# counted as refused with the converter's words, not left out of the count.
+UNREAD_SOURCES = ("x3d", "x3dv", "x3db", "glb", "gltf", "amf", "3mf", "ply")
 BREP_WRITERS = ["step", "igs", "x_t", "x_b", "jt", "sat", "3dm", "brep"]
 KERNEL_READ = ("step", "stp", "igs", "iges", "brep")
 MESH_WRITERS = ["stl", "obj", "glb", "wrl", "dae", "fbx", "x3d", "dxf"]
@@ -125,6 +128,8 @@ def kind_of(path):
         return "native"
     if suffix == "ifc":
         return "ifc"
+    if suffix in UNREAD_SOURCES:
+        return "unread"
     return None
 
 
@@ -611,6 +616,17 @@ FRAME_SCALES = {"stl": 1.0, "obj": 1.0, "3ds": 1.0, "glb": 1000.0, "x3d": 1000.0
                 "dae": 1.0, "dxf": 1.0}
 FRAME_SCALES.update((s, 1000.0) for s in VRML_SOURCES)
 
+# Formats that are +Y up (glTF by its definition, VRML and X3D by their
+# viewing conventions): the converter's model is Z up, its readers and
+# writers turn the file's +Y to the model's +Z, so their readers' boxes are
+# compared in the model's frame, (x, y, z) of the file as (x, -z, y).
+Y_UP = ("glb", "gltf", "x3d", "x3dv") + VRML_SOURCES
+
+
+def z_up_box(box):
+    """A +Y-up reader's box in the model's Z-up frame."""
+    return [box[0], -box[5], box[1], box[3], -box[2], box[4]]
+
 UNIT_SCALES = (1.0, 10.0, 100.0, 1000.0, 25.4, 304.8, 0.001, 0.01, 0.1)
 
 
@@ -634,6 +650,8 @@ def mesh_figures(runner, path, work):
         got["box"] = [v * scale for v in got.get("box", [])]
         got["area"] = got.get("area", 0.0) * scale * scale
     got["unit_known"] = scale is not None
+    if got.get("read") and suffix in Y_UP and len(got.get("box", [])) == 6:
+        got["box"] = z_up_box(got["box"])
     return got
 
 
@@ -693,9 +711,12 @@ def mesh_change(ours, oracle, scale=1.0, count=True):
     box = box_change([v / scale for v in ours["box"]], oracle["box"])
     box = 0.0 if math.isnan(box) else box
     # Triangles of no area (assimp keeps them, the converter leaves them out)
-    # are not counted.
-    triangles = relative(ours["triangles"] - ours.get("degenerate", 0),
-                         oracle["triangles"] - oracle.get("degenerate", 0)) if count else 0.0
+    # are not counted; where both sides hold as many triangles, those that
+    # are of no area on one side alone (single-precision numbers made them
+    # so, or not) are no change either.
+    triangles = 0.0
+    if count and ours["triangles"] != oracle["triangles"]:
+        triangles = relative(ours["triangles"] - ours.get("degenerate", 0), oracle["triangles"] - oracle.get("degenerate", 0))
     return max(relative(ours["area"] / scale ** 2, oracle["area"]), box, triangles)
 
 
@@ -1363,13 +1384,12 @@ def mesh_labels(runner, path, work, oracle):
 
 def pycollada_labels(oracle):
     """pycollada's node names (each by its name, else its id, as our reader
-    names them) and the visual scene's, and the diffuse colours of the
-    materials its shapes use. A node that only places a camera or a light,
-    and a joint, is "placed": no part of the model's geometry."""
+    names them), and the diffuse colours of the materials its shapes use.
+    The visual scene is no node (the converter's model holds its nodes, not
+    a level for it): its id ("MaxScene", "ID1") or name is no name lost. A
+    node that only places a camera or a light, and a joint, is "placed": no
+    part of the model's geometry."""
     labels = {level: [] for level in LEVELS + ["placed"]}
-    scene = oracle.get("scene") or {}
-    if scene.get("name") or scene.get("id"):
-        labels["products"].append(scene.get("name") or scene.get("id"))
     for node in oracle.get("nodes", []):
         name = node.get("name") or node.get("id")
         if not name:
@@ -1400,6 +1420,15 @@ def assimp_labels(runner, path, work):
     return assimp_scene_labels(scene)
 
 
+def assimp_default_material(material):
+    """The material assimp makes up for meshes a file gives none (an OBJ
+    without materials): "DefaultMaterial", grey #999999, no part of the file."""
+    values = dict((item.get("key"), item.get("value")) for item in material.get("properties", []))
+    diffuse = values.get("$clr.diffuse")
+    return values.get("?mat.name") == "DefaultMaterial" and isinstance(diffuse, list) \
+        and all(abs(v - 0.6) < 1e-6 for v in diffuse[:3])
+
+
 def assimp_scene_labels(scene):
     """The labels of assimp's JSON scene (see assimp_labels)."""
     labels = {level: [] for level in LEVELS + ["placed"]}
@@ -1420,7 +1449,7 @@ def assimp_scene_labels(scene):
         nodes += node.get("children", [])
     used = set(m.get("materialindex") for m in scene.get("meshes", []))
     for index, material in enumerate(scene.get("materials", [])):
-        if index not in used:
+        if index not in used or assimp_default_material(material):
             continue
         for item in material.get("properties", []):
             if item.get("key") == "?mat.name" and item.get("value"):
@@ -1499,6 +1528,17 @@ def label_cell(compare):
 # --- the whole --------------------------------------------------------------------------------------------------
 
 
+def check_unread(runner, source, work):
+    """A file of a format the converter does not read: refused, in its
+    words (the first ERROR that is not the run's own "Failed to import")."""
+    conv = runner.convert(source, [os.path.join(work, os.path.basename(source) + ".xml")], work)
+    record = {"kind": "unread", "conv": conv}
+    reasons = [m for m in conv["messages"] if m.startswith("ERROR") and "Failed to import" not in m]
+    record["refusal"] = reasons[0] if reasons else ""
+    record["class"] = "timeout" if conv["status"] is None else "refused" if conv["status"] != 0 else "silent"
+    return record
+
+
 def check(runner, source, roundtrip, keep):
     work = tempfile.mkdtemp(prefix="corpus")
     kind = kind_of(source)
@@ -1512,6 +1552,8 @@ def check(runner, source, roundtrip, keep):
             record = check_native(runner, source, work, roundtrip)
         elif kind == "dxf":
             record = check_dxf(runner, source, work, roundtrip)
+        elif kind == "unread":
+            record = check_unread(runner, source, work)
         else:
             record = check_other(runner, source, work, kind, roundtrip)
         if record.get("labels_raw"):
@@ -1585,6 +1627,8 @@ def markdown(records, roundtrip):
         if r["class"] == "equal":
             continue
         errors = [m for m in r.get("conv", {}).get("messages", []) if m.startswith("ERROR")]
+        if r.get("refusal"):
+            errors = [r["refusal"]]
         lines.append("| %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
             os.path.basename(r["file"]), r["class"], "%.2e" % r["change"] if "change" in r else "",
             figure_text(r, "oracle"), figure_text(r, "ours"), r.get("conv", {}).get("status"),

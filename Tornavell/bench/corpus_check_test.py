@@ -99,6 +99,27 @@ class Meshes(unittest.TestCase):
         self.assertLess(cc.mesh_change(ours, theirs, None), 1e-12)
         self.assertGreater(cc.mesh_change(ours, dict(self.oracle, triangles=14), None), 1e-3)
 
+    def test_a_triangle_of_no_area_on_one_side_alone_is_no_change(self):
+        # pycollada counts 6 of the source's 1000 triangles of no area, 5 of
+        # our single-precision output's 1000.
+        theirs = dict(self.brick, triangles=1000, degenerate=6)
+        self.assertLess(cc.mesh_change(dict(self.brick, triangles=1000, degenerate=5), dict(theirs)), 1e-12)
+        # An STL output leaves those of no area out: 994 of them are the rest.
+        self.assertLess(cc.mesh_change(dict(self.brick, triangles=994, degenerate=0), dict(theirs)), 1e-12)
+        self.assertGreater(cc.mesh_change(dict(self.brick, triangles=990, degenerate=0), dict(theirs)), 1e-3)
+
+    def test_y_up_outputs_are_compared_z_up(self):
+        # A column 1 m along the file's +Y in GLB (metres) is 1000 mm along z.
+        runner = cc.Runner.__new__(cc.Runner)
+        cc_assimp = cc.assimp_figures
+        try:
+            cc.assimp_figures = lambda r, p, w: {"read": True, "triangles": 2, "area": 1.0, "box": [0.0, 0.0, 0.0, 0.1, 1.0, 0.0]}
+            for name, box in (("a.glb", [0.0, 0.0, 0.0, 100.0, 0.0, 1000.0]), ("a.x3d", [0.0, 0.0, 0.0, 100.0, 0.0, 1000.0]),
+                              ("a.obj", [0.0, 0.0, 0.0, 0.1, 1.0, 0.0])):
+                self.assertEqual(cc.mesh_figures(runner, name, "/tmp")["box"], box, name)
+        finally:
+            cc.assimp_figures = cc_assimp
+
     def test_box_outside(self):
         loose = [0.0, 0.0, 0.0, 10.0, 10.0, 10.0]
         self.assertEqual(cc.box_outside([1.0, 1.0, 1.0, 9.0, 9.0, 9.0], loose), 0.0)
@@ -110,6 +131,18 @@ class Meshes(unittest.TestCase):
                  ("a.dxf", "dxf", "ezdxf"), ("a.gz", None, "assimp")]
         for name, kind, reader in cases:
             self.assertEqual((cc.kind_of(name), cc.mesh_reader(cc.suffix_of(name))), (kind, reader), name)
+
+    def test_a_format_not_read_is_counted_refused_in_its_words(self):
+        self.assertEqual([cc.kind_of(n) for n in ("a.x3dv", "a.X3D", "a.amf", "a.glb", "a.txt")],
+                         ["unread", "unread", "unread", "unread", None])
+        runner = cc.Runner.__new__(cc.Runner)
+        words = "ERROR: X3D files are not read by the converter; it writes X3D only"
+        runner.convert = lambda source, outs, work: {"status": 1, "messages": ["ERROR: Failed to import a.x3dv. Exiting", words]}
+        record = cc.check_unread(runner, "a.x3dv", "/tmp")
+        self.assertEqual((record["class"], record["refusal"]), ("refused", words))
+        record["file"] = "a.x3dv"
+        self.assertIn(words, cc.markdown([record], False))
+        self.assertIn("1 files: 0 equal, 0 small, 0 told, 0 silent, 1 refused", cc.summary("x", [record]))
 
     def test_a_file_refused_by_its_extension_is_refused(self):
         conv = {"status": 1, "messages": ["ERROR: Failed to import a.wrl.gz. Exiting",
@@ -136,7 +169,8 @@ class Coin(unittest.TestCase):
     def test_figures_in_millimetres_of_the_shapes_with_triangles(self):
         got = cc.mesh_figures(self.runner(0, self.OUTPUT), "a.wrl", "/tmp")
         self.assertEqual((got["reader"], got["triangles"], got["colours"]), ("coin", 2, ["#FF0000"]))
-        self.assertEqual(got["box"], [0.0, 0.0, 0.0, 1000.0, 1000.0, 0.0])
+        # VRML is +Y up: the box is compared in the model's Z-up frame.
+        self.assertEqual(got["box"], [0.0, 0.0, 0.0, 1000.0, 0.0, 1000.0])
         self.assertAlmostEqual(got["area"], 0.5e6)
 
     def test_a_file_coin_cannot_read(self):
@@ -431,8 +465,9 @@ class PythonReaders(unittest.TestCase):
             self.assertAlmostEqual(a, b, 9)
         # The L (its corners fanned from the first would overlap) is 3 cm2.
         self.assertAlmostEqual(got["area"], 200.0 + 300.0, 6)
+        # The visual scene "Scene" is no node: no name of it is looked for.
         theirs = cc.pycollada_labels(got)
-        self.assertEqual((theirs["products"], theirs["placed"]), (["Scene", "Wall"], ["j1"]))
+        self.assertEqual((theirs["products"], theirs["placed"]), (["Wall"], ["j1"]))
 
     def test_dxf_drawing(self):
         script = """
@@ -712,6 +747,18 @@ class Labels(unittest.TestCase):
         for ours, expected, lost, extra in cases:
             got = self.sort(oracle, ours)
             self.assertEqual((got["class"], got["colours"]["lost"], got["colours"]["extra"]), (expected, lost, extra), ours)
+
+    def test_assimp_default_material_is_no_label(self):
+        # An OBJ without materials: assimp gives its mesh "DefaultMaterial", #999999.
+        def scene(name, grey):
+            return {"rootnode": {"name": "n", "meshes": [0]}, "meshes": [{"materialindex": 0}],
+                    "materials": [{"properties": [{"key": "?mat.name", "value": name},
+                                                  {"key": "$clr.diffuse", "value": [grey, grey, grey]}]}]}
+        made_up = cc.assimp_scene_labels(scene("DefaultMaterial", 0.6))
+        self.assertEqual((made_up["materials"], made_up["subshape_colours"]), ([], []))
+        own = cc.assimp_scene_labels(scene("DefaultMaterial", 0.5))
+        self.assertEqual(own["materials"], ["DefaultMaterial"])
+        self.assertEqual(cc.assimp_scene_labels(scene("grey", 0.6))["materials"], ["grey"])
 
     def test_assimp_nodes_of_cameras_lights_and_bones(self):
         # A node that only places a camera, a light or a bone is no part of

@@ -93,7 +93,8 @@ TEST (Collada_ReadWriteTest, DuckKeepsItsNameAndColour)
     const ModelData_Model         aModel  = Read (VeltoTest::DataPath ("dae/duck.dae"));
     const std::vector<Occurrence> anItems = Occurrences (aModel);
     ASSERT_EQ (anItems.size(), 1u);
-    EXPECT_EQ (UTF8 (anItems[0].myPart.Name()), "LOD3spShape");
+    // The node holding the geometry is the part: the file's node name.
+    EXPECT_EQ (UTF8 (anItems[0].myPart.Name()), "LOD3sp");
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (VeltoTest::DataPath ("dae/duck.dae"), false);
     ASSERT_EQ (aTheirs.myDiffuse.size(), 1u);
     const ModelData_Material aMaterial = MaterialOf (anItems[0].myPart);
@@ -442,8 +443,9 @@ TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
             }
         }
         EXPECT_NEAR (aMaxX, aCase.myMaxX, 1e-9);
-        ASSERT_GT (aScene->RootNode()->ChildCount(), 0);
-        EXPECT_NEAR (aScene->RootNode()->Child (0)->LclScaling()[0], aCase.myMeter, 1e-7);
+        // The scene's root takes the place of the importer's (the file's
+        // scene), its unit too.
+        EXPECT_NEAR (aScene->RootNode()->LclScaling()[0], aCase.myMeter, 1e-7);
     }
 }
 

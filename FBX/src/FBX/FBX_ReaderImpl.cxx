@@ -175,12 +175,12 @@ bool FBX_ReaderImpl::TransferScene (FBXBase_Model&              theScene,
     const double             aFactor = LengthFactor (theScene, theParameters);
     // The model is Z up: a scene of other axes is turned to it once, here.
     const FBXBase_AxisSystem aTarget = FBXBase_AxisSystem::ZUpRightHanded();
-    if (theScene.GlobalSettings().GetAxisSystem() != aTarget) {
-        aTarget.ConvertScene (theScene);
-    }
+    // A left-handed one leaves the vertices to be mirrored.
+    const bool isMirrored = theScene.GlobalSettings().GetAxisSystem() != aTarget && aTarget.ConvertScene (theScene);
     FBX_ReaderImpl_CheckMaterials (theScene);
     FBX_ReaderImpl_TellUnread (theScene);
     FBXModelG_ProductStructureConverter            aConverter (aFactor, theTextureFolder);
+    aConverter.SetMirrored (isMirrored);
     FBXModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
     aVisitor.Visit (theScene.RootNode());
     aConverter.TellHidden();

@@ -3,6 +3,9 @@
 #include <FBXBase_Model.hxx>
 #include <FBXBase_Node.hxx>
 
+#include <unordered_set>
+#include <vector>
+
 namespace velto {
 namespace internal {
 
@@ -105,12 +108,12 @@ FBXBase_Matrix FBXBase_AxisSystem::ConversionTo (const FBXBase_AxisSystem& theTa
     return aMatrix;
 }
 
-void FBXBase_AxisSystem::ConvertScene (FBXBase_Model& theModel) const
+bool FBXBase_AxisSystem::ConvertScene (FBXBase_Model& theModel) const
 {
     FBXBase_GlobalSettings&  aSettings = theModel.GlobalSettings();
     const FBXBase_AxisSystem aSource   = aSettings.GetAxisSystem();
     if (aSource == *this || !aSource.IsValid() || !IsValid()) {
-        return;
+        return false;
     }
     const FBXBase_Matrix aConversion = aSource.ConversionTo (*this);
     const bool           isMirror    = aConversion.Determinant() < 0.0;
@@ -119,40 +122,48 @@ void FBXBase_AxisSystem::ConvertScene (FBXBase_Model& theModel) const
         isMirror ? aConversion * FBXBase_Matrix::Scaling (FBXBase_Vector3 (-1.0, 1.0, 1.0)) : aConversion;
 
     FBXBase_Node* aRoot = theModel.RootNode();
-    for (int i = 0; i < aRoot->ChildCount(); ++i) {
-        FBXBase_Node*         aNode   = aRoot->Child (i);
-        const FBXBase_Vector3 aT      = aNode->LclTranslation();
-        const FBXBase_Vector3 aRoff   = aNode->RotationOffset();
-        const FBXBase_Vector3 aRp     = aNode->RotationPivot();
-        const FBXBase_Vector3 aSoff   = aNode->ScalingOffset();
-        const FBXBase_Vector3 aSp     = aNode->ScalingPivot();
-        const FBXBase_Vector3 aPre    = aNode->PreRotation();
-        const FBXBase_Vector3 aRot    = aNode->LclRotation();
-        const FBXBase_Vector3 aPost   = aNode->PostRotation();
-        const FBXBase_Vector3 aScale  = aNode->LclScaling();
-
-        // C * T * Roff * Rp = T' * Roff' * Rp * C with the pivot kept: the
-        // conversion moves the translation and the rotation offset.
-        aNode->SetLclTranslation (aConversion.MultR (aT));
-        aNode->SetVectorProperty (
-            "RotationOffset",
-            FBXBase_AxisSystemTools::Difference (aConversion.MultR (FBXBase_AxisSystemTools::Sum (aRoff, aRp)), aRp));
-        FBXBase_Vector3 aNewPre = isMirror ? FBXBase_AxisSystemTools::Mirrored (aPre) : aPre;
-        aNewPre                 = (aRotation * FBXBase_Matrix::RotationMatrix (aNewPre, 0)).GetR();
-        aNode->SetVectorProperty ("PreRotation", aNewPre);
-        aNode->SetIntProperty ("RotationActive", 1);
-        if (isMirror) {
-            // D passes through the rotations (mirrored) and the pivot
-            // inverse (its correction joins the scaling offset) into S.
-            aNode->SetLclRotation (FBXBase_AxisSystemTools::Mirrored (aRot));
-            aNode->SetVectorProperty ("PostRotation", FBXBase_AxisSystemTools::Mirrored (aPost));
-            const FBXBase_Vector3 aShift (-(aSoff[0] + aSp[0] - aRp[0]), aSoff[1] + aSp[1] - aRp[1], aSoff[2] + aSp[2] - aRp[2]);
-            aNode->SetVectorProperty ("ScalingOffset",
-                                      FBXBase_AxisSystemTools::Sum (aShift, FBXBase_AxisSystemTools::Difference (aRp, aSp)));
-            aNode->SetLclScaling (FBXBase_Vector3 (-aScale[0], aScale[1], aScale[2]));
+    if (isMirror) {
+        // D W D (D v) = D W v: every node's placement is seen through the
+        // mirror (a rotation about X stays, those about Y and Z turn the
+        // other way, in any order; points and offsets change the sign of x,
+        // scalings stay), and the caller mirrors the vertices.
+        const auto aFlip = [] (const FBXBase_Vector3& theVector) {
+            return FBXBase_Vector3 (-theVector[0], theVector[1], theVector[2]);
+        };
+        std::vector<FBXBase_Node*>        aStack { aRoot };
+        std::unordered_set<FBXBase_Node*> aSeen;
+        while (!aStack.empty()) {
+            FBXBase_Node* aNode = aStack.back();
+            aStack.pop_back();
+            if (aNode == nullptr || !aSeen.insert (aNode).second) {
+                continue;
+            }
+            aNode->SetLclTranslation (aFlip (aNode->LclTranslation()));
+            for (const char* aName : { "RotationOffset", "RotationPivot", "ScalingOffset", "ScalingPivot", "GeometricTranslation" }) {
+                aNode->SetVectorProperty (aName, aFlip (aNode->VectorProperty (aName)));
+            }
+            aNode->SetLclRotation (FBXBase_AxisSystemTools::Mirrored (aNode->LclRotation()));
+            for (const char* aName : { "PreRotation", "PostRotation", "GeometricRotation" }) {
+                aNode->SetVectorProperty (aName, FBXBase_AxisSystemTools::Mirrored (aNode->VectorProperty (aName)));
+            }
+            for (int i = 0; i < aNode->ChildCount(); ++i) {
+                aStack.push_back (aNode->Child (i));
+            }
         }
     }
+
+    // One matrix for the whole scene, on the root node: Q * T * Roff * Rp =
+    // T' * Roff' * Rp * Q with the pivot kept, and Q joins the pre-rotation.
+    const FBXBase_Vector3 aT    = aRoot->LclTranslation();
+    const FBXBase_Vector3 aRoff = aRoot->RotationOffset();
+    const FBXBase_Vector3 aRp   = aRoot->RotationPivot();
+    aRoot->SetLclTranslation (aRotation.MultR (aT));
+    aRoot->SetVectorProperty ("RotationOffset",
+                              FBXBase_AxisSystemTools::Difference (aRotation.MultR (FBXBase_AxisSystemTools::Sum (aRoff, aRp)), aRp));
+    aRoot->SetVectorProperty ("PreRotation", (aRotation * FBXBase_Matrix::RotationMatrix (aRoot->PreRotation(), 0)).GetR());
+    aRoot->SetIntProperty ("RotationActive", 1);
     aSettings.SetAxisSystem (*this);
+    return isMirror;
 }
 
 } // namespace internal

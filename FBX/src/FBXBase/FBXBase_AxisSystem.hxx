@@ -44,15 +44,17 @@ public:
     //! (a signed permutation; a mirror when the handedness differs).
     FBXBase_Matrix ConversionTo (const FBXBase_AxisSystem& theTarget) const;
 
-    //! Converts theModel into this axis system: the conversion goes onto the
-    //! children of the root node (translations, rotation offsets and
-    //! pre-rotations; a handedness change also mirrors their rotations and
-    //! first scaling component and moves the pivot correction into the
-    //! scaling offset), so that every world transformation becomes the
-    //! conversion times the old one; vertex data stay as they are. The
-    //! scene's global settings then name this system. Nothing happens when
-    //! the scene already is in it or either system is invalid.
-    void ConvertScene (FBXBase_Model& theModel) const;
+    //! Converts theModel into this axis system with one matrix for the
+    //! whole scene, put on the root node (its translation, rotation offset
+    //! and pre-rotation), so that every world transformation becomes the
+    //! conversion times the old one. A change of handedness (a conversion of
+    //! negative determinant, C = Q D with D the mirror of X) first sees every
+    //! node's placement through D and returns true: the caller then mirrors
+    //! the vertices in x and turns the faces (vertex data stay as they are
+    //! here). The scene's global settings then name this system. Nothing
+    //! happens (false) when the scene already is in it or either system is
+    //! invalid.
+    bool ConvertScene (FBXBase_Model& theModel) const;
 
 private:
     int myUpAxis;

@@ -55,6 +55,16 @@ void FBXModelG_ProductStructureConverter::VisitEnter (const FBXBase_Node* theNod
     const ModelData_Transformation aLocal     = FBXModelG_TransformationConverter::Convert (*theNode, aParentScale, myFactor);
     const ModelData_Transformation aPlacement = aParent.myIsCarried ? aParent.myCarry.Multiplied (aLocal) : aLocal;
     const Base_UTF16String         aName (theNode->Name().c_str());
+    if (!myIsRootSeen) {
+        // The scene's root node is no node of the file (FBX's implicit root,
+        // the Collada scene): it makes no level, its placement (the turn to
+        // the model's axes, a unit) goes to the nodes below it.
+        myIsRootSeen = true;
+        if (theNode->NodeAttributeCount() == 0 && !theNode->Instanced()) {
+            myLevels.push_back (Level { aParent.myAssembly, aPlacement, true });
+            return;
+        }
+    }
     if (const FBXBase_Node* aPlaced = theNode->Instanced()) {
         ModelData_Assembly aParentAssembly = aParent.myAssembly;
         const ModelData_Assembly aShared = Shared (*aPlaced);
@@ -190,11 +200,14 @@ ModelData_Part FBXModelG_ProductStructureConverter::MakePart (const FBXBase_Node
 
 ModelData_PolyVertexSet FBXModelG_ProductStructureConverter::ConvertAttribute (const FBXBase_NodeAttribute& theAttribute) const
 {
+    // A scale of negative product mirrors the points and turns the faces.
+    const ModelData_XYZ& aScale = myScales.back();
+    const ModelData_XYZ  aGeometryScale (myIsMirrored ? -aScale.X() : aScale.X(), aScale.Y(), aScale.Z());
     if (theAttribute.GetKind() == FBXBase_Object::MeshKind) {
-        return FBXGGeom_MeshConverter::Convert (static_cast<const FBXBase_Mesh&> (theAttribute), myScales.back(), myFactor);
+        return FBXGGeom_MeshConverter::Convert (static_cast<const FBXBase_Mesh&> (theAttribute), aGeometryScale, myFactor);
     }
     if (theAttribute.GetKind() == FBXBase_Object::LineKind) {
-        return FBXGGeom_LineConverter::Convert (static_cast<const FBXBase_Line&> (theAttribute), myScales.back(), myFactor);
+        return FBXGGeom_LineConverter::Convert (static_cast<const FBXBase_Line&> (theAttribute), aGeometryScale, myFactor);
     }
     return ModelData_PolyVertexSet();
 }

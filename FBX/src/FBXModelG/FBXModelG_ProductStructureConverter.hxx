@@ -57,6 +57,10 @@ public:
     //! looked for inside theTextureFolder only (empty: none are read).
     explicit FBXModelG_ProductStructureConverter (double theFactor, const Base_UTF16String& theTextureFolder = Base_UTF16String());
 
+    //! The scene was seen through the mirror of X (FBXBase_AxisSystem::
+    //! ConvertScene): the geometry is mirrored in x too, its faces turned.
+    void SetMirrored (bool theIsMirrored) { myIsMirrored = theIsMirrored; }
+
     //! Nothing for a null node (and no VisitLeave is due then).
     void VisitEnter (const FBXBase_Node* theNode);
     void VisitLeave();
@@ -119,6 +123,8 @@ private:
     double                      myFactor;
     FBXModelG_TextureFinder     myTextures;
     bool                        myIsTooDeepTold;
+    bool                        myIsMirrored = false;
+    bool                        myIsRootSeen = false; //!< the first node visited is the scene's root
     std::map<std::vector<const FBXBase_SurfaceMaterial*>, ModelData_Appearance> myAppearances;
     std::map<PartKey, ModelData_Part>                                            myParts;
     std::map<std::pair<const FBXBase_Node*, std::array<double, 3> >, ModelData_Assembly> myShared;

@@ -100,15 +100,38 @@ void FBXModelWG_SceneGraphConverter::PopNode()
     }
 }
 
+// An instance and the element it places are one node of the scene: the
+// instance's placement and name (the element's when it has none). A node
+// for each would add a level that holds nothing, and the file read back
+// would add it again on every round trip.
+FBXBase_Node* FBXModelWG_SceneGraphConverter::TakeInstanceNode (const Base_UTF16String& theName)
+{
+    FBXBase_Node* aNode = myInstanceNode;
+    myInstanceNode      = nullptr;
+    if (aNode && aNode->Name().empty()) {
+        aNode->SetName (FBXModelWG_SceneGraphConverterTools::UTF8 (theName));
+    }
+    return aNode;
+}
+
 bool FBXModelWG_SceneGraphConverter::VisitEnter (const ModelData_Assembly& theAssembly)
 {
-    SetCurrentNode (CreateNode (FBXModelWG_SceneGraphConverterTools::UTF8 (theAssembly.Name())));
+    const bool isOwn = TakeInstanceNode (theAssembly.Name()) == nullptr;
+    if (isOwn) {
+        SetCurrentNode (CreateNode (FBXModelWG_SceneGraphConverterTools::UTF8 (theAssembly.Name())));
+    }
+    myAssemblyNodes.push_back (isOwn);
     return true;
 }
 
 void FBXModelWG_SceneGraphConverter::VisitLeave (const ModelData_Assembly&)
 {
-    PopNode();
+    if (!myAssemblyNodes.empty() && myAssemblyNodes.back()) {
+        PopNode();
+    }
+    if (!myAssemblyNodes.empty()) {
+        myAssemblyNodes.pop_back();
+    }
 }
 
 bool FBXModelWG_SceneGraphConverter::VisitEnter (const ModelData_Instance& theInstance)
@@ -118,12 +141,14 @@ bool FBXModelWG_SceneGraphConverter::VisitEnter (const ModelData_Instance& theIn
         FBXModelWG_TransformConvertor::Convert (theInstance.Transformation(), myCoefficient, *aNode);
     }
     SetCurrentNode (aNode);
+    myInstanceNode = aNode;
     myAppearances->Push (theInstance.Appearance());
     return true;
 }
 
 void FBXModelWG_SceneGraphConverter::VisitLeave (const ModelData_Instance&)
 {
+    myInstanceNode = nullptr;
     PopNode();
     myAppearances->Pop();
 }
@@ -139,23 +164,45 @@ void FBXModelWG_SceneGraphConverter::operator() (const ModelData_Part& thePart)
         return;
     }
     myAppearances->Push (thePart.Appearance());
-    SetCurrentNode (CreateNode (FBXModelWG_SceneGraphConverterTools::UTF8 (thePart.Name())));
-    for (size_t i = 0; i < aShapes.Size(); ++i) {
-        TryCreateGeometryNode (aShapes.Element (i));
+    FBXBase_Node* anOwn   = TakeInstanceNode (thePart.Name());
+    const bool    isOwn   = anOwn == nullptr;
+    if (isOwn) {
+        anOwn = CreateNode (FBXModelWG_SceneGraphConverterTools::UTF8 (thePart.Name()));
+        SetCurrentNode (anOwn);
     }
-    PopNode();
+    // A part of one set is one node holding its geometry.
+    if (aShapes.Size() == 1) {
+        SetGeometry (aShapes.Element (0), *anOwn);
+    } else {
+        for (size_t i = 0; i < aShapes.Size(); ++i) {
+            TryCreateGeometryNode (aShapes.Element (i));
+        }
+    }
+    if (isOwn) {
+        PopNode();
+    }
     myAppearances->Pop();
 }
 
 void FBXModelWG_SceneGraphConverter::TryCreateGeometryNode (const ModelData_PolyVertexSet& theSet)
+{
+    if (!myCache.Find (theSet)) {
+        return;
+    }
+    FBXBase_Node* aNode = CreateNode (FBXModelWG_SceneGraphConverterTools::UTF8 (theSet.Name()));
+    SetCurrentNode (aNode);
+    SetGeometry (theSet, *aNode);
+    PopNode();
+}
+
+void FBXModelWG_SceneGraphConverter::SetGeometry (const ModelData_PolyVertexSet& theSet, FBXBase_Node& theNode)
 {
     FBXBase_NodeAttribute* anAttribute = myCache.Find (theSet);
     if (!anAttribute) {
         return;
     }
     myAppearances->Push (theSet.Appearance());
-    FBXBase_Node* aNode = CreateNode (FBXModelWG_SceneGraphConverterTools::UTF8 (theSet.Name()));
-    SetCurrentNode (aNode);
+    FBXBase_Node* aNode = &theNode;
     aNode->SetNodeAttribute (anAttribute);
     if (anAttribute->GetKind() == FBXBase_Object::MeshKind) {
         const FBXBase_LayerElementMaterial* aMaterials = static_cast<FBXBase_Mesh*> (anAttribute)->GetElementMaterial();
@@ -179,7 +226,6 @@ void FBXModelWG_SceneGraphConverter::TryCreateGeometryNode (const ModelData_Poly
         // A line's colour is its node's material too.
         aNode->AddMaterial (aPhong);
     }
-    PopNode();
     myAppearances->Pop();
 }
 

@@ -50,6 +50,12 @@ public:
 
     //! A node for the set's mesh or line, when the set has one.
     void TryCreateGeometryNode (const ModelData_PolyVertexSet& theSet);
+    //! theNode holds the set's mesh or line (and its materials), when the set has one.
+    void SetGeometry (const ModelData_PolyVertexSet& theSet, FBXBase_Node& theNode);
+    //! The node of the instance just entered, for its element to take as
+    //! its own (named theName when the instance has no name); null when
+    //! none is open.
+    FBXBase_Node* TakeInstanceNode (const Base_UTF16String& theName);
 
     FBXBase_Node* CreateNode (const std::string& theName);
     //! Makes the node a child of the current one, then the current one.
@@ -69,6 +75,11 @@ private:
     double                                          myCoefficient;
     std::unique_ptr<FBXModelWG_AppearanceAccumulator> myAppearances;
     std::vector<FBXBase_Node*>                      myNodes;
+    //! The node an instance just opened, which its element takes as its own
+    //! rather than a node below it (null once taken or when none is open).
+    FBXBase_Node*                                   myInstanceNode = nullptr;
+    //! Per open assembly: whether it made a node of its own.
+    std::vector<bool>                               myAssemblyNodes;
     FBXModelWG_PolyConversionCache                  myCache;
 };
 

@@ -81,7 +81,10 @@ public:
         }
         // A node made beforehand (a shared one, parentless) comes with no parent.
         std::vector<std::tuple<const aiNode*, FBXBase_Node*, FBXBase_Node*> > aStack;
-        aStack.emplace_back (mySource.mRootNode, myTarget.RootNode(), nullptr);
+        // The importer's root node stands for the file's scene (a Collada
+        // <visual_scene>), no node of the file: the scene's own root takes
+        // its place, its placement and what it holds.
+        aStack.emplace_back (mySource.mRootNode, nullptr, myTarget.RootNode());
         while (!aStack.empty()) {
             const aiNode* aSource = std::get<0> (aStack.back());
             FBXBase_Node* aParent = std::get<1> (aStack.back());
@@ -109,10 +112,12 @@ public:
             }
             setTransform (aSource == mySource.mRootNode ? myRootTurn * aSource->mTransformation : aSource->mTransformation, *aNode);
             if (aSource->mMeshes) {
+                // A node of one mesh and nothing below holds it itself.
+                const bool isOwn = aSource->mNumMeshes == 1 && aSource->mNumChildren == 0 && aNode != myTarget.RootNode();
                 for (unsigned i = 0; i < aSource->mNumMeshes; ++i) {
                     const unsigned anIndex = aSource->mMeshes[i];
                     if (anIndex < myConverted.size() && mySource.mMeshes[anIndex]) {
-                        placeMesh (anIndex, aSource->mName.C_Str(), *aNode);
+                        placeMesh (anIndex, aSource->mName.C_Str(), *aNode, isOwn);
                     }
                 }
             }
@@ -181,8 +186,10 @@ private:
         FBXBase_SurfaceMaterial*              myLineMaterial = nullptr;
     };
 
-    //! Child nodes of theParent carrying mesh theIndex's polygons and lines.
-    void placeMesh (unsigned theIndex, const char* theNodeName, FBXBase_Node& theParent)
+    //! Child nodes of theParent carrying mesh theIndex's polygons and lines;
+    //! theParent itself carries them when theIsOwn and the mesh has only
+    //! one of the two.
+    void placeMesh (unsigned theIndex, const char* theNodeName, FBXBase_Node& theParent, bool theIsOwn)
     {
         Converted& aConverted = myConverted[theIndex];
         if (!aConverted.myIsDone) {
@@ -190,16 +197,22 @@ private:
             convertMesh (*mySource.mMeshes[theIndex], theNodeName, aConverted);
         }
         if (aConverted.myMesh) {
-            FBXBase_Node* aNode = myTarget.CreateNode (aConverted.myName);
-            theParent.AddChild (aNode);
+            FBXBase_Node* aNode = &theParent;
+            if (!theIsOwn || aConverted.myLine) {
+                aNode = myTarget.CreateNode (aConverted.myName);
+                theParent.AddChild (aNode);
+            }
             aNode->SetNodeAttribute (aConverted.myMesh);
             for (FBXBase_SurfaceMaterial* aMaterial : aConverted.myMeshMaterials) {
                 aNode->AddMaterial (aMaterial);
             }
         }
         if (aConverted.myLine) {
-            FBXBase_Node* aNode = myTarget.CreateNode (aConverted.myName);
-            theParent.AddChild (aNode);
+            FBXBase_Node* aNode = &theParent;
+            if (!theIsOwn || aConverted.myMesh) {
+                aNode = myTarget.CreateNode (aConverted.myName);
+                theParent.AddChild (aNode);
+            }
             aNode->SetNodeAttribute (aConverted.myLine);
             if (aConverted.myLineMaterial) {
                 aNode->AddMaterial (aConverted.myLineMaterial);

@@ -337,6 +337,7 @@ private:
     std::vector<std::pair<std::pair<size_t, size_t>, std::string> > myEdits;
     size_t                                   myCommaElements = 0;
     std::string                              myGeometry;            //!< the name, else the id, of the <geometry> open
+    size_t                                   myRootEnd = Text::npos; //!< just past the root's end tag, once read
     size_t                                   myOtherGeometries = 0; //!< <spline> and <brep> geometries
     std::string                              myFirstOther;          //!< the name of the first
 };
@@ -388,6 +389,11 @@ bool Scanner::Run (std::string& theMended, std::string& theError)
             aPos = anEnd == Text::npos ? myText.size() : anEnd + 1;
         } else if (aRest.compare (0, 2, "</") == 0) {
             isOk = endTag (aPos);
+            if (isOk && myFrames.empty()) {
+                // The root element is closed: the document ends here.
+                myRootEnd = aPos;
+                break;
+            }
         } else {
             isOk = startTag (aPos);
         }
@@ -396,6 +402,22 @@ bool Scanner::Run (std::string& theMended, std::string& theError)
             return false;
         }
     }
+    // After the root, XML allows blanks, comments and processing
+    // instructions; anything else (the tail of an older save) is no part of
+    // the document: it is told and not given to the importer.
+    size_t anAfter = myRootEnd;
+    while (myRootEnd != Text::npos && anAfter < myText.size()) {
+        if (IsBlank (myText[anAfter])) {
+            ++anAfter;
+        } else if (myText.compare (anAfter, 4, "<!--") == 0 && myText.find ("-->", anAfter + 4) != Text::npos) {
+            anAfter = myText.find ("-->", anAfter + 4) + 3;
+        } else if (myText.compare (anAfter, 2, "<?") == 0 && myText.find ("?>", anAfter + 2) != Text::npos) {
+            anAfter = myText.find ("?>", anAfter + 2) + 2;
+        } else {
+            break;
+        }
+    }
+    const bool hasTail = myRootEnd != Text::npos && anAfter < myText.size();
     if (!myFrames.empty() && IsList (myFrames.back().myKind)) {
         // The list's content starts there and runs to the end.
         listFails (myFrames.back(), "the file's end");
@@ -411,15 +433,21 @@ bool Scanner::Run (std::string& theMended, std::string& theError)
         return false;
     }
     theMended.clear();
-    if (!myEdits.empty()) {
-        theMended.reserve (myText.size());
+    if (!myEdits.empty() || hasTail) {
+        const size_t anEnd = hasTail ? myRootEnd : myText.size();
+        theMended.reserve (anEnd);
         size_t aDone = 0;
         for (const auto& anEdit : myEdits) {
             theMended.append (myText.substr (aDone, anEdit.first.first - aDone));
             theMended.append (anEdit.second);
             aDone = anEdit.first.second;
         }
-        theMended.append (myText.substr (aDone));
+        theMended.append (myText.substr (aDone, anEnd - aDone));
+    }
+    if (hasTail) {
+        VELTO_LOG_WARNING ("Collada: the document ends at byte " << myRootEnd << " with its root element; the "
+                                                                 << myText.size() - myRootEnd
+                                                                 << " bytes after it are no part of it and are not read");
     }
     if (myOtherGeometries != 0) {
         VELTO_LOG_ERROR ("Collada: " << myOtherGeometries << " <spline> or <brep> geometry(s) are left out"

@@ -134,6 +134,14 @@ public:
             aiMatrix4x4 (aiVector3D (aMetres, aMetres, aMetres), aiQuaternion(), aiVector3D()) * ToAssimp (aTurn);
         std::vector<aiNode*> aRootChildren;
         const FBXBase_Node*  aRoot = myModel.RootNode();
+        // A model of one root holding the rest unplaced (the assembly a
+        // reader makes of a file) is the file's scene: a node for it would
+        // be read back as one more level on every round trip.
+        while (aRoot->ChildCount() == 1 && aRoot->Child (0) && aRoot->Child (0)->NodeAttributeCount() == 0
+               && aRoot->Child (0)->ChildCount() > 0 && aRoot->Child (0)->EvaluateLocalTransform().IsIdentity()
+               && !aRoot->Child (0)->Instanced() && aRoot == myModel.RootNode()) {
+            aRoot = aRoot->Child (0);
+        }
         for (int i = 0; i < aRoot->ChildCount(); ++i) {
             aRootChildren.push_back (convertNode (*aRoot->Child (i), aScene->mRootNode));
         }

@@ -120,12 +120,11 @@ TEST (FBXModel_ReadTest, NodesBecomeAssembliesInstancesAndNamedParts)
     ModelData_Model::ElementIterator aRoots (aModel);
     const ModelData_SceneGraphElement aRoot = aRoots.Next();
     EXPECT_EQ (UTF8 (aRoot.Name()), "RootAssembly");
-    // The scene's root node is an assembly of its own; every instance is
-    // unnamed; two mesh nodes with children hold their own part unplaced.
+    // The scene's root node is no node of the file and makes no level; every
+    // instance is unnamed; two mesh nodes with children hold their own part
+    // unplaced.
     const std::vector<ModelData_Instance> aTop = Instances (aRoot);
-    ASSERT_EQ (aTop.size(), 1u);
-    EXPECT_TRUE (aTop[0].Name().IsEmpty());
-    EXPECT_EQ (UTF8 (aTop[0].Reference().Name()), "RootNode");
+    ASSERT_EQ (aTop.size(), 2u);
     std::vector<std::string> aPaths;
     for (const Occurrence& anOccurrence : Occurrences (aModel)) {
         std::string aText;
@@ -134,10 +133,10 @@ TEST (FBXModel_ReadTest, NodesBecomeAssembliesInstancesAndNamedParts)
         }
         aPaths.push_back (aText);
     }
-    const std::vector<std::string> anExpected = { "/RootAssembly/RootNode/Cube2/Cube2", "/RootAssembly/RootNode/Cube2/Куб1",
-                                                  "/RootAssembly/RootNode/Cube3/Cube3", "/RootAssembly/RootNode/Cube3/Куб1" };
+    const std::vector<std::string> anExpected = { "/RootAssembly/Cube2/Cube2", "/RootAssembly/Cube2/Куб1",
+                                                  "/RootAssembly/Cube3/Cube3", "/RootAssembly/Cube3/Куб1" };
     EXPECT_EQ (aPaths, anExpected);
-    for (const ModelData_Instance& anInstance : Instances (aTop[0].Reference())) {
+    for (const ModelData_Instance& anInstance : aTop) {
         EXPECT_TRUE (anInstance.Name().IsEmpty());
         EXPECT_TRUE (anInstance.HasTransformation());
         const std::vector<ModelData_Instance> anInner = Instances (anInstance.Reference());

@@ -27,20 +27,15 @@ std::shared_ptr<FBXBase_Model> NewScene()
     return std::make_shared<FBXBase_Model>();
 }
 
-TEST (FBXModel_SceneTest, EmptySceneIsAnEmptyAssemblyOfTheRootNode)
+// The scene's root node is no node of the file: it makes no level.
+TEST (FBXModel_SceneTest, EmptySceneIsAnEmptyRootAssembly)
 {
     const ModelData_Model aModel = Convert (NewScene());
     ASSERT_EQ (aModel.NumberOfRoots(), 1u);
     ModelData_Model::ElementIterator  aRoots (aModel);
     const ModelData_SceneGraphElement aRoot = aRoots.Next();
     EXPECT_EQ (UTF8 (aRoot.Name()), "RootAssembly");
-    const std::vector<ModelData_Instance> anInstances = Instances (aRoot);
-    ASSERT_EQ (anInstances.size(), 1u);
-    EXPECT_TRUE (anInstances[0].Name().IsEmpty());
-    EXPECT_TRUE (anInstances[0].HasTransformation());
-    EXPECT_EQ (UTF8 (anInstances[0].Reference().Name()), "RootNode");
-    EXPECT_EQ (anInstances[0].Reference().TypeId(), ModelData_Assembly::GetTypeId());
-    EXPECT_TRUE (Instances (anInstances[0].Reference()).empty());
+    EXPECT_TRUE (Instances (aRoot).empty());
 }
 
 TEST (FBXModel_SceneTest, WhatEachKindOfNodeBecomes)
@@ -76,15 +71,14 @@ TEST (FBXModel_SceneTest, WhatEachKindOfNodeBecomes)
         aPaths.push_back (aText);
     }
     const std::vector<std::string> anExpected = {
-        "/RootAssembly/RootNode/parent/parent",               // the node's own part, unplaced
-        "/RootAssembly/RootNode/parent/hidden/under hidden",  // children of hidden nodes stay
-        "/RootAssembly/RootNode/leaf",                        // a leaf part, placed in its parent
+        "/RootAssembly/parent/parent",               // the node's own part, unplaced
+        "/RootAssembly/parent/hidden/under hidden",  // children of hidden nodes stay
+        "/RootAssembly/leaf",                        // a leaf part, placed in its parent
     };
     EXPECT_EQ (aPaths, anExpected);
 
     ModelData_Model::ElementIterator aRoots (aModel);
-    const std::vector<ModelData_Instance> aTop      = Instances (aRoots.Next());
-    const std::vector<ModelData_Instance> aChildren = Instances (aTop[0].Reference());
+    const std::vector<ModelData_Instance> aChildren = Instances (aRoots.Next());
     ASSERT_EQ (aChildren.size(), 3u) << "parent, tmp (an empty leaf) and leaf";
     EXPECT_EQ (UTF8 (aChildren[0].Reference().Name()), "parent");
     const std::vector<ModelData_Instance> anInside = Instances (aChildren[0].Reference());
@@ -106,7 +100,8 @@ std::vector<gp_Pnt> SceneCorners (const FBXBase_Node& theNode, double theFactor)
     FBXBase_Matrix aWorld = FBXBase_Matrix::Translation (theNode.GeometricTranslation())
                           * FBXBase_Matrix::RotationMatrix (theNode.GeometricRotation(), 0)
                           * FBXBase_Matrix::Scaling (theNode.GeometricScaling());
-    for (const FBXBase_Node* anUp = &theNode; anUp && anUp->Parent(); anUp = anUp->Parent()) {
+    // The root node too: it carries the turn to other axes.
+    for (const FBXBase_Node* anUp = &theNode; anUp; anUp = anUp->Parent()) {
         aWorld = anUp->EvaluateLocalTransform() * aWorld;
     }
     const FBXBase_Mesh* aMesh = static_cast<const FBXBase_Mesh*> (theNode.GetNodeAttribute (0));
@@ -520,7 +515,7 @@ TEST (FBXModel_SceneTest, DeepAndWideTreesConvertWithoutRecursion)
         // Nodes deeper than the model keeps nested hang from their ancestor
         // at that depth, placed where the scene has them.
         const Occurrence& aDeepest = anOccurrences.back();
-        EXPECT_EQ (aDeepest.myPath.size(), size_t (FBXModelG_ProductStructureConverter::THE_MAX_DEPTH + 2));
+        EXPECT_EQ (aDeepest.myPath.size(), size_t (FBXModelG_ProductStructureConverter::THE_MAX_DEPTH + 1));
         const std::vector<gp_Pnt> anExpected = SceneCorners (*aNode, 10.0);
         const gp_Pnt              aCorner    = gp_Pnt (0, 0, 0).Transformed (aDeepest.myPlacement);
         EXPECT_LT (aCorner.Distance (anExpected.front()), 1e-4);

@@ -27,10 +27,11 @@ const AxisCase THE_CASES[] = {
     { "left-handed +Z up", 2, 1, 1, 1, 0, 1 },
 };
 
+//! The node's world placement, the root node's (the turn to other axes) included.
 FBXBase_Matrix World (const FBXBase_Node* theNode)
 {
     FBXBase_Matrix aWorld;
-    for (; theNode && theNode->Parent(); theNode = theNode->Parent()) {
+    for (; theNode; theNode = theNode->Parent()) {
         aWorld = theNode->EvaluateLocalTransform() * aWorld;
     }
     return aWorld;
@@ -45,7 +46,11 @@ void ExpectNear (const FBXBase_Matrix& theA, const FBXBase_Matrix& theB)
     }
 }
 
-TEST (FBXScene_AxisTest, ConversionGoesOntoTheRootsChildren)
+// One matrix for the whole scene: every world placement becomes the
+// conversion times the old one, a pivoted and scaled node's too; a
+// left-handed source is first seen through the mirror of X, which the
+// vertices take from the caller (ConvertScene says so).
+TEST (FBXScene_AxisTest, ConversionIsOneMatrixForTheScene)
 {
     for (const AxisCase& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
@@ -86,11 +91,16 @@ TEST (FBXScene_AxisTest, ConversionGoesOntoTheRootsChildren)
         const V3 aTurned = aConversion.MultR (anUp);
         EXPECT_NEAR (aTurned[1], 1.0, 1e-12);
 
-        FBXBase_AxisSystem::YUpRightHanded().ConvertScene (aModel);
+        const bool isMirrored = !aSource.IsRightHanded();
+        EXPECT_EQ (FBXBase_AxisSystem::YUpRightHanded().ConvertScene (aModel), isMirrored);
         EXPECT_TRUE (aModel.GlobalSettings().GetAxisSystem() == FBXBase_AxisSystem::YUpRightHanded());
-        ExpectNear (World (aTop), aConversion * aTopWorld);
-        ExpectNear (World (aChild), aConversion * aChildWorld);
-        ExpectNear (aChild->EvaluateLocalTransform(), aChildLocal);
+        // The mirrored vertices: D v.
+        const FBXBase_Matrix aVertices = FBXBase_Matrix::Scaling (V3 (isMirrored ? -1.0 : 1.0, 1.0, 1.0));
+        ExpectNear (World (aTop) * aVertices, aConversion * aTopWorld);
+        ExpectNear (World (aChild) * aVertices, aConversion * aChildWorld);
+        if (!isMirrored) {
+            ExpectNear (aChild->EvaluateLocalTransform(), aChildLocal);
+        }
         EXPECT_EQ (aMesh->GetControlPointAt (0), V3 (1, 2, 3));
 
         // A scene already in the system stays as it is.

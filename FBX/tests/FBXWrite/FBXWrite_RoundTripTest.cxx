@@ -226,7 +226,8 @@ TEST_P (FBXWrite_RoundTripTest, WrittenModelsReadBackEqual)
     RWGltf_CafReader aGltfReader;
     aGltfReader.SetDocument (aDocument);
     aGltfReader.SetSystemLengthUnit (0.001);
-    aGltfReader.SetSystemCoordinateSystem (RWMesh_CoordinateSystem_glTF);
+    // The kernel's reader turns glTF's +Y up to the model's Z up itself.
+    aGltfReader.SetSystemCoordinateSystem (RWMesh_CoordinateSystem_Zup);
     aGltfReader.SetToSkipLateDataLoading (false);
     ASSERT_TRUE (aGltfReader.Perform (aGlb.c_str(), Message_ProgressRange()));
     size_t  aGltfTriangles = 0;

@@ -258,7 +258,9 @@ TEST (FBXWrite_SceneTest, PlacementsAsLocalValues)
         // The scene's own world placement of a point is the model's.
         const gp_Pnt aModelPoint = gp_Pnt (1, 0, 0).Transformed (aShift * aRotation * aScale);
         FBXBase_Matrix aWorld;
-        for (const FBXBase_Node* anUp = NodeNamed (*aScene, "t")->Child (0); anUp->Parent(); anUp = anUp->Parent()) {
+        // The instance and its part of one set are one node, holding the mesh.
+        EXPECT_EQ (aNode->NodeAttributeCount(), 1);
+        for (const FBXBase_Node* anUp = aNode; anUp->Parent(); anUp = anUp->Parent()) {
             aWorld = anUp->EvaluateLocalTransform() * aWorld;
         }
         const V3 aScenePoint = aWorld.MultT (V3 (0.1, 0, 0));
@@ -455,10 +457,10 @@ TEST (FBXWrite_SceneTest, EqualAppearancesShareAndInstancesLendTheirs)
     aModel.AddRoot (anAssembly);
     const std::shared_ptr<FBXBase_Model> aScene = ToScene (aModel);
     ASSERT_TRUE (aScene);
-    // Per instance: instance node, part node, two set nodes.
+    // Per instance: one node for the instance and its part, two set nodes.
     std::vector<std::vector<const FBXBase_SurfaceMaterial*> > aMaterials;
     for (const char* aName : THE_NAMES) {
-        const FBXBase_Node* aPartNode = NodeNamed (*aScene, aName)->Child (0);
+        const FBXBase_Node* aPartNode = NodeNamed (*aScene, aName);
         ASSERT_EQ (aPartNode->ChildCount(), 2);
         aMaterials.push_back ({ aPartNode->Child (0)->GetMaterial (0), aPartNode->Child (1)->GetMaterial (0) });
     }

@@ -448,7 +448,8 @@ inline SceneExtent Extent (const FBXBase_Model& theModel)
         FBXBase_Matrix aWorld = FBXBase_Matrix::Translation (aNode->GeometricTranslation())
                               * FBXBase_Matrix::RotationMatrix (aNode->GeometricRotation(), 0)
                               * FBXBase_Matrix::Scaling (aNode->GeometricScaling());
-        for (const FBXBase_Node* anUp = aNode; anUp && anUp->Parent(); anUp = anUp->Parent()) {
+        // The root node too: it carries the turn to other axes.
+        for (const FBXBase_Node* anUp = aNode; anUp; anUp = anUp->Parent()) {
             aWorld = anUp->EvaluateLocalTransform() * aWorld;
         }
         const FBXBase_Mesh* aMesh = static_cast<const FBXBase_Mesh*> (anAttribute);

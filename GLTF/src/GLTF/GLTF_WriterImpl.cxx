@@ -6,6 +6,7 @@
 #include <GLTFModelWG_SceneGraphConverter.hxx>
 #include <GLTFModelWG_SceneGraphVisitorWithConverter.hxx>
 #include <GLTFWM_Formatter.hxx>
+#include <ModelAlgo_UpAxis.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelG_WriterHelper.hxx>
 
@@ -43,8 +44,14 @@ bool GLTF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData
     if (!aConverter.MapParts (aParts)) {
         return false;
     }
+    // glTF is +Y up by its definition; the model is Z up: the scene's roots
+    // are placed turned.
+    ModelData_Model                 aTurned (theModel.Name());
+    std::unordered_set<const void*> aRootsToTurn;
+    ModelAlgo_UpAxis::AddTurned (theModel, ModelAlgo_UpAxis::ToYUp(), aTurned, &theFilter, nullptr, &aRootsToTurn);
+    aConverter.SetRootTurn (ModelAlgo_UpAxis::ToYUp(), aRootsToTurn);
     GLTFModelWG_SceneGraphVisitorWithConverter aVisitor (aConverter);
-    theModel.Accept (aVisitor);
+    aTurned.Accept (aVisitor);
     if (!aConverter.AddNodesToDocument()) {
         return false;
     }

@@ -174,7 +174,11 @@ bool GLTFModelWG_SceneGraphConverter::VisitEnter (const ModelData_Assembly& theA
     if (!HasRoom()) {
         return false;
     }
-    AddNode (CreateNode (GLTFModelWG_UTF8 (theAssembly.Name())));
+    const std::shared_ptr<GLTFBase_Node> aNode = CreateNode (GLTFModelWG_UTF8 (theAssembly.Name()));
+    if (myCache.Top() == nullptr && myTurnRoots.count (static_cast<const ModelData_BaseObject&> (theAssembly).Impl()) > 0) {
+        GLTFModelWG_TransformationConverter::Convert (myRootTurn, *aNode, myScale);
+    }
+    AddNode (aNode);
     return true;
 }
 
@@ -217,6 +221,9 @@ void GLTFModelWG_SceneGraphConverter::operator() (const ModelData_Part& thePart)
     }
     myAppearances.Push (thePart.Appearance());
     const std::shared_ptr<GLTFBase_Node> aPartNode = CreateNode (GLTFModelWG_UTF8 (thePart.Name()));
+    if (myCache.Top() == nullptr && myTurnRoots.count (static_cast<const ModelData_BaseObject&> (thePart).Impl()) > 0) {
+        GLTFModelWG_TransformationConverter::Convert (myRootTurn, *aPartNode, myScale);
+    }
     if (aShapes.Size() == 1) {
         AddNodeGeometry (aShapes.Element (0), *aPartNode);
         AddNode (aPartNode);

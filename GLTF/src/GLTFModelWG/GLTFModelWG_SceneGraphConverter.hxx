@@ -7,11 +7,13 @@
 #include <GLTFModelWG_GeometryMap.hxx>
 #include <GLTFModelWG_Helper.hxx>
 #include <GLTFModelWG_SceneGraphCache.hxx>
+#include <ModelData_Transformation.hxx>
 #include <ModelG_ExpansionBound.hxx>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 namespace velto {
 
@@ -53,6 +55,15 @@ public:
     void VisitLeave (const ModelData_Instance& theInstance);
     void operator() (const ModelData_Part& thePart);
 
+    //! The placement the nodes of the named roots take (the turn from the
+    //! model's Z up to glTF's +Y up, ModelAlgo_UpAxis): a root node is placed
+    //! by it rather than under a node of its own.
+    void SetRootTurn (const ModelData_Transformation& theTurn, const std::unordered_set<const void*>& theRoots)
+    {
+        myRootTurn  = theTurn;
+        myTurnRoots = theRoots;
+    }
+
     //! Moves the nodes into the document and adds the default scene; false
     //! when the model expanded to more than THE_MAX_NODES nodes.
     bool AddNodesToDocument();
@@ -86,6 +97,8 @@ private:
     double                            myScale;
     std::map<std::string, std::string> myMeshes; //!< mesh id by its primitive's accessors and material
     bool                               myIsTooLarge = false;
+    ModelData_Transformation           myRootTurn;
+    std::unordered_set<const void*>    myTurnRoots;
 };
 
 } // namespace internal

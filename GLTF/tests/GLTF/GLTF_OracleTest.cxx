@@ -137,7 +137,8 @@ Seen ReadWithKernel (const std::string& thePath)
     RWGltf_CafReader aReader;
     aReader.SetDocument (aDoc);
     aReader.SetSystemLengthUnit (1.);
-    aReader.SetSystemCoordinateSystem (RWMesh_CoordinateSystem_glTF);
+    // The kernel's reader turns glTF's +Y up to the model's Z up itself.
+    aReader.SetSystemCoordinateSystem (RWMesh_CoordinateSystem_Zup);
     aReader.SetToSkipLateDataLoading (false);
     aReader.SetToKeepLateData (false);
     aSeen.myIsRead = aReader.Perform (thePath.c_str(), Message_ProgressRange());
@@ -235,9 +236,14 @@ void CheckWithOracles (const ModelData_Model& theModel, size_t theTriangles, con
         if (MeshTest::RunAssimpInfo (aPath, anInfo)) {
             EXPECT_GE (anInfo.myFaces, theAssimpFaces.first);
             EXPECT_LE (anInfo.myFaces, theAssimpFaces.second);
+        } else {
+            ADD_FAILURE() << "assimp info failed";
+        }
+        if (MeshTest::RunAssimpInfo (aPath, anInfo, "-ptv")) {
+            // assimp gives the file's own +Y up: (x, y, z) there is (x, -z, y) here.
             Bnd_Box anAssimpBox;
-            anAssimpBox.Update (anInfo.myMin[0], anInfo.myMin[1], anInfo.myMin[2], anInfo.myMax[0], anInfo.myMax[1],
-                                anInfo.myMax[2]);
+            anAssimpBox.Update (anInfo.myMin[0], -anInfo.myMax[2], anInfo.myMin[1], anInfo.myMax[0], -anInfo.myMin[2],
+                                anInfo.myMax[1]);
             MeshTest::ExpectSameBox (anAssimpBox, theBoxMetres, 1e-5, "assimp box");
         } else {
             ADD_FAILURE() << "assimp info failed";

@@ -6,6 +6,7 @@
 
 #include <Base_UTF16String.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_Box.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
@@ -124,9 +125,13 @@ struct AssimpInfo
     double myMax[3] = { 0., 0., 0. };
 };
 
-inline bool RunAssimpInfo (const std::string& thePath, AssimpInfo& theInfo)
+//! theFlags are assimp's post-processing options ("-ptv": its box is then
+//! taken over vertices placed by every node; its own box composes a node's
+//! placement after its children's, which a turned root with placed children
+//! shows).
+inline bool RunAssimpInfo (const std::string& thePath, AssimpInfo& theInfo, const std::string& theFlags = std::string())
 {
-    const std::string aCommand = "assimp info '" + thePath + "' 2>/dev/null";
+    const std::string aCommand = "assimp info '" + thePath + "' " + theFlags + " 2>/dev/null";
     std::unique_ptr<FILE, int (*) (FILE*)> aPipe (popen (aCommand.c_str(), "r"), pclose);
     if (!aPipe) {
         return false;
@@ -163,6 +168,15 @@ inline bool RunAssimpInfo (const std::string& thePath, AssimpInfo& theInfo)
         }
     }
     return hasFaces;
+}
+
+//! A model's box in the axes of a +Y-up file (VRML, X3D, glTF): their
+//! readers take the file's (x, y, z) to the model's (x, -z, y).
+inline velto::ModelData_Box InYUpFile (const velto::ModelData_Box& theModelBox)
+{
+    const velto::ModelData_Point aMin = theModelBox.MinCorner(), aMax = theModelBox.MaxCorner();
+    return velto::ModelData_Box (velto::ModelData_Point (aMin.X(), aMin.Z(), -aMax.Y()),
+                                 velto::ModelData_Point (aMax.X(), aMax.Z(), -aMin.Y()));
 }
 
 } // namespace MeshTest

@@ -287,6 +287,39 @@ TEST_F (FBXBridge_ConvertTest, Utf16ColladaReadsAsItsUtf8)
     }
 }
 
+// Bytes after the document's root element (kuka_experimental's
+// lbr_iiwa_14_r820 base_link.dae ends its document, then holds NUL bytes
+// and the tail of an older save): the document is read whole, as assimp
+// and xmllint read it, and the bytes after it are told; a comment and
+// blanks after the root are XML's own and pass silently.
+TEST_F (FBXBridge_ConvertTest, BytesAfterTheRootAreToldNotRead)
+{
+    const QByteArray aDocument = FBXBridge_ConvertTest_Collada (THE_FBXBridge_ConvertTest_Cube.arg (QString()),
+                                                                QStringLiteral ("<node><instance_node url=\"#cube\"/></node>"));
+    const QByteArray aTail = QByteArray (998, '\0') + "0 1 2</p></triangles></mesh></geometry></library_geometries></COLLADA>\n";
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myBytes;
+        bool        myIsTold;
+    } THE_CASES[] = {
+        { "a tail", aDocument + aTail, true },
+        { "a comment", aDocument + "<!-- saved -->\n\n", false },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const auto aResult = Convert (Write (QStringLiteral ("tail.dae"), aCase.myBytes), Path (QStringLiteral ("tail.stl")));
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("tail.stl")).toStdString()).myTriangles, 12u);
+        const QString aTold = QStringLiteral ("WARNING: Collada: the document ends at byte %1 with its root element; the %2 bytes after it are "
+                                              "no part of it and are not read")
+                                  .arg (aDocument.size() - 1)
+                                  .arg (aTail.size() + 1);
+        EXPECT_EQ (Console (aResult).contains (aTold), aCase.myIsTold) << Text (aResult);
+        EXPECT_EQ (Console (aResult).contains (QStringLiteral ("WARNING")), aCase.myIsTold) << Text (aResult);
+    }
+}
+
 // Decimal commas: read where nothing else can be meant, refused naming the
 // element and the text elsewhere.
 TEST_F (FBXBridge_ConvertTest, DecimalCommas)
@@ -379,10 +412,10 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         // file's size is the distinct nodes, not the placements; the mesh
         // writer that would flatten more than 2^20 nodes refuses. The
         // importer's library keeps the last node of a repeated id: here the
-        // one placing 2^17 triangles, not the single triangle before it.
+        // one placing 2^20 triangles, not the single triangle before it.
         { "a repeated id whose last node is the larger",
-          FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"l17\"><instance_geometry url=\"#tri\"/></node></library_nodes>") + aDoubling (17),
-                                         QStringLiteral ("<node><instance_node url=\"#l17\"/></node>")),
+          FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"l20\"><instance_geometry url=\"#tri\"/></node></library_nodes>") + aDoubling (20),
+                                         QStringLiteral ("<node><instance_node url=\"#l20\"/></node>")),
           "the model expands to more than 1048576 nodes" },
         { "7,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (7000)), "<node>s are nested or instanced deeper than 1024 levels" },
         { "1,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (1000)), nullptr },
@@ -471,16 +504,21 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
 }
 
 //! The points of every mesh of a file as assimp places them, rounded to
-//! thousandths of a unit.
+//! thousandths of a unit, in the model's Z up (a glTF file is +Y up: its
+//! (x, y, z) is the model's (x, -z, y)).
 std::set<std::vector<long> > FBXBridge_ConvertTest_Points (const QString& thePath)
 {
+    const bool isYUp = thePath.endsWith (QStringLiteral (".glb")) || thePath.endsWith (QStringLiteral (".gltf"));
     std::set<std::vector<long> > aPoints;
     Assimp::Importer             anImporter;
     const aiScene*               aScene = anImporter.ReadFile (thePath.toStdString(), aiProcess_PreTransformVertices);
     for (unsigned m = 0; aScene && m < aScene->mNumMeshes; ++m) {
         const aiMesh* aMesh = aScene->mMeshes[m];
         for (unsigned v = 0; v < aMesh->mNumVertices; ++v) {
-            aPoints.insert ({ std::lround (1000 * aMesh->mVertices[v].x), std::lround (1000 * aMesh->mVertices[v].y), std::lround (1000 * aMesh->mVertices[v].z) });
+            const aiVector3D& aPoint = aMesh->mVertices[v];
+            const double      aY     = isYUp ? -aPoint.z : aPoint.y;
+            const double      aZ     = isYUp ? aPoint.y : aPoint.z;
+            aPoints.insert ({ std::lround (1000 * aPoint.x), std::lround (1000 * aY), std::lround (1000 * aZ) });
         }
     }
     return aPoints;
@@ -551,10 +589,11 @@ TEST_F (FBXBridge_ConvertTest, GridOfOneCubeCountsDistinctNodes)
     ASSERT_TRUE (aScene.myIsRead) << aScene.myError;
     EXPECT_EQ (aScene.myMeshes, 40000u);
     EXPECT_EQ (aScene.myTriangles, size_t (40000 * 12));
-    // Metres: the grid spans 399 cube sides in X and Y, one in Z.
+    // Metres: the grid spans 399 cube sides in X and Y, one in Z, which is
+    // glTF's +Y (the turn there is a quaternion of single precision).
     EXPECT_NEAR (aScene.myMax[0] - aScene.myMin[0], 399., 1e-6);
-    EXPECT_NEAR (aScene.myMax[1] - aScene.myMin[1], 399., 1e-6);
-    EXPECT_NEAR (aScene.myMax[2] - aScene.myMin[2], 1., 1e-6);
+    EXPECT_NEAR (aScene.myMax[2] - aScene.myMin[2], 399., 1e-4);
+    EXPECT_NEAR (aScene.myMax[1] - aScene.myMin[1], 1., 1e-4);
 }
 
 // One mesh placed by many nodes (Collada) or models (FBX) becomes one part

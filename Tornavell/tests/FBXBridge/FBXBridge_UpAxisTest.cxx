@@ -17,13 +17,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <assimp/Importer.hpp>
 #include <assimp/metadata.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +47,7 @@ struct FBXBridge_UpAxisTest_Collada
     QString                  myUpAxis;
     long                     myTriangles = 0;
     FBXBridge_UpAxisTest_Box myBox {};
+    QStringList              myNodes; //!< the names of the scene's nodes, depth first
 };
 
 FBXBridge_UpAxisTest_Collada FBXBridge_UpAxisTest_ReadWithPycollada (const QString& thePath)
@@ -55,6 +61,9 @@ FBXBridge_UpAxisTest_Collada FBXBridge_UpAxisTest_ReadWithPycollada (const QStri
     const QJsonArray  aBox  = aRoot.value (QStringLiteral ("box")).toArray();
     aScene.myIsRead         = aRun.myStatus == 0 && aRoot.value (QStringLiteral ("read")).toBool() && aBox.size() == 6;
     aScene.myUpAxis         = aRoot.value (QStringLiteral ("up_axis")).toString();
+    for (const QJsonValue& aNode : aRoot.value (QStringLiteral ("nodes")).toArray()) {
+        aScene.myNodes << aNode.toObject().value (QStringLiteral ("name")).toString();
+    }
     aScene.myTriangles      = aRoot.value (QStringLiteral ("triangles")).toInt();
     for (int k = 0; k < 6 && k < aBox.size(); ++k) {
         aScene.myBox[static_cast<size_t> (k)] = aBox.at (k).toDouble();
@@ -182,4 +191,200 @@ TEST_F (FBXBridge_UpAxisTest, FbxUpAxisIsTheModelsZ)
     const FBXAssimp::Scene aBack = FBXAssimp::Read (Path (QStringLiteral ("jeep_back.stl")).toStdString());
     ASSERT_TRUE (aBack.myIsRead) << aBack.myError;
     FBXBridge_UpAxisTest_ExpectBox (FBXBridge_UpAxisTest_AssimpBox (aBack, 1.0), aZUp, "read back");
+}
+
+namespace {
+
+//! assimp's triangles of a file, each vertex placed by its nodes, in the
+//! file's own coordinates times theScale.
+//! theMesh (when not negative) keeps that mesh of assimp's alone.
+std::vector<std::array<double, 3> > FBXBridge_UpAxisTest_Corners (const QString& thePath, double theScale, int theMesh = -1,
+                                                                  unsigned* theMeshes = nullptr)
+{
+    std::vector<std::array<double, 3> > aCorners;
+    Assimp::Importer                    anImporter;
+    const aiScene* aScene = anImporter.ReadFile (thePath.toStdString(), aiProcess_PreTransformVertices | aiProcess_Triangulate);
+    if (theMeshes != nullptr) {
+        *theMeshes = aScene ? aScene->mNumMeshes : 0;
+    }
+    for (unsigned m = 0; aScene && m < aScene->mNumMeshes; ++m) {
+        if (theMesh >= 0 && m != static_cast<unsigned> (theMesh)) {
+            continue;
+        }
+        const aiMesh* aMesh = aScene->mMeshes[m];
+        for (unsigned f = 0; f < aMesh->mNumFaces; ++f) {
+            if (aMesh->mFaces[f].mNumIndices != 3) {
+                continue;
+            }
+            for (unsigned c = 0; c < 3; ++c) {
+                const aiVector3D& aPoint = aMesh->mVertices[aMesh->mFaces[f].mIndices[c]];
+                aCorners.push_back ({ theScale * aPoint.x, theScale * aPoint.y, theScale * aPoint.z });
+            }
+        }
+    }
+    return aCorners;
+}
+
+std::set<std::array<long, 3> > FBXBridge_UpAxisTest_Rounded (const std::vector<std::array<double, 3> >& theCorners)
+{
+    std::set<std::array<long, 3> > aSet;
+    for (const std::array<double, 3>& aCorner : theCorners) {
+        aSet.insert ({ std::lround (100. * aCorner[0]), std::lround (100. * aCorner[1]), std::lround (100. * aCorner[2]) });
+    }
+    return aSet;
+}
+
+//! The volume the triangles enclose, positive when they face outwards.
+double FBXBridge_UpAxisTest_Volume (const std::vector<std::array<double, 3> >& theCorners)
+{
+    double aVolume = 0.;
+    for (size_t i = 0; i + 2 < theCorners.size(); i += 3) {
+        const std::array<double, 3>&a = theCorners[i], &b = theCorners[i + 1], &c = theCorners[i + 2];
+        aVolume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0])) / 6.;
+    }
+    return aVolume;
+}
+
+} // namespace
+
+// The four cubes of cubes_with_names.fbx, one mirrored (scaled by -1 in Y)
+// and one pivoted (the rotation and scaling pivots and scaling offset of
+// assimp's test/models/FBX/cubes_with_mirroring_and_pivot.fbx), declared in
+// its Y-up axes and in the left-handed ones of /work/shared/cases/fbx
+// (Up X / Front Z / Coord Y; Up -Y): the scene turns whole. The STL holds
+// the corners assimp places in the file, each taken by the turn the declared
+// axes give to the model's (coord to +X, front to -Y, up to +Z), and every
+// cube faces outwards, as in the file.
+TEST_F (FBXBridge_UpAxisTest, FbxMirroredPivotedAndLeftHandedScenesTurnWhole)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx"));
+    QFile         aFile (aSource);
+    if (!aFile.open (QIODevice::ReadOnly)) {
+        GTEST_SKIP() << "missing test data";
+    }
+    const QByteArray aText = aFile.readAll();
+    struct Case
+    {
+        const char* myName;
+        int         myUp, myUpSign, myFront, myFrontSign, myCoord, myCoordSign;
+        bool        myIsMirroredAndPivoted;
+    };
+    const Case THE_CASES[] = {
+        { "Y up, a node mirrored and one pivoted", 1, 1, 2, 1, 0, 1, true },
+        { "Up X, Front Z, Coord Y (left-handed)", 0, 1, 2, 1, 1, 1, false },
+        { "Up -Y (left-handed)", 1, -1, 2, 1, 0, 1, false },
+        { "Up X, left-handed, a node mirrored and one pivoted", 0, 1, 2, 1, 1, 1, true },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        QByteArray aFbx = aText;
+        const auto aSet = [&aFbx] (const char* theKey, int theValue) {
+            const QByteArray aKey = QByteArray ("P: \"") + theKey + "\", \"int\", \"Integer\", \"\",";
+            const int        anAt = aFbx.indexOf (aKey);
+            ASSERT_GE (anAt, 0) << theKey;
+            const int anEnd = aFbx.indexOf ('\n', anAt);
+            aFbx.replace (anAt, anEnd - anAt, aKey + QByteArray::number (theValue));
+        };
+        aSet ("UpAxis", aCase.myUp);
+        aSet ("UpAxisSign", aCase.myUpSign);
+        aSet ("FrontAxis", aCase.myFront);
+        aSet ("FrontAxisSign", aCase.myFrontSign);
+        aSet ("CoordAxis", aCase.myCoord);
+        aSet ("CoordAxisSign", aCase.myCoordSign);
+        if (aCase.myIsMirroredAndPivoted) {
+            const QByteArray aScaling = "\"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",10,10,10";
+            ASSERT_GE (aFbx.indexOf (aScaling), 0);
+            aFbx.replace (aFbx.indexOf (aScaling), aScaling.size(), "\"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",10,-10,10");
+            const QByteArray aLast = "\"Model::\xd0\x9a\xd1\x83\xd0\xb1\x31\", \"Mesh\" {\n\t\tVersion: 232\n\t\tProperties70:  {\n";
+            const int        anAt  = aFbx.lastIndexOf (aLast);
+            ASSERT_GE (anAt, 0);
+            aFbx.insert (anAt + aLast.size(),
+                         "\t\t\tP: \"RotationPivot\", \"Vector3D\", \"Vector\", \"\",-0.578102593944473,0.709856817059169,-0.892474638271642\n"
+                         "\t\t\tP: \"ScalingOffset\", \"Vector3D\", \"Vector\", \"\",0.168946330316482,-0.207450555573549,0.260819301999204\n"
+                         "\t\t\tP: \"ScalingPivot\", \"Vector3D\", \"Vector\", \"\",-0.747048924260949,0.917307372632704,-1.15329394027084\n");
+        }
+        Write (QStringLiteral ("cubes.fbx"), aFbx);
+        ExpectConverted (Path (QStringLiteral ("cubes.fbx")), { QStringLiteral ("cubes.stl") });
+
+        // Centimetres in the file, millimetres in the STL.
+        const std::vector<std::array<double, 3> > aDrawn = FBXBridge_UpAxisTest_Corners (Path (QStringLiteral ("cubes.fbx")), 10.);
+        ASSERT_FALSE (aDrawn.empty());
+        std::vector<std::array<double, 3> > aTurned;
+        for (const std::array<double, 3>& aPoint : aDrawn) {
+            aTurned.push_back ({ aCase.myCoordSign * aPoint[static_cast<size_t> (aCase.myCoord)],
+                                 -aCase.myFrontSign * aPoint[static_cast<size_t> (aCase.myFront)],
+                                 aCase.myUpSign * aPoint[static_cast<size_t> (aCase.myUp)] });
+        }
+        const std::vector<std::array<double, 3> > anOurs = FBXBridge_UpAxisTest_Corners (Path (QStringLiteral ("cubes.stl")), 1.);
+        EXPECT_EQ (anOurs.size(), aDrawn.size());
+        EXPECT_EQ (FBXBridge_UpAxisTest_Rounded (anOurs), FBXBridge_UpAxisTest_Rounded (aTurned));
+        // A mirror, of a node or of the axes, keeps every cube facing
+        // outwards here (assimp leaves a mirrored node's cube inside out).
+        unsigned aMeshes = 0;
+        FBXBridge_UpAxisTest_Corners (Path (QStringLiteral ("cubes.fbx")), 10., -1, &aMeshes);
+        double aFileVolume = 0.;
+        for (unsigned m = 0; m < aMeshes; ++m) {
+            aFileVolume += std::abs (FBXBridge_UpAxisTest_Volume (FBXBridge_UpAxisTest_Corners (Path (QStringLiteral ("cubes.fbx")), 10., int (m))));
+        }
+        EXPECT_GT (aFileVolume, 1e3);
+        EXPECT_NEAR (FBXBridge_UpAxisTest_Volume (anOurs), aFileVolume, 1e-3 * aFileVolume);
+    }
+}
+
+// A Collada node holding one geometry of two primitives of their own
+// materials (as motoman's hc10dt link_6_t.dae: one node, three primitives)
+// read and written three times: pycollada finds the same nodes every time
+// (16, 46, 106 before: a node per model level, "RootAssembly", "RootNode"
+// and "Scene" among them) and the same triangles; neither the scene's root
+// nor the visual scene becomes a node.
+TEST_F (FBXBridge_UpAxisTest, ColladaTreeStaysOverRoundTrips)
+{
+    const QByteArray aFile =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+        "<asset><unit name=\"meter\" meter=\"1\"/><up_axis>Y_UP</up_axis></asset>\n"
+        "<library_effects><effect id=\"re\"><profile_COMMON><technique sid=\"t\"><phong><diffuse><color>1 0 0 1</color></diffuse></phong>"
+        "</technique></profile_COMMON></effect><effect id=\"be\"><profile_COMMON><technique sid=\"t\"><phong><diffuse><color>0 0 1 1</color>"
+        "</diffuse></phong></technique></profile_COMMON></effect></library_effects>\n"
+        "<library_materials><material id=\"red\" name=\"red\"><instance_effect url=\"#re\"/></material>"
+        "<material id=\"blue\" name=\"blue\"><instance_effect url=\"#be\"/></material></library_materials>\n"
+        "<library_geometries><geometry id=\"g\" name=\"g\"><mesh>\n"
+        "<source id=\"p\"><float_array id=\"pa\" count=\"15\">0 0 0 1 0 0 1 1 0 0 1 0 0 0 1</float_array><technique_common>"
+        "<accessor source=\"#pa\" count=\"5\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
+        "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>\n"
+        "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#p\"/></vertices>\n"
+        "<triangles count=\"2\" material=\"m1\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2 0 2 3</p></triangles>\n"
+        "<triangles count=\"1\" material=\"m2\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 4</p></triangles>\n"
+        "</mesh></geometry></library_geometries>\n"
+        "<library_visual_scenes><visual_scene id=\"Scene\" name=\"Scene\"><node id=\"Test\" name=\"Test\"><translate>1 2 3</translate>"
+        "<instance_geometry url=\"#g\"><bind_material><technique_common><instance_material symbol=\"m1\" target=\"#red\"/>"
+        "<instance_material symbol=\"m2\" target=\"#blue\"/></technique_common></bind_material></instance_geometry></node>"
+        "</visual_scene></library_visual_scenes>\n"
+        "<scene><instance_visual_scene url=\"#Scene\"/></scene>\n</COLLADA>\n";
+    Write (QStringLiteral ("link.dae"), aFile);
+    const FBXBridge_UpAxisTest_Collada aDrawn = FBXBridge_UpAxisTest_ReadWithPycollada (Path (QStringLiteral ("link.dae")));
+    ASSERT_TRUE (aDrawn.myIsRead) << aDrawn.myText.toStdString();
+    QString     anInput = Path (QStringLiteral ("link.dae"));
+    QStringList aFirst;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE (i);
+        const QString anOutput = QStringLiteral ("trip%1.dae").arg (i);
+        ExpectConverted (anInput, { anOutput });
+        const FBXBridge_UpAxisTest_Collada aBack = FBXBridge_UpAxisTest_ReadWithPycollada (Path (anOutput));
+        ASSERT_TRUE (aBack.myIsRead) << aBack.myText.toStdString();
+        EXPECT_EQ (aBack.myTriangles, aDrawn.myTriangles);
+        FBXBridge_UpAxisTest_ExpectBox (aBack.myBox, aDrawn.myBox, "the triangles' box");
+        for (const char* aName : { "RootNode", "Scene", "RootAssembly" }) {
+            EXPECT_FALSE (aBack.myNodes.contains (QString::fromLatin1 (aName))) << aName << ": " << aBack.myNodes.join (' ').toStdString();
+        }
+        EXPECT_TRUE (aBack.myNodes.contains (QStringLiteral ("Test"))) << aBack.myNodes.join (' ').toStdString();
+        if (i == 1) {
+            aFirst = aBack.myNodes;
+            // The node and a node per primitive's part.
+            EXPECT_LE (aFirst.size(), 3) << aFirst.join (' ').toStdString();
+        } else {
+            EXPECT_EQ (aBack.myNodes, aFirst);
+        }
+        anInput = Path (anOutput);
+    }
 }

@@ -708,6 +708,9 @@ TEST_F (TornavellCli_MessagesTest, UnreadFormatsSaySo)
         { "a.x3d", "x3d/HelloWorld.x3d", "X3D files are not read by the converter; it writes X3D only" },
         { "a.glb", "gltf/BoxTextured.glb", "glTF files are not read; the converter writes glTF only" },
         { "a.3ds", nullptr, "3DS files are read neither by the converter nor by the library" },
+        // X3D's classic encoding, in the words of the XML one.
+        { "a.x3dv", nullptr, "X3D files are not read by the converter; it writes X3D only" },
+        { "a.amf", nullptr, "AMF files are read neither by the converter nor by the library" },
     };
     const QRegularExpression aClassName (QStringLiteral ("\\b[A-Z][A-Za-z0-9]*_[A-Z][A-Za-z0-9]*\\b"));
     for (const auto& aCase : THE_CASES) {
@@ -1237,7 +1240,9 @@ TEST_F (TornavellCli_MessagesTest, ModelsWithoutShapesAreRefusedOrTold)
         }
     }
     anApp->Close (aDoc);
-    for (const char* aProduct : { "Scene", "Lamp", "Sun", "Spot", "Hemi", "Area" }) {
+    // The file's nodes; its visual scene is no level of the model.
+    EXPECT_EQ (aNames.count ("Scene"), 0u);
+    for (const char* aProduct : { "Lamp", "Sun", "Spot", "Hemi", "Area" }) {
         EXPECT_EQ (aNames.count (aProduct), 1u) << aProduct;
     }
     EXPECT_EQ (aNbFaces, 0);

@@ -281,6 +281,82 @@ TEST_F (VRMLBridge_SceneTest, NestedProtoTakesItsOwnFieldValues)
 // And a USE in a field value of a PROTO instance names the file's node,
 // though the body DEFs the name too: the body is a scope of its own.
 // Coin reads each scene: the same one back.
+// Part names written as DEF names other readers take: Coin3D refuses a
+// whole file whose DEF name holds "-", "(" or ")" (as the name of the
+// binary STL Menger_sponge-Binary.stl of create3000/x_ite-tests,
+// "Exported from Blender-2.76 (sub 0)"), which the grammar allows. Names
+// are made of letters, digits and underscores, kept unique, and a word of
+// the language gets an underscore: Coin3D reads every triangle.
+// A VRML file read and written back, again and again, is written with the
+// same tree every time: the names the writer makes up ("__1") are no names
+// read back, and the group of no name the writer wraps a scene in is no
+// level read back (before, each trip added a Group). Coin3D reads the same
+// triangles.
+TEST_F (VRMLBridge_SceneTest, RoundTripsWriteTheSameTree)
+{
+    Write (QStringLiteral ("in.wrl"), QByteArray ("#VRML V2.0 utf8\n"
+                                                  "Transform { translation 1 0 0 children [ DEF named Group { children [\n"
+                                                  "  Shape { geometry IndexedFaceSet { coord Coordinate { point [0 0 0, 1 0 0, 1 10 0, 0 10 0] } coordIndex [0 1 2 3 -1] } }\n"
+                                                  "  Shape { geometry IndexedFaceSet { coord Coordinate { point [0 0 1, 1 0 1, 1 1 1] } coordIndex [0 1 2 -1] } } ] } ] }\n"));
+    QString    anInput = Path (QStringLiteral ("in.wrl"));
+    QByteArray aFirst;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE (i);
+        const QString               anOutput = QStringLiteral ("trip%1.wrl").arg (i);
+        const TornavellTest::Result aResult  = ConvertTo (anInput, anOutput);
+        ASSERT_EQ (aResult.myStatus, 0) << VRMLBridge_SceneTest_Text (aResult);
+        const VRMLBridge_SceneTest_Coin aBack = VRMLBridge_SceneTest_ReadWithCoin (Path (anOutput));
+        ASSERT_TRUE (aBack.myIsRead) << aBack.myError.toStdString();
+        EXPECT_EQ (aBack.myTriangles, 3);
+        QFile aFile (Path (anOutput));
+        ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+        const QString aText = QString::fromUtf8 (aFile.readAll());
+        // The tree: its groups, transforms and shapes, by name, in order.
+        QByteArray                      aTree;
+        const QRegularExpression        aNode (QStringLiteral ("DEF (\\S+) (Transform|Group|Shape) "));
+        for (QRegularExpressionMatchIterator anIt = aNode.globalMatch (aText); anIt.hasNext();) {
+            const QRegularExpressionMatch aMatch = anIt.next();
+            aTree += (aMatch.captured (1) + QLatin1Char (' ') + aMatch.captured (2) + QLatin1Char ('\n')).toUtf8();
+        }
+        if (i == 1) {
+            aFirst = aTree;
+            EXPECT_TRUE (aText.contains (QStringLiteral ("DEF named "))) << aText.toStdString();
+        } else {
+            EXPECT_EQ (aTree.toStdString(), aFirst.toStdString());
+        }
+        anInput = Path (anOutput);
+    }
+}
+
+TEST_F (VRMLBridge_SceneTest, NamesAreWordsEveryReaderTakes)
+{
+    QByteArray aStl;
+    int        aLevel = 0;
+    for (const char* aName : { "Exported from Blender-2.76 (sub 0)", "Exported from Blender-2.76 [sub 0]", "TRUE", "2nd part" }) {
+        aStl += QByteArray ("solid ") + aName + "\nfacet normal 0 0 1\nouter loop\n";
+        for (const char* aCorner : { "0 0 ", "1 0 ", "0 1 " }) {
+            aStl += QByteArray ("vertex ") + aCorner + QByteArray::number (aLevel) + "\n";
+        }
+        aStl += "endloop\nendfacet\nendsolid\n";
+        ++aLevel;
+    }
+    Write (QStringLiteral ("named.stl"), aStl);
+    const TornavellTest::Result aResult = ConvertTo (Path (QStringLiteral ("named.stl")), QStringLiteral ("named.wrl"));
+    ASSERT_EQ (aResult.myStatus, 0) << VRMLBridge_SceneTest_Text (aResult);
+    const VRMLBridge_SceneTest_Coin aBack = VRMLBridge_SceneTest_ReadWithCoin (Path (QStringLiteral ("named.wrl")));
+    ASSERT_TRUE (aBack.myIsRead) << aBack.myError.toStdString();
+    EXPECT_EQ (aBack.myTriangles, 4);
+    QFile aFile (Path (QStringLiteral ("named.wrl")));
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    const QString aText = QString::fromUtf8 (aFile.readAll());
+    for (const char* aDef : { "DEF Exported_from_Blender_2_76__sub_0_ ", "DEF Exported_from_Blender_2_76__sub_0__2 ", "DEF TRUE_ ",
+                              "DEF _nd_part " }) {
+        EXPECT_TRUE (aText.contains (QString::fromLatin1 (aDef))) << aDef << "\n" << aText.toStdString();
+    }
+    const QRegularExpression aPortable (QStringLiteral ("DEF [A-Za-z_][A-Za-z0-9_]* "));
+    EXPECT_EQ (aText.count (QStringLiteral ("DEF ")), aText.count (aPortable)) << aText.toStdString();
+}
+
 TEST_F (VRMLBridge_SceneTest, NamesAreOneWordAndUseTheirOwnScope)
 {
     const struct

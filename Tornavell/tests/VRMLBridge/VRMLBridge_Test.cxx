@@ -294,6 +294,70 @@ TEST (VRMLBridge_Test, ConverterReadsAndWritesVRML)
     EXPECT_TRUE (ModelData_Model::ElementIterator (aModel).HasNext());
 }
 
+// The model is Z up; VRML, X3D and glTF are +Y up and Collada says its own:
+// the same 1 x 10 m column drawn along +Y as VRML and as Collada Y_UP (as
+// /work/shared/cases/vrml/col.wrl and dae/col.dae) stands on the model's Z
+// in STL and stands along +Y again in GLB, X3D and Collada (which assimp
+// reads turned to its own +Y up), and VRML written from VRML keeps the
+// file's numbers without a turn of ours.
+TEST (VRMLBridge_Test, ConverterStandsAYUpColumnOnTheModelsZ)
+{
+    const QByteArray aVrml = "#VRML V2.0 utf8\n"
+                             "Shape { geometry IndexedFaceSet { coord Coordinate { point [0 0 0, 1 0 0, 1 10 0, 0 10 0] } coordIndex [0 1 2 3 -1] } }\n";
+    const QByteArray aDae =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+        "<asset><unit name=\"meter\" meter=\"1\"/><up_axis>Y_UP</up_axis></asset>\n"
+        "<library_geometries><geometry id=\"g\" name=\"g\"><mesh>\n"
+        "<source id=\"p\"><float_array id=\"pa\" count=\"12\">0 0 0 1 0 0 1 10 0 0 10 0</float_array><technique_common>"
+        "<accessor source=\"#pa\" count=\"4\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
+        "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>\n"
+        "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#p\"/></vertices>\n"
+        "<triangles count=\"2\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2 0 2 3</p></triangles>\n"
+        "</mesh></geometry></library_geometries>\n"
+        "<library_visual_scenes><visual_scene id=\"s\"><node id=\"n\" name=\"n\"><instance_geometry url=\"#g\"/></node>"
+        "</visual_scene></library_visual_scenes>\n"
+        "<scene><instance_visual_scene url=\"#s\"/></scene>\n</COLLADA>\n";
+    struct Output
+    {
+        const char* myName;
+        const char* myFlags; //!< assimp's, to place every vertex by its nodes
+        int         myUp;    //!< the axis the column runs along as assimp reads the file
+        double      myLength;
+    };
+    const Output THE_OUTPUTS[] = {
+        { "col.stl", "", 2, 10000. }, // millimetres, as drawn
+        { "col.glb", "-ptv", 1, 10. },
+        { "col.x3d", "-ptv", 1, 10. },
+        { "col.dae", "-ptv", 1, 10. },
+    };
+    TornavellTest::User aUser;
+    for (const auto& anInput : { std::make_pair ("col.wrl", aVrml), std::make_pair ("col.dae", aDae) }) {
+        for (const Output& anOutput : THE_OUTPUTS) {
+            SCOPED_TRACE (std::string (anInput.first) + " to " + anOutput.myName);
+            QTemporaryDir               aDir;
+            const QString               anOut   = QStringLiteral ("out_") + QString::fromLatin1 (anOutput.myName);
+            const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QString::fromLatin1 (anInput.first),
+                                                                               anInput.second, anOut);
+            ASSERT_EQ (aResult.myStatus, 0) << (aResult.myOut + aResult.myErr).toStdString();
+            MeshTest::AssimpInfo anInfo;
+            ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (anOut).toStdString(), anInfo, anOutput.myFlags));
+            for (int k = 0; k < 3; ++k) {
+                const double anExtent = anInfo.myMax[k] - anInfo.myMin[k];
+                const double anExpected = k == anOutput.myUp ? anOutput.myLength : (k == 0 ? anOutput.myLength / 10. : 0.);
+                EXPECT_NEAR (anExtent, anExpected, 1e-4 * anOutput.myLength) << "axis " << k;
+            }
+        }
+    }
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("col.wrl"), aVrml, QStringLiteral ("back.wrl"));
+    ASSERT_EQ (aResult.myStatus, 0);
+    const QString aBack = QString::fromUtf8 (MeshTest::FileText (aDir.filePath (QStringLiteral ("back.wrl")).toStdString()).c_str());
+    EXPECT_FALSE (aBack.contains (QStringLiteral ("rotation"))) << aBack.toStdString();
+    EXPECT_TRUE (aBack.contains (QStringLiteral ("1 10 0,"))) << aBack.toStdString();
+}
+
 // Every shared VRML file named as the plug-in's files are (".wrl") converts
 // through the converter into the native form; HelloWorld.wrl's Text is
 // geometry not read (status 3).
@@ -687,10 +751,13 @@ TEST (VRMLBridge_Test, ConverterReadsBracketsInStringsAndPrototypes)
         MeshTest::AssimpInfo aPeer;
         ASSERT_TRUE (MeshTest::RunAssimpInfo (anX3D, aPeer));
         EXPECT_EQ (anInfo.myFaces, aPeer.myFaces) << aText;
+        // Ours in millimetres and Z up, the peer's in the file's metres and
+        // +Y up: its (x, y, z) is our (x, -z, y).
+        const double aPeerMin[3] = { aPeer.myMin[0], -aPeer.myMax[2], aPeer.myMin[1] };
+        const double aPeerMax[3] = { aPeer.myMax[0], -aPeer.myMin[2], aPeer.myMax[1] };
         for (int k = 0; k < 3; ++k) {
-            // Ours in millimetres, the peer's in the file's metres.
-            EXPECT_NEAR (anInfo.myMin[k], 1000. * aPeer.myMin[k], 1e-3) << k;
-            EXPECT_NEAR (anInfo.myMax[k], 1000. * aPeer.myMax[k], 1e-3) << k;
+            EXPECT_NEAR (anInfo.myMin[k], 1000. * aPeerMin[k], 1e-3) << k;
+            EXPECT_NEAR (anInfo.myMax[k], 1000. * aPeerMax[k], 1e-3) << k;
         }
     }
 }
@@ -892,7 +959,7 @@ TEST (VRMLBridge_Test, ConverterTellsAPlacementOrSizeThatDoesNotRead)
         ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("out.obj")).toStdString(), anInfo)) << aText;
         EXPECT_GE (anInfo.myFaces, 12u) << aText;
         EXPECT_NEAR (anInfo.myMax[0], 21000., 1e-3) << aText;
-        EXPECT_NEAR (anInfo.myMax[2], 11000., 1e-3) << aText;
+        EXPECT_NEAR (anInfo.myMin[1], -11000., 1e-3) << aText; // the file's +Z is the model's -Y
         if (aCase.myMinX != THE_ANY) {
             EXPECT_NEAR (anInfo.myMin[0], aCase.myMinX, 1e-3) << aText;
         } else {

@@ -3,6 +3,8 @@
 #include <Base_Logger.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelAlgo_UpAxis.hxx>
+#include <ModelData_Model.hxx>
 #include <VRMLBase_IndexedGeometryModifier.hxx>
 #include <VRMLBase_UnitCoefficientApplier.hxx>
 #include <VRMLRM_DriverTable.hxx>
@@ -76,7 +78,11 @@ bool VRML_ReaderImpl::Transfer (ModelData_Model& theModel)
         VRMLBase_UnitCoefficientApplier (static_cast<float> (aCoefficient / myScaledBy)).Apply (aRoot);
         myScaledBy = aCoefficient;
     }
-    ModelAlgo_SceneGraphConverter::AddPoly (*myDocument->SceneGraph(), theModel);
+    // VRML is +Y up by its viewing conventions (1.0 and 2.0 alike); the
+    // model is Z up.
+    ModelData_Model aRead;
+    ModelAlgo_SceneGraphConverter::AddPoly (*myDocument->SceneGraph(), aRead);
+    ModelAlgo_UpAxis::AddTurned (aRead, ModelAlgo_UpAxis::FromYUp(), theModel);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include <VRML_WriterImpl.hxx>
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelAlgo_UpAxis.hxx>
+#include <ModelData_Model.hxx>
 #include <ModelG_TextureReferences.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <VRMLBase_Formatter.hxx>
@@ -15,8 +17,9 @@ namespace internal {
 
 bool VRML_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
-    return Transfer (ModelAlgo_SceneGraphConverter::ConvertToPolyDocument (theModel, theFilter, myProgressStatus,
-                                                                           *myParameters.Impl(), myParameters.SaveViewpoint()));
+    // VRML is +Y up by its viewing conventions; the model is Z up.
+    return Transfer (ModelAlgo_UpAxis::YUpPolyDocument (theModel, theFilter, myProgressStatus, *myParameters.Impl(),
+                                                        myParameters.SaveViewpoint()));
 }
 
 bool VRML_WriterImpl::Transfer (const opencascade::handle<X3DBase_Document>& theDocument)

@@ -63,9 +63,10 @@ public:
     //! number), unique in the file.
     const std::string& RegisterName (const opencascade::handle<X3DCore_X3DNode>& theNode);
 
-    //! A name VRML reads back as one word: characters VRML reserves, control
-    //! bytes and a leading digit become "_", bytes that are no valid UTF-8
-    //! too; UTF-8 characters are kept.
+    //! A name every VRML reader reads back as one word: letters, digits
+    //! and underscores; any other character (one of several UTF-8 bytes
+    //! once), a byte that is no valid UTF-8 and a leading digit become "_",
+    //! and a word of the language ("TRUE", "USE", ...) gets one after it.
     static std::string SanitizeName (const std::string& theName);
     //! theText in double quotes, its quotes and backslashes escaped with a
     //! backslash, every byte that belongs to no valid UTF-8 sequence

@@ -51,6 +51,7 @@ void VRML_ReaderHostileTest_ExpectOnlyTheTriangle (const std::string& theName, c
     EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 1u);
     velto::ModelData_Box aBox;
     velto::ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+    aBox = MeshTest::InYUpFile (aBox); // in the file's own axes
     EXPECT_NEAR (aBox.MinCorner().X(), 5000., 1e-6);
 }
 
@@ -151,6 +152,7 @@ TEST (VRML_ReaderHostileTest, PrimitivesBecomeTriangles)
     }
     velto::ModelData_Box aBox;
     velto::ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+    aBox = MeshTest::InYUpFile (aBox); // in the file's own axes
     EXPECT_NEAR (aBox.MinCorner().X(), -1000., 1e-6);
     EXPECT_NEAR (aBox.MaxCorner().X(), 2000., 1e-6);
     EXPECT_NEAR (aBox.MaxCorner().Z(), 3500., 25.);

@@ -78,6 +78,12 @@ ModelData_Box ModelBox (const ModelData_Model& theModel)
     return aBox;
 }
 
+//! The box of a model read from VRML in the file's own axes.
+ModelData_Box FileBox (const ModelData_Model& theModel)
+{
+    return MeshTest::InYUpFile (ModelBox (theModel));
+}
+
 } // namespace
 
 TEST (VRML_ReaderTest, VersionHeader)
@@ -119,13 +125,13 @@ TEST (VRML_ReaderTest, LengthsInMetresByDefault)
         ModelData_Model aModel;
         ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
         ASSERT_TRUE (aReader.Transfer (aModel));
-        const ModelData_Box aBox = ModelBox (aModel);
+        const ModelData_Box aBox = FileBox (aModel);
         EXPECT_NEAR (aBox.MinCorner().X(), 1000., 1e-9);
         EXPECT_NEAR (aBox.MaxCorner().Y(), 1000., 1e-9);
         // A second Transfer adds the same scene, not scaled a second time.
         ModelData_Model aSecond;
         ASSERT_TRUE (aReader.Transfer (aSecond));
-        EXPECT_NEAR (ModelBox (aSecond).MaxCorner().X(), 2000., 1e-9);
+        EXPECT_NEAR (FileBox (aSecond).MaxCorner().X(), 2000., 1e-9);
     }
     {
         VRML_Reader aReader;
@@ -133,7 +139,7 @@ TEST (VRML_ReaderTest, LengthsInMetresByDefault)
         ModelData_Model aModel;
         ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
         ASSERT_TRUE (aReader.Transfer (aModel));
-        EXPECT_NEAR (ModelBox (aModel).MaxCorner().X(), 2., 1e-9);
+        EXPECT_NEAR (FileBox (aModel).MaxCorner().X(), 2., 1e-9);
         EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 2u);
     }
 }
@@ -343,7 +349,7 @@ TEST (VRML_ReaderTest, NonUniformScalesReachTheMeshes)
         ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
         ModelData_Model aModel;
         ASSERT_TRUE (aReader.Transfer (aModel));
-        const ModelData_Box aBoxOf = ModelBox (aModel);
+        const ModelData_Box aBoxOf = FileBox (aModel);
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR (aBoxOf.MinCorner().Coord (k), 1000. * aCase.myMin[k], 1e-6) << k;
             EXPECT_NEAR (aBoxOf.MaxCorner().Coord (k), 1000. * aCase.myMax[k], 1e-6) << k;
@@ -375,7 +381,7 @@ TEST (VRML_ReaderTest, RealFilesAgainstTheKernelReader)
         BRepBndLib::Add (aScene.GetShape (aMap), aKernelBox, true);
         double k[6];
         aKernelBox.Get (k[0], k[1], k[2], k[3], k[4], k[5]);
-        const ModelData_Box aBox = ModelBox (aModel);
+        const ModelData_Box aBox = FileBox (aModel);
         const double        anOurs[6] = { aBox.MinCorner().X(), aBox.MinCorner().Y(), aBox.MinCorner().Z(),
                                           aBox.MaxCorner().X(), aBox.MaxCorner().Y(), aBox.MaxCorner().Z() };
         double              aSize = 0.;
@@ -406,7 +412,7 @@ TEST (VRML_ReaderTest, VRML1FilesThroughTheReader)
         ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath ("vrml/face.vrml").c_str())));
         ASSERT_TRUE (aReader.Transfer (aModel));
         EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 81u);
-        const ModelData_Box aBox = ModelBox (aModel);
+        const ModelData_Box aBox = FileBox (aModel);
         EXPECT_NEAR (aBox.MinCorner().X(), 98735.3, 1e-3);
         EXPECT_NEAR (aBox.MaxCorner().X(), 338735., 1e-3);
         EXPECT_NEAR (aBox.MinCorner().Y(), 97470.6, 1e-3);
@@ -431,7 +437,7 @@ TEST (VRML_ReaderTest, VRML1FilesThroughTheReader)
     ModelData_Model aModel;
     ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
     ASSERT_TRUE (aReader.Transfer (aModel));
-    const ModelData_Box aBox = ModelBox (aModel);
+    const ModelData_Box aBox = FileBox (aModel);
     EXPECT_NEAR (aBox.MinCorner().X(), -1., 1e-9);
     EXPECT_NEAR (aBox.MaxCorner().X(), 101., 1e-9);
     EXPECT_NEAR (aBox.MinCorner().Y(), -1., 1e-9);
@@ -487,7 +493,7 @@ TEST (VRML_ReaderTest, HiddenSwitchChoicesAreTold)
         if (aCase.myHidden) {
             EXPECT_EQ (aLog.Count ("VRML: " + std::to_string (aCase.myHidden) + " hidden Switch choice(s) are not read"), 1u) << aLog.All();
         }
-        EXPECT_NEAR (ModelBox (aModel).MaxCorner().X(), aCase.myMaxX, 1e-9);
+        EXPECT_NEAR (FileBox (aModel).MaxCorner().X(), aCase.myMaxX, 1e-9);
     }
 }
 
@@ -515,7 +521,7 @@ TEST (VRML_ReaderTest, FilesTheKernelDoesNotReadAgainstTovrmlx3d)
     const MeshTest::Summary aTheirs = MeshTest::Summarize (anX3DModel);
     EXPECT_GT (aOurs.myTotal, 0u);
     EXPECT_EQ (aOurs.myTotal, aTheirs.myTotal);
-    const ModelData_Box aBox = ModelBox (aModel), anOther = ModelBox (anX3DModel);
+    const ModelData_Box aBox = FileBox (aModel), anOther = FileBox (anX3DModel);
     const double        aSize = std::max ({ aBox.MaxCorner().X() - aBox.MinCorner().X(), aBox.MaxCorner().Y() - aBox.MinCorner().Y(),
                                             aBox.MaxCorner().Z() - aBox.MinCorner().Z() });
     EXPECT_NEAR (aBox.MinCorner().X(), anOther.MinCorner().X(), 1e-6 * aSize);
@@ -529,13 +535,15 @@ TEST (VRML_ReaderTest, FilesTheKernelDoesNotReadAgainstTovrmlx3d)
 // KiCad writes its models twice: as STEP in millimetres and as VRML in
 // units of 0.1 inch. Read as metres (the VRML default) the VRML box is
 // 1000 / 2.54 times the STEP box, by our STEP reader and by the kernel's.
+// KiCad draws its VRML models Z up, as its STEP ones, against VRML's +Y up:
+// the box compared is the VRML file's own, before the reader's turn.
 TEST (VRML_ReaderTest, KiCadFileAgainstItsStepTwin)
 {
     VRML_Reader     aReader;
     ModelData_Model aModel;
     ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath ("vrml/R_0603_1608Metric.wrl").c_str())));
     ASSERT_TRUE (aReader.Transfer (aModel));
-    const ModelData_Box aBox   = ModelBox (aModel);
+    const ModelData_Box aBox   = FileBox (aModel);
     const double        aScale = 2.54 / 1000.;
 
     const std::string aStepPath = VeltoTest::DataPath ("step/R_0603_1608Metric.step");
@@ -590,7 +598,7 @@ TEST (VRML_ReaderTest, HelloWorldAgainstTovrmlx3d)
     ASSERT_TRUE (aReader.Transfer (aModel));
     const MeshTest::Summary aSummary = MeshTest::Summarize (aModel);
     EXPECT_EQ (aSummary.myTriangles.size(), 1u); // the sphere
-    const ModelData_Box aBox    = ModelBox (aModel);
+    const ModelData_Box aBox    = FileBox (aModel);
     const double        aBounds[6] = { -aBox.MinCorner().X(), -aBox.MinCorner().Y(), -aBox.MinCorner().Z(),
                                        aBox.MaxCorner().X(),  aBox.MaxCorner().Y(),  aBox.MaxCorner().Z() };
     for (const double aBound : aBounds) {

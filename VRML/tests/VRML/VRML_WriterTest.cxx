@@ -204,15 +204,20 @@ TEST (VRML_WriterTest, NamesAreVrmlNamesAndUnique)
         { "my part.1", "my_part_1" },
         { "1st", "_st" },
         { "a\"b#c'd,e[f\\g]h{i}j", "a_b_c_d_e_f_g_h_i_j" },
-        { "T\xC3\xA0l", "T\xC3\xA0l" },          // UTF-8 kept
+        { "T\xC3\xA0l", "T_l" },                 // a character of two bytes: one underscore
         { "bad\xA0" "byte", "bad_byte" },         // no valid UTF-8: replaced
         { "lead\xC3", "lead_" },                   // cut sequence
         { "T\xE4l 2", "T_l_2" },                   // Latin-1, not UTF-8
         { "\xC0\xAF", "__" },                      // overlong form of "/"
         { "\xED\xA0\x80x", "___x" },              // surrogate
         { "\xF4\x90\x80\x80", "____" },          // above U+10FFFF
-        { "\xE2\x82\xAC", "\xE2\x82\xAC" },     // the euro sign stays
-        { "9\xE2\x82\xAC", "_\xE2\x82\xAC" },
+        { "\xE2\x82\xAC", "_" },                // the euro sign
+        { "9\xE2\x82\xAC", "__" },
+        { "Exported_from_Blender-2_76_(sub_0)", "Exported_from_Blender_2_76__sub_0_" }, // Coin3D reads no '-', '(' or ')'
+        { "a+b=c/d:e;f@g", "a_b_c_d_e_f_g" },
+        { "TRUE", "TRUE_" },                        // words of the language
+        { "USE", "USE_" },
+        { "TRUEST", "TRUEST" },
         { "", "" },
     };
     for (const auto& aCase : THE_NAMES) {
@@ -884,12 +889,14 @@ TEST (VRML_WriterTest, DeepGroupsAreFlattenedInPlace)
     EXPECT_EQ (aCoinTriangles, 3);
     const double* aMin = aBox.MinCorner().Coord();
     const double* aMax = aBox.MaxCorner().Coord();
+    // Coin3D sees the file's own +Y up.
+    const ModelData_Box aFileBox = MeshTest::InYUpFile (aBox);
     const double  aTolerance = 1e-5 * std::max ({ aMax[0] - aMin[0], aMax[1] - aMin[1], aMax[2] - aMin[2] });
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE (k);
         EXPECT_NEAR (aBackBox.MinCorner().Coord()[k], aMin[k], aTolerance);
         EXPECT_NEAR (aBackBox.MaxCorner().Coord()[k], aMax[k], aTolerance);
-        EXPECT_NEAR (1000. * aCoinBox[k], aMin[k], aTolerance);
-        EXPECT_NEAR (1000. * aCoinBox[k + 3], aMax[k], aTolerance);
+        EXPECT_NEAR (1000. * aCoinBox[k], aFileBox.MinCorner().Coord()[k], aTolerance);
+        EXPECT_NEAR (1000. * aCoinBox[k + 3], aFileBox.MaxCorner().Coord()[k], aTolerance);
     }
 }

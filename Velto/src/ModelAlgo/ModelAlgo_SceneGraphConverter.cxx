@@ -278,10 +278,23 @@ ModelData_SceneGraphElement ModelAlgo_SGC_ShapesToPart (const std::vector<openca
     return ModelData_Part (aRep, theName);
 }
 
+//! The DEF name of a node as a name of the model: none for the names the
+//! writers make up for nodes that had none ("__12", "__3_1"), which are no
+//! names a user gave.
+Base_UTF16String ModelAlgo_SGC_Name (const X3DCore_X3DNode& theNode)
+{
+    const std::string aDef (theNode.DEF().Data());
+    bool isMadeUp = aDef.size() > 2 && aDef[0] == '_' && aDef[1] == '_' && aDef[2] >= '0' && aDef[2] <= '9';
+    for (size_t i = 2; isMadeUp && i < aDef.size(); ++i) {
+        isMadeUp = (aDef[i] >= '0' && aDef[i] <= '9') || (aDef[i] == '_' && i + 1 < aDef.size() && aDef[i + 1] >= '0' && aDef[i + 1] <= '9');
+    }
+    return isMadeUp ? Base_UTF16String() : Base_UTF16String (theNode.DEF());
+}
+
 ModelData_SceneGraphElement ModelAlgo_SGC_GroupToElement (const X3DGrouping_X3DGroupingNode& theGroup,
                                                          ModelAlgo_SGC_NodeMap& theMap)
 {
-    const Base_UTF16String aName (theGroup.DEF());
+    const Base_UTF16String aName = ModelAlgo_SGC_Name (theGroup);
     bool hasGroups = false;
     for (const X3DGrouping_X3DGroupingNode::ChildType& aChild : theGroup.Children()) {
         hasGroups = hasGroups || (!aChild.IsNull() && aChild->IsKind (STANDARD_TYPE (X3DGrouping_X3DGroupingNode)));
@@ -295,6 +308,15 @@ ModelData_SceneGraphElement ModelAlgo_SGC_GroupToElement (const X3DGrouping_X3DG
             }
         }
         return ModelAlgo_SGC_ShapesToPart (aShapes, aName);
+    }
+    if (aName.IsEmpty() && theGroup.ChildrenSize() == 1) {
+        // A group of no name around one node is no level of the model (the
+        // root a writer wraps a scene in, read back): the node's element is
+        // this group's, unless it is a placement, which needs a level.
+        const ModelData_SceneGraphElement anOnly = ModelAlgo_SGC_NodeToElement (theGroup.Children().front(), theMap, false);
+        if (anOnly.IsNull() || anOnly.TypeId() != ModelData_Instance::GetTypeId()) {
+            return anOnly;
+        }
     }
     ModelData_Assembly anAssembly (aName);
     for (const X3DGrouping_X3DGroupingNode::ChildType& aChild : theGroup.Children()) {
@@ -348,7 +370,7 @@ ModelData_SceneGraphElement ModelAlgo_SGC_NodeToElement (const opencascade::hand
         anElement = ModelAlgo_SGC_GroupToElement (*aGroup, theMap);
     } else if (theNode->IsKind (STANDARD_TYPE (X3DShape_Shape))) {
         anElement = ModelAlgo_SGC_ShapesToPart ({ opencascade::handle<X3DShape_Shape>::DownCast (theNode) },
-                                                Base_UTF16String (theNode->DEF()));
+                                                ModelAlgo_SGC_Name (*theNode));
     }
     theMap.emplace (theNode, anElement);
     return anElement;

@@ -481,11 +481,9 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfShapesAndGroups)
     anOuter->AddChildren (ShapeNode ("beside"));
     const std::vector<ModelData_SceneGraphElement> aRoots = AddPoly (anOuter);
     ASSERT_EQ (aRoots.size(), 1u);
-    // The scene's root Transform holds one group: the assembly.
-    ASSERT_EQ (aRoots[0].TypeId(), ModelData_Assembly::GetTypeId());
-    const std::vector<ModelData_SceneGraphElement> aTop = Children (aRoots[0]);
-    ASSERT_EQ (aTop.size(), 1u);
-    const ModelData_SceneGraphElement anOuterElement = static_cast<const ModelData_Instance&> (aTop[0]).Reference();
+    // The scene's root Transform, of no name, holds one group: no level of
+    // its own, the group's assembly is the root.
+    const ModelData_SceneGraphElement anOuterElement = aRoots[0];
     ASSERT_EQ (anOuterElement.TypeId(), ModelData_Assembly::GetTypeId());
     EXPECT_EQ (anOuterElement.Name(), Base_UTF16String ("outer"));
     const std::vector<ModelData_SceneGraphElement> anInstances = Children (anOuterElement);
@@ -518,9 +516,9 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfSwitchesLodsAndTransforms)
     aHolder->AddChildren (aLOD);
     std::vector<ModelData_SceneGraphElement> aRoots = AddPoly (aHolder);
     ASSERT_EQ (aRoots.size(), 1u);
-    const std::vector<ModelData_SceneGraphElement> aLevels = Children (Referenced (Children (aRoots[0]).front()));
-    ASSERT_EQ (aLevels.size(), 1u);
-    EXPECT_EQ (Referenced (aLevels[0]).Name(), Base_UTF16String ("fine"));
+    // Groups of no name around one node are no levels: the LOD's first child.
+    EXPECT_EQ (aRoots[0].TypeId(), ModelData_Part::GetTypeId());
+    EXPECT_EQ (aRoots[0].Name(), Base_UTF16String ("fine"));
 
     // An identity Transform is a plain group; a moving one an instance of
     // its content. A Transform used twice gives two instances of one part.
@@ -535,7 +533,7 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfSwitchesLodsAndTransforms)
     aBoth->AddChildren (aMoved);
     aRoots = AddPoly (aBoth);
     ASSERT_EQ (aRoots.size(), 1u);
-    const std::vector<ModelData_SceneGraphElement> aThree = Children (Referenced (Children (aRoots[0]).front()));
+    const std::vector<ModelData_SceneGraphElement> aThree = Children (aRoots[0]);
     ASSERT_EQ (aThree.size(), 3u);
     const ModelData_Instance& aStill = static_cast<const ModelData_Instance&> (aThree[0]);
     const ModelData_Instance& aMove1 = static_cast<const ModelData_Instance&> (aThree[1]);

@@ -3,6 +3,7 @@
 #include <Base_Logger.hxx>
 #include <Base_XmlMarkupCheck.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelAlgo_UpAxis.hxx>
 #include <ModelData_Model.hxx>
 #include <X3DBase_Document.hxx>
 #include <X3DXml_RMapper.hxx>
@@ -209,7 +210,10 @@ bool X3D_Reader_Private::Transfer (ModelData_Model& theModel)
     if (!aDocument->SceneGraph()) {
         return false;
     }
-    ModelAlgo_SceneGraphConverter::AddPoly (*aDocument->SceneGraph(), theModel);
+    // X3D is +Y up by its viewing conventions; the model is Z up.
+    ModelData_Model aRead;
+    ModelAlgo_SceneGraphConverter::AddPoly (*aDocument->SceneGraph(), aRead);
+    ModelAlgo_UpAxis::AddTurned (aRead, ModelAlgo_UpAxis::FromYUp(), theModel);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <Base_TemporaryFile.hxx>
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelAlgo_UpAxis.hxx>
+#include <ModelData_Model.hxx>
 #include <ModelG_TextureReferences.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <ModelData_XmlFormatHelper.hxx>
@@ -24,8 +26,9 @@ X3D_Writer_Private::~X3D_Writer_Private()
 
 bool X3D_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
-    return Transfer (ModelAlgo_SceneGraphConverter::ConvertToPolyDocument (theModel, theFilter, myProgressStatus,
-                                                                           *myParameters.Impl(), myParameters.SaveViewpoint()));
+    // X3D is +Y up by its viewing conventions; the model is Z up.
+    return Transfer (ModelAlgo_UpAxis::YUpPolyDocument (theModel, theFilter, myProgressStatus, *myParameters.Impl(),
+                                                        myParameters.SaveViewpoint()));
 }
 
 bool X3D_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& theDocument)

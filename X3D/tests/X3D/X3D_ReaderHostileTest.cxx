@@ -185,6 +185,7 @@ TEST (X3D_ReaderHostileTest, NonUniformScalesReachTheMeshes)
         ASSERT_TRUE (aReader.Transfer (aModel));
         velto::ModelData_Box aBox;
         velto::ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+        aBox = MeshTest::InYUpFile (aBox); // in the file's own axes
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR (aBox.MinCorner().Coord (k), 1000. * aCase.myMin[k], 1e-6) << k;
             EXPECT_NEAR (aBox.MaxCorner().Coord (k), 1000. * aCase.myMax[k], 1e-6) << k;
