@@ -49,7 +49,17 @@ public:
 
     bool VisitEnter (const STEPSchema_DescriptiveRepresentationItem& theItem) override
     {
-        myTable.Add (myName, STEPModelG_Helper::Text (theItem.description));
+        // The text is the item's description; many writers leave that empty
+        // and put the text in the item's name instead, under a named
+        // representation ('material name' holding an item named 'STEEL').
+        Base_UTF16String aText = STEPModelG_Helper::Text (theItem.description);
+        if (aText.IsEmpty()) {
+            const Base_UTF16String anItemName = STEPModelG_Helper::Text (theItem.name);
+            if (!(anItemName == myName)) {
+                aText = anItemName;
+            }
+        }
+        myTable.Add (myName, aText);
         return false;
     }
 

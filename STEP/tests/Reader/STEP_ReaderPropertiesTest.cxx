@@ -217,6 +217,14 @@ TEST (STEP_ReaderProperties, NamingRules)
                                "#102=REPRESENTATION('',(#103,#104,#105),#20);\n#103=VALUE_REPRESENTATION_ITEM('density',POSITIVE_RATIO_MEASURE(7.85));\n"
                                "#104=DESCRIPTIVE_REPRESENTATION_ITEM('','dense');\n#105=DESCRIPTIVE_REPRESENTATION_ITEM('grade','S235');\n",
           { "density='dense'", "grade='S235'" }, "SI_UNIT(.MILLI.,.METRE.)" },
+        { "text in the item's name", "#100=PROPERTY_DEFINITION('material property','material name',#11);\n"
+                                     "#101=PROPERTY_DEFINITION_REPRESENTATION(#100,#102);\n"
+                                     "#102=REPRESENTATION('material name',(#103),#20);\n#103=DESCRIPTIVE_REPRESENTATION_ITEM('STEEL','');\n",
+          { "material name='STEEL'" }, "SI_UNIT(.MILLI.,.METRE.)" },
+        { "item named as its property, no text", "#100=PROPERTY_DEFINITION('material property','',#11);\n"
+                                                 "#101=PROPERTY_DEFINITION_REPRESENTATION(#100,#102);\n"
+                                                 "#102=REPRESENTATION('',(#103),#20);\n#103=DESCRIPTIVE_REPRESENTATION_ITEM('grade','');\n",
+          { "grade=''" }, "SI_UNIT(.MILLI.,.METRE.)" },
         { "items named in one representation", aValidation + "#102=REPRESENTATION('',(#103,#104),#20);\n"
                                                              "#103=CARTESIAN_POINT('centre point',(1.,2.,3.));\n"
                                                              "#104=MEASURE_REPRESENTATION_ITEM('surface area measure',AREA_MEASURE(7.),#105);\n"

@@ -4,9 +4,16 @@ namespace velto {
 
 TornavellGui_DesktopQApplication::TornavellGui_DesktopQApplication (int& theArgc, char** theArgv)
     : QApplication (theArgc, theArgv)
-{}
+{
+    if (platformName() == QLatin1String ("xcb")) {
+        installNativeEventFilter (&myCloseRequests);
+    }
+}
 
-TornavellGui_DesktopQApplication::~TornavellGui_DesktopQApplication() = default;
+TornavellGui_DesktopQApplication::~TornavellGui_DesktopQApplication()
+{
+    removeNativeEventFilter (&myCloseRequests);
+}
 
 bool TornavellGui_DesktopQApplication::notify (QObject* theReceiver, QEvent* theEvent)
 {

@@ -2,13 +2,15 @@
 #define _TornavellGui_DesktopQApplication_HeaderFile
 
 #include <Base_Macro.hxx>
+#include <TornavellGui_CloseRequestFilter.hxx>
 
 #include <QApplication>
 
 namespace velto {
 
 //! The Qt application object of the desktop program (a widgets application:
-//! the file and message dialogs are widgets). It announces close events.
+//! the file and message dialogs are widgets). It announces close events,
+//! and on X11 a close request to its hidden window closes the main window.
 class VELTO_EXPORT TornavellGui_DesktopQApplication : public QApplication
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
 
 Q_SIGNALS:
     void close (QObject* theReceiver, QEvent* theEvent);
+
+private:
+    TornavellGui_CloseRequestFilter myCloseRequests;
 };
 
 } // namespace velto

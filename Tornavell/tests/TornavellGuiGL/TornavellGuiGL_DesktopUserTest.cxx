@@ -40,6 +40,7 @@
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_MaterialTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <QFileDialog>
@@ -2200,6 +2201,121 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesOfAScaledJtInstanceFollowItsScal
     }, 60000)) << "the surface area shows " << anArea.toStdString();
     EXPECT_NEAR (anArea.toDouble(), aRodArea, 1.e-4 * aRodArea) << "the panel shows " << anArea.toStdString() << " mm2";
     ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A big block (812.5 x 731.25 x 617.75 mm) picked in the view: the
+// Properties panel shows its volume with all its digits and two decimals,
+// as it shows its area, and equal to the kernel's measure of the block (it
+// read "3.67e+08", three digits).
+TEST (TornavellGuiGL_DesktopUserTest, LargeValuesAreShownWithTheirDigits)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString      aFile  = aFolder + QStringLiteral ("/DesktopUser_big_block.step");
+    const TopoDS_Shape aBlock = BRepPrimAPI_MakeBox (812.5, 731.25, 617.75).Shape();
+    {
+        Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+        XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->AddShape (aBlock, false);
+        STEPCAFControl_Writer aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+        ASSERT_EQ (aWriter.Write (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+    }
+    GProp_GProps aVolumeProps, anAreaProps;
+    BRepGProp::VolumeProperties (aBlock, aVolumeProps);
+    BRepGProp::SurfaceProperties (aBlock, anAreaProps);
+    const struct
+    {
+        const char* myRow;
+        const char* myName;
+        double      myKernel;
+    } aRows[] = { { "propertyRow3_0", "volume", aVolumeProps.Mass() }, { "propertyRow3_1", "area", anAreaProps.Mass() } };
+    ASSERT_GT (aRows[0].myKernel, 1.e8);
+
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aFile, aFrame));
+    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+    const QPoint aPart = DUT_ModelPixel (aFrame);
+    ASSERT_GE (aPart.x(), 0) << "no model pixel in the view";
+    ASSERT_TRUE (aProgram.PickAndShowBox (aFrame, aPart));
+    ASSERT_TRUE (DUT_Unfold (aProgram, 3));
+    for (const auto& aRow : aRows) {
+        SCOPED_TRACE (aRow.myName);
+        QString aText;
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            aText = DUT_RowValue (aProgram, QLatin1String (aRow.myRow));
+            return !aText.isEmpty() && aText.at (0).isDigit();
+        }, 60000)) << "the row shows " << aText.toStdString();
+        // All the digits before the point, and two after it.
+        const QString aDigits = QString::number (aRow.myKernel, 'f', 2);
+        EXPECT_TRUE (QRegularExpression (QStringLiteral ("^\\d+\\.\\d\\d$")).match (aText).hasMatch()) << aText.toStdString();
+        EXPECT_EQ (aText.size(), aDigits.size()) << aText.toStdString() << " for the kernel's " << aDigits.toStdString();
+        EXPECT_NEAR (aText.toDouble(), aRow.myKernel, 0.01) << aText.toStdString() << " for the kernel's " << aDigits.toStdString();
+    }
+    // The view redrawn beside the opened panel, for the picture.
+    aProgram.WaitViewSettled (aFrame);
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/LargeValuesAreShownWithTheirDigits.png"));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// The plate of as1-oc-214-mat.stp picked in the view: the Properties
+// panel's own rows of the file show its "material name" with the name the
+// file gives (its text stands in the item's name, and the row was empty),
+// one of the materials the kernel's reader finds in the file.
+TEST (TornavellGuiGL_DesktopUserTest, MaterialNameIsShown)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    // The judge: the materials of the file as the kernel's reader has them.
+    QStringList aKernelNames;
+    {
+        const Handle (TDocStd_Document) aDoc = DUT_ReadStep (aModel);
+        ASSERT_FALSE (aDoc.IsNull());
+        TDF_LabelSequence                   aMaterials;
+        const Handle (XCAFDoc_MaterialTool) aTool = XCAFDoc_DocumentTool::MaterialTool (aDoc->Main());
+        aTool->GetMaterialLabels (aMaterials);
+        for (const TDF_Label& aLabel : aMaterials) {
+            Handle (TCollection_HAsciiString) aName, aDescription, aDensityName, aDensityType;
+            double aDensity = 0.;
+            if (aTool->GetMaterial (aLabel, aName, aDescription, aDensity, aDensityName, aDensityType) && !aName.IsNull()) {
+                aKernelNames << QString::fromLatin1 (aName->ToCString());
+            }
+        }
+    }
+    ASSERT_FALSE (aKernelNames.isEmpty()) << "the kernel finds no material in the file";
+
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, aFrame));
+    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+    const QPoint aPixel = DUT_HuePoint (aFrame, [] (const QColor& theColour) {
+        return theColour.red() > 80 && theColour.green() > theColour.red() && 3 * theColour.blue() < theColour.red();
+    }, 5);
+    ASSERT_GE (aPixel.x(), 0) << "the plate is not drawn";
+    ASSERT_TRUE (aProgram.PickAndShowBox (aFrame, aPixel));
+    ASSERT_TRUE (DUT_Unfold (aProgram, velto::TornavellGui_PropertiesManager::Custom));
+    QStringList aRow;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        for (int anIndex = 0; anIndex < 32; ++anIndex) {
+            QQuickItem* anItem = aProgram.Item (QStringLiteral ("propertyRow%1_%2").arg (int (velto::TornavellGui_PropertiesManager::Custom)).arg (anIndex));
+            const QStringList aTexts = anItem && anItem->isVisible() ? DUT_Texts (anItem) : QStringList();
+            if (!aTexts.isEmpty() && aTexts.first() == QLatin1String ("material name")) {
+                aRow = aTexts;
+                return aTexts.size() >= 2 && !aTexts.last().isEmpty() && aTexts.last() != aTexts.first();
+            }
+        }
+        return false;
+    }, 30000)) << "the row shows " << aRow.join (QStringLiteral (" | ")).toStdString();
+    EXPECT_TRUE (!aRow.isEmpty() && aKernelNames.contains (aRow.last())) << aRow.join (QStringLiteral (" | ")).toStdString() << " of "
+                                                                          << aKernelNames.join (QStringLiteral (", ")).toStdString();
+    aProgram.WaitViewSettled (aFrame);
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/MaterialNameIsShown.png"));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
     ASSERT_TRUE (aProgram.Quit());
 }
 

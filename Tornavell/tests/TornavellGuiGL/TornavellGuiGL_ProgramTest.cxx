@@ -28,6 +28,8 @@ extern "C" int XTestFakeButtonEvent (Display* theDisplay, unsigned int theButton
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -637,5 +639,118 @@ TEST (TornavellGuiGL_ProgramTest, CloseRequestClosesTheWindow)
         EXPECT_EQ (aProgram.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ (aProgram.exitCode(), 0) << aLogText().right (3000).toStdString();
         EXPECT_TRUE (aLogText().contains (QStringLiteral ("Safe shutdown")));
+    }
+}
+
+namespace {
+
+//! The windows whose name (_NET_WM_NAME or WM_NAME) is theName, shown or
+//! not, in the order of the window tree from the root, as a user's tool
+//! (xdotool search --name, a grep over xwininfo -root -tree) finds them.
+std::vector<Window> TornavellGuiGL_WindowsNamed (Display* theDisplay, const QByteArray& theName)
+{
+    std::vector<Window> aFound;
+    const Atom aNetName = XInternAtom (theDisplay, "_NET_WM_NAME", False);
+    const Atom aUtf8    = XInternAtom (theDisplay, "UTF8_STRING", False);
+    std::function<void (Window)> aVisit = [&] (Window theWindow) {
+        QByteArray anOwnName;
+        for (const Atom aProperty : { aNetName, Atom (XA_WM_NAME) }) {
+            Atom           aType   = None;
+            int            aFormat = 0;
+            unsigned long  aCount = 0, aLeft = 0;
+            unsigned char* aData = nullptr;
+            if (XGetWindowProperty (theDisplay, theWindow, aProperty, 0, 256, False,
+                                    aProperty == aNetName ? aUtf8 : Atom (XA_STRING), &aType, &aFormat, &aCount, &aLeft, &aData)
+                    == Success
+                && aData && aFormat == 8 && anOwnName.isEmpty()) {
+                anOwnName = QByteArray (reinterpret_cast<const char*> (aData), int (aCount));
+            }
+            if (aData) {
+                XFree (aData);
+            }
+        }
+        if (anOwnName == theName) {
+            aFound.push_back (theWindow);
+        }
+        Window       aRoot = 0, aParent = 0;
+        Window*      aChildren = nullptr;
+        unsigned int aChildCount = 0;
+        if (XQueryTree (theDisplay, theWindow, &aRoot, &aParent, &aChildren, &aChildCount)) {
+            for (unsigned int anIndex = 0; anIndex < aChildCount; ++anIndex) {
+                aVisit (aChildren[anIndex]);
+            }
+            if (aChildren) {
+                XFree (aChildren);
+            }
+        }
+    };
+    aVisit (DefaultRootWindow (theDisplay));
+    return aFound;
+}
+
+} // namespace
+
+// With no window manager running, a user's tool finds the program's window
+// by its name, "CAD Tornavell", and sends it the close request
+// (WM_DELETE_WINDOW). The name is also carried by a window the toolkit keeps
+// unshown (its client leader); which of the two a tool picks first depends
+// on the server's order. Each window found by the name, asked alone, ends
+// the program with status 0: from the start page at once, during the import
+// of a file named on its command line after the question "Do you really
+// want to exit?", Return answering Yes. (The hidden window let the request
+// go unanswered.)
+TEST (TornavellGuiGL_ProgramTest, CloseRequestClosesTheWindowWithoutAWindowManager)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aProgramPath = TornavellTest::BuildDir() + QStringLiteral ("/bin/tornavell");
+    ASSERT_TRUE (QFileInfo (aProgramPath).isExecutable()) << aProgramPath.toStdString() << " is made by the normal build";
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    for (const bool isImporting : { false, true }) {
+        size_t aNamedCount = 1;
+        for (size_t aPick = 0; aPick < aNamedCount; ++aPick) {
+            const std::string aCase = std::string (isImporting ? "command-line import" : "start page") + ", window found "
+                                    + std::to_string (aPick + 1);
+            SCOPED_TRACE (aCase);
+            TornavellTest::User aUser;
+            QTemporaryDir       aRuntime;
+            const QString       aName = QStringLiteral ("%1_%2").arg (isImporting ? QStringLiteral ("import") : QStringLiteral ("start")).arg (aPick + 1);
+            const QString       aLog  = aFolder + QStringLiteral ("/TornavellGuiGL_ProgramCloseUnmanaged_%1.log").arg (aName);
+            QProcess            aProgram;
+            aProgram.setProcessEnvironment (TornavellGuiGL_Environment (aUser, aRuntime, aLog));
+            aProgram.setProcessChannelMode (QProcess::ForwardedErrorChannel);
+            aProgram.start (aProgramPath, isImporting ? QStringList { aModel } : QStringList());
+            ASSERT_TRUE (aProgram.waitForStarted (10000)) << aProgram.errorString().toStdString();
+            ASSERT_TRUE (TornavellGuiGL_WaitUp (aProgram, aLog, isImporting));
+
+            Display* aDisplay = XOpenDisplay (nullptr);
+            ASSERT_TRUE (aDisplay);
+            const std::vector<Window> aNamed = TornavellGuiGL_WindowsNamed (aDisplay, QByteArrayLiteral ("CAD Tornavell"));
+            ASSERT_FALSE (aNamed.empty()) << "no window named \"CAD Tornavell\"";
+            aNamedCount = aNamed.size();
+            ASSERT_LT (aPick, aNamed.size()) << "the program has fewer windows of its name than at its first start";
+            TornavellGuiGL_SendClose (aDisplay, aNamed[aPick]);
+            XSync (aDisplay, False);
+            bool isEnded = aProgram.waitForFinished (isImporting ? 3000 : 10000);
+            const QImage aScreen = QGuiApplication::primaryScreen()->grabWindow (0).toImage();
+            aScreen.save (aFolder + QStringLiteral ("/TornavellGuiGL_ProgramCloseUnmanaged_%1.png").arg (aName));
+            if (!isEnded && isImporting) {
+                // The question "Do you really want to exit?", its Yes focused.
+                TornavellGuiGL_PressKey (aDisplay, XK_Return);
+                isEnded = aProgram.waitForFinished (60000);
+            }
+            XCloseDisplay (aDisplay);
+            EXPECT_TRUE (isEnded) << "the close request to window " << aPick + 1 << " of " << aNamedCount
+                                  << " named \"CAD Tornavell\" was ignored";
+            if (!isEnded) {
+                aProgram.kill();
+                aProgram.waitForFinished (10000);
+                continue;
+            }
+            EXPECT_EQ (aProgram.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ (aProgram.exitCode(), 0) << TornavellTest::ReadText (aLog).right (3000).toStdString();
+            EXPECT_TRUE (TornavellTest::ReadText (aLog).contains (QStringLiteral ("Safe shutdown")));
+        }
     }
 }
