@@ -184,7 +184,9 @@ TEST (TornavellGuiGL_DesktopNoticeTest, VrmlTexturesAreDrawnOrToldInTheNotice)
         for (int aY = 0; aY < aFrame.height(); ++aY) {
             for (int aX = 0; aX < aFrame.width(); ++aX) {
                 const QColor aColour (aFrame.pixel (aX, aY));
-                aRedPixels += aColour.red() > 120 && aColour.green() < 60 && aColour.blue() < 60 ? 1 : 0;
+                // Red of any shade: the squares stand in the model's XZ plane
+                // (the file is +Y up), shaded darker in the first view.
+                aRedPixels += aColour.red() > 70 && aColour.green() < 30 && aColour.blue() < 30 ? 1 : 0;
             }
         }
         return aRedPixels > 2000;

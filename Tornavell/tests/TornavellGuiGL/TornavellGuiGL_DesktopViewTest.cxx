@@ -1083,3 +1083,38 @@ TEST_F (TornavellGuiGL_DesktopViewTest, MiddleDragTurnsPansAndZoomsTheView)
     }
     ASSERT_TRUE (myProgram.Quit());
 }
+
+// A VRML scene is +Y up: a post 6 high along the scene's Y (a Box of 1 x 6
+// x 1) is read into the model's Z, which is the view's up, and stands in
+// the first view of the file, opened as the program's argument: its drawn
+// outline is much taller than wide (it lay on its side, as FBX scenes
+// did).
+TEST_F (TornavellGuiGL_DesktopViewTest, VrmlSceneStandsInTheView)
+{
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    const QString aModel  = aFolder + QStringLiteral ("/post.wrl");
+    {
+        QFile aFile (aModel);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate));
+        aFile.write ("#VRML V2.0 utf8\n"
+                     "Shape { appearance Appearance { material Material { diffuseColor 0.2 0.3 0.9 } } geometry Box { size 1 6 1 } }\n");
+    }
+    ASSERT_TRUE (myProgram.StartWithModel (aModel));
+    QImage aFrame;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    myProgram.GrabScreen().save (aFolder + QStringLiteral ("/VrmlSceneStandsInTheView.png"));
+    // The outline of the post's pixels.
+    QRect aPost;
+    for (int aY = 0; aY < aFrame.height(); ++aY) {
+        for (int aX = 0; aX < aFrame.width(); ++aX) {
+            const QColor aColour (aFrame.pixel (aX, aY));
+            // The post's blue, lit or shaded.
+            if (aColour.blue() > aColour.red() + 60 && aColour.blue() > aColour.green() + 40) {
+                aPost |= QRect (aX, aY, 1, 1);
+            }
+        }
+    }
+    ASSERT_FALSE (aPost.isEmpty()) << "the post is not drawn";
+    EXPECT_GT (aPost.height(), 2 * aPost.width()) << "the post's outline is " << aPost.width() << " x " << aPost.height() << " pixels";
+    ASSERT_TRUE (myProgram.Quit());
+}
