@@ -1936,7 +1936,12 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     // strip 0.12 wide and 1 long in its parameters), a gap the kernel keeps
     // within the tolerance of the vertex there is larger than the share of
     // the wider range: it counts as closed as the kernel counts it, up to
-    // ten times that share.
+    // ten times that share. Each end lies within the vertex's tolerance of
+    // the vertex, so the ends may lie twice that apart (a plane of NX's
+    // whose trims end 0.01 apart at vertices of tolerance 0.005).
+    TopLoc_Location aSurfaceLocation;
+    BRep_Tool::Surface (aForward, aSurfaceLocation);
+    const gp_Trsf                  aSurfacePlace = aSurfaceLocation.Transformation();
     std::vector<std::vector<bool>> aTolerated;
     for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
         aTolerated.emplace_back (aLoop.size(), false);
@@ -1947,9 +1952,15 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 continue;
             }
             const TopoDS_Vertex aVertex = TopExp::LastVertex (aLoop[i].Shape, Standard_True);
-            if (!(aDist < 10. * aGap) || aVertex.IsNull()
-                || !(aSurface->Value (anEnd.X(), anEnd.Y()).Distance (aSurface->Value (aStart.X(), aStart.Y())) <= BRep_Tool::Tolerance (aVertex))) {
+            if (!(aDist < 10. * aGap) || aVertex.IsNull()) {
                 return false;
+            }
+            const gp_Pnt aPoint = BRep_Tool::Pnt (aVertex);
+            const double aReach = BRep_Tool::Tolerance (aVertex) + Precision::Confusion();
+            for (const gp_Pnt2d& p : { anEnd, aStart }) {
+                if (!(aSurface->Value (p.X(), p.Y()).Transformed (aSurfacePlace).Distance (aPoint) <= aReach)) {
+                    return false;
+                }
             }
             aTolerated.back()[i] = true;
         }
