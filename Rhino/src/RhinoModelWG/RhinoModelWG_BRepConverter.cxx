@@ -1935,8 +1935,13 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     // one parameter of the surface runs much faster than the other (a
     // strip 0.12 wide and 1 long in its parameters), a gap the kernel keeps
     // within the tolerance of the vertex there is larger than the share of
-    // the wider range: it counts as closed as the kernel counts it, up to
-    // ten times that share.
+    // the wider range: it counts as closed as the kernel counts it. Each
+    // end lies within the vertex's tolerance of the vertex, so the ends may
+    // lie twice that apart (a plane of NX's whose trims end 0.01 apart at
+    // vertices of tolerance 0.005).
+    TopLoc_Location aSurfaceLocation;
+    BRep_Tool::Surface (aForward, aSurfaceLocation);
+    const gp_Trsf                  aSurfacePlace = aSurfaceLocation.Transformation();
     std::vector<std::vector<bool>> aTolerated;
     for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
         aTolerated.emplace_back (aLoop.size(), false);
@@ -1947,9 +1952,27 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 continue;
             }
             const TopoDS_Vertex aVertex = TopExp::LastVertex (aLoop[i].Shape, Standard_True);
-            if (!(aDist < 10. * aGap) || aVertex.IsNull()
-                || !(aSurface->Value (anEnd.X(), anEnd.Y()).Distance (aSurface->Value (aStart.X(), aStart.Y())) <= BRep_Tool::Tolerance (aVertex))) {
+            // How far apart the ends lie in the parameters is no measure
+            // where a parameter runs fast: on a thin cylinder of BMV080's the
+            // ends lie 0.11 apart across a range of 0.19, 7.7e-4 apart on
+            // the surface. The straight piece that closes the gap, not only
+            // its ends, keeps within the vertex's tolerance. Ends half a
+            // closed surface apart are a period apart, not a gap to close.
+            if (aVertex.IsNull()) {
                 return false;
+            }
+            const gp_Pnt aPoint = BRep_Tool::Pnt (aVertex);
+            const double aReach = BRep_Tool::Tolerance (aVertex) + Precision::Confusion();
+            const double um = 0.5 * (u1 + u2), vm = 0.5 * (v1 + v2);
+            if ((std::abs (aStart.X() - anEnd.X()) > 0.5 * (u2 - u1) && aSurface->Value (u1, vm).Distance (aSurface->Value (u2, vm)) <= Precision::Confusion())
+                || (std::abs (aStart.Y() - anEnd.Y()) > 0.5 * (v2 - v1) && aSurface->Value (um, v1).Distance (aSurface->Value (um, v2)) <= Precision::Confusion())) {
+                return false;
+            }
+            for (int k = 0; k <= 8; ++k) {
+                const gp_Pnt2d p = anEnd.XY() + (aStart.XY() - anEnd.XY()) * (k / 8.);
+                if (!(aSurface->Value (p.X(), p.Y()).Transformed (aSurfacePlace).Distance (aPoint) <= aReach)) {
+                    return false;
+                }
             }
             aTolerated.back()[i] = true;
         }
@@ -1992,7 +2015,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 const gp_Pnt2d anEnd  = aTrim.Curve->EndPoint();
                 const gp_Pnt2d aStart = aNext.Curve->StartPoint();
                 const double   aDist  = anEnd.Distance (aStart);
-                if (!(aDist > 0. && (aDist < aGap || (isTolerated[i] && aDist < 10. * aGap)))) {
+                if (!(aDist > 0. && (aDist < aGap || isTolerated[i]))) {
                     continue;
                 }
                 const bool isTrimKept = aTrim.Iso != 0 || aTrim.Type == 4, isNextKept = aNext.Iso != 0 || aNext.Type == 4;

@@ -3416,6 +3416,54 @@ TEST (RhinoBridge_Test, RunOnPieceBroughtToNothingIsTakenBack)
     }
 }
 
+// Faces 15, 18 and 30 of 3dmodels/Semiconductor-Nonstandard.3dshapes/
+// Ag9900M_MT.stp of github.com/sparkfun/SparkFun-KiCad-Libraries
+// (CC-BY-4.0), as the converter reads it: planes bounded by B-spline and
+// straight edges whose ends lie 0.01 apart at vertices of tolerance 0.005,
+// each end within the vertex's tolerance. The 3dm writer took the gap as
+// closed only within one tolerance, and left the faces out ("could not be
+// written as B-rep faces", 9 solids of the file's 35 not solids in the
+// 3dm). The trims now meet across the gap: rhino3dm finds the B-reps
+// valid, and read back, the faces are there, their area within the gaps'
+// share of it (the kernel's integral of the source itself is 0.4 % off its
+// fine mesh on the largest face).
+TEST (RhinoBridge_Test, PlaneFacesWithGapsWithinTheirVerticesTolerancesAreWritten)
+{
+    TornavellTest::User   aUser;
+    QTemporaryDir         aDir;
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QStringLiteral ("ag9900m_gap_plane_faces.brep")), aDir.path(), aUser, aTrip));
+    EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
+    EXPECT_EQ (aTrip.Faces, 3);
+    EXPECT_GE (aTrip.Breps, 1);
+    EXPECT_EQ (aTrip.Invalid, 0);
+    EXPECT_TRUE (aTrip.Back.IsValid);
+    EXPECT_EQ (aTrip.Back.Faces, 3);
+    EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-2 * aTrip.Source.Area);
+}
+
+// Faces 760, 762, 781 and 783 of 3dmodels/Sensor.3dshapes/BMV080.step of
+// github.com/sparkfun/SparkFun-KiCad-Libraries (CC-BY-4.0), as the converter
+// reads it: quarter cylinders of radius about 0.03 whose trims end 0.11
+// apart across a parameter range of 0.19, 7.7e-4 apart on the surface,
+// within their vertices' tolerance. The 3dm writer took a gap that large a
+// share of the range as not closed, and left them out with 26 more of the
+// file's faces. Written now: rhino3dm finds the B-reps valid, and read back
+// the faces keep their area.
+TEST (RhinoBridge_Test, FastParameterGapsWithinTheirVerticesTolerancesAreWritten)
+{
+    TornavellTest::User   aUser;
+    QTemporaryDir         aDir;
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QStringLiteral ("bmv080_gap_cylinder_faces.brep")), aDir.path(), aUser, aTrip));
+    EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
+    EXPECT_EQ (aTrip.Faces, 4);
+    EXPECT_EQ (aTrip.Invalid, 0);
+    EXPECT_TRUE (aTrip.Back.IsValid);
+    EXPECT_EQ (aTrip.Back.Faces, 4);
+    EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-3 * aTrip.Source.Area);
+}
+
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
 {
     struct Case
