@@ -105,6 +105,19 @@ private:
     bool       myIsMade = false;
 };
 
+//! An OBJ file of 20,000 one-triangle objects, theShift along z: as JT, a
+//! main file and 20,000 part files.
+QByteArray TornavellCli_FilesTest_Groups (double theShift)
+{
+    QByteArray anObj;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray aX = QByteArray::number (i), aZ = QByteArray::number (theShift), aTop = QByteArray::number (theShift + 1);
+        anObj += "o part" + QByteArray::number (i).rightJustified (5, '0') + "\nv " + aX + " 0 " + aZ + "\nv " + aX + " 1 " + aZ + "\nv " + aX
+               + " 0 " + aTop + "\nf -3 -2 -1\n";
+    }
+    return anObj;
+}
+
 } // namespace
 
 class TornavellCli_FilesTest : public ::testing::Test, public TornavellTest::Workspace
@@ -558,17 +571,8 @@ TEST_F (TornavellCli_FilesTest, FoldersOfKilledRunsAreRemoved)
 // beside the output.
 TEST_F (TornavellCli_FilesTest, TwoSignalsDuringACommitLeaveTheOutputWhole)
 {
-    const auto aGroups = [] (double theShift) {
-        QByteArray anObj;
-        for (int i = 0; i < 20000; ++i) {
-            const QByteArray aX = QByteArray::number (i), aZ = QByteArray::number (theShift), aTop = QByteArray::number (theShift + 1);
-            anObj += "o part" + QByteArray::number (i).rightJustified (5, '0') + "\nv " + aX + " 0 " + aZ + "\nv " + aX + " 1 " + aZ + "\nv " + aX
-                   + " 0 " + aTop + "\nf -3 -2 -1\n";
-        }
-        return anObj;
-    };
-    Write (QStringLiteral ("A.obj"), aGroups (0.));
-    Write (QStringLiteral ("B.obj"), aGroups (7.));
+    Write (QStringLiteral ("A.obj"), TornavellCli_FilesTest_Groups (0.));
+    Write (QStringLiteral ("B.obj"), TornavellCli_FilesTest_Groups (7.));
     const auto anInodes = [this]() {
         std::map<QString, ino_t> aMap;
         for (QDirIterator anIt (Path (QStringLiteral ("out")), QDir::Files); anIt.hasNext();) {
@@ -631,17 +635,8 @@ TEST_F (TornavellCli_FilesTest, TwoSignalsDuringACommitLeaveTheOutputWhole)
 // removes the folder.
 TEST_F (TornavellCli_FilesTest, AKilledCommitsOldFilesArePutBack)
 {
-    const auto aGroups = [] (double theShift) {
-        QByteArray anObj;
-        for (int i = 0; i < 20000; ++i) {
-            const QByteArray aX = QByteArray::number (i), aZ = QByteArray::number (theShift), aTop = QByteArray::number (theShift + 1);
-            anObj += "o part" + QByteArray::number (i).rightJustified (5, '0') + "\nv " + aX + " 0 " + aZ + "\nv " + aX + " 1 " + aZ + "\nv " + aX
-                   + " 0 " + aTop + "\nf -3 -2 -1\n";
-        }
-        return anObj;
-    };
-    Write (QStringLiteral ("A.obj"), aGroups (0.));
-    Write (QStringLiteral ("B.obj"), aGroups (7.));
+    Write (QStringLiteral ("A.obj"), TornavellCli_FilesTest_Groups (0.));
+    Write (QStringLiteral ("B.obj"), TornavellCli_FilesTest_Groups (7.));
     Write (QStringLiteral ("tri.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
     const auto anInodes = [this]() {
         std::map<QString, ino_t> aMap;
