@@ -86,7 +86,7 @@ def main():
         sys.stderr.write(__doc__)
         return 1
     out = sys.argv[1]
-    data = sys.argv[2] if len(sys.argv) > 2 else os.environ.get("VELTO_TESTDATA_DIR", "/work/shared/testdata")
+    data = sys.argv[2] if len(sys.argv) > 2 else os.environ.get("VELTO_TESTDATA_DIR", os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata")))
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(data, "sat", "prism.sat"), "rb") as f:
         prism = f.read()

@@ -100,7 +100,7 @@ def main():
                 f.write(value)
         return 0
     out = sys.argv[1]
-    data = sys.argv[2] if len(sys.argv) > 2 else os.environ.get('VELTO_TESTDATA_DIR', '/work/shared/testdata')
+    data = sys.argv[2] if len(sys.argv) > 2 else os.environ.get('VELTO_TESTDATA_DIR', os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata")))
     folder = os.path.join(data, 'iges')
     os.makedirs(out, exist_ok=True)
     for key, value in hostile(False).items():

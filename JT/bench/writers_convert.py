@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-DATA = "/work/shared/testdata"
+DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata"))
 SOURCES = [os.path.join(DATA, "ifc", "AC14-FZK-Haus.ifc"), os.path.join(DATA, "ifc", "House.ifc"),
            os.path.join(DATA, "step", "L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step"),
            os.path.join(DATA, "step", "PQFP-240_32.1x32.1mm_P0.5mm.step"),

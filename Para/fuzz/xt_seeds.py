@@ -36,7 +36,7 @@ def main():
         return 1
     programs, parse_out = sys.argv[1], sys.argv[2]
     record_out = sys.argv[3] if len(sys.argv) > 3 else None
-    data = sys.argv[4] if len(sys.argv) > 4 else os.environ.get('VELTO_TESTDATA_DIR', '/work/shared/testdata')
+    data = sys.argv[4] if len(sys.argv) > 4 else os.environ.get('VELTO_TESTDATA_DIR', os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata")))
     os.makedirs(parse_out, exist_ok=True)
     with open(os.path.join(data, 'xt', 'native-rgb-box.x_t'), 'rb') as f:
         real = f.read()

@@ -16,7 +16,7 @@ import tempfile
 import time
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/ci"
-SOURCE = sys.argv[2] if len(sys.argv) > 2 else "/work/shared/testdata/ifc/AC14-FZK-Haus.ifc"
+SOURCE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata")), "ifc/AC14-FZK-Haus.ifc")
 CORE = sys.argv[3] if len(sys.argv) > 3 else "3"
 FORMATS = sys.argv[4:] or ["brep", "stp", "3dm", "jt", "glb", "fbx"]
 

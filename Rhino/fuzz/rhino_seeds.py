@@ -39,7 +39,7 @@ def main():
         sys.stderr.write(__doc__)
         return 1
     out = sys.argv[1]
-    data = sys.argv[2] if len(sys.argv) > 2 else os.environ.get('VELTO_TESTDATA_DIR', '/work/shared/testdata')
+    data = sys.argv[2] if len(sys.argv) > 2 else os.environ.get('VELTO_TESTDATA_DIR', os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata")))
     folders = [os.path.join(data, '3dm')] + sys.argv[3:]
     crafted = crafted_folder()
     if crafted:

@@ -4,7 +4,7 @@
 #
 #   corpus_rerun.sh [--build DIR] [--out DIR] [--only NAME[,NAME...]] [-j N]
 #
-# CORPORA (default /work/scratch/corpus17) holds each repository's files as
+# CORPORA (required) holds each repository's files as
 # doc/corpus.md says how to take them, under the names below. The converter
 # judged is --build's (default: this checkout's build/ci); the readers and the
 # peer are this checkout's (build/ci/bin/vrml_coin_oracle,
@@ -13,7 +13,7 @@
 set -euo pipefail
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
-CORPORA=${CORPORA:-/work/scratch/corpus17}
+CORPORA=${CORPORA:?"set CORPORA to the folder corpus_take.sh filled"}
 BUILD=$ROOT/build/ci
 OUT=$ROOT/build/corpus
 ONLY=

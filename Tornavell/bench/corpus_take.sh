@@ -6,12 +6,11 @@
 #
 #   corpus_take.sh [NAME...]     (default: every corpus)
 #
-# MIRRORS (default /work/.mirror) holds owner+name/repo; CORPORA (default
-# /work/scratch/corpus17) receives the files, under the names corpus_rerun.sh
-# reads.
+# MIRRORS (required) holds owner+name/repo; CORPORA (required) receives
+# the files, under the names corpus_rerun.sh reads.
 set -euo pipefail
-MIRRORS=${MIRRORS:-/work/.mirror}
-CORPORA=${CORPORA:-/work/scratch/corpus17}
+MIRRORS=${MIRRORS:?"set MIRRORS to the folder of the repositories' snapshots"}
+CORPORA=${CORPORA:?"set CORPORA to the folder to fill"}
 
 # take REPO REV DEST REGEX [FOLDERS...]: the files of REV whose path ends
 # with REGEX (case-insensitive), below FOLDERS.

@@ -27,7 +27,7 @@ import statistics
 import subprocess
 import tempfile
 
-DATA = "/work/shared/testdata"
+DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata"))
 GROUPS = {
     "mesh": (["obj", "stl", "fbx", "dae", "vrml"], ["obj", "stl", "fbx", "dae", "glb"]),
     "cad": (["step", "iges"], ["step", "igs", "stl"]),

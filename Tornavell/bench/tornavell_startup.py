@@ -154,7 +154,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/ci")
     parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--testdata", default=os.environ.get("VELTO_TESTDATA_DIR", "/work/shared/testdata"))
+    parser.add_argument("--testdata", default=os.environ.get("VELTO_TESTDATA_DIR", os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata"))))
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     model = args.testdata + "/stl/triangle.stl"

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/ci"
-SOURCE = sys.argv[2] if len(sys.argv) > 2 else "/work/shared/testdata/brep/Bottom.brep"
+SOURCE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../shared/testdata")), "brep/Bottom.brep")
 CORES = {"1 core": "3", "4 cores": "3-6"}
 
 

@@ -121,7 +121,7 @@ def write_text(path, lines):
 
 def fixtures(folder):
     os.makedirs(folder, exist_ok=True)
-    prism = os.path.join(os.environ.get("VELTO_TESTDATA_DIR", "/work/shared/testdata"), "sat", "prism.sat")
+    prism = os.path.join(os.environ.get("VELTO_TESTDATA_DIR", os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../../shared/testdata"))), "sat", "prism.sat")
     with open(prism, encoding="utf-8") as f:
         bodies = api.load(f.read())
     with open(os.path.join(folder, "prism_21800.sab"), "wb") as f:

@@ -232,7 +232,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--build', required=True)
     parser.add_argument('--source', default=os.path.normpath(os.path.join(HERE, '..', '..', '..')))
-    parser.add_argument('--testdata', default=os.environ.get('VELTO_TESTDATA_DIR') or '/work/shared/testdata')
+    parser.add_argument('--testdata', default=os.environ.get('VELTO_TESTDATA_DIR') or os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../../shared/testdata")))
     parser.add_argument('--jobs', type=int, default=2)
     parser.add_argument('--full', action='store_true', default=os.environ.get('VELTO_CRAFTED_SET') == 'full')
     parser.add_argument('--keep', action='store_true', help='keep the generated inputs')
