@@ -1,11 +1,12 @@
 #include <Base_IncrementalMeshTriangulator.hxx>
+#include <Base_KernelMeshChild.hxx>
 #include <ModelAlgo_FaceArea.hxx>
 
+#include <AlgoMesh_FaceBudget.hxx>
 #include <AlgoMesh_Mesher.hxx>
 #include <AlgoMesh_MesherParameters.hxx>
 
 #include <Base_Logger.hxx>
-#include <Base_ProgressBreak.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
@@ -30,52 +31,16 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace velto {
 namespace internal {
 
 namespace Base_IncrementalMeshTriangulatorTool {
-
-// The first version's mesher belongs to an older kernel release that is not
-// built here: its calling convention (relative mode off, no minimal size, not
-// cancellable) is kept over the current incremental mesher, and the first use
-// in a process says so once.
-void MeshV1 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double theDeflection, double theAngle, double)
-{
-    static std::once_flag aWarned;
-    std::call_once (aWarned, [] {
-        VELTO_LOG_WARNING ("Triangulator version 1 is served by the kernel's current incremental mesher");
-    });
-    BRepMesh_IncrementalMesh aMesher (theShape, theDeflection, false, theAngle);
-}
-
-//! The kernel's incremental mesher; with theInParallel its faces are meshed
-//! in parallel. It stops soon after theStatus is cancelled: a large body
-//! takes it minutes.
-void MeshKernel (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle,
-                 double theMinSize, bool theInParallel)
-{
-    BRepMesh_IncrementalMesh aMesher;
-    aMesher.SetShape (theShape);
-    IMeshTools_Parameters& aParams = aMesher.ChangeParameters();
-    aParams.Angle = theAngle;
-    aParams.Deflection = theDeflection;
-    aParams.MinSize = theMinSize;
-    aParams.Relative = false;
-    // The minimal size adapts to the distances between vertices.
-    aParams.AdjustMinSize = true;
-    aParams.InParallel = theInParallel;
-    const Handle (Base_ProgressBreak) aBreak = new Base_ProgressBreak (&theStatus);
-    aMesher.Perform (aBreak->Start());
-}
-
-void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle,
-             double theMinSize)
-{
-    MeshKernel (theShape, theStatus, theDeflection, theAngle, theMinSize, false);
-}
 
 bool HasMesh (const TopoDS_Face& theFace)
 {
@@ -94,6 +59,154 @@ std::vector<TopoDS_Face> Unmeshed (const TopoDS_Shape& theShape)
         }
     }
     return aFaces;
+}
+
+//! "face 3 of 8", "faces 1, 4 of 8", numbered as the writers number the
+//! faces they find without a mesh, and as the kit's mesher names those it
+//! gives up.
+std::string NameFaces (const std::vector<TopoDS_Face>& theFaces, const TopoDS_Shape& theBody)
+{
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+    std::vector<int> aNumbers;
+    for (const TopoDS_Face& aFace : theFaces) {
+        aNumbers.push_back (aFaces.FindIndex (aFace));
+    }
+    std::sort (aNumbers.begin(), aNumbers.end());
+    const size_t THE_SHOWN = 10;
+    std::string  aText     = aNumbers.size() == 1 ? "face " : "faces ";
+    for (size_t i = 0; i < aNumbers.size() && i < THE_SHOWN; ++i) {
+        aText += (i == 0 ? "" : ", ") + std::to_string (aNumbers[i]);
+    }
+    if (aNumbers.size() > THE_SHOWN) {
+        aText += " and " + std::to_string (aNumbers.size() - THE_SHOWN) + " more";
+    }
+    return aText + " of " + std::to_string (aFaces.Extent());
+}
+
+//! Runs theCall, a call of the kernel's mesher over theShape, in a child
+//! process (Base_KernelMeshChild), which the kernel's mesher cannot hang:
+//! its wire checks look at no cancellation and, on a face whose p-curves lie
+//! far off its edges, run for minutes and take gigabytes. The call gets the
+//! face budget for each face of theRefused (the faces it is to mesh), at
+//! least one budget. Past it, or when the child fails, the faces are meshed
+//! one by one, each in a child of its own with one budget, beside the faces
+//! that have a mesh; a face that still fails is left out of the mesh with a
+//! WARNING (faces numbered in theBody). The first cancellation kills the
+//! child.
+void MeshInChild (const TopoDS_Shape&                                  theShape,
+                  const TopoDS_Shape&                                  theBody,
+                  const std::vector<TopoDS_Face>&                      theRefused,
+                  const Base_ProgressStatus&                           theStatus,
+                  const std::function<void (const TopoDS_Shape&)>&     theCall)
+{
+    const double aBudget = AlgoMesh_FaceBudget::DefaultSeconds();
+    Base_KernelMeshChild aChild (theShape);
+    const Base_KernelMeshChild::Outcome anOutcome =
+        aChild.Run (theCall, theStatus, aBudget * static_cast<double> (std::max<size_t> (theRefused.size(), 1)));
+    if (anOutcome == Base_KernelMeshChild::Done || anOutcome == Base_KernelMeshChild::Canceled) {
+        return;
+    }
+    std::vector<TopoDS_Face> aSpent, aFailed;
+    std::string              aReason;
+    const auto aLeaveOut = [&] (const TopoDS_Face& theFace, Base_KernelMeshChild::Outcome theOutcome, const Base_KernelMeshChild& theChild) {
+        if (theOutcome == Base_KernelMeshChild::OverBudget) {
+            aSpent.push_back (theFace);
+        } else {
+            aFailed.push_back (theFace);
+            if (aReason.empty()) {
+                aReason = theChild.Failure();
+            }
+        }
+    };
+    if (theRefused.size() <= 1) {
+        for (const TopoDS_Face& aFace : theRefused) {
+            aLeaveOut (aFace, anOutcome, aChild);
+        }
+    } else {
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+        for (size_t i = 0; i < theRefused.size(); ++i) {
+            if (theStatus.WasCanceled()) {
+                return;
+            }
+            // The faces meshed so far and those the call keeps, not the
+            // refused ones still to come nor those left out.
+            TopoDS_Compound aShape;
+            BRep_Builder    aBuilder;
+            aBuilder.MakeCompound (aShape);
+            for (int k = 1; k <= aFaces.Extent(); ++k) {
+                const TopoDS_Face& aFace = TopoDS::Face (aFaces (k));
+                const auto isOther = [&aFace] (const TopoDS_Face& theOther) { return theOther.IsSame (aFace); };
+                const bool isLater = std::any_of (theRefused.begin() + static_cast<std::ptrdiff_t> (i) + 1, theRefused.end(), isOther);
+                if (!isLater && std::none_of (aSpent.begin(), aSpent.end(), isOther) && std::none_of (aFailed.begin(), aFailed.end(), isOther)) {
+                    aBuilder.Add (aShape, aFace);
+                }
+            }
+            Base_KernelMeshChild aFaceChild (aShape);
+            const Base_KernelMeshChild::Outcome aFaceOutcome = aFaceChild.Run (theCall, theStatus, aBudget);
+            if (aFaceOutcome == Base_KernelMeshChild::Canceled) {
+                return;
+            }
+            if (aFaceOutcome != Base_KernelMeshChild::Done) {
+                aLeaveOut (theRefused[i], aFaceOutcome, aFaceChild);
+            }
+        }
+    }
+    if (!aSpent.empty()) {
+        char aSeconds[32];
+        std::snprintf (aSeconds, sizeof (aSeconds), "%g", aBudget);
+        VELTO_LOG_WARNING ("Face mesher: gave up past the budget of " << aSeconds << " s per face (VELTO_SHAPEHEALING_FACEBUDGET) on "
+                                                                      << NameFaces (aSpent, theBody) << ", left out of the mesh");
+    }
+    if (!aFailed.empty()) {
+        VELTO_LOG_WARNING ("Face mesher: the kernel's mesher failed on " << NameFaces (aFailed, theBody) << " (" << aReason
+                                                                           << "), left out of the mesh");
+    }
+}
+
+// The first version's mesher belongs to an older kernel release that is not
+// built here: its calling convention (relative mode off, no minimal size, not
+// cancellable) is kept over the current incremental mesher, and the first use
+// in a process says so once.
+void MeshV1 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle, double)
+{
+    static std::once_flag aWarned;
+    std::call_once (aWarned, [] {
+        VELTO_LOG_WARNING ("Triangulator version 1 is served by the kernel's current incremental mesher");
+    });
+    MeshInChild (theShape, theShape, Unmeshed (theShape), theStatus, [theDeflection, theAngle] (const TopoDS_Shape& theInChild) {
+        BRepMesh_IncrementalMesh aMesher (theInChild, theDeflection, false, theAngle);
+    });
+}
+
+//! The kernel's incremental mesher over theShape, run in a child process
+//! (MeshInChild) with the face budget for each face of theRefused; faces
+//! are numbered in theBody. The child gets no progress range: it would
+//! report to this process's observers (the desktop's window) from a copy of
+//! them; the child is killed on cancellation instead.
+void MeshKernel (const TopoDS_Shape& theShape, const TopoDS_Shape& theBody, const std::vector<TopoDS_Face>& theRefused,
+                 const Base_ProgressStatus& theStatus, double theDeflection, double theAngle, double theMinSize, bool theInParallel)
+{
+    MeshInChild (theShape, theBody, theRefused, theStatus, [=] (const TopoDS_Shape& theInChild) {
+        BRepMesh_IncrementalMesh aMesher;
+        aMesher.SetShape (theInChild);
+        IMeshTools_Parameters& aParams = aMesher.ChangeParameters();
+        aParams.Angle = theAngle;
+        aParams.Deflection = theDeflection;
+        aParams.MinSize = theMinSize;
+        aParams.Relative = false;
+        // The minimal size adapts to the distances between vertices.
+        aParams.AdjustMinSize = true;
+        aParams.InParallel = theInParallel;
+        aMesher.Perform();
+    });
+}
+
+void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle,
+             double theMinSize)
+{
+    MeshKernel (theShape, theShape, Unmeshed (theShape), theStatus, theDeflection, theAngle, theMinSize, false);
 }
 
 // The kit's own face mesher works on one body at a time, its faces in
@@ -133,7 +246,7 @@ void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus,
             continue;
         }
         if (aSpent.empty()) {
-            MeshKernel (aBody, theStatus, theDeflection, theAngle, theMinSize, false);
+            MeshKernel (aBody, aBody, aRefused, theStatus, theDeflection, theAngle, theMinSize, false);
         } else {
             TopoDS_Compound aKept;
             BRep_Builder    aBuilder;
@@ -145,7 +258,7 @@ void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus,
                     aBuilder.Add (aKept, aFaces (k));
                 }
             }
-            MeshKernel (aKept, theStatus, theDeflection, theAngle, theMinSize, false);
+            MeshKernel (aKept, aBody, aRefused, theStatus, theDeflection, theAngle, theMinSize, false);
         }
         // Counted over the refused faces themselves: the kernel's mesher also
         // drops the meshes it does not find within the deflection asked (a
