@@ -157,6 +157,51 @@ protected:
         return aResult;
     }
 
+    //! The part files in the folder out, by name, with their inodes.
+    std::map<QString, ino_t> PartFiles() const
+    {
+        std::map<QString, ino_t> aMap;
+        for (QDirIterator anIt (Path (QStringLiteral ("out")), QDir::Files); anIt.hasNext();) {
+            const QString aFile = anIt.next();
+            struct stat   aStat;
+            if (::stat (QFile::encodeName (aFile).constData(), &aStat) == 0) {
+                aMap[QFileInfo (aFile).fileName()] = aStat.st_ino;
+            }
+        }
+        return aMap;
+    }
+
+    //! Writes out.jt of A.obj (20,000 part files, theOldFiles), then starts
+    //! theProcess writing B.obj's over it and returns once the folder of the
+    //! files it replaces is there: that folder's name; empty (a failure
+    //! told) where the old output was not written or the folder not seen.
+    QString StartACommitOverOldFiles (QProcess& theProcess, std::map<QString, ino_t>& theOldFiles) const
+    {
+        const TornavellTest::Result anOld = Convert ({ QStringLiteral ("-i"), QStringLiteral ("A.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+        theOldFiles = PartFiles();
+        if (anOld.myStatus != 0 || theOldFiles.size() != 20000u) {
+            ADD_FAILURE() << theOldFiles.size() << " old part files\n" << Text (anOld);
+            return QString();
+        }
+        theProcess.setProcessEnvironment (myUser.Environment());
+        theProcess.setWorkingDirectory (myDir.path());
+        theProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                          { QStringLiteral ("-i"), QStringLiteral ("B.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+        if (!theProcess.waitForStarted()) {
+            ADD_FAILURE() << "the converter did not start";
+            return QString();
+        }
+        for (int i = 0; i < 60000 && theProcess.state() == QProcess::Running; ++i) {
+            const QStringList aFound = QDir (myDir.path()).entryList ({ QStringLiteral (".out.jt.replaced.*") }, QDir::Dirs | QDir::Hidden);
+            if (!aFound.isEmpty()) {
+                return aFound.first();
+            }
+            QThread::usleep (500);
+        }
+        ADD_FAILURE() << "the commit ended before its folder of replaced files was seen";
+        return QString();
+    }
+
     QProcessEnvironment LogTo (const QString& theLog) const
     {
         QProcessEnvironment anEnv = myUser.Environment();
@@ -573,39 +618,12 @@ TEST_F (TornavellCli_FilesTest, TwoSignalsDuringACommitLeaveTheOutputWhole)
 {
     Write (QStringLiteral ("A.obj"), TornavellCli_FilesTest_Groups (0.));
     Write (QStringLiteral ("B.obj"), TornavellCli_FilesTest_Groups (7.));
-    const auto anInodes = [this]() {
-        std::map<QString, ino_t> aMap;
-        for (QDirIterator anIt (Path (QStringLiteral ("out")), QDir::Files); anIt.hasNext();) {
-            const QString aFile = anIt.next();
-            struct stat   aStat;
-            if (::stat (QFile::encodeName (aFile).constData(), &aStat) == 0) {
-                aMap[QFileInfo (aFile).fileName()] = aStat.st_ino;
-            }
-        }
-        return aMap;
-    };
     for (const int aGap : { 800, 50 }) {
         SCOPED_TRACE (aGap);
         QDir (Path (QStringLiteral ("out"))).removeRecursively();
-        const TornavellTest::Result anOld = Convert ({ QStringLiteral ("-i"), QStringLiteral ("A.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
-        ASSERT_EQ (anOld.myStatus, 0) << Text (anOld);
-        const std::map<QString, ino_t> anOldFiles = anInodes();
-        ASSERT_EQ (anOldFiles.size(), 20000u);
-
-        QProcess aProcess;
-        aProcess.setProcessEnvironment (myUser.Environment());
-        aProcess.setWorkingDirectory (myDir.path());
-        aProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                        { QStringLiteral ("-i"), QStringLiteral ("B.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
-        ASSERT_TRUE (aProcess.waitForStarted());
-        bool isSeen = false;
-        for (int i = 0; i < 60000 && !isSeen && aProcess.state() == QProcess::Running; ++i) {
-            isSeen = !QDir (myDir.path()).entryList ({ QStringLiteral (".out.jt.replaced.*") }, QDir::Dirs | QDir::Hidden).isEmpty();
-            if (!isSeen) {
-                QThread::usleep (500);
-            }
-        }
-        ASSERT_TRUE (isSeen) << "the commit ended before its folder of replaced files was seen";
+        std::map<QString, ino_t> anOldFiles;
+        QProcess                 aProcess;
+        ASSERT_FALSE (StartACommitOverOldFiles (aProcess, anOldFiles).isEmpty());
         ::kill (static_cast<pid_t> (aProcess.processId()), SIGINT);
         QThread::msleep (static_cast<unsigned long> (aGap));
         ::kill (static_cast<pid_t> (aProcess.processId()), SIGINT);
@@ -615,7 +633,7 @@ TEST_F (TornavellCli_FilesTest, TwoSignalsDuringACommitLeaveTheOutputWhole)
         EXPECT_EQ (aProcess.exitCode(), 128 + SIGINT) << anErr.toStdString();
         EXPECT_EQ (anErr.count (QStringLiteral ("Interrupted")), 1) << anErr.toStdString();
 
-        const std::map<QString, ino_t> aNewFiles = anInodes();
+        const std::map<QString, ino_t> aNewFiles = PartFiles();
         EXPECT_EQ (aNewFiles.size(), 20000u);
         size_t aNbOld = 0;
         for (const auto& aFile : aNewFiles) {
@@ -638,37 +656,10 @@ TEST_F (TornavellCli_FilesTest, AKilledCommitsOldFilesArePutBack)
     Write (QStringLiteral ("A.obj"), TornavellCli_FilesTest_Groups (0.));
     Write (QStringLiteral ("B.obj"), TornavellCli_FilesTest_Groups (7.));
     Write (QStringLiteral ("tri.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
-    const auto anInodes = [this]() {
-        std::map<QString, ino_t> aMap;
-        for (QDirIterator anIt (Path (QStringLiteral ("out")), QDir::Files); anIt.hasNext();) {
-            const QString aFile = anIt.next();
-            struct stat   aStat;
-            if (::stat (QFile::encodeName (aFile).constData(), &aStat) == 0) {
-                aMap[QFileInfo (aFile).fileName()] = aStat.st_ino;
-            }
-        }
-        return aMap;
-    };
-    const TornavellTest::Result anOld = Convert ({ QStringLiteral ("-i"), QStringLiteral ("A.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
-    ASSERT_EQ (anOld.myStatus, 0) << Text (anOld);
-    const std::map<QString, ino_t> anOldFiles = anInodes();
-    ASSERT_EQ (anOldFiles.size(), 20000u);
-
-    QProcess aKilled;
-    aKilled.setProcessEnvironment (myUser.Environment());
-    aKilled.setWorkingDirectory (myDir.path());
-    aKilled.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                   { QStringLiteral ("-i"), QStringLiteral ("B.obj"), QStringLiteral ("-e"), QStringLiteral ("out.jt") });
-    ASSERT_TRUE (aKilled.waitForStarted());
-    QString anAside;
-    for (int i = 0; i < 60000 && anAside.isEmpty() && aKilled.state() == QProcess::Running; ++i) {
-        const QStringList aFound = QDir (myDir.path()).entryList ({ QStringLiteral (".out.jt.replaced.*") }, QDir::Dirs | QDir::Hidden);
-        anAside = aFound.isEmpty() ? QString() : aFound.first();
-        if (anAside.isEmpty()) {
-            QThread::usleep (500);
-        }
-    }
-    ASSERT_FALSE (anAside.isEmpty()) << "the commit ended before its folder of replaced files was seen";
+    std::map<QString, ino_t> anOldFiles;
+    QProcess                 aKilled;
+    const QString            anAside = StartACommitOverOldFiles (aKilled, anOldFiles);
+    ASSERT_FALSE (anAside.isEmpty());
     QThread::msleep (100);
     ::kill (static_cast<pid_t> (aKilled.processId()), SIGKILL);
     ASSERT_TRUE (aKilled.waitForFinished (20000));
@@ -690,7 +681,7 @@ TEST_F (TornavellCli_FilesTest, AKilledCommitsOldFilesArePutBack)
                                            .arg (anAside))
                  || aNext.myErr.contains (QStringLiteral ("had set %1 old files aside in %2; they are put back").arg (aSetAside).arg (anAside)))
         << Text (aNext);
-    const std::map<QString, ino_t> aFiles = anInodes();
+    const std::map<QString, ino_t> aFiles = PartFiles();
     size_t aNbOld = 0;
     for (const auto& aFile : anOldFiles) {
         const auto aNow = aFiles.find (aFile.first);
