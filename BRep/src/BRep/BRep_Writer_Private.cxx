@@ -13,6 +13,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <ostream>
+#include <typeinfo>
 
 namespace velto {
 namespace internal {
@@ -79,6 +80,11 @@ bool BRep_Writer_Private::WriteFile (std::ostream& theStream)
     } catch (const Standard_Failure& aFailure) {
         VELTO_LOG_ERROR ("B-rep writer: " << aFailure.GetMessageString());
         return false;
+    } catch (const std::bad_cast&) {
+        // The kernel sets the stream's locale as it writes; a file stream
+        // whose buffer cannot be flushed then (a full disk) drops its
+        // conversion and throws on the next output. The stream failed.
+        theStream.setstate (std::ios::badbit);
     }
     theStream.flush();
     if (myProgressStatus.WasCanceled()) {

@@ -17,6 +17,7 @@
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -584,6 +585,73 @@ TEST_F (TornavellCli_RunTest, ErrorsOfADamagedFileComeInItsOrder)
             aFirst = aResult.myErr;
         } else {
             EXPECT_EQ (aResult.myErr, aFirst);
+        }
+    }
+}
+
+// Every writer on a disk that is full (a file system of 1 MiB, mounted
+// here, filled to its last 4 KiB) or fills up midway (filled to half of
+// what the writer writes of screw.step, its output and companions; and a
+// JT file of as1-oc-214-mat.stp with its folder of part files): the
+// export fails (status 1) with the system's reason, "No space left on
+// device", not a guess at it, and leaves on the disk what was there, the
+// old output whole and no temporary file.
+TEST_F (TornavellCli_RunTest, EveryWriterOnAFullDiskSaysWhyAndLeavesTheOldOutput)
+{
+    const QString aStep  = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    const QString aSmall = Path (QStringLiteral ("small"));
+    const QString aPlain = Path (QStringLiteral ("plain"));
+    ASSERT_TRUE (QDir().mkpath (aSmall) && QDir().mkpath (aPlain));
+    const TornavellTest::Result aMount = TornavellTest::Run (QStringLiteral ("mount"), { QStringLiteral ("-t"), QStringLiteral ("tmpfs"), QStringLiteral ("-o"),
+                                                                                        QStringLiteral ("size=1m"), QStringLiteral ("tmpfs"), aSmall },
+                                                             QProcessEnvironment::systemEnvironment());
+    if (aMount.myStatus != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here: " << aMount.myErr.toStdString();
+    }
+    struct Unmount
+    {
+        QString myPath;
+        ~Unmount() { TornavellTest::Run (QStringLiteral ("umount"), { myPath }, QProcessEnvironment::systemEnvironment()); }
+    } anUnmount { aSmall };
+    const QByteArray anOld ("the old output\n");
+    std::vector<std::pair<QString, const char*>> aCases;
+    for (const char* anExtension : { "jt", "stp", "x_t", "stl", "obj", "3dm", "wrl", "glb", "gltf", "igs", "sat", "dae", "fbx", "dxf", "x3d", "brep", "xml" }) {
+        aCases.emplace_back (aStep, anExtension);
+    }
+    // An assembly: a JT file and its folder of part files.
+    aCases.emplace_back (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), "jt");
+    for (const auto& aCase : aCases) {
+        const char*   anExtension = aCase.second;
+        const QString aName       = QStringLiteral ("out.") + QLatin1String (anExtension);
+        // What the writer writes of the file, on a disk with room.
+        QDir (aPlain).removeRecursively();
+        QDir().mkpath (aPlain);
+        const TornavellTest::Result aWhole = Convert ({ QStringLiteral ("-i"), aCase.first, QStringLiteral ("-e"), aPlain + QLatin1Char ('/') + aName });
+        ASSERT_EQ (aWhole.myStatus, 0) << anExtension << Text (aWhole);
+        qint64 aSize = 0;
+        for (QDirIterator anIt (aPlain, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); anIt.hasNext();) {
+            anIt.next();
+            aSize += anIt.fileInfo().size();
+        }
+        for (const qint64 aLeft : { qint64 (4096), aSize / 2 }) {
+            SCOPED_TRACE (aCase.first.toStdString() + " to " + anExtension + " with " + std::to_string (aLeft) + " bytes left of " + std::to_string (aSize));
+            for (const QString& anEntry : QDir (aSmall).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                QFile::remove (aSmall + QLatin1Char ('/') + anEntry);
+                QDir (aSmall + QLatin1Char ('/') + anEntry).removeRecursively();
+            }
+            const QString anOutput = aSmall + QLatin1Char ('/') + aName;
+            ASSERT_TRUE (TornavellTest::WriteBytes (anOutput, anOld));
+            struct statvfs aSpace;
+            ASSERT_EQ (::statvfs (QFile::encodeName (aSmall).constData(), &aSpace), 0);
+            const qint64 aFree = static_cast<qint64> (aSpace.f_bfree) * static_cast<qint64> (aSpace.f_frsize);
+            ASSERT_GT (aFree, aLeft);
+            ASSERT_TRUE (TornavellTest::WriteBytes (aSmall + QStringLiteral ("/fill"), QByteArray (static_cast<int> (aFree - aLeft), 'f')));
+            const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), aCase.first, QStringLiteral ("-e"), anOutput });
+            EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+            EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("No space left on device"))) << Text (aRun);
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("is the disk full"))) << Text (aRun);
+            EXPECT_EQ (QDir (aSmall).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList ({ QStringLiteral ("fill"), aName }));
+            EXPECT_EQ (TornavellTest::ReadBytes (anOutput), anOld);
         }
     }
 }
