@@ -70,9 +70,9 @@ MeshBridge_KernelMesherTest_Mesh MeshBridge_KernelMesherTest_Read (const QString
 // off its edges ran for minutes and took gigabytes (11.7 GB in 15 s), past
 // the face budget the README promises. Beside a box, with the budget set
 // to 1 s, the face is left out of the mesh with the WARNING the kit's
-// mesher gives past its budget; with a budget of a minute in a converter
-// given 1.5 GiB of address space (prlimit), the mesher runs out of it first,
-// and that is told. The writer's ERROR names the face (status 3), and the
+// mesher gives past its budget; with a budget of a minute, the mesher runs
+// out of memory first, and that is told. The converter is given 3 GiB and
+// 1.5 GiB of address space (prlimit), which the machine can spare. The writer's ERROR names the face (status 3), and the
 // box is written whole.
 TEST (MeshBridge_KernelMesherTest, KernelMesherKeepsTheFaceBudget)
 {
@@ -92,17 +92,17 @@ TEST (MeshBridge_KernelMesherTest, KernelMesherKeepsTheFaceBudget)
     struct Case
     {
         const char* myBudget;
-        const char* myAddressSpace; // bytes, or none
+        const char* myAddressSpace; // bytes
         const char* myWarning;
     };
     const Case THE_CASES[] = {
-        { "1", nullptr, "WARNING: Face mesher: gave up past the budget of 1 s per face (VELTO_SHAPEHEALING_FACEBUDGET) on face 1 of 1, left out of the mesh\n" },
+        { "1", "3221225472", "WARNING: Face mesher: gave up past the budget of 1 s per face (VELTO_SHAPEHEALING_FACEBUDGET) on face 1 of 1, left out of the mesh\n" },
         { "60", "1610612736", "WARNING: Face mesher: the kernel's mesher failed on face 1 of 1 (it ran out of memory at " },
     };
     const QString aPrlimit = QStandardPaths::findExecutable (QStringLiteral ("prlimit"));
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myBudget);
-        if (aCase.myAddressSpace && aPrlimit.isEmpty()) {
+        if (aPrlimit.isEmpty()) {
             ADD_FAILURE() << "no prlimit to bound the converter's memory";
             continue;
         }
@@ -110,11 +110,8 @@ TEST (MeshBridge_KernelMesherTest, KernelMesherKeepsTheFaceBudget)
         anEnv.insert (QStringLiteral ("VELTO_SHAPEHEALING_FACEBUDGET"), QLatin1String (aCase.myBudget));
         const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
         const QStringList anArgs { QStringLiteral ("-i"), anIn, QStringLiteral ("-e"), anOut };
-        const TornavellTest::Result aRun =
-            aCase.myAddressSpace
-                ? TornavellTest::Run (aPrlimit, QStringList { QStringLiteral ("--as=") + QLatin1String (aCase.myAddressSpace), aConverter } + anArgs, anEnv,
-                                      aDir.path(), 50)
-                : TornavellTest::Run (aConverter, anArgs, anEnv, aDir.path(), 50);
+        const TornavellTest::Result aRun = TornavellTest::Run (
+            aPrlimit, QStringList { QStringLiteral ("--as=") + QLatin1String (aCase.myAddressSpace), aConverter } + anArgs, anEnv, aDir.path(), 50);
         const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
         EXPECT_EQ (aRun.myStatus, 3) << aConsole;
         EXPECT_TRUE (aRun.myErr.contains (QLatin1String (aCase.myWarning))) << aConsole;
