@@ -115,6 +115,9 @@ TEST (MeshBridge_KernelMesherTest, KernelMesherKeepsTheFaceBudget)
         const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
         EXPECT_EQ (aRun.myStatus, 3) << aConsole;
         EXPECT_TRUE (aRun.myErr.contains (QLatin1String (aCase.myWarning))) << aConsole;
+        // The child says nothing on the console, the runtime's words on its
+        // end neither.
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("terminate")) || aRun.myOut.contains (QStringLiteral ("terminate"))) << aConsole;
         EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: STL writer: face 1 of body 1 of an unnamed part could not be meshed"))) << aConsole;
         const MeshBridge_KernelMesherTest_Mesh aMesh = MeshBridge_KernelMesherTest_Read (anOut);
         EXPECT_EQ (aMesh.myTriangles, 12) << aConsole;

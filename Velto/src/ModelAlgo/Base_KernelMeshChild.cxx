@@ -13,6 +13,7 @@
 #include <Poly_Triangulation.hxx>
 #include <Poly_TriangulationParameters.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TopExp.hxx>
 #include <TopLoc_Datum3D.hxx>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <new>
 #include <unordered_map>
@@ -741,9 +743,32 @@ void WriteAll (int theFd, const std::vector<char>& theBytes)
     std::signal (SIGTERM, SIG_IGN);
     std::signal (SIGHUP, SIG_IGN);
     std::signal (SIGPIPE, SIG_DFL);
+    // The console is this process's: the child says nothing there, not even
+    // the runtime's words on an exception no one caught.
+    const int aNull = ::open ("/dev/null", O_WRONLY);
+    if (aNull >= 0) {
+        ::dup2 (aNull, 1);
+        ::dup2 (aNull, 2);
+        ::close (aNull);
+    }
     // Memory the kernel's mesher cannot have ends the child with a code
-    // that says so, where the allocation is the kit's or the standard one.
+    // that says so, also where the kernel's allocator throws through code
+    // that lets no exception pass.
     std::set_new_handler ([] { _exit (THE_EXIT_NO_MEMORY); });
+    std::set_terminate ([] {
+        try {
+            const std::exception_ptr aCurrent = std::current_exception();
+            if (aCurrent) {
+                std::rethrow_exception (aCurrent);
+            }
+        } catch (const std::bad_alloc&) {
+            _exit (THE_EXIT_NO_MEMORY);
+        } catch (const Standard_OutOfMemory&) {
+            _exit (THE_EXIT_NO_MEMORY);
+        } catch (...) {
+        }
+        _exit (THE_EXIT_FAILURE);
+    });
     if (theAddressSpace != RLIM_INFINITY) {
         struct rlimit aLimit;
         aLimit.rlim_cur = theAddressSpace;

@@ -16,6 +16,7 @@
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -197,8 +199,9 @@ TEST (Base_KernelMeshChildTest, ChildMeshesAreTheCallsOwn)
     }
 }
 
-// A child that does not end in time, one cancelled, one that dies and one
-// whose call throws leave the shape as it was, and say which.
+// A child that does not end in time, one cancelled, one that dies, one
+// whose call throws and one out of memory leave the shape as it was, and
+// say which.
 TEST (Base_KernelMeshChildTest, ChildThatDoesNotEndLeavesTheShape)
 {
     const Base_ProgressStatus aRunning;
@@ -222,6 +225,16 @@ TEST (Base_KernelMeshChildTest, ChildThatDoesNotEndLeavesTheShape)
         { "aborted", [] (const TopoDS_Shape&) { std::abort(); }, &aRunning, Base_KernelMeshChild::Failed, "it ended on signal 6" },
         { "thrown", [] (const TopoDS_Shape&) { throw Standard_Failure ("no such face"); }, &aRunning, Base_KernelMeshChild::Failed,
           "the kernel's mesher failed: no such face" },
+        { "out of memory", [] (const TopoDS_Shape&) { throw Standard_OutOfMemory ("no memory"); }, &aRunning, Base_KernelMeshChild::Failed,
+          "it ran out of memory at " },
+        // Through code that lets no exception pass, as the kernel's mesher
+        // has: the runtime ends the child.
+        { "out of memory where no exception passes",
+          [] (const TopoDS_Shape&) {
+              const std::function<void()> anAllocation = [] { throw std::bad_alloc(); };
+              [&anAllocation]() noexcept { anAllocation(); }();
+          },
+          &aRunning, Base_KernelMeshChild::Failed, "it ran out of memory at " },
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
