@@ -9,10 +9,13 @@
 
 #include <TornavellTest.hxx>
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -70,10 +73,12 @@ MeshBridge_KernelMesherTest_Mesh MeshBridge_KernelMesherTest_Read (const QString
 // off its edges ran for minutes and took gigabytes (11.7 GB in 15 s), past
 // the face budget the README promises. Beside a box, with the budget set
 // to 1 s, the face is left out of the mesh with the WARNING the kit's
-// mesher gives past its budget; with a budget of a minute, the mesher runs
-// out of memory first, and that is told. The converter is given 3 GiB and
-// 1.5 GiB of address space (prlimit), which the machine can spare. The writer's ERROR names the face (status 3), and the
-// box is written whole.
+// mesher gives past its budget; two such faces in one shell, given 2 s
+// together, are tried again one by one and left out alike; with a budget
+// of a minute, the mesher runs out of memory first, and that is told. The
+// converter is given 3 GiB and 1.5 GiB of address space (prlimit), which
+// the machine can spare. The writer's ERROR names the faces (status 3),
+// and the box is written whole.
 TEST (MeshBridge_KernelMesherTest, KernelMesherKeepsTheFaceBudget)
 {
     TornavellTest::User aUser;
@@ -82,26 +87,36 @@ TEST (MeshBridge_KernelMesherTest, KernelMesherKeepsTheFaceBudget)
     BRep_Builder        aBuilder;
     ASSERT_TRUE (BRepTools::Read (aFar, TornavellTest::Fixture (QStringLiteral ("data/TornavellCli/screw_far_pcurve_face.brep")).toLocal8Bit().constData(),
                                   aBuilder));
-    TopoDS_Compound aBoth;
-    aBuilder.MakeCompound (aBoth);
-    aBuilder.Add (aBoth, aFar);
-    aBuilder.Add (aBoth, BRepPrimAPI_MakeBox (10., 10., 10.).Shape());
-    const QString anIn  = aDir.path() + QStringLiteral ("/far.brep");
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    for (TopExp_Explorer aFace (aFar, TopAbs_FACE); aFace.More(); aFace.Next()) {
+        aBuilder.Add (aShell, aFace.Current());
+        aBuilder.Add (aShell, BRepBuilderAPI_Copy (aFace.Current()).Shape());
+    }
+    for (const bool isTwo : { false, true }) {
+        TopoDS_Compound aBoth;
+        aBuilder.MakeCompound (aBoth);
+        aBuilder.Add (aBoth, isTwo ? TopoDS_Shape (aShell) : aFar);
+        aBuilder.Add (aBoth, BRepPrimAPI_MakeBox (10., 10., 10.).Shape());
+        ASSERT_TRUE (BRepTools::Write (aBoth, (aDir.path() + (isTwo ? QStringLiteral ("/two.brep") : QStringLiteral ("/far.brep"))).toLocal8Bit().constData()));
+    }
     const QString anOut = aDir.path() + QStringLiteral ("/far.stl");
-    ASSERT_TRUE (BRepTools::Write (aBoth, anIn.toLocal8Bit().constData()));
     struct Case
     {
+        const char* myInput;
         const char* myBudget;
         const char* myAddressSpace; // bytes
         const char* myWarning;
     };
     const Case THE_CASES[] = {
-        { "1", "3221225472", "WARNING: Face mesher: gave up past the budget of 1 s per face (VELTO_SHAPEHEALING_FACEBUDGET) on face 1 of 1, left out of the mesh\n" },
-        { "60", "1610612736", "WARNING: Face mesher: the kernel's mesher failed on face 1 of 1 (it ran out of memory at " },
+        { "far.brep", "1", "3221225472", "WARNING: Face mesher: gave up past the budget of 1 s per face (VELTO_SHAPEHEALING_FACEBUDGET) on face 1 of 1, left out of the mesh\n" },
+        { "two.brep", "1", "3221225472", "WARNING: Face mesher: gave up past the budget of 1 s per face (VELTO_SHAPEHEALING_FACEBUDGET) on faces 1, 2 of 2, left out of the mesh\n" },
+        { "far.brep", "60", "1610612736", "WARNING: Face mesher: the kernel's mesher failed on face 1 of 1 (it ran out of memory at " },
     };
     const QString aPrlimit = QStandardPaths::findExecutable (QStringLiteral ("prlimit"));
     for (const Case& aCase : THE_CASES) {
-        SCOPED_TRACE (aCase.myBudget);
+        SCOPED_TRACE (std::string (aCase.myInput) + ", " + aCase.myBudget + " s");
+        const QString anIn = aDir.path() + QLatin1Char ('/') + QLatin1String (aCase.myInput);
         if (aPrlimit.isEmpty()) {
             ADD_FAILURE() << "no prlimit to bound the converter's memory";
             continue;
@@ -123,7 +138,7 @@ TEST (MeshBridge_KernelMesherTest, KernelMesherKeepsTheFaceBudget)
         EXPECT_EQ (aMesh.myTriangles, 12) << aConsole;
         EXPECT_NEAR (aMesh.myArea, 600., 1e-9) << aConsole;
         EXPECT_EQ (QDir (aDir.path()).entryList (QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
-                   QStringList ({ QStringLiteral ("far.brep"), QStringLiteral ("far.stl") }));
+                   QStringList ({ QStringLiteral ("far.brep"), QStringLiteral ("far.stl"), QStringLiteral ("two.brep") }));
         QFile::remove (anOut);
     }
 }
