@@ -821,7 +821,7 @@ Base_KernelMeshChild::Outcome Base_KernelMeshChild::Run (const std::function<voi
     rlim_t         aShared        = 0;
     const rlim_t   anAddressSpace = Base_KernelMeshChildTool::ChildAddressSpace (aShared);
     int            aPipe[2];
-    if (::pipe (aPipe) != 0) {
+    if (::pipe2 (aPipe, O_CLOEXEC) != 0) {
         myFailure = std::string ("no pipe to a child process: ") + std::strerror (errno);
         return Failed;
     }
@@ -840,7 +840,6 @@ Base_KernelMeshChild::Outcome Base_KernelMeshChild::Run (const std::function<voi
     }
     ::close (aPipe[1]);
     const int aFd = aPipe[0];
-    ::fcntl (aFd, F_SETFD, FD_CLOEXEC);
     ::fcntl (aFd, F_SETFL, ::fcntl (aFd, F_GETFL) | O_NONBLOCK);
     const auto aKill = [&] (Outcome theOutcome) {
         ::kill (aChild, SIGKILL);
@@ -854,57 +853,54 @@ Base_KernelMeshChild::Outcome Base_KernelMeshChild::Run (const std::function<voi
         return std::isfinite (theSeconds) && aSpent > theSeconds;
     };
     std::vector<char> aBytes;
-    for (bool isOpen = true; isOpen;) {
-        struct pollfd aPoll;
-        aPoll.fd      = aFd;
-        aPoll.events  = POLLIN;
-        aPoll.revents = 0;
-        if (::poll (&aPoll, 1, 50) > 0) {
-            char aChunk[1 << 16];
-            for (;;) {
-                const ssize_t aRead = ::read (aFd, aChunk, sizeof (aChunk));
-                if (aRead > 0) {
-                    aBytes.insert (aBytes.end(), aChunk, aChunk + aRead);
-                    continue;
-                }
-                if (aRead == 0) {
-                    isOpen = false;
-                } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-                    isOpen = false;
-                }
-                break;
+    const auto aDrain = [&] {
+        // False at the end of the pipe.
+        char aChunk[1 << 16];
+        for (;;) {
+            const ssize_t aRead = ::read (aFd, aChunk, sizeof (aChunk));
+            if (aRead > 0) {
+                aBytes.insert (aBytes.end(), aChunk, aChunk + aRead);
+                continue;
             }
+            return aRead < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
         }
-        if (theStatus.WasCanceled()) {
-            return aKill (Canceled);
-        }
-        if (isOpen && isPast()) {
-            return aKill (OverBudget);
-        }
-    }
-    ::close (aFd);
+    };
     int           aWait   = 0;
     bool          isKnown = false;
     struct rusage aUsage;
     std::memset (&aUsage, 0, sizeof (aUsage));
-    for (;;) {
+    for (bool isOpen = true;;) {
+        if (isOpen) {
+            struct pollfd aPoll;
+            aPoll.fd      = aFd;
+            aPoll.events  = POLLIN;
+            aPoll.revents = 0;
+            if (::poll (&aPoll, 1, 50) > 0) {
+                isOpen = aDrain();
+            }
+        } else {
+            ::usleep (10000);
+        }
+        // The end of the child, not only the end of the pipe: a child forked
+        // at the same time by another thread holds this pipe open too.
         const pid_t aDone = ::wait4 (aChild, &aWait, WNOHANG, &aUsage);
         if (aDone == aChild) {
             isKnown = true;
+            aDrain();
             break;
         }
-        if (aDone < 0 && errno != EINTR) {
+        if (aDone < 0 && errno != EINTR && !isOpen) {
             // Reaped elsewhere (SIGCHLD ignored): the bytes tell.
             break;
         }
-        if (theStatus.WasCanceled() || isPast()) {
-            ::kill (aChild, SIGKILL);
-            while (::waitpid (aChild, nullptr, 0) < 0 && errno == EINTR) {
-            }
-            return theStatus.WasCanceled() ? Canceled : OverBudget;
+        if (theStatus.WasCanceled()) {
+            return aKill (Canceled);
         }
-        ::usleep (10000);
+        if (isPast()) {
+            return aKill (OverBudget);
+        }
     }
+    ::close (aFd);
     if (isKnown && !(WIFEXITED (aWait) && WEXITSTATUS (aWait) == 0)) {
         // Out of memory, the kernel's allocator throws, often where no one
         // catches, and the child aborts: its peak tells.
