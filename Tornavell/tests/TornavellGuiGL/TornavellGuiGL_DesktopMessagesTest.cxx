@@ -5,6 +5,7 @@
 
 #include <TornavellGuiTest_Window.hxx>
 #include <Velto/tests/common/VeltoTest_GL.hxx>
+#include <Velto/tests/common/Base_TestChild.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
@@ -488,6 +489,56 @@ TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
     const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("could not be meshed")).join (QLatin1Char ('\n'));
     EXPECT_TRUE (aNotes.contains (QStringLiteral ("1 face could not be meshed and is not shown."))) << aNotes.toStdString();
     EXPECT_FALSE (aNotes.contains (QStringLiteral ("Display completed.\n"))) << aNotes.toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A face whose p-curves lie far off its edges, beside a box: the kernel's
+// mesher, which meshes the faces the kit's mesher refuses, checked its wires
+// for minutes and gigabytes, the desktop busy all the while. With the face
+// budget at 1 s (VELTO_SHAPEHEALING_FACEBUDGET, read once in a process: the
+// window runs in a child of this test) the display ends, the box is drawn
+// and the notification counts the face left out.
+// (screw_far_pcurve_face.brep: a face of screw.step of the OCCT repository,
+// LGPL-2.1 with the OCCT exception, as TornavellCli_RunTest says.)
+TEST (TornavellGuiGL_DesktopMessagesTest, FaceThatHangsTheKernelsMesherIsLeftOut)
+{
+    VELTO_REQUIRE_DISPLAY();
+    int               aStatus = -1;
+    const std::string anOut   = Base_TestChild::Run ("TornavellGuiGL_DesktopMessagesTest.FaceThatHangsTheKernelsMesherIsLeftOutChild",
+                                                     "VELTO_SHAPEHEALING_FACEBUDGET=1", &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (TornavellGuiGL_DesktopMessagesTest, FaceThatHangsTheKernelsMesherIsLeftOutChild)
+{
+    VELTO_CHILD_ONLY();
+    VELTO_REQUIRE_DISPLAY();
+    BRep_Builder aBuilder;
+    TopoDS_Shape aFar;
+    ASSERT_TRUE (BRepTools::Read (aFar, TornavellTest::Fixture (QStringLiteral ("data/TornavellCli/screw_far_pcurve_face.brep")).toLocal8Bit().constData(),
+                                  aBuilder));
+    TopoDS_Shell aShape;
+    aBuilder.MakeShell (aShape);
+    for (TopExp_Explorer anExp (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aBuilder.Add (aShape, anExp.Current());
+    }
+    for (TopExp_Explorer anExp (aFar, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aBuilder.Add (aShape, anExp.Current());
+    }
+    const QString aPath = DMT_Folder() + QStringLiteral ("/far-face.brep");
+    ASSERT_TRUE (BRepTools::Write (aShape, aPath.toLocal8Bit().constData()));
+
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aPath));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("could not be meshed")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("1 face could not be meshed and is not shown."))) << aNotes.toStdString();
     EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
