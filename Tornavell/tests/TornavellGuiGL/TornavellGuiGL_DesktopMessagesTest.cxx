@@ -498,8 +498,8 @@ TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
 // mesher, which meshes the faces the kit's mesher refuses, checked its wires
 // for minutes and gigabytes, the desktop busy all the while. With the face
 // budget at 1 s (VELTO_SHAPEHEALING_FACEBUDGET, read once in a process: the
-// window runs in a child of this test) the display ends, the box is drawn
-// and the notification counts the face left out.
+// window runs in a child of this test) the display ends and its
+// notification counts the one face left out, no error box.
 // (screw_far_pcurve_face.brep: a face of screw.step of the OCCT repository,
 // LGPL-2.1 with the OCCT exception, as TornavellCli_RunTest says.)
 TEST (TornavellGuiGL_DesktopMessagesTest, FaceThatHangsTheKernelsMesherIsLeftOut)
