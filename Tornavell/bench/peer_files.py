@@ -20,6 +20,22 @@ stops the bench. Nothing here is run by CI.
 
 The kernel's peer is built by the bench preset:
   scripts/build.sh bench -j4 bench_TornavellCli_SweepPeer
+
+The files measured against their peers, from public repositories (take
+them out with the fetch of each repository; they are not in ../shared):
+  buildingsmart-community/Community-Sample-Test-Files
+    "IFC 2.3.0.1 (IFC 2x3)/Schependomlaan/Coordination model and
+    subcontractors models/BIMsight Projectdata1/LINDEN - Kozijnen.ifcZIP"
+    (unzipped)                                            :stp
+  ThatOpen/engine_web-ifc
+    "tests/ifcfiles/public/ISSUE_021_Mini Project.ifc"    :obj
+  sparkfun/SparkFun-KiCad-Libraries
+    3dmodels/Display.3dshapes/UG-2864KSWLG01.step         :xml
+  xBimTeam/XbimEssentials
+    Tests/TestFiles/LargeTriangulatedCoordinates.ifc      :xml
+  Open-Cascade-SAS/OCCT data/iges/occ22470.igs            :xml
+and from ../shared/testdata: ifc/AC14-FZK-Haus.ifc:xml and
+iges/bearing.iges:xml.
 """
 import argparse
 import os

@@ -1870,6 +1870,14 @@ struct Algo_FixShapeOutermost
     gp_Vec myNormal;
 };
 
+//! The intersectors of a solid's faces with its rays, each made when a ray
+//! first meets its face's box and kept for the solid's other rays: making
+//! one samples its surface and sorts the sample's boxes, which costs more
+//! than a ray's intersection, and it answers each ray as a new one would
+//! (it keeps the face's classifier, whose tolerance depends on the face
+//! alone, and the sorted boxes).
+typedef std::vector<std::unique_ptr<IntCurvesFace_Intersector>> Algo_FixShapeIntersectors;
+
 //! The side the ray from theBest along theDirection leaves the faces on, as
 //! the outward normal tells it: +1 along the normal, -1 against it, 0 when
 //! the face is too steep there or the ray meets a face again (each face
@@ -1878,7 +1886,8 @@ int Algo_FixShapeRaySign (const Algo_FixShapeOutermost&   theBest,
                           const gp_Dir&                   theDirection,
                           const std::vector<TopoDS_Face>& theFaces,
                           const std::vector<Bnd_Box>&     theBoxes,
-                          const Bnd_Box&                  theAll)
+                          const Bnd_Box&                  theAll,
+                          Algo_FixShapeIntersectors&      theIntersectors)
 {
     const double aSlope = theBest.myNormal.Dot (gp_Vec (theDirection));
     if (theBest.myFace < 0 || !(std::abs (aSlope) >= THE_OUTERMOST_SLOPE)) {
@@ -1899,9 +1908,12 @@ int Algo_FixShapeRaySign (const Algo_FixShapeOutermost&   theBest,
         }
         // Another face through the start (a face lying on the first, as in a
         // shell that bounds nothing) must not be met either.
-        IntCurvesFace_Intersector anIntersector (theFaces[i], Precision::Confusion());
-        anIntersector.Perform (aRay, static_cast<int> (i) == theBest.myFace ? aStart : -aStart, aLength);
-        if (!anIntersector.IsDone() || anIntersector.NbPnt() > 0) {
+        std::unique_ptr<IntCurvesFace_Intersector>& anIntersector = theIntersectors[i];
+        if (!anIntersector) {
+            anIntersector = std::make_unique<IntCurvesFace_Intersector> (theFaces[i], Precision::Confusion());
+        }
+        anIntersector->Perform (aRay, static_cast<int> (i) == theBest.myFace ? aStart : -aStart, aLength);
+        if (!anIntersector->IsDone() || anIntersector->NbPnt() > 0) {
             return 0;
         }
     }
@@ -1992,9 +2004,10 @@ int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
     if (aBest[0].myFace < 0) {
         return 0;
     }
-    const int aSign = Algo_FixShapeRaySign (aBest[0], aDirections[0], aFaces, aBoxes, anAll);
+    Algo_FixShapeIntersectors anIntersectors (aFaces.size());
+    const int aSign = Algo_FixShapeRaySign (aBest[0], aDirections[0], aFaces, aBoxes, anAll, anIntersectors);
     for (int d = 1; d < 6 && aSign != 0; ++d) {
-        if (Algo_FixShapeRaySign (aBest[d], aDirections[d], aFaces, aBoxes, anAll) == -aSign) {
+        if (Algo_FixShapeRaySign (aBest[d], aDirections[d], aFaces, aBoxes, anAll, anIntersectors) == -aSign) {
             return 0;
         }
     }
