@@ -33,40 +33,20 @@ extern "C" int XTestFakeButtonEvent (Display* theDisplay, unsigned int theButton
 
 namespace {
 
-//! Calls theDo for every viewable top window of a process (by its
-//! _NET_WM_PID); the number of windows.
-int TornavellGuiGL_ForEachWindow (qint64 thePid, const std::function<void (Display*, Window)>& theDo)
+//! The windows of the window tree that theIsWanted takes, in the tree's
+//! order from the root, as a user's tool (xdotool search, a grep over
+//! xwininfo -root -tree) finds them.
+std::vector<Window> TornavellGuiGL_Windows (Display* theDisplay, const std::function<bool (Window)>& theIsWanted)
 {
-    Display* aDisplay = XOpenDisplay (nullptr);
-    if (!aDisplay) {
-        return 0;
-    }
-    const Atom aPidAtom = XInternAtom (aDisplay, "_NET_WM_PID", True);
-    int        aFound   = 0;
+    std::vector<Window>          aFound;
     std::function<void (Window)> aVisit = [&] (Window theWindow) {
-        Atom           aType   = None;
-        int            aFormat = 0;
-        unsigned long  aCount = 0, aLeft = 0;
-        unsigned char* aData = nullptr;
-        if (aPidAtom != None
-            && XGetWindowProperty (aDisplay, theWindow, aPidAtom, 0, 1, False, XA_CARDINAL, &aType, &aFormat, &aCount, &aLeft, &aData)
-                   == Success
-            && aData && aCount == 1 && aFormat == 32) {
-            const unsigned long aPid = *reinterpret_cast<unsigned long*> (aData);
-            XWindowAttributes   anAttributes;
-            if (qint64 (aPid) == thePid && XGetWindowAttributes (aDisplay, theWindow, &anAttributes)
-                && anAttributes.map_state == IsViewable) {
-                theDo (aDisplay, theWindow);
-                ++aFound;
-            }
-        }
-        if (aData) {
-            XFree (aData);
+        if (theIsWanted (theWindow)) {
+            aFound.push_back (theWindow);
         }
         Window       aRoot = 0, aParent = 0;
         Window*      aChildren = nullptr;
         unsigned int aChildCount = 0;
-        if (XQueryTree (aDisplay, theWindow, &aRoot, &aParent, &aChildren, &aChildCount)) {
+        if (XQueryTree (theDisplay, theWindow, &aRoot, &aParent, &aChildren, &aChildCount)) {
             for (unsigned int anIndex = 0; anIndex < aChildCount; ++anIndex) {
                 aVisit (aChildren[anIndex]);
             }
@@ -75,10 +55,52 @@ int TornavellGuiGL_ForEachWindow (qint64 thePid, const std::function<void (Displ
             }
         }
     };
-    aVisit (DefaultRootWindow (aDisplay));
+    aVisit (DefaultRootWindow (theDisplay));
+    return aFound;
+}
+
+//! The process a window says it belongs to (its _NET_WM_PID); -1 when it
+//! says none.
+qint64 TornavellGuiGL_WindowPid (Display* theDisplay, Window theWindow)
+{
+    const Atom aPidAtom = XInternAtom (theDisplay, "_NET_WM_PID", True);
+    if (aPidAtom == None) {
+        return -1;
+    }
+    Atom           aType   = None;
+    int            aFormat = 0;
+    unsigned long  aCount = 0, aLeft = 0;
+    unsigned char* aData = nullptr;
+    qint64         aPid  = -1;
+    if (XGetWindowProperty (theDisplay, theWindow, aPidAtom, 0, 1, False, XA_CARDINAL, &aType, &aFormat, &aCount, &aLeft, &aData) == Success
+        && aData && aCount == 1 && aFormat == 32) {
+        aPid = qint64 (*reinterpret_cast<unsigned long*> (aData));
+    }
+    if (aData) {
+        XFree (aData);
+    }
+    return aPid;
+}
+
+//! Calls theDo for every viewable top window of a process (by its
+//! _NET_WM_PID); the number of windows.
+int TornavellGuiGL_ForEachWindow (qint64 thePid, const std::function<void (Display*, Window)>& theDo)
+{
+    Display* aDisplay = XOpenDisplay (nullptr);
+    if (!aDisplay) {
+        return 0;
+    }
+    const std::vector<Window> aWindows = TornavellGuiGL_Windows (aDisplay, [&] (Window theWindow) {
+        XWindowAttributes anAttributes;
+        return TornavellGuiGL_WindowPid (aDisplay, theWindow) == thePid && XGetWindowAttributes (aDisplay, theWindow, &anAttributes)
+            && anAttributes.map_state == IsViewable;
+    });
+    for (const Window aWindow : aWindows) {
+        theDo (aDisplay, aWindow);
+    }
     XFlush (aDisplay);
     XCloseDisplay (aDisplay);
-    return aFound;
+    return int (aWindows.size());
 }
 
 //! The close request a window manager sends a window (WM_DELETE_WINDOW).
@@ -144,23 +166,10 @@ Window TornavellGuiGL_KeyboardWindow (Display* theDisplay, qint64 thePid)
     Window aFocus  = 0;
     int    aRevert = 0;
     XGetInputFocus (theDisplay, &aFocus, &aRevert);
-    const Atom aPidAtom = XInternAtom (theDisplay, "_NET_WM_PID", True);
-    const Window aRoot  = DefaultRootWindow (theDisplay);
+    const Window aRoot = DefaultRootWindow (theDisplay);
     // None and PointerRoot (0 and 1) are no windows.
-    for (Window aWindow = aFocus; aWindow > 1 && aWindow != aRoot && aPidAtom != None;) {
-        Atom           aType   = None;
-        int            aFormat = 0;
-        unsigned long  aCount = 0, aLeft = 0;
-        unsigned char* aData  = nullptr;
-        bool isOwned = false;
-        if (XGetWindowProperty (theDisplay, aWindow, aPidAtom, 0, 1, False, XA_CARDINAL, &aType, &aFormat, &aCount, &aLeft, &aData) == Success
-            && aData && aCount == 1 && aFormat == 32) {
-            isOwned = qint64 (*reinterpret_cast<unsigned long*> (aData)) == thePid;
-        }
-        if (aData) {
-            XFree (aData);
-        }
-        if (isOwned) {
+    for (Window aWindow = aFocus; aWindow > 1 && aWindow != aRoot;) {
+        if (TornavellGuiGL_WindowPid (theDisplay, aWindow) == thePid) {
             return aWindow;
         }
         Window       aTop = 0, aParent = 0;
@@ -645,14 +654,12 @@ TEST (TornavellGuiGL_ProgramTest, CloseRequestClosesTheWindow)
 namespace {
 
 //! The windows whose name (_NET_WM_NAME or WM_NAME) is theName, shown or
-//! not, in the order of the window tree from the root, as a user's tool
-//! (xdotool search --name, a grep over xwininfo -root -tree) finds them.
+//! not, in the order of the window tree from the root.
 std::vector<Window> TornavellGuiGL_WindowsNamed (Display* theDisplay, const QByteArray& theName)
 {
-    std::vector<Window> aFound;
     const Atom aNetName = XInternAtom (theDisplay, "_NET_WM_NAME", False);
     const Atom aUtf8    = XInternAtom (theDisplay, "UTF8_STRING", False);
-    std::function<void (Window)> aVisit = [&] (Window theWindow) {
+    return TornavellGuiGL_Windows (theDisplay, [&] (Window theWindow) {
         QByteArray anOwnName;
         for (const Atom aProperty : { aNetName, Atom (XA_WM_NAME) }) {
             Atom           aType   = None;
@@ -669,23 +676,8 @@ std::vector<Window> TornavellGuiGL_WindowsNamed (Display* theDisplay, const QByt
                 XFree (aData);
             }
         }
-        if (anOwnName == theName) {
-            aFound.push_back (theWindow);
-        }
-        Window       aRoot = 0, aParent = 0;
-        Window*      aChildren = nullptr;
-        unsigned int aChildCount = 0;
-        if (XQueryTree (theDisplay, theWindow, &aRoot, &aParent, &aChildren, &aChildCount)) {
-            for (unsigned int anIndex = 0; anIndex < aChildCount; ++anIndex) {
-                aVisit (aChildren[anIndex]);
-            }
-            if (aChildren) {
-                XFree (aChildren);
-            }
-        }
-    };
-    aVisit (DefaultRootWindow (theDisplay));
-    return aFound;
+        return anOwnName == theName;
+    });
 }
 
 } // namespace
