@@ -426,7 +426,12 @@ TornavellGui_ApplicationWindow {
     Rectangle {
         id: analyticsConsent
         objectName: "analyticsConsent"
-        visible: mainWindow.stateOfAnalytics === -1
+        // Shown once its place is known: over the start page it stands above
+        // the page's footer, which the page (loaded on its own after the
+        // window) brings; shown before, it came up 36 px lower and jumped.
+        readonly property bool isPlaced: documentArea.visible || startPageLoader.status === Loader.Error
+                                         || (startPageLoader.item !== null && startPageLoader.item.visible)
+        visible: mainWindow.stateOfAnalytics === -1 && isPlaced
         // In the view between the open side panels: over a panel it hid its
         // buttons (the Import panel's Import and its options at the
         // smallest window, which a new user has).

@@ -49,6 +49,9 @@
 #include <QLineEdit>
 #include <QHash>
 #include <QMultiHash>
+#include <QMutex>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -2360,6 +2363,130 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesEmptyWhenTheSelectionIsCleared)
         return aValues.count (QStringLiteral ("n/a")) == aRows.size();
     }, 10000)) << "with nothing selected the panel shows " << aValues.join (QStringLiteral (" | ")).toStdString();
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+namespace {
+
+//! The lower part of the frames the program's window presents from its
+//! first: read back on the render thread after each frame is drawn, before
+//! it goes to the screen (a frame like the one before it is not kept).
+class DUT_FirstFrames : public QObject
+{
+public:
+    //! The rows kept of each frame, from the window's bottom.
+    static constexpr int THE_ROWS = 320;
+
+    DUT_FirstFrames() { qApp->installEventFilter (this); }
+
+    //! The frames theWindow presented.
+    std::vector<QImage> Frames (QQuickWindow* theWindow)
+    {
+        QMutexLocker aLock (&myMutex);
+        return myFrames[theWindow];
+    }
+
+    bool eventFilter (QObject* theObject, QEvent* theEvent) override
+    {
+        // Each window hooked as it is first shown, before it draws (the
+        // program shows another before its main window).
+        auto* aWindow = qobject_cast<QQuickWindow*> (theObject);
+        if (aWindow && (theEvent->type() == QEvent::Show || theEvent->type() == QEvent::Expose) && !myHooked.contains (aWindow)) {
+            myHooked.insert (aWindow);
+            QObject::connect (aWindow, &QQuickWindow::afterRendering, aWindow, [this, aWindow]() { Record (aWindow); }, Qt::DirectConnection);
+        }
+        return false;
+    }
+
+private:
+    void Record (QQuickWindow* theWindow)
+    {
+        QOpenGLContext* aContext = QOpenGLContext::currentContext();
+        const QSize     aSize    = theWindow->size() * theWindow->effectiveDevicePixelRatio();
+        QMutexLocker    aLock (&myMutex);
+        std::vector<QImage>& aFrames = myFrames[theWindow];
+        if (!aContext || aSize.isEmpty() || aFrames.size() >= 150) {
+            return;
+        }
+        QImage            aWindowImage (aSize, QImage::Format_RGBA8888);
+        QOpenGLFunctions* aGl = aContext->functions();
+        aGl->glBindFramebuffer (GL_FRAMEBUFFER, aContext->defaultFramebufferObject());
+        aGl->glPixelStorei (GL_PACK_ALIGNMENT, 4);
+        aGl->glReadPixels (0, 0, aSize.width(), aSize.height(), GL_RGBA, GL_UNSIGNED_BYTE, aWindowImage.bits());
+        // GL's rows run from the bottom: the first rows read are the lowest.
+        const int aRows = std::min (THE_ROWS, aSize.height());
+        QImage    aBottom = aWindowImage.copy (0, 0, aSize.width(), aRows).mirrored().convertToFormat (QImage::Format_RGB888);
+        if (aFrames.empty() || aFrames.back() != aBottom) {
+            aFrames.push_back (aBottom);
+        }
+    }
+
+    QMutex                                        myMutex;
+    QSet<QQuickWindow*>                           myHooked;
+    QHash<QQuickWindow*, std::vector<QImage>>     myFrames;
+};
+
+//! The share of the pixels of theRect in theFirst that equal those of
+//! theRect moved down by theDown in theSecond.
+double DUT_Match (const QImage& theFirst, const QImage& theSecond, const QRect& theRect, int theDown)
+{
+    const QRect aMoved = theRect.translated (0, theDown);
+    if (!theFirst.rect().contains (theRect) || !theSecond.rect().contains (aMoved)) {
+        return 0.;
+    }
+    int aSame = 0;
+    for (int aY = 0; aY < theRect.height(); ++aY) {
+        for (int aX = 0; aX < theRect.width(); ++aX) {
+            aSame += theFirst.pixel (theRect.x() + aX, theRect.y() + aY) == theSecond.pixel (aMoved.x() + aX, aMoved.y() + aY) ? 1 : 0;
+        }
+    }
+    return double (aSame) / double (theRect.width() * theRect.height());
+}
+
+} // namespace
+
+// A new user's first start: the analytics question first shows in the frame
+// the window presents where it stays, above the start page's footer. It
+// came up about 37 px lower and then jumped up, as the start page (loaded
+// on its own after the window) brought its footer's height.
+TEST (TornavellGuiGL_DesktopUserTest, ConsentBoxStaysWhereItFirstShows)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_FirstFrames aRecorder;
+    DUT_Program     aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    QQuickItem* aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+    ASSERT_TRUE (aConsent && aConsent->isVisible()) << "a fresh user is asked";
+    QTest::qWait (1000);
+    // Where the box stays: its place in the window a second on, in the rows
+    // kept of each frame, and the frame that shows it there.
+    const QImage aScreen = aProgram.GrabScreen();
+    const QRect  aBox    = TornavellGuiTest::Program::Rect (aConsent).translated (0, DUT_FirstFrames::THE_ROWS - aScreen.height());
+    ASSERT_GE (aBox.top(), 0) << "the box stands higher than the rows kept";
+    const QImage aStays = aScreen.copy (0, aScreen.height() - DUT_FirstFrames::THE_ROWS, aScreen.width(), DUT_FirstFrames::THE_ROWS)
+                              .convertToFormat (QImage::Format_RGB888);
+    const std::vector<QImage> aFrames = aRecorder.Frames (aProgram.Window());
+    ASSERT_FALSE (aFrames.empty()) << "no frame was read back";
+    // The first frame that shows the box, here or moved up or down, and by
+    // how much it is moved there.
+    int aFirst = -1, aDown = 0;
+    for (size_t anIndex = 0; anIndex < aFrames.size() && aFirst < 0; ++anIndex) {
+        for (int aShift = -aBox.top(); aShift < DUT_FirstFrames::THE_ROWS - aBox.bottom(); ++aShift) {
+            if (DUT_Match (aStays, aFrames[anIndex], aBox, aShift) > 0.95) {
+                aFirst = int (anIndex);
+                aDown  = aShift;
+                break;
+            }
+        }
+    }
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    if (aFirst >= 0) {
+        aFrames[size_t (aFirst)].save (aFolder + QStringLiteral ("/ConsentBoxStaysWhereItFirstShows_first.png"));
+    }
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/ConsentBoxStaysWhereItFirstShows.png"));
+    ASSERT_GE (aFirst, 0) << "none of the " << aFrames.size() << " frames read back shows the box";
+    EXPECT_EQ (aDown, 0) << "frame " << aFirst + 1 << " of " << aFrames.size() << " shows the box " << aDown
+                         << " px lower than it stays";
     ASSERT_TRUE (aProgram.Quit());
 }
 
