@@ -8,7 +8,18 @@
 #include <TornavellTest.hxx>
 #include <Velto/tests/common/VeltoTest_GL.hxx>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QQuickItem>
@@ -383,4 +394,83 @@ TEST (TornavellGuiGL_DesktopPickTest, SkylightGlassIsPickedInTheView)
                                        << aName.toStdString() << " behind it is picked";
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
+}
+
+// Two equal boxes, "glaze box" opaque blue and "glass box" red and 0.66
+// clear, in a 3dm file of meshes (common/data/rhino3dm_materials_v5.3dm,
+// written by rhino3dm with the "materials" set of
+// Rhino/tests/common/rhino_fixtures.js), in a STEP file of solids and in a
+// VRML scene written here. Each picked by a click in the view, the glass
+// box is outlined in the selection's colour about as much as the opaque
+// one.
+TEST (TornavellGuiGL_DesktopPickTest, PickOutlineOnGlassIsSeen)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QByteArray aTests   = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aMeshes = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/common/data/rhino3dm_materials_v5.3dm");
+    ASSERT_TRUE (QFileInfo::exists (aMeshes)) << aMeshes.toStdString();
+    const QString aSolids = aFolder + QStringLiteral ("/DesktopPick_glass_boxes.step");
+    {
+        Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+        XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+        const struct
+        {
+            const char*        myName;
+            double             myX;
+            Quantity_ColorRGBA myColour;
+        } THE_BOXES[] = { { "glass box", 0., Quantity_ColorRGBA (0.53f, 0.04f, 0.04f, 0.34f) },
+                          { "glaze box", 20., Quantity_ColorRGBA (0.16f, 0.24f, 0.78f, 1.f) } };
+        for (const auto& aBox : THE_BOXES) {
+            const TDF_Label aLabel = aShapes->AddShape (BRepPrimAPI_MakeBox (gp_Pnt (aBox.myX, 0., 0.), 10., 10., 10.).Shape(), false);
+            TDataStd_Name::Set (aLabel, aBox.myName);
+            aColours->SetColor (aLabel, aBox.myColour, XCAFDoc_ColorSurf);
+        }
+        STEPCAFControl_Writer aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+        ASSERT_EQ (aWriter.Write (aSolids.toLocal8Bit().constData()), IFSelect_RetDone);
+    }
+    const QString aScene = aFolder + QStringLiteral ("/DesktopPick_glass_boxes.wrl");
+    {
+        QFile aFile (aScene);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write ("#VRML V2.0 utf8\n"
+                     "DEF glass_box Transform { translation 0 0 0 children Shape { appearance Appearance { material Material { diffuseColor 0.53 0.04 0.04 transparency 0.66 } } geometry Box { size 10 10 10 } } }\n"
+                     "DEF glaze_box Transform { translation 20 0 0 children Shape { appearance Appearance { material Material { diffuseColor 0.16 0.24 0.78 } } geometry Box { size 10 10 10 } } }\n");
+    }
+    for (const QString& aFile : { aMeshes, aSolids, aScene }) {
+        SCOPED_TRACE (aFile.toStdString());
+        TornavellGuiTest::Program aProgram;
+        ASSERT_TRUE (aProgram.StartWithModel (aFile));
+        ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("properties")));
+        const QImage aPlain = DPT_StillView (aProgram);
+        ASSERT_LT (DPT_SelectedPixels (aPlain).size(), 50) << "something is drawn selected before the first pick";
+        int               aCounts[2]  = {};
+        const char* const THE_NAMES[2] = { "glaze box", "glass box" };
+        for (int anIndex = 0; anIndex < 2; ++anIndex) {
+            SCOPED_TRACE (THE_NAMES[anIndex]);
+            const QPoint anEmpty = DPT_EmptyPixel (aPlain);
+            ASSERT_GE (anEmpty.x(), 0);
+            DPT_ClickView (aProgram, anEmpty);
+            ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DPT_ShownName (aProgram) == QLatin1String ("n/a"); }, 5000));
+            // A VRML name is one word.
+            const QString aName   = aFile == aScene ? QString::fromLatin1 (THE_NAMES[anIndex]).replace (QLatin1Char (' '), QLatin1Char ('_'))
+                                                    : QString::fromLatin1 (THE_NAMES[anIndex]);
+            const QPoint  aPicked = DPT_PickInView (aProgram, aPlain, aName);
+            ASSERT_GE (aPicked.x(), 0) << "no click in the view picks the box";
+            // The mouse off the model, so that the hover's colour is not drawn.
+            QTest::mouseMove (aProgram.Window(), TornavellGuiTest::Program::Rect (aProgram.Item (QStringLiteral ("view3d"))).topLeft() + anEmpty);
+            aCounts[anIndex] = DPT_SelectedPixels (DPT_StillView (aProgram)).size();
+            aProgram.GrabScreen().save (aFolder + QStringLiteral ("/PickOutlineOnGlassIsSeen_%1_%2.png")
+                                                      .arg (QFileInfo (aFile).suffix(), QString::fromLatin1 (THE_NAMES[anIndex]).section (QLatin1Char (' '), 0, 0)));
+        }
+        EXPECT_GT (aCounts[0], 100) << "the opaque box is not drawn selected";
+        EXPECT_GE (2 * aCounts[1], aCounts[0]) << aCounts[1] << " pixels outline the glass box, " << aCounts[0] << " the opaque one";
+        ASSERT_TRUE (aProgram.WaitIdle());
+        ASSERT_TRUE (aProgram.Quit());
+    }
 }
