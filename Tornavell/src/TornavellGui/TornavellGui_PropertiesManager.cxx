@@ -269,13 +269,7 @@ QString TornavellGui_PropertiesManager::FormatNumber (double theValue, bool theI
     }
     const double aValue     = theValue;
     const double aMagnitude = std::abs (aValue);
-    // A large value keeps its digits, as the others do: the volume of a big
-    // part in mm3 read "9.76e+07", three digits of its nine. Past what a
-    // double holds to the unit, its fifteen digits.
-    if (aMagnitude >= 1.e15) {
-        return QStringLiteral ("%1").arg (aValue, 0, 'e', 14);
-    }
-    const char aFormat = aMagnitude < 0.1 ? 'e' : 'f';
+    const char   aFormat    = (aValue > 1.e7 || aMagnitude < 0.1) ? 'e' : 'f';
     return QStringLiteral ("%1").arg (aValue, 0, aFormat, 2);
 }
 

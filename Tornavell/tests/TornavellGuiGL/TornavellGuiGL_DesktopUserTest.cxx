@@ -2207,64 +2207,6 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesOfAScaledJtInstanceFollowItsScal
     ASSERT_TRUE (aProgram.Quit());
 }
 
-// A big block (812.5 x 731.25 x 617.75 mm) picked in the view: the
-// Properties panel shows its volume with all its digits and two decimals,
-// as it shows its area, and equal to the kernel's measure of the block (it
-// read "3.67e+08", three digits).
-TEST (TornavellGuiGL_DesktopUserTest, LargeValuesAreShownWithTheirDigits)
-{
-    VELTO_REQUIRE_DISPLAY();
-    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
-    QDir().mkpath (aFolder);
-    const QString      aFile  = aFolder + QStringLiteral ("/DesktopUser_big_block.step");
-    const TopoDS_Shape aBlock = BRepPrimAPI_MakeBox (812.5, 731.25, 617.75).Shape();
-    {
-        Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
-        XCAFApp_Application::GetApplication()->InitDocument (aDoc);
-        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->AddShape (aBlock, false);
-        STEPCAFControl_Writer aWriter;
-        ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
-        ASSERT_EQ (aWriter.Write (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
-    }
-    GProp_GProps aVolumeProps, anAreaProps;
-    BRepGProp::VolumeProperties (aBlock, aVolumeProps);
-    BRepGProp::SurfaceProperties (aBlock, anAreaProps);
-    const struct
-    {
-        const char* myRow;
-        const char* myName;
-        double      myKernel;
-    } aRows[] = { { "propertyRow3_0", "volume", aVolumeProps.Mass() }, { "propertyRow3_1", "area", anAreaProps.Mass() } };
-    ASSERT_GT (aRows[0].myKernel, 1.e8);
-
-    DUT_Program aProgram;
-    QImage      aFrame;
-    ASSERT_TRUE (aProgram.StartWithModel (aFile, aFrame));
-    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
-    const QPoint aPart = DUT_ModelPixel (aFrame);
-    ASSERT_GE (aPart.x(), 0) << "no model pixel in the view";
-    ASSERT_TRUE (aProgram.PickAndShowBox (aFrame, aPart));
-    ASSERT_TRUE (DUT_Unfold (aProgram, 3));
-    for (const auto& aRow : aRows) {
-        SCOPED_TRACE (aRow.myName);
-        QString aText;
-        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-            aText = DUT_RowValue (aProgram, QLatin1String (aRow.myRow));
-            return !aText.isEmpty() && aText.at (0).isDigit();
-        }, 60000)) << "the row shows " << aText.toStdString();
-        // All the digits before the point, and two after it.
-        const QString aDigits = QString::number (aRow.myKernel, 'f', 2);
-        EXPECT_TRUE (QRegularExpression (QStringLiteral ("^\\d+\\.\\d\\d$")).match (aText).hasMatch()) << aText.toStdString();
-        EXPECT_EQ (aText.size(), aDigits.size()) << aText.toStdString() << " for the kernel's " << aDigits.toStdString();
-        EXPECT_NEAR (aText.toDouble(), aRow.myKernel, 0.01) << aText.toStdString() << " for the kernel's " << aDigits.toStdString();
-    }
-    // The view redrawn beside the opened panel, for the picture.
-    aProgram.WaitViewSettled (aFrame);
-    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/LargeValuesAreShownWithTheirDigits.png"));
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
-    ASSERT_TRUE (aProgram.Quit());
-}
-
 // The plate of as1-oc-214-mat.stp picked in the view: the Properties
 // panel's own rows of the file show its "material name" with the name the
 // file gives (its text stands in the item's name, and the row was empty),
