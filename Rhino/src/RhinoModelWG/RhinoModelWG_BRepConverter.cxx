@@ -1802,9 +1802,15 @@ void RhinoModelWG_BRepConverter_Builder::RenderMesh (const TopoDS_Face& theFace,
 //! had its point trim run across 4.6e-6 of that side, no iso, and the
 //! whole B-rep was invalid. A point trim within a ten-thousandth of the
 //! domain of a side, and no wider, is put on it: it stands for one point,
-//! and its neighbours' ends follow it.
+//! and its neighbours' ends follow it. So is one farther off the nearer
+//! side where that side, as far as the trim runs along it, lies within the
+//! vertex's tolerance of the vertex, as the trim does: spheres of a model
+//! (SparkFun's Pro Mini) end short of their poles, a band's top a ring of
+//! radius 0.0024 that the kernel takes as a point within its tolerance,
+//! and their point trims run across the band's top, up to 0.0033 below it.
 void RhinoModelWG_BRepConverter_PointTrimsOnSides (std::vector<std::vector<RhinoModelWG_BRepConverter_Trim>>& theLoops, double u1,
-                                                  double u2, double v1, double v2)
+                                                  double u2, double v1, double v2, const Handle (Geom_Surface) & theSurface,
+                                                  const gp_Trsf& thePlace)
 {
     for (std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : theLoops) {
         for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
@@ -1821,7 +1827,19 @@ void RhinoModelWG_BRepConverter_PointTrimsOnSides (std::vector<std::vector<Rhino
                 aMin = std::min (aMin, t.Curve->Pole (k).Coord (aDir + 1));
                 aMax = std::max (aMax, t.Curve->Pole (k).Coord (aDir + 1));
             }
-            const double aSide = aMax - aLow <= aNear ? aLow : aHigh - aMin <= aNear ? aHigh : RealLast();
+            double aSide = aMax - aLow <= aNear ? aLow : aHigh - aMin <= aNear ? aHigh : RealLast();
+            if (aSide == RealLast() && aNear > 0. && !t.Shape.IsNull()) {
+                const TopoDS_Vertex aVertex = TopExp::FirstVertex (TopoDS::Edge (t.Shape));
+                const double        aNearer = aMax - aLow <= aHigh - aMin ? aLow : aHigh;
+                bool                isNear  = !aVertex.IsNull();
+                for (int k = 0; isNear && k <= 8; ++k) {
+                    gp_Pnt2d p = aStart.XY() + (anEnd.XY() - aStart.XY()) * (k / 8.);
+                    p.SetCoord (aDir + 1, aNearer);
+                    isNear = theSurface->Value (p.X(), p.Y()).Transformed (thePlace).Distance (BRep_Tool::Pnt (aVertex))
+                          <= BRep_Tool::Tolerance (aVertex) + Precision::Confusion();
+                }
+                aSide = isNear ? aNearer : aSide;
+            }
             if (!(aNear > 0.) || aSide == RealLast()) {
                 continue;
             }
@@ -1928,7 +1946,10 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     // The trims as the kernel gives them, to measure what the writing
     // below changes of them.
     const RhinoModelWG_BRepConverter_Curves aTaken = RhinoModelWG_BRepConverter_CurvesOf (aLoops, true);
-    RhinoModelWG_BRepConverter_PointTrimsOnSides (aLoops, u1, u2, v1, v2);
+    TopLoc_Location aSurfaceLocation;
+    BRep_Tool::Surface (aForward, aSurfaceLocation);
+    const gp_Trsf aSurfacePlace = aSurfaceLocation.Transformation();
+    RhinoModelWG_BRepConverter_PointTrimsOnSides (aLoops, u1, u2, v1, v2, aSurface, aSurfacePlace);
 
     // A loop that does not close in the surface's parameters (curves on
     // the face that do not meet) would make the whole B-rep invalid. Where
@@ -1939,9 +1960,6 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     // end lies within the vertex's tolerance of the vertex, so the ends may
     // lie twice that apart (a plane of NX's whose trims end 0.01 apart at
     // vertices of tolerance 0.005).
-    TopLoc_Location aSurfaceLocation;
-    BRep_Tool::Surface (aForward, aSurfaceLocation);
-    const gp_Trsf                  aSurfacePlace = aSurfaceLocation.Transformation();
     std::vector<std::vector<bool>> aTolerated;
     for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
         aTolerated.emplace_back (aLoop.size(), false);
@@ -1961,8 +1979,16 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             if (aVertex.IsNull()) {
                 return false;
             }
+            // A trim's end lies on its edge's curve within the edge's
+            // tolerance, whose end lies within the vertex's: the ends reach
+            // that far (ATmega of SparkFun's Pro Mini: a trim of a sphere
+            // band starts 0.00274 off a vertex of 0.00271, its edge's curve
+            // keeping to the vertex).
             const gp_Pnt aPoint = BRep_Tool::Pnt (aVertex);
-            const double aReach = BRep_Tool::Tolerance (aVertex) + Precision::Confusion();
+            const double aReach = BRep_Tool::Tolerance (aVertex)
+                                + std::max (BRep_Tool::Tolerance (TopoDS::Edge (aLoop[i].Shape)),
+                                            BRep_Tool::Tolerance (TopoDS::Edge (aLoop[(i + 1) % aLoop.size()].Shape)))
+                                + Precision::Confusion();
             const double um = 0.5 * (u1 + u2), vm = 0.5 * (v1 + v2);
             if ((std::abs (aStart.X() - anEnd.X()) > 0.5 * (u2 - u1) && aSurface->Value (u1, vm).Distance (aSurface->Value (u2, vm)) <= Precision::Confusion())
                 || (std::abs (aStart.Y() - anEnd.Y()) > 0.5 * (v2 - v1) && aSurface->Value (um, v1).Distance (aSurface->Value (um, v2)) <= Precision::Confusion())) {
