@@ -3634,6 +3634,69 @@ TEST (RhinoBridge_Test, TrimsAHairPastTheirVerticesToleranceAreWritten)
     }
 }
 
+namespace {
+
+//! A strip 1 long and 0.01 wide whose wire is its two long sides alone,
+//! their ends joined at a vertex in the middle of each short side, of a
+//! tolerance that reaches them.
+TopoDS_Shape RhinoBridge_Test_StripOfTwoSides()
+{
+    const double  aWidth = 0.01;
+    BRep_Builder  aBuilder;
+    TopoDS_Face   aFace;
+    aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), Precision::Confusion());
+    TopoDS_Vertex aVertices[2];
+    aBuilder.MakeVertex (aVertices[0], gp_Pnt (0., 0.5 * aWidth, 0.), 0.6 * aWidth);
+    aBuilder.MakeVertex (aVertices[1], gp_Pnt (1., 0.5 * aWidth, 0.), 0.6 * aWidth);
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    for (int i = 0; i < 2; ++i) {
+        const gp_Pnt p (i == 0 ? 0. : 1., i == 0 ? 0. : aWidth, 0.), q (i == 0 ? 1. : 0., p.Y(), 0.);
+        TopoDS_Edge  anEdge;
+        aBuilder.MakeEdge (anEdge, new Geom_Line (p, gp_Vec (p, q)), Precision::Confusion());
+        aBuilder.Range (anEdge, 0., 1.);
+        aBuilder.Add (anEdge, aVertices[i].Oriented (TopAbs_FORWARD));
+        aBuilder.Add (anEdge, aVertices[1 - i].Oriented (TopAbs_REVERSED));
+        aBuilder.UpdateEdge (anEdge, RhinoBridge_Test_Segment2d (gp_Pnt2d (p.X(), p.Y()), gp_Pnt2d (q.X(), q.Y()), 0., 1.), aFace,
+                             Precision::Confusion());
+        aBuilder.Range (anEdge, aFace, 0., 1.);
+        aBuilder.Add (aWire, anEdge);
+    }
+    aBuilder.Add (aFace, aWire);
+    return aFace;
+}
+
+} // namespace
+
+// Strips of 3dmodels/GNSS.3dshapes/Quectel_LS550G.step of
+// github.com/sparkfun/SparkFun-KiCad-Libraries (CC-BY-4.0), as the converter
+// reads them, are faces whose wire is their two long sides 0.01 apart, the
+// short sides missing: in the model they have no area. The 3dm writer
+// closes such a loop, as readers do, by straight pieces across its gaps,
+// and each strip came back a rectangle of 0.00035 mm2 (the file's area
+// 121.768 -> 121.873), with nothing said. It is told now, with the gap and
+// the areas before and after; rhino3dm finds the B-rep valid, and read back
+// (to .brep, judged by the kernel) the face is the strip its sides bound.
+TEST (RhinoBridge_Test, OpenLoopClosedByTheWriterIsTold)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QString       aSource = aDir.path() + QStringLiteral ("/strip.brep");
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_StripOfTwoSides(), aSource.toLocal8Bit().constData()));
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip));
+    EXPECT_NEAR (aTrip.Source.Area, 0., 1e-12);
+    EXPECT_TRUE (aTrip.Write.myErr.contains (QStringLiteral (
+        "WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its loops are open, their curves ending up to 0.01 apart on its "
+        "surface, and are closed by straight pieces across the gaps; its area changes from 0 to 0.01")))
+        << aTrip.Write.myErr.toStdString();
+    EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
+    EXPECT_EQ (aTrip.Breps, 1);
+    EXPECT_EQ (aTrip.Invalid, 0);
+    EXPECT_EQ (aTrip.Back.Faces, 1);
+    EXPECT_NEAR (aTrip.Back.Area, 0.01, 1e-9);
+}
+
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
 {
     struct Case
