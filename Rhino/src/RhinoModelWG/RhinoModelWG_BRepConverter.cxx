@@ -74,6 +74,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <iomanip>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -1579,6 +1580,44 @@ void RhinoModelWG_BRepConverter_Align (std::vector<RhinoModelWG_BRepConverter_Tr
     }
 }
 
+//! How far apart, on its surface, the curves of the face's wires end
+//! where the next starts: the widest gap of its loops; 0 when each closes.
+double RhinoModelWG_BRepConverter_OpenGap (const TopoDS_Face& theFace)
+{
+    const TopoDS_Face           aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+    TopLoc_Location             aLocation;
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (aForward, aLocation);
+    double                      aGap     = 0.;
+    if (aSurface.IsNull()) {
+        return aGap;
+    }
+    try {
+        for (TopoDS_Iterator aWires (aForward); aWires.More(); aWires.Next()) {
+            if (aWires.Value().ShapeType() != TopAbs_WIRE) {
+                continue;
+            }
+            std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> anEnds;
+            for (BRepTools_WireExplorer anEdges (TopoDS::Wire (aWires.Value()), aForward); anEdges.More(); anEdges.Next()) {
+                double                      f = 0., l = 0.;
+                const Handle (Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (anEdges.Current(), aForward, f, l);
+                if (aCurve.IsNull() || Precision::IsInfinite (f) || Precision::IsInfinite (l)) {
+                    return 0.;
+                }
+                const bool isReversed = anEdges.Current().Orientation() == TopAbs_REVERSED;
+                anEnds.emplace_back (aCurve->Value (isReversed ? l : f), aCurve->Value (isReversed ? f : l));
+            }
+            for (size_t i = 0; i < anEnds.size(); ++i) {
+                const gp_Pnt2d& anEnd  = anEnds[i].second;
+                const gp_Pnt2d& aStart = anEnds[(i + 1) % anEnds.size()].first;
+                aGap = std::max (aGap, aSurface->Value (anEnd.X(), anEnd.Y()).Distance (aSurface->Value (aStart.X(), aStart.Y())));
+            }
+        }
+    } catch (const Standard_Failure&) {
+        return 0.;
+    }
+    return aGap;
+}
+
 //! Builds one B-rep from the faces of a shape.
 class RhinoModelWG_BRepConverter_Builder
 {
@@ -1639,6 +1678,8 @@ public:
         double      Moved;
         double      AreaChange;
         bool        IsConversion = false;
+        bool        IsClosure    = false;
+        double      Written      = 0.;
     };
     const std::vector<Change>& Changes() const { return myChanges; }
 
@@ -1802,9 +1843,15 @@ void RhinoModelWG_BRepConverter_Builder::RenderMesh (const TopoDS_Face& theFace,
 //! had its point trim run across 4.6e-6 of that side, no iso, and the
 //! whole B-rep was invalid. A point trim within a ten-thousandth of the
 //! domain of a side, and no wider, is put on it: it stands for one point,
-//! and its neighbours' ends follow it.
+//! and its neighbours' ends follow it. So is one farther off the nearer
+//! side where that side, as far as the trim runs along it, lies within the
+//! vertex's tolerance of the vertex, as the trim does: spheres of a model
+//! (SparkFun's Pro Mini) end short of their poles, a band's top a ring of
+//! radius 0.0024 that the kernel takes as a point within its tolerance,
+//! and their point trims run across the band's top, up to 0.0033 below it.
 void RhinoModelWG_BRepConverter_PointTrimsOnSides (std::vector<std::vector<RhinoModelWG_BRepConverter_Trim>>& theLoops, double u1,
-                                                  double u2, double v1, double v2)
+                                                  double u2, double v1, double v2, const Handle (Geom_Surface) & theSurface,
+                                                  const gp_Trsf& thePlace)
 {
     for (std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : theLoops) {
         for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
@@ -1821,7 +1868,19 @@ void RhinoModelWG_BRepConverter_PointTrimsOnSides (std::vector<std::vector<Rhino
                 aMin = std::min (aMin, t.Curve->Pole (k).Coord (aDir + 1));
                 aMax = std::max (aMax, t.Curve->Pole (k).Coord (aDir + 1));
             }
-            const double aSide = aMax - aLow <= aNear ? aLow : aHigh - aMin <= aNear ? aHigh : RealLast();
+            double aSide = aMax - aLow <= aNear ? aLow : aHigh - aMin <= aNear ? aHigh : RealLast();
+            if (aSide == RealLast() && aNear > 0. && !t.Shape.IsNull()) {
+                const TopoDS_Vertex aVertex = TopExp::FirstVertex (TopoDS::Edge (t.Shape));
+                const double        aNearer = aMax - aLow <= aHigh - aMin ? aLow : aHigh;
+                bool                isNear  = !aVertex.IsNull();
+                for (int k = 0; isNear && k <= 8; ++k) {
+                    gp_Pnt2d p = aStart.XY() + (anEnd.XY() - aStart.XY()) * (k / 8.);
+                    p.SetCoord (aDir + 1, aNearer);
+                    isNear = theSurface->Value (p.X(), p.Y()).Transformed (thePlace).Distance (BRep_Tool::Pnt (aVertex))
+                          <= BRep_Tool::Tolerance (aVertex) + Precision::Confusion();
+                }
+                aSide = isNear ? aNearer : aSide;
+            }
             if (!(aNear > 0.) || aSide == RealLast()) {
                 continue;
             }
@@ -1928,7 +1987,10 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     // The trims as the kernel gives them, to measure what the writing
     // below changes of them.
     const RhinoModelWG_BRepConverter_Curves aTaken = RhinoModelWG_BRepConverter_CurvesOf (aLoops, true);
-    RhinoModelWG_BRepConverter_PointTrimsOnSides (aLoops, u1, u2, v1, v2);
+    TopLoc_Location aSurfaceLocation;
+    BRep_Tool::Surface (aForward, aSurfaceLocation);
+    const gp_Trsf aSurfacePlace = aSurfaceLocation.Transformation();
+    RhinoModelWG_BRepConverter_PointTrimsOnSides (aLoops, u1, u2, v1, v2, aSurface, aSurfacePlace);
 
     // A loop that does not close in the surface's parameters (curves on
     // the face that do not meet) would make the whole B-rep invalid. Where
@@ -1939,9 +2001,6 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     // end lies within the vertex's tolerance of the vertex, so the ends may
     // lie twice that apart (a plane of NX's whose trims end 0.01 apart at
     // vertices of tolerance 0.005).
-    TopLoc_Location aSurfaceLocation;
-    BRep_Tool::Surface (aForward, aSurfaceLocation);
-    const gp_Trsf                  aSurfacePlace = aSurfaceLocation.Transformation();
     std::vector<std::vector<bool>> aTolerated;
     for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
         aTolerated.emplace_back (aLoop.size(), false);
@@ -1961,8 +2020,16 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             if (aVertex.IsNull()) {
                 return false;
             }
+            // A trim's end lies on its edge's curve within the edge's
+            // tolerance, whose end lies within the vertex's: the ends reach
+            // that far (ATmega of SparkFun's Pro Mini: a trim of a sphere
+            // band starts 0.00274 off a vertex of 0.00271, its edge's curve
+            // keeping to the vertex).
             const gp_Pnt aPoint = BRep_Tool::Pnt (aVertex);
-            const double aReach = BRep_Tool::Tolerance (aVertex) + Precision::Confusion();
+            const double aReach = BRep_Tool::Tolerance (aVertex)
+                                + std::max (BRep_Tool::Tolerance (TopoDS::Edge (aLoop[i].Shape)),
+                                            BRep_Tool::Tolerance (TopoDS::Edge (aLoop[(i + 1) % aLoop.size()].Shape)))
+                                + Precision::Confusion();
             const double um = 0.5 * (u1 + u2), vm = 0.5 * (v1 + v2);
             if ((std::abs (aStart.X() - anEnd.X()) > 0.5 * (u2 - u1) && aSurface->Value (u1, vm).Distance (aSurface->Value (u2, vm)) <= Precision::Confusion())
                 || (std::abs (aStart.Y() - anEnd.Y()) > 0.5 * (v2 - v1) && aSurface->Value (um, v1).Distance (aSurface->Value (um, v2)) <= Precision::Confusion())) {
@@ -2156,6 +2223,26 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 }
             }
             myChanges.push_back ({ theFace, anOff, (anOld / aScale - aSource) / aSource, true });
+        }
+        // A face of the body whose loop is open (two curves of its wire
+        // ending apart) and that has no area as the kernel measures it is
+        // written closed, as a reader closes it, by straight pieces across
+        // its gaps: it then has the area of its loops so closed (strips of
+        // LS550G whose two long sides, 0.01 apart, are their whole wire:
+        // nothing in the model, which the kernel's mesher cannot mesh,
+        // 0.00035 mm2 each as written). Where the model's face has an area
+        // of its own, the kernel's integral over a loop that does not close
+        // is no measure of it (1.1e-3 off on a Fusion 360 face with a gap of
+        // 0.006), and the loop closed is the face.
+        const double anOpen = aSource > 0. ? RhinoModelWG_BRepConverter_OpenGap (TopoDS::Face (*aSourceFace)) : 0.;
+        if (anOpen > Precision::Confusion()) {
+            const double aHeld = std::abs (ModelG_WriterHelper::Area (TopoDS::Face (*aSourceFace)));
+            if (std::isfinite (aHeld) && aHeld <= ModelG_WriterHelper::TheAreaChange * aSource) {
+                Change aChange { theFace, anOpen, 0., false };
+                aChange.IsClosure = true;
+                aChange.Written   = aSource;
+                myChanges.push_back (aChange);
+            }
         }
     }
     if (isMoved) {
@@ -3189,7 +3276,8 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         for (const RhinoModelWG_BRepConverter_Builder::Change& aChange : aBuilder.Changes()) {
             const TopoDS_Shape* anOriginal = anOriginals.Seek (aChange.Face);
             if (theChanges && anOriginal) {
-                theChanges->push_back ({ *anOriginal, aChange.Moved, aChange.AreaChange, aChange.IsConversion });
+                theChanges->push_back ({ *anOriginal, aChange.Moved, aChange.AreaChange, aChange.IsConversion, aChange.IsClosure,
+                                         aChange.Written });
             }
         }
         if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theSub, theIsSolid)) {
@@ -3369,7 +3457,14 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
         }
         std::sort (anIndexed.begin(), anIndexed.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& anEntry : anIndexed) {
-            if (anEntry.first > 0 && anEntry.second->IsConversion) {
+            if (anEntry.first > 0 && anEntry.second->IsClosure) {
+                VELTO_LOG_WARNING ("3dm writer: face " << anEntry.first << " of " << theName
+                                                       << ": its loops are open, their curves ending up to " << std::setprecision (3)
+                                                       << anEntry.second->Moved
+                                                       << " apart on its surface, and are closed by straight pieces across the gaps; "
+                                                          "its area changes from 0 to "
+                                                       << anEntry.second->Written);
+            } else if (anEntry.first > 0 && anEntry.second->IsConversion) {
                 ModelG_WriterHelper::ReportAreaChange ("3dm writer", TopoDS::Face (anEntry.second->Face), static_cast<size_t> (anEntry.first),
                                                        theName, "its conversion to NURBS makes its curves on its surface anew, its edges lying up to",
                                                        anEntry.second->Moved, " off the curves it had", anEntry.second->AreaChange, nullptr, false);

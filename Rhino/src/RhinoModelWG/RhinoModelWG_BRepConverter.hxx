@@ -58,6 +58,11 @@ public:
         //! the face's edges lie off the curves it had on its surface); else
         //! the writing of its trims did (Moved: how far they moved).
         bool         IsConversion = false;
+        //! The face's loops are open in the body, where it has no area, and
+        //! written closed (Moved: their widest gap; Written: its area as
+        //! written).
+        bool         IsClosure = false;
+        double       Written   = 0.;
     };
 
 private:

@@ -77,6 +77,10 @@
 #include <ShapeFix_ShapeTolerance.hxx>
 #include <Precision.hxx>
 #include <Geom_Plane.hxx>
+#include <gp_Ax3.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <BRepTools_WireExplorer.hxx>
@@ -3462,6 +3466,235 @@ TEST (RhinoBridge_Test, FastParameterGapsWithinTheirVerticesTolerancesAreWritten
     EXPECT_TRUE (aTrip.Back.IsValid);
     EXPECT_EQ (aTrip.Back.Faces, 4);
     EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-3 * aTrip.Source.Area);
+}
+
+namespace {
+
+//! A straight piece of the parameter plane from theStart to theEnd over
+//! the range [t0, t1].
+Handle (Geom2d_BSplineCurve) RhinoBridge_Test_Segment2d (const gp_Pnt2d& theStart, const gp_Pnt2d& theEnd, double t0, double t1)
+{
+    TColgp_Array1OfPnt2d    aPoles (1, 2);
+    TColStd_Array1OfReal    aKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    aPoles (1) = theStart;
+    aPoles (2) = theEnd;
+    aKnots (1) = t0;
+    aKnots (2) = t1;
+    aMults (1) = aMults (2) = 2;
+    return new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 1);
+}
+
+//! A unit square whose right side's curve on the face stops 1.01 times the
+//! corner's tolerance (0.01) short of the corner, within the side's own
+//! tolerance; its 3D curve reaches the corner.
+TopoDS_Shape RhinoBridge_Test_SquareShortOfACorner()
+{
+    const double  aTolerance = 0.01, aShort = 1.01 * aTolerance;
+    BRep_Builder  aBuilder;
+    TopoDS_Face   aFace;
+    aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), Precision::Confusion());
+    const gp_Pnt  aCorners[4] = { gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.), gp_Pnt (1., 1., 0.), gp_Pnt (0., 1., 0.) };
+    TopoDS_Vertex aVertices[4];
+    for (int i = 0; i < 4; ++i) {
+        aBuilder.MakeVertex (aVertices[i], aCorners[i], i == 2 ? aTolerance : Precision::Confusion());
+    }
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    for (int i = 0; i < 4; ++i) {
+        const gp_Pnt& p = aCorners[i];
+        const gp_Pnt& q = aCorners[(i + 1) % 4];
+        TopoDS_Edge   anEdge;
+        aBuilder.MakeEdge (anEdge, new Geom_Line (p, gp_Vec (p, q)), Precision::Confusion());
+        aBuilder.Range (anEdge, 0., 1.);
+        aBuilder.Add (anEdge, aVertices[i].Oriented (TopAbs_FORWARD));
+        aBuilder.Add (anEdge, aVertices[(i + 1) % 4].Oriented (TopAbs_REVERSED));
+        const gp_Pnt2d anEnd (q.X(), i == 1 ? q.Y() - aShort : q.Y());
+        aBuilder.UpdateEdge (anEdge, RhinoBridge_Test_Segment2d (gp_Pnt2d (p.X(), p.Y()), anEnd, 0., 1.), aFace,
+                             i == 1 ? 1.02 * aShort : Precision::Confusion());
+        aBuilder.Range (anEdge, aFace, 0., 1.);
+        aBuilder.Add (aWire, anEdge);
+    }
+    aBuilder.Add (aFace, aWire);
+    return aFace;
+}
+
+//! A ball of radius 1 whose sphere ends 0.01 short of its north pole: the
+//! ring there is a point edge at the pole vertex, of a tolerance that holds
+//! the ring, and its curve on the face runs across the band's top down to
+//! 0.005 below it, as the seam's curve on that side ends.
+TopoDS_Shape RhinoBridge_Test_BallShortOfAPole()
+{
+    const double                        aShort = 0.01, aSlope = 0.005, aTop = 0.5 * M_PI - aShort;
+    const Handle (Geom_SphericalSurface) aSphere = new Geom_SphericalSurface (gp_Ax3(), 1.);
+    BRep_Builder                        aBuilder;
+    TopoDS_Vertex                       aSouth, aNorth;
+    aBuilder.MakeVertex (aSouth, gp_Pnt (0., 0., -1.), Precision::Confusion());
+    aBuilder.MakeVertex (aNorth, gp_Pnt (0., 0., 1.), 1.2 * 2. * std::sin (0.5 * (aShort + aSlope)));
+    TopoDS_Face aFace;
+    aBuilder.MakeFace (aFace, aSphere, Precision::Confusion());
+    TopoDS_Edge aSeam;
+    aBuilder.MakeEdge (aSeam, aSphere->UIso (0.), Precision::Confusion());
+    aBuilder.Range (aSeam, -0.5 * M_PI, aTop);
+    aBuilder.Add (aSeam, aSouth.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (aSeam, aNorth.Oriented (TopAbs_REVERSED));
+    aBuilder.UpdateEdge (aSeam, RhinoBridge_Test_Segment2d (gp_Pnt2d (2. * M_PI, -0.5 * M_PI), gp_Pnt2d (2. * M_PI, aTop), -0.5 * M_PI, aTop),
+                         RhinoBridge_Test_Segment2d (gp_Pnt2d (0., -0.5 * M_PI), gp_Pnt2d (0., aTop - aSlope), -0.5 * M_PI, aTop), aFace,
+                         1.01 * aSlope);
+    aBuilder.Range (aSeam, aFace, -0.5 * M_PI, aTop);
+    TopoDS_Edge aPoles[2];
+    for (int k = 0; k < 2; ++k) {
+        const TopoDS_Vertex& aVertex = k == 0 ? aSouth : aNorth;
+        aBuilder.MakeEdge (aPoles[k]);
+        aBuilder.UpdateEdge (aPoles[k],
+                             k == 0 ? RhinoBridge_Test_Segment2d (gp_Pnt2d (0., -0.5 * M_PI), gp_Pnt2d (2. * M_PI, -0.5 * M_PI), 0., 2. * M_PI)
+                                    : RhinoBridge_Test_Segment2d (gp_Pnt2d (2. * M_PI, aTop), gp_Pnt2d (0., aTop - aSlope), 0., 2. * M_PI),
+                             aFace, Precision::Confusion());
+        aBuilder.Range (aPoles[k], 0., 2. * M_PI);
+        aBuilder.Degenerated (aPoles[k], true);
+        aBuilder.Add (aPoles[k], aVertex.Oriented (TopAbs_FORWARD));
+        aBuilder.Add (aPoles[k], aVertex.Oriented (TopAbs_REVERSED));
+    }
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    aBuilder.Add (aWire, aPoles[0]);
+    aBuilder.Add (aWire, aSeam);
+    aBuilder.Add (aWire, aPoles[1]);
+    aBuilder.Add (aWire, aSeam.Reversed());
+    aBuilder.Add (aFace, aWire);
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    aBuilder.Add (aShell, aFace);
+    aShell.Closed (true);
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid (aSolid);
+    aBuilder.Add (aSolid, aShell);
+    return aSolid;
+}
+
+} // namespace
+
+// The ATmega of 3dmodels/Board.3dshapes/SparkFun Arduino Pro Mini.step of
+// github.com/sparkfun/SparkFun-KiCad-Libraries (CC-BY-4.0) rounds its pins
+// with spheres that end 0.0024 short of their poles, each band's top ring
+// a point edge at the pole vertex (tolerance 0.0027), the ring's curve on
+// the face sloping across the band's top. The 3dm writer left 64 such faces
+// out (their trims start 0.00274 off the vertex on the written surface,
+// 1.01 times its tolerance, within their edges'), and wrote point trims
+// that lie on no side of the domain, which rhino3dm finds invalid (here and
+// in a capacitor of the file): 50 of its 51 solids came back. The trims'
+// ends reach as far as their edges' tolerances take them now, and a point
+// trim goes onto the side that lies within its vertex's tolerance of the
+// vertex. The cases: a square whose side's curve stops 1.01 times the
+// corner's tolerance short of it, and a ball ending so short of its pole;
+// each is written, rhino3dm finds the B-rep valid (the ball a solid), and
+// read back (to .brep, judged by the kernel) each keeps its faces, area
+// and volume.
+TEST (RhinoBridge_Test, TrimsAHairPastTheirVerticesToleranceAreWritten)
+{
+    struct Case
+    {
+        const char*  myName;
+        TopoDS_Shape myShape;
+        int          mySolids;
+        double       myArea;   //!< 0: the source's as the kernel measures it
+        double       myChange; //!< how far area and volume may move, told
+    };
+    // The square's edges bound a unit square; the kernel's integral of its
+    // open loop of curves leaves out the strip along the gap (0.9899). The
+    // ball's point trim, on the band's top, takes in the sliver it ran
+    // across (1.4e-5 of the area), which the writer tells.
+    const Case aCases[] = { { "square", RhinoBridge_Test_SquareShortOfACorner(), 0, 1., 0. },
+                            { "ball", RhinoBridge_Test_BallShortOfAPole(), 1, 0., 1e-4 } };
+    TornavellTest::User aUser;
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir aDir;
+        const QString aSource = aDir.path() + QStringLiteral ("/short.brep");
+        ASSERT_TRUE (BRepTools::Write (aCase.myShape, aSource.toLocal8Bit().constData()));
+        RhinoBridge_Test_Trip                   aTrip;
+        const ::testing::AssertionResult isTrip = RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip);
+        EXPECT_TRUE (isTrip);
+        if (!isTrip) {
+            continue;
+        }
+        EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.Write.myErr.contains (QStringLiteral ("WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its trims are moved up to")),
+                   aCase.myChange > 0.)
+            << aTrip.Write.myErr.toStdString();
+        EXPECT_EQ (aTrip.Breps, 1);
+        EXPECT_EQ (aTrip.Faces, 1);
+        EXPECT_EQ (aTrip.Solids, aCase.mySolids);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_EQ (aTrip.Back.Faces, 1);
+        EXPECT_EQ (aTrip.Back.Solids, aCase.mySolids);
+        const double anArea = aCase.myArea > 0. ? aCase.myArea : aTrip.Source.Area;
+        EXPECT_NEAR (aTrip.Back.Area, anArea, std::max (1e-6, aCase.myChange) * anArea);
+        EXPECT_NEAR (aTrip.Back.Volume, aTrip.Source.Volume, std::max (1e-6, aCase.myChange) * aTrip.Source.Volume);
+    }
+}
+
+namespace {
+
+//! A strip 1 long and 0.01 wide whose wire is its two long sides alone,
+//! their ends joined at a vertex in the middle of each short side, of a
+//! tolerance that reaches them.
+TopoDS_Shape RhinoBridge_Test_StripOfTwoSides()
+{
+    const double  aWidth = 0.01;
+    BRep_Builder  aBuilder;
+    TopoDS_Face   aFace;
+    aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), Precision::Confusion());
+    TopoDS_Vertex aVertices[2];
+    aBuilder.MakeVertex (aVertices[0], gp_Pnt (0., 0.5 * aWidth, 0.), 0.6 * aWidth);
+    aBuilder.MakeVertex (aVertices[1], gp_Pnt (1., 0.5 * aWidth, 0.), 0.6 * aWidth);
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    for (int i = 0; i < 2; ++i) {
+        const gp_Pnt p (i == 0 ? 0. : 1., i == 0 ? 0. : aWidth, 0.), q (i == 0 ? 1. : 0., p.Y(), 0.);
+        TopoDS_Edge  anEdge;
+        aBuilder.MakeEdge (anEdge, new Geom_Line (p, gp_Vec (p, q)), Precision::Confusion());
+        aBuilder.Range (anEdge, 0., 1.);
+        aBuilder.Add (anEdge, aVertices[i].Oriented (TopAbs_FORWARD));
+        aBuilder.Add (anEdge, aVertices[1 - i].Oriented (TopAbs_REVERSED));
+        aBuilder.UpdateEdge (anEdge, RhinoBridge_Test_Segment2d (gp_Pnt2d (p.X(), p.Y()), gp_Pnt2d (q.X(), q.Y()), 0., 1.), aFace,
+                             Precision::Confusion());
+        aBuilder.Range (anEdge, aFace, 0., 1.);
+        aBuilder.Add (aWire, anEdge);
+    }
+    aBuilder.Add (aFace, aWire);
+    return aFace;
+}
+
+} // namespace
+
+// Strips of 3dmodels/GNSS.3dshapes/Quectel_LS550G.step of
+// github.com/sparkfun/SparkFun-KiCad-Libraries (CC-BY-4.0), as the converter
+// reads them, are faces whose wire is their two long sides 0.01 apart, the
+// short sides missing: in the model they have no area. The 3dm writer
+// closes such a loop, as readers do, by straight pieces across its gaps,
+// and each strip came back a rectangle of 0.00035 mm2 (the file's area
+// 121.768 -> 121.873), with nothing said. It is told now, with the gap and
+// the areas before and after; rhino3dm finds the B-rep valid, and read back
+// (to .brep, judged by the kernel) the face is the strip its sides bound.
+TEST (RhinoBridge_Test, OpenLoopClosedByTheWriterIsTold)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QString       aSource = aDir.path() + QStringLiteral ("/strip.brep");
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_StripOfTwoSides(), aSource.toLocal8Bit().constData()));
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip));
+    EXPECT_NEAR (aTrip.Source.Area, 0., 1e-12);
+    EXPECT_TRUE (aTrip.Write.myErr.contains (QStringLiteral (
+        "WARNING: 3dm writer: face 1 of body 1 of an unnamed part: its loops are open, their curves ending up to 0.01 apart on its "
+        "surface, and are closed by straight pieces across the gaps; its area changes from 0 to 0.01")))
+        << aTrip.Write.myErr.toStdString();
+    EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
+    EXPECT_EQ (aTrip.Breps, 1);
+    EXPECT_EQ (aTrip.Invalid, 0);
+    EXPECT_EQ (aTrip.Back.Faces, 1);
+    EXPECT_NEAR (aTrip.Back.Area, 0.01, 1e-9);
 }
 
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
