@@ -20,6 +20,7 @@ namespace velto {
 namespace internal {
 
 class Base_HandledObject;
+class IFCG_BooleanMemo;
 class Base_ReaderParametersImpl;
 class P21Base_Model;
 class IFCSchema_IfcCartesianPoint;
@@ -121,6 +122,11 @@ public:
     //! orientation, wherever it is placed.
     bool IsBuiltSound (const TopoDS_Shape& theShape) const;
 
+    //! The booleans of the file made so far, by their operands' content;
+    //! null where the generator has none.
+    IFCG_BooleanMemo* BooleanMemo() const { return myBooleanMemo.get(); }
+    void              SetBooleanMemo (const std::shared_ptr<IFCG_BooleanMemo>& theMemo) { myBooleanMemo = theMemo; }
+
 private:
     std::shared_ptr<Base_ReaderParametersImpl> myParameters;
     std::shared_ptr<const P21Base_Model>       myEntities;
@@ -131,6 +137,7 @@ private:
     //! The shapes noted built sound by their own shape, which keeps it alive.
     std::unordered_map<const TopoDS_TShape*, TopoDS_Shape> myBuiltSound;
     mutable std::mutex                                     myBuiltSoundMutex;
+    std::shared_ptr<IFCG_BooleanMemo>                      myBooleanMemo;
 };
 
 } // namespace internal
