@@ -105,8 +105,13 @@ opencascade::handle<TopoDS_TShape> CopyTShape (const TopoDS_Shape& theShape, Cop
 //! a copy of a trimmed curve may trim it anew, to the last bit apart.
 TopoDS_Shape Copy (const TopoDS_Shape& theShape)
 {
-    CopyMap                                  aCopies;
-    const opencascade::handle<TopoDS_TShape> aCopy = CopyTShape (theShape, aCopies);
+    CopyMap                            aCopies;
+    opencascade::handle<TopoDS_TShape> aCopy;
+    try {
+        aCopy = CopyTShape (theShape, aCopies);
+    } catch (const Standard_Failure&) {
+        // Left to the operation itself, as a shape the memo cannot copy.
+    }
     if (aCopy.IsNull()) {
         return TopoDS_Shape();
     }
