@@ -13,6 +13,7 @@ namespace internal {
 
 class Base_GeneratorV2;
 class IFCG_BooleanMemo;
+class IFCG_SoundFaceMemo;
 class IFC_ReaderParametersImpl;
 class P21Base_Model;
 
@@ -38,12 +39,16 @@ public:
     //! The booleans the generators look up before making one, and keep.
     void SetBooleanMemo (const std::shared_ptr<IFCG_BooleanMemo>& theMemo) { myBooleanMemo = theMemo; }
 
+    //! The checks of profile faces the generators look up and keep.
+    void SetSoundFaceMemo (const std::shared_ptr<IFCG_SoundFaceMemo>& theMemo) { mySoundFaceMemo = theMemo; }
+
 private:
     std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
     std::shared_ptr<Base_RWInfo>               myRWInfo;
     Base_UTF16String                           myName;
     std::shared_ptr<const P21Base_Model>       myEntities;
     std::shared_ptr<IFCG_BooleanMemo>          myBooleanMemo;
+    std::shared_ptr<IFCG_SoundFaceMemo>        mySoundFaceMemo;
     double                                     myLengthCoefficient;
     double                                     myAngleCoefficient;
 };

@@ -13,6 +13,7 @@
 #include <P21RM_TypeNames.hxx>
 #include <IFCG_BooleanMemo.hxx>
 #include <IFCG_GeneratorBuilder.hxx>
+#include <IFCG_SoundFaceMemo.hxx>
 #include <IFCGGeom_Helper.hxx>
 #include <IFCSchema_IfcAxis2Placement3D.hxx>
 #include <IFCSchema_IfcCartesianPoint.hxx>
@@ -95,7 +96,8 @@ IFCModelG_ProductStructureConverter::IFCModelG_ProductStructureConverter (const 
                                                                           const std::shared_ptr<IFC_ReaderParametersImpl>&  theParameters,
                                                                           const std::shared_ptr<Base_RWInfo>&               theRWInfo)
     : myModel (theModel), myTarget (theTarget), myBuilder (theTarget), myParameters (theParameters), myRWInfo (theRWInfo),
-      myBooleanMemo (std::make_shared<IFCG_BooleanMemo>())
+      myBooleanMemo (std::make_shared<IFCG_BooleanMemo>()),
+      mySoundFaceMemo (std::make_shared<IFCG_SoundFaceMemo>())
 {}
 
 IFCModelG_ProductStructureConverter::~IFCModelG_ProductStructureConverter()
@@ -461,6 +463,7 @@ std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::Crea
     const auto aBuilder = std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
     aBuilder->SetEntities (myModel->myEntityModel);
     aBuilder->SetBooleanMemo (myBooleanMemo);
+    aBuilder->SetSoundFaceMemo (mySoundFaceMemo);
     return aBuilder;
 }
 

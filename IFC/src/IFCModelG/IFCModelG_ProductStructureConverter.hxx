@@ -150,6 +150,8 @@ private:
     mutable std::unordered_map<const void*, gp_Ax2> myChainFrames;
     //! The booleans of the file's bodies, shared by their generators.
     std::shared_ptr<class IFCG_BooleanMemo>     myBooleanMemo;
+    //! The checks of the file's profile faces, shared likewise.
+    std::shared_ptr<class IFCG_SoundFaceMemo>   mySoundFaceMemo;
 };
 
 } // namespace internal
