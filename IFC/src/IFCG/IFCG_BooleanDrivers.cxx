@@ -1,6 +1,7 @@
 // Surfaces, half spaces and boolean results: the second operand of a
 // boolean is sized by the box of its first.
 
+#include <IFCG_BooleanMemo.hxx>
 #include <IFCG_Driver.hxx>
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCG_DriverApplier.hxx>
@@ -55,6 +56,7 @@
 #include <gp_Pln.hxx>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -520,6 +522,30 @@ bool CrossesItself (const TColGeom2d_HArray1OfCurve& theBoundary)
     return false;
 }
 
+//! Whether theResult is, or holds a face of, theFirst or theSecond.
+bool SharesShapes (const TopoDS_Shape& theResult, const TopoDS_Shape& theFirst, const TopoDS_Shape& theSecond)
+{
+    if (theResult.IsNull()) {
+        return false;
+    }
+    std::unordered_set<const TopoDS_TShape*> anOperands;
+    for (const TopoDS_Shape* anOperand : {&theFirst, &theSecond}) {
+        anOperands.insert (anOperand->TShape().get());
+        for (TopExp_Explorer aFaces (*anOperand, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            anOperands.insert (aFaces.Current().TShape().get());
+        }
+    }
+    if (anOperands.count (theResult.TShape().get())) {
+        return true;
+    }
+    for (TopExp_Explorer aFaces (theResult, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        if (anOperands.count (aFaces.Current().TShape().get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace IFCG_BooleanDriversLocal
 
 // =======================================================================
@@ -667,16 +693,29 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     // The kernel's operations break off once the conversion is cancelled
     // (an interrupted run): one of them can run for minutes.
     const Base_ProgressStatus& aBreak = aGenerator.ProgressStatus();
-    switch (theEntity->Operator) {
-    case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape, &aBreak); break;
-    case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape, &aBreak); break;
-    case IFCSchema_IfcBooleanOperator_DIFFERENCE:
-        // A recess swept across a slab as the slab is (a Tekla slab less
-        // an arc-profile tool): its end face less the tool's section,
-        // swept, for a tenth of the solid cut.
-        isDone = IFCGTopo_PrismCut::Cut (aFirst, aSecond, aShape) || IFCGTopo_Helper::BooleanCut (aFirst, aSecond, aShape, &aBreak);
-        break;
-    default: break;
+    const auto*       aMemoContext = dynamic_cast<const IFCG_GeneratorContext*> (aGenerator.Context().get());
+    IFCG_BooleanMemo* aMemo = aMemoContext ? aMemoContext->BooleanMemo() : nullptr;
+    const std::string aKey = aMemo ? IFCG_BooleanMemo::Key (int (theEntity->Operator), aFirst, aSecond) : std::string();
+    if (!aKey.empty() && aMemo->Find (aKey, isDone, aShape)) {
+        // The same operation of the same operands made before.
+    } else {
+        switch (theEntity->Operator) {
+        case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape, &aBreak); break;
+        case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape, &aBreak); break;
+        case IFCSchema_IfcBooleanOperator_DIFFERENCE:
+            // A recess swept across a slab as the slab is (a Tekla slab less
+            // an arc-profile tool): its end face less the tool's section,
+            // swept, for a tenth of the solid cut.
+            isDone = IFCGTopo_PrismCut::Cut (aFirst, aSecond, aShape) || IFCGTopo_Helper::BooleanCut (aFirst, aSecond, aShape, &aBreak);
+            break;
+        default: break;
+        }
+        // A broken-off operation answers nothing of its operands; a result
+        // holding shapes of an operand (one the cut left as it was) stands
+        // for what the drivers noted of them, which a copy would not.
+        if (!aKey.empty() && !aBreak.WasCanceled() && !IFCG_BooleanDriversLocal::SharesShapes (aShape, aFirst, aSecond)) {
+            aMemo->Store (aKey, isDone, aShape);
+        }
     }
     if (!isDone && aBreak.WasCanceled()) {
         // Broken off: no failure of the file, and the conversion is dropped.

@@ -27,6 +27,8 @@ boost::shared_ptr<Base_GeneratorV2> IFCG_GeneratorBuilder::Build() const
         IFCG_GeneratorHelper::Create (myName, myParameters, myRWInfo, myLengthCoefficient, myAngleCoefficient);
     if (const auto aContext = std::dynamic_pointer_cast<IFCG_GeneratorContext> (aGenerator->Context())) {
         aContext->SetEntities (myEntities);
+        aContext->SetBooleanMemo (myBooleanMemo);
+        aContext->SetSoundFaceMemo (mySoundFaceMemo);
     }
     return aGenerator;
 }

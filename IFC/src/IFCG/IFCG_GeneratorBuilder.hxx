@@ -12,6 +12,8 @@ namespace velto {
 namespace internal {
 
 class Base_GeneratorV2;
+class IFCG_BooleanMemo;
+class IFCG_SoundFaceMemo;
 class IFC_ReaderParametersImpl;
 class P21Base_Model;
 
@@ -34,11 +36,19 @@ public:
     //! The entity model that numbers entities in the generators' messages.
     void SetEntities (const std::shared_ptr<const P21Base_Model>& theEntities) { myEntities = theEntities; }
 
+    //! The booleans the generators look up before making one, and keep.
+    void SetBooleanMemo (const std::shared_ptr<IFCG_BooleanMemo>& theMemo) { myBooleanMemo = theMemo; }
+
+    //! The checks of profile faces the generators look up and keep.
+    void SetSoundFaceMemo (const std::shared_ptr<IFCG_SoundFaceMemo>& theMemo) { mySoundFaceMemo = theMemo; }
+
 private:
     std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
     std::shared_ptr<Base_RWInfo>               myRWInfo;
     Base_UTF16String                           myName;
     std::shared_ptr<const P21Base_Model>       myEntities;
+    std::shared_ptr<IFCG_BooleanMemo>          myBooleanMemo;
+    std::shared_ptr<IFCG_SoundFaceMemo>        mySoundFaceMemo;
     double                                     myLengthCoefficient;
     double                                     myAngleCoefficient;
 };

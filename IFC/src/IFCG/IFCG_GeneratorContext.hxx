@@ -20,6 +20,8 @@ namespace velto {
 namespace internal {
 
 class Base_HandledObject;
+class IFCG_BooleanMemo;
+class IFCG_SoundFaceMemo;
 class Base_ReaderParametersImpl;
 class P21Base_Model;
 class IFCSchema_IfcCartesianPoint;
@@ -121,6 +123,16 @@ public:
     //! orientation, wherever it is placed.
     bool IsBuiltSound (const TopoDS_Shape& theShape) const;
 
+    //! The booleans of the file made so far, by their operands' content;
+    //! null where the generator has none.
+    IFCG_BooleanMemo* BooleanMemo() const { return myBooleanMemo.get(); }
+    void              SetBooleanMemo (const std::shared_ptr<IFCG_BooleanMemo>& theMemo) { myBooleanMemo = theMemo; }
+
+    //! The kernel's checks of the file's profile faces; null where the
+    //! generator has none.
+    IFCG_SoundFaceMemo* SoundFaceMemo() const { return mySoundFaceMemo.get(); }
+    void                SetSoundFaceMemo (const std::shared_ptr<IFCG_SoundFaceMemo>& theMemo) { mySoundFaceMemo = theMemo; }
+
 private:
     std::shared_ptr<Base_ReaderParametersImpl> myParameters;
     std::shared_ptr<const P21Base_Model>       myEntities;
@@ -131,6 +143,8 @@ private:
     //! The shapes noted built sound by their own shape, which keeps it alive.
     std::unordered_map<const TopoDS_TShape*, TopoDS_Shape> myBuiltSound;
     mutable std::mutex                                     myBuiltSoundMutex;
+    std::shared_ptr<IFCG_BooleanMemo>                      myBooleanMemo;
+    std::shared_ptr<IFCG_SoundFaceMemo>                    mySoundFaceMemo;
 };
 
 } // namespace internal

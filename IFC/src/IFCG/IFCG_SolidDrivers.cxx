@@ -25,6 +25,7 @@
 #include <IFCSchema_IfcSurfaceOfRevolution.hxx>
 #include <IFCGGeom_PCurveContext.hxx>
 #include <IFCG_GeneratorContext.hxx>
+#include <IFCG_SoundFaceMemo.hxx>
 #include <BaseGGeom_PCurve.hxx>
 #include <BaseGGeom_Surface.hxx>
 
@@ -157,12 +158,18 @@ gp_Trsf PositionTrsf (const boost::intrusive_ptr<IFCSchema_IfcAxis2Placement3D>&
 //! healing would walk all its faces to leave it as it is. False for a face
 //! of straight edges only: the check of polyhedra costs less than the
 //! kernel's and finds its prism sound.
-bool IsSoundPrismFace (const TopoDS_Face& theFace, const gp_Vec& theVector)
+//! The check of the face of theProfile, which no extrusion changes, is
+//! asked of theMemo first and kept there.
+bool IsSoundPrismFace (const TopoDS_Face& theFace, const gp_Vec& theVector, const Base_HandledObject* theProfile, IFCG_SoundFaceMemo* theMemo)
 {
     bool hasArc = false;
     const opencascade::handle<Geom_Plane> aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (theFace));
     if (aPlane.IsNull() || std::abs (gp_Vec (aPlane->Axis().Direction()).Dot (theVector)) <= Precision::Confusion()) {
         return false;
+    }
+    bool isSound = false;
+    if (theMemo && theProfile && theMemo->Find (theProfile, isSound)) {
+        return isSound;
     }
     for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
         double aFirst = 0., aLast = 0.;
@@ -176,7 +183,11 @@ bool IsSoundPrismFace (const TopoDS_Face& theFace, const gp_Vec& theVector)
         }
         hasArc = hasArc || isArc;
     }
-    return hasArc && BRepCheck_Analyzer (theFace, true).IsValid();
+    isSound = hasArc && BRepCheck_Analyzer (theFace, true).IsValid();
+    if (theMemo && theProfile) {
+        theMemo->Store (theProfile, isSound);
+    }
+    return isSound;
 }
 
 //! How far short of a full turn an angle of revolution still is one: the
@@ -257,7 +268,7 @@ void IFCG_Driver<IFCSchema_IfcExtrudedAreaSolid>::Paste (const boost::intrusive_
     }
     // A prism with arcs would otherwise go through the whole healing.
     if (IFCG_GeneratorContext* aContext = dynamic_cast<IFCG_GeneratorContext*> (aGenerator.Context().get())) {
-        if (IFCG_SolidDriversLocal::IsSoundPrismFace (aFace, aVector)) {
+        if (IFCG_SolidDriversLocal::IsSoundPrismFace (aFace, aVector, theEntity->SweptArea.get(), aContext->SoundFaceMemo())) {
             aContext->NoteBuiltSound (aPrism.Shape());
         }
     }

@@ -11,7 +11,9 @@
 #include <IFCBase_Helper.hxx>
 #include <IFCBase_Model.hxx>
 #include <P21RM_TypeNames.hxx>
+#include <IFCG_BooleanMemo.hxx>
 #include <IFCG_GeneratorBuilder.hxx>
+#include <IFCG_SoundFaceMemo.hxx>
 #include <IFCGGeom_Helper.hxx>
 #include <IFCSchema_IfcAxis2Placement3D.hxx>
 #include <IFCSchema_IfcCartesianPoint.hxx>
@@ -93,7 +95,9 @@ IFCModelG_ProductStructureConverter::IFCModelG_ProductStructureConverter (const 
                                                                           const ModelData_Model&                            theTarget,
                                                                           const std::shared_ptr<IFC_ReaderParametersImpl>&  theParameters,
                                                                           const std::shared_ptr<Base_RWInfo>&               theRWInfo)
-    : myModel (theModel), myTarget (theTarget), myBuilder (theTarget), myParameters (theParameters), myRWInfo (theRWInfo)
+    : myModel (theModel), myTarget (theTarget), myBuilder (theTarget), myParameters (theParameters), myRWInfo (theRWInfo),
+      myBooleanMemo (std::make_shared<IFCG_BooleanMemo>()),
+      mySoundFaceMemo (std::make_shared<IFCG_SoundFaceMemo>())
 {}
 
 IFCModelG_ProductStructureConverter::~IFCModelG_ProductStructureConverter()
@@ -458,6 +462,8 @@ std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::Crea
     aPath = ModelG_NamePath::Joined (aPath, theName);
     const auto aBuilder = std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
     aBuilder->SetEntities (myModel->myEntityModel);
+    aBuilder->SetBooleanMemo (myBooleanMemo);
+    aBuilder->SetSoundFaceMemo (mySoundFaceMemo);
     return aBuilder;
 }
 

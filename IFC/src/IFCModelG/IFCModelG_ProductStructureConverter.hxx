@@ -148,6 +148,10 @@ private:
     std::vector<const IFCSchema_IfcProduct*>    myProducts;
     std::vector<gp_Trsf>                        myMappedItems;
     mutable std::unordered_map<const void*, gp_Ax2> myChainFrames;
+    //! The booleans of the file's bodies, shared by their generators.
+    std::shared_ptr<class IFCG_BooleanMemo>     myBooleanMemo;
+    //! The checks of the file's profile faces, shared likewise.
+    std::shared_ptr<class IFCG_SoundFaceMemo>   mySoundFaceMemo;
 };
 
 } // namespace internal
