@@ -71,6 +71,11 @@ public:
     //! are written only when set.
     bool WriteTextures;
 
+    //! Corners of a face set at one point are written sharing one
+    //! coordinate when set (the X3D writer's meshes; the native format keeps
+    //! its face sets as they are).
+    bool SharePoints = false;
+
     //! The files of the textures left out as it is not set (an empty path
     //! for an image in the model), to be told.
     std::vector<std::string> LeftOutTextures;
