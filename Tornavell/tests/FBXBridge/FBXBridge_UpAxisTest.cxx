@@ -388,3 +388,44 @@ TEST_F (FBXBridge_UpAxisTest, ColladaTreeStaysOverRoundTrips)
         anInput = Path (anOutput);
     }
 }
+
+// An instance and what it places are one node in glTF, as in Collada: the
+// GLB of a STEP assembly (as1: assemblies placed in assemblies, parts used
+// again) read by assimp has the node tree pycollada reads in our Collada
+// file of it, each node named (55 nodes before, half of them a nameless
+// placement above a named node), the meshes written once and the world box
+// the Collada's (assimp's +Y up turned to Z).
+TEST_F (FBXBridge_UpAxisTest, GltfInstanceAndWhatItPlacesAreOneNode)
+{
+    ExpectConverted (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), { QStringLiteral ("as1.glb"), QStringLiteral ("as1.dae") });
+    const FBXBridge_UpAxisTest_Collada aCollada = FBXBridge_UpAxisTest_ReadWithPycollada (Path (QStringLiteral ("as1.dae")));
+    ASSERT_TRUE (aCollada.myIsRead) << aCollada.myText.toStdString();
+
+    Assimp::Importer anImporter;
+    const aiScene*   aScene = anImporter.ReadFile (Path (QStringLiteral ("as1.glb")).toStdString(), 0);
+    ASSERT_TRUE (aScene && aScene->mRootNode) << anImporter.GetErrorString();
+    // Depth first, as the Collada oracle lists them; the scene's root (the
+    // model's turn to +Y up) is no node of the Collada file.
+    QStringList                 aNodes;
+    std::vector<const aiNode*>  aStack;
+    for (unsigned i = aScene->mRootNode->mNumChildren; i > 0; --i) {
+        aStack.push_back (aScene->mRootNode->mChildren[i - 1]);
+    }
+    while (!aStack.empty()) {
+        const aiNode* aNode = aStack.back();
+        aStack.pop_back();
+        aNodes << QString::fromUtf8 (aNode->mName.C_Str());
+        for (unsigned i = aNode->mNumChildren; i > 0; --i) {
+            aStack.push_back (aNode->mChildren[i - 1]);
+        }
+    }
+    EXPECT_EQ (aNodes.join (' ').toStdString(), aCollada.myNodes.join (' ').toStdString());
+    EXPECT_EQ (aScene->mNumMeshes, 5u);
+
+    const FBXAssimp::Scene aRead = FBXAssimp::Read (Path (QStringLiteral ("as1.glb")).toStdString());
+    ASSERT_TRUE (aRead.myIsRead) << aRead.myError;
+    EXPECT_EQ (long (aRead.myTriangles), aCollada.myTriangles);
+    FBXBridge_UpAxisTest_ExpectBox ({ 1000. * aRead.myMin[0], -1000. * aRead.myMax[2], 1000. * aRead.myMin[1], 1000. * aRead.myMax[0],
+                                      -1000. * aRead.myMin[2], 1000. * aRead.myMax[1] },
+                                    aCollada.myBox, "the world box");
+}
