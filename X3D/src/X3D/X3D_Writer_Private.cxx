@@ -42,6 +42,7 @@ bool X3D_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& 
     aMapper->UnitCoef                                 = myParameters.Impl()->UnitCoef();
     aMapper->WriteTextures                            = myParameters.WriteTextures();
     aMapper->SharePoints                              = true;
+    aMapper->PortableNames                            = true;
     aMapper->Status                                   = &myProgressStatus;
     myMapper                                          = aMapper;
     const X3DBase_FiniteValues::Scope aNumbers ("X3D");
