@@ -8,6 +8,7 @@
 
 #include <TornavellTest.hxx>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,4 +106,39 @@ TEST (MeshBridge_LossTest, TexturesLeftOutAreTold)
         EXPECT_EQ (MeshBridge_LossTest_DiffuseTextures (aDir.path() + QLatin1Char ('/') + QLatin1String (aCase.myOutput)), aCase.myWarning ? 0 : 1)
             << aConsole;
     }
+}
+
+// A texture whose file is no image (an OBJ's map_Kd naming a text file):
+// with textures written, the native writer failed the export ("Cannot
+// complete ... (is the disk full?)", status 1). The model is written, the
+// texture left out and told by its file; xmllint finds the meshes of both
+// triangles (one a material). A real image beside it is still copied.
+TEST (MeshBridge_LossTest, NativeWriterLeavesOutATextureThatIsNoImage)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_TRUE (QFile::copy (MeshBridge_LossTest_Fixture (QStringLiteral ("VRMLBridge/data/tex.png")), aDir.path() + QStringLiteral ("/tex.png")));
+    ASSERT_TRUE (TornavellTest::WriteText (aDir.path() + QStringLiteral ("/grain.png"), QStringLiteral ("not an image\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aDir.path() + QStringLiteral ("/t.mtl"),
+                                           QStringLiteral ("newmtl wood\nKd 1 1 1\nmap_Kd grain.png\nnewmtl tile\nKd 1 1 1\nmap_Kd tex.png\n")));
+    const QString anInput = aDir.path() + QStringLiteral ("/t.obj");
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, QStringLiteral ("mtllib t.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvt 1 1\n"
+                                                                    "usemtl wood\nf 1/1 2/2 3/3\nusemtl tile\nf 2/2 4/4 3/3\n")));
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_WRITE_TEXTURES"), QStringLiteral ("1"));
+    QDir (aDir.path()).mkdir (QStringLiteral ("out"));
+    const TornavellTest::Result aRun     = TornavellTest::Convert (anEnv, aDir.path(), anInput, QStringLiteral ("out/t.xml"));
+    const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: Texture file \"%1/grain.png\" is left out (not an image): the model is written without it\n")
+                                     .arg (aDir.path())),
+               1)
+        << aConsole;
+    EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+    EXPECT_TRUE (QFile::exists (aDir.path() + QStringLiteral ("/out/Textures/tex.png")));
+    EXPECT_FALSE (QFile::exists (aDir.path() + QStringLiteral ("/out/Textures/grain.png")));
+    const TornavellTest::Result aMeshes = TornavellTest::Run (
+        QStringLiteral ("xmllint"), { QStringLiteral ("--xpath"), QStringLiteral ("count(//poly/mesh)"), aDir.path() + QStringLiteral ("/out/t.xml") },
+        QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ (aMeshes.myOut.trimmed(), QStringLiteral ("2")) << aMeshes.myErr.toStdString();
 }
