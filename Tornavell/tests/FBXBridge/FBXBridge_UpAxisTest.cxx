@@ -251,7 +251,8 @@ double FBXBridge_UpAxisTest_Volume (const std::vector<std::array<double, 3> >& t
 // and one pivoted (the rotation and scaling pivots and scaling offset of
 // assimp's test/models/FBX/cubes_with_mirroring_and_pivot.fbx), declared in
 // its Y-up axes and in the left-handed ones of /work/shared/cases/fbx
-// (Up X / Front Z / Coord Y; Up -Y): the scene turns whole. The STL holds
+// (Up X / Front Z / Coord Y; Up -Y), the mirrored node also with a pre-
+// and a post-rotation of its own: the scene turns whole. The STL holds
 // the corners assimp places in the file, each taken by the turn the declared
 // axes give to the model's (coord to +X, front to -Y, up to +Z), and every
 // cube faces outwards, as in the file.
@@ -268,12 +269,15 @@ TEST_F (FBXBridge_UpAxisTest, FbxMirroredPivotedAndLeftHandedScenesTurnWhole)
         const char* myName;
         int         myUp, myUpSign, myFront, myFrontSign, myCoord, myCoordSign;
         bool        myIsMirroredAndPivoted;
+        bool        myIsMirrorTurned; //!< the mirrored node has a pre- and a post-rotation of its own
     };
     const Case THE_CASES[] = {
-        { "Y up, a node mirrored and one pivoted", 1, 1, 2, 1, 0, 1, true },
-        { "Up X, Front Z, Coord Y (left-handed)", 0, 1, 2, 1, 1, 1, false },
-        { "Up -Y (left-handed)", 1, -1, 2, 1, 0, 1, false },
-        { "Up X, left-handed, a node mirrored and one pivoted", 0, 1, 2, 1, 1, 1, true },
+        { "Y up, a node mirrored and one pivoted", 1, 1, 2, 1, 0, 1, true, false },
+        { "Up X, Front Z, Coord Y (left-handed)", 0, 1, 2, 1, 1, 1, false, false },
+        { "Up -Y (left-handed)", 1, -1, 2, 1, 0, 1, false, false },
+        { "Up X, left-handed, a node mirrored and one pivoted", 0, 1, 2, 1, 1, 1, true, false },
+        { "Y up, the mirrored node turned before and after its rotation", 1, 1, 2, 1, 0, 1, true, true },
+        { "Up -Y, the mirrored node turned before and after its rotation", 1, -1, 2, 1, 0, 1, true, true },
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
@@ -294,6 +298,15 @@ TEST_F (FBXBridge_UpAxisTest, FbxMirroredPivotedAndLeftHandedScenesTurnWhole)
         if (aCase.myIsMirroredAndPivoted) {
             const QByteArray aScaling = "\"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",10,10,10";
             ASSERT_GE (aFbx.indexOf (aScaling), 0);
+            if (aCase.myIsMirrorTurned) {
+                // The reader placed a mirrored node by its rotation alone.
+                const QByteArray aProperties = "Properties70:  {\n";
+                const int        anAt        = aFbx.lastIndexOf (aProperties, aFbx.indexOf (aScaling));
+                ASSERT_GE (anAt, 0);
+                aFbx.insert (anAt + aProperties.size(), "\t\t\tP: \"RotationActive\", \"bool\", \"\", \"\",1\n"
+                                                        "\t\t\tP: \"PreRotation\", \"Vector3D\", \"Vector\", \"\",30,0,45\n"
+                                                        "\t\t\tP: \"PostRotation\", \"Vector3D\", \"Vector\", \"\",0,20,0\n");
+            }
             aFbx.replace (aFbx.indexOf (aScaling), aScaling.size(), "\"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",10,-10,10");
             const QByteArray aLast = "\"Model::\xd0\x9a\xd1\x83\xd0\xb1\x31\", \"Mesh\" {\n\t\tVersion: 232\n\t\tProperties70:  {\n";
             const int        anAt  = aFbx.lastIndexOf (aLast);
