@@ -164,7 +164,7 @@ TEST (FBXBridge_LookTest, ColladaTextureWhoseImageIsMissingIsTold)
 // library says "map_Kd grain.png".
 TEST (FBXBridge_LookTest, TexturesAreNamedFromTheOutputsFolder)
 {
-    const QByteArray THE_IMAGE = "the image's bytes";
+    const QByteArray THE_IMAGE = "\x89PNG\r\n\x1a\n the image's bytes"; // what a PNG starts with
     const struct
     {
         const char* myInput;

@@ -145,7 +145,6 @@ bool FileTextureRepository_IsImage (const std::string& thePath)
     return false;
 }
 
-//! Copies one image; the reason of a refusal goes to theReason.
 //! What became of one texture: copied, left out for what its source is,
 //! or not written where it goes.
 enum class FileTextureRepository_Copy
@@ -155,6 +154,7 @@ enum class FileTextureRepository_Copy
     Failed
 };
 
+//! Copies one image; the reason of a refusal goes to theReason.
 FileTextureRepository_Copy FileTextureRepository_CopyOne (const std::string& theSource,
                                                           const std::string& theTarget,
                                                           const char*&       theReason)
@@ -190,6 +190,11 @@ FileTextureRepository_Copy FileTextureRepository_CopyOne (const std::string& the
 }
 
 } // namespace
+
+bool ModelData_FileTextureRepository::IsImage (const std::string& thePath)
+{
+    return FileTextureRepository_IsImage (thePath);
+}
 
 size_t ModelData_FileTextureRepository::FileTextureHash::operator() (const ModelData_FileTexture& theTexture) const
 {

@@ -8,6 +8,7 @@
 #include <tbb/concurrent_unordered_set.h>
 
 #include <functional>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -74,6 +75,11 @@ public:
     //! be created or an image could not be written there (each such image
     //! is logged as a warning and the others are still copied).
     bool CopyTexturesTo (const Base_UTF16String& theDirectory) const;
+
+    //! True when the file starts like an image of a format textures use:
+    //! what a model read from an untrusted file names as its texture may be
+    //! any file, and only images travel beside a written model.
+    static bool IsImage (const std::string& thePath);
 
 private:
     typedef tbb::concurrent_unordered_set<ModelData_FileTexture,
