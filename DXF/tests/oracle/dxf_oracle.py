@@ -294,9 +294,7 @@ def check(path):
             if len(distinct) >= 3:
                 corners += face
     if corners:
-        low = [min(c[k] for c in corners) for k in range(3)]
-        high = [max(c[k] for c in corners) for k in range(3)]
-        print("3DFACE-box", " ".join("%.17g" % v for v in low + high))
+        print("3DFACE-box", box(corners))
     print("3DFACE-triangles", triangles)
     segments = counts.get("LINE", 0)
     for entity in doc.modelspace().query("LWPOLYLINE"):
@@ -305,9 +303,7 @@ def check(path):
     print("placed-segments", segments_of(doc.modelspace()))
     drawn = [v for e in doc.modelspace().query("LWPOLYLINE") for v in e.vertices_in_wcs()]
     if drawn:
-        low = [min(c[k] for c in drawn) for k in range(3)]
-        high = [max(c[k] for c in drawn) for k in range(3)]
-        print("LWPOLYLINE-box", " ".join("%.17g" % v for v in low + high))
+        print("LWPOLYLINE-box", box(drawn))
     for kind in sorted(counts):
         print(kind, counts[kind])
 
@@ -536,25 +532,11 @@ def layers(path):
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "fixtures":
-        fixtures(sys.argv[2])
-    elif sys.argv[1] == "blocks":
-        blocks(sys.argv[2])
-    elif sys.argv[1] == "check":
-        check(sys.argv[2])
-    elif sys.argv[1] == "curves":
-        curves(sys.argv[2])
-    elif sys.argv[1] == "fitsplines":
-        fit_splines(sys.argv[2])
-    elif sys.argv[1] == "measure":
+    COMMANDS = {"fixtures": fixtures, "blocks": blocks, "check": check, "curves": curves, "fitsplines": fit_splines,
+                "solids": solids, "unread": unread, "names": names, "layers": layers}
+    if sys.argv[1] == "measure":
         measure(sys.argv[2:])
-    elif sys.argv[1] == "solids":
-        solids(sys.argv[2])
-    elif sys.argv[1] == "unread":
-        unread(sys.argv[2])
-    elif sys.argv[1] == "names":
-        names(sys.argv[2])
-    elif sys.argv[1] == "layers":
-        layers(sys.argv[2])
+    elif sys.argv[1] in COMMANDS:
+        COMMANDS[sys.argv[1]](sys.argv[2])
     else:
         sys.exit("unknown command " + sys.argv[1])

@@ -3,11 +3,14 @@
 #include <FBXBase_Node.hxx>
 #include <FBXBase_SurfaceMaterial.hxx>
 #include <FBXModelG_TextureConverter.hxx>
+#include <Base_UTF16String.hxx>
 #include <ModelData_Material.hxx>
+#include <ModelData_MaterialObject.hxx>
 #include <ModelData_TextureSet.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -102,6 +105,7 @@ ModelData_Appearance FBXModelG_MaterialConverter::ConvertAppearance (const FBXBa
     ModelData_Material   aMaterial;
     ModelData_TextureSet aTextures;
     bool                 isTaken = false;
+    std::string          aName;
     for (int i = 0; i < theNode.GetMaterialCount(); ++i) {
         const FBXBase_SurfaceMaterial* aSource = theNode.GetMaterial (i);
         if (!aSource) {
@@ -112,6 +116,7 @@ ModelData_Appearance FBXModelG_MaterialConverter::ConvertAppearance (const FBXBa
             continue;
         }
         isTaken                = true;
+        aName                  = aSource->Name();
         const double t         = Transparency (*aSource);
         // Every colour is the file's colour times its factor, as other readers take it.
         ModelData_Color aDiffuse = ScaledColor (*aSource, "DiffuseColor", "DiffuseFactor");
@@ -128,6 +133,10 @@ ModelData_Appearance FBXModelG_MaterialConverter::ConvertAppearance (const FBXBa
         }
     }
     ModelData_Appearance anAppearance (aMaterial);
+    if (!aName.empty()) {
+        // The file's name of the material, which writers keep.
+        anAppearance.Material().SetName (Base_UTF16String (aName.c_str()));
+    }
     if (!aTextures.IsNull() && !aTextures.IsEmpty()) {
         anAppearance.SetTextureSet (aTextures);
     }

@@ -20,12 +20,14 @@ ModelData_Transformation FBXModelG_TransformationConverter::Convert (const FBXBa
     const int aNegatives = (aScaling[0] < 0.0 ? 1 : 0) + (aScaling[1] < 0.0 ? 1 : 0) + (aScaling[2] < 0.0 ? 1 : 0);
     if (aNegatives == 1 || aNegatives == 2) {
         // A mirror is no rotation: the geometry carries it (the scale is
-        // negative), the placement turns by the node's own angles. Two
+        // negative), the placement turns by the node's own rotations, its
+        // pre-rotation, its rotation in its order, its post-rotation and its
+        // geometric rotation, as the whole transform composes them. Two
         // negative components are a half turn that the matrix's rotation
         // holds too: the geometry would turn twice.
-        const FBXBase_Vector3 aRotation = theNode.LclRotation();
-        const FBXBase_Vector3 aGeometric = theNode.GeometricRotation();
-        aMatrix.SetR (FBXBase_Vector3 (aRotation[0] + aGeometric[0], aRotation[1] + aGeometric[1], aRotation[2] + aGeometric[2]));
+        const M aTurn = M::RotationMatrix (theNode.PreRotation(), 0) * M::RotationMatrix (theNode.LclRotation(), theNode.RotationOrder())
+                      * M::RotationMatrix (theNode.PostRotation(), 0).Inverse() * M::RotationMatrix (theNode.GeometricRotation(), 0);
+        aMatrix = M::Translation (aMatrix.GetT()) * aTurn;
     }
     ModelData_Transformation aPlacement;
     bool                     isFinite = true;

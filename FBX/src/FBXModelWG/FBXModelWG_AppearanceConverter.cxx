@@ -90,8 +90,14 @@ FBXBase_SurfaceMaterial* FBXModelWG_AppearanceConverter::Convert (const ModelDat
     if (!ContainsPhongData (theAppearance)) {
         return nullptr;
     }
-    FBXBase_SurfaceMaterial*       aPhong    = theScene.CreateMaterial (FBXBase_SurfaceMaterial::Phong, std::string());
     const ModelData_MaterialObject aMaterial = theAppearance.Material();
+    // The material keeps the name the source gave it (the appearance's,
+    // else its material's).
+    Base_UTF16String aName = theAppearance.Name();
+    if (aName.IsEmpty() && !aMaterial.IsNull()) {
+        aName = aMaterial.Name();
+    }
+    FBXBase_SurfaceMaterial* aPhong = theScene.CreateMaterial (FBXBase_SurfaceMaterial::Phong, std::string (aName.ToUTF8().Data()));
     const ModelData_ColorObject    aColor    = theAppearance.GenericColor();
     double                         anAlpha   = 1.0;
     if (!aMaterial.IsNull()) {

@@ -6,6 +6,7 @@
 #include <FBXBase_SurfaceMaterial.hxx>
 #include <ModelData_ColorHash.hxx>
 #include <ModelData_IndexedTriangleSetImpl.hxx>
+#include <X3DExp_PointSharer.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <unordered_map>
@@ -20,8 +21,14 @@ FBXBase_Mesh* FBXModelWG_ITSConverter::Convert (const ModelData_IndexedTriangleS
         return nullptr;
     }
     const auto* anImpl = static_cast<const ModelData_IndexedTriangleSetImpl*> (theSet.Impl());
-    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = anImpl->X3DIFS();
-    const X3DGeometry3D_IndexedFaceSet&                     aFaces   = *aFaceSet;
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = anImpl->X3DIFS();
+    // Corners at one point are one control point, as readers expect of a
+    // mesh (an STL's triangles give three points each).
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aShared = X3DExp_PointSharer::Share (*aFaceSet);
+    if (!aShared.IsNull()) {
+        aFaceSet = aShared;
+    }
+    const X3DGeometry3D_IndexedFaceSet& aFaces   = *aFaceSet;
     const int                                               aFaceNb  = aFaces.NumberOfFaces();
     const int                                               aPointNb = aFaces.NumberOfVertices();
     if (aFaceNb == 0 || aPointNb == 0) {

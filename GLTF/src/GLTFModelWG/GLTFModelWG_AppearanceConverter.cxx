@@ -2,6 +2,7 @@
 
 #include <GLTFBase_Document.hxx>
 #include <ModelData_Material.hxx>
+#include <ModelData_MaterialObject.hxx>
 
 namespace velto {
 namespace internal {
@@ -11,7 +12,9 @@ void GLTFModelWG_AppearanceConverter::Convert (const ModelData_Appearance& theAp
                                                GLTFBase_Document&          theDocument)
 {
     GLTFBase_Material aMaterial;
-    aMaterial.myName        = theAppearance.Name().ToUTF8().Data();
+    // The name the source gave: the appearance's, else its material's.
+    const ModelData_MaterialObject aNamed = theAppearance.Material();
+    aMaterial.myName = (theAppearance.Name().IsEmpty() && !aNamed.IsNull() ? aNamed.Name() : theAppearance.Name()).ToUTF8().Data();
     aMaterial.myDoubleSided = true;
 
     ModelData_Material aSource;

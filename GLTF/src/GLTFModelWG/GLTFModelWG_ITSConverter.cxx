@@ -4,6 +4,7 @@
 #include <GLTFBase_BufferBuilder.hxx>
 #include <ModelData_IndexedTriangleSetImpl.hxx>
 #include <X3DExp_IndexedFaceSetFlattener.hxx>
+#include <X3DExp_PointSharer.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <gp_XYZ.hxx>
@@ -83,6 +84,12 @@ std::shared_ptr<GLTFModelWG_AccessorIndices> GLTFModelWG_ITSConverter::Convert (
     if (!aFaceSet->HasValidIndices()) {
         VELTO_LOG_WARNING ("glTF writer: a triangle set whose indices leave its arrays is left out");
         return nullptr;
+    }
+    // Corners at one point with the same values are one vertex, as readers
+    // expect of a mesh (an STL's triangles give three points each).
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aShared = X3DExp_PointSharer::Share (*aFaceSet);
+    if (!aShared.IsNull()) {
+        aFaceSet = aShared;
     }
     if (!aFaceSet->IsFlattened()) {
         aFaceSet = X3DExp_IndexedFaceSetFlattener::Flatten (*aFaceSet, false);

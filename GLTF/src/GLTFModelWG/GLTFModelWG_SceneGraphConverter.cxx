@@ -169,23 +169,44 @@ bool GLTFModelWG_SceneGraphConverter::HasRoom()
     return !myIsTooLarge;
 }
 
+// An instance and the element it places are one node: the instance's
+// placement and name (the element's when it has none). A node for each
+// would add a level that holds nothing, and the file read back would add it
+// again on every round trip.
+GLTFBase_Node* GLTFModelWG_SceneGraphConverter::TakeInstanceNode (const Base_UTF16String& theName)
+{
+    GLTFBase_Node* aNode = myInstanceNode;
+    myInstanceNode       = nullptr;
+    if (aNode && aNode->myName.empty()) {
+        aNode->myName = GLTFModelWG_UTF8 (theName);
+    }
+    return aNode;
+}
+
 bool GLTFModelWG_SceneGraphConverter::VisitEnter (const ModelData_Assembly& theAssembly)
 {
     if (!HasRoom()) {
         return false;
     }
-    const std::shared_ptr<GLTFBase_Node> aNode = CreateNode (GLTFModelWG_UTF8 (theAssembly.Name()));
-    if (myCache.Top() == nullptr && myTurnRoots.count (static_cast<const ModelData_BaseObject&> (theAssembly).Impl()) > 0) {
-        GLTFModelWG_TransformationConverter::Convert (myRootTurn, *aNode, myScale);
+    const bool isOwn = TakeInstanceNode (theAssembly.Name()) == nullptr;
+    if (isOwn) {
+        const std::shared_ptr<GLTFBase_Node> aNode = CreateNode (GLTFModelWG_UTF8 (theAssembly.Name()));
+        if (myCache.Top() == nullptr && myTurnRoots.count (static_cast<const ModelData_BaseObject&> (theAssembly).Impl()) > 0) {
+            GLTFModelWG_TransformationConverter::Convert (myRootTurn, *aNode, myScale);
+        }
+        AddNode (aNode);
     }
-    AddNode (aNode);
+    myAssemblyNodes.push_back (isOwn);
     return true;
 }
 
 void GLTFModelWG_SceneGraphConverter::VisitLeave (const ModelData_Assembly&)
 {
-    if (!myIsTooLarge) {
+    if (!myIsTooLarge && !myAssemblyNodes.empty() && myAssemblyNodes.back()) {
         myCache.Pop();
+    }
+    if (!myAssemblyNodes.empty()) {
+        myAssemblyNodes.pop_back();
     }
 }
 
@@ -197,12 +218,14 @@ bool GLTFModelWG_SceneGraphConverter::VisitEnter (const ModelData_Instance& theI
     const std::shared_ptr<GLTFBase_Node> aNode = CreateNode (GLTFModelWG_UTF8 (theInstance.Name()));
     GLTFModelWG_TransformationConverter::Convert (theInstance.Transformation(), *aNode, myScale);
     AddNode (aNode);
+    myInstanceNode = aNode.get();
     myAppearances.Push (theInstance.Appearance());
     return true;
 }
 
 void GLTFModelWG_SceneGraphConverter::VisitLeave (const ModelData_Instance&)
 {
+    myInstanceNode = nullptr;
     if (!myIsTooLarge) {
         myCache.Pop();
         myAppearances.Pop();
@@ -220,15 +243,25 @@ void GLTFModelWG_SceneGraphConverter::operator() (const ModelData_Part& thePart)
         return;
     }
     myAppearances.Push (thePart.Appearance());
-    const std::shared_ptr<GLTFBase_Node> aPartNode = CreateNode (GLTFModelWG_UTF8 (thePart.Name()));
-    if (myCache.Top() == nullptr && myTurnRoots.count (static_cast<const ModelData_BaseObject&> (thePart).Impl()) > 0) {
-        GLTFModelWG_TransformationConverter::Convert (myRootTurn, *aPartNode, myScale);
+    GLTFBase_Node* anOwn = TakeInstanceNode (thePart.Name());
+    const bool     isOwn = anOwn == nullptr;
+    std::shared_ptr<GLTFBase_Node> aPartNode;
+    if (isOwn) {
+        aPartNode = CreateNode (GLTFModelWG_UTF8 (thePart.Name()));
+        if (myCache.Top() == nullptr && myTurnRoots.count (static_cast<const ModelData_BaseObject&> (thePart).Impl()) > 0) {
+            GLTFModelWG_TransformationConverter::Convert (myRootTurn, *aPartNode, myScale);
+        }
+        anOwn = aPartNode.get();
     }
     if (aShapes.Size() == 1) {
-        AddNodeGeometry (aShapes.Element (0), *aPartNode);
-        AddNode (aPartNode);
+        AddNodeGeometry (aShapes.Element (0), *anOwn);
+        if (isOwn) {
+            AddNode (aPartNode);
+        }
     } else {
-        AddNode (aPartNode);
+        if (isOwn) {
+            AddNode (aPartNode);
+        }
         for (size_t i = 0; i < aShapes.Size(); ++i) {
             const ModelData_PolyVertexSet&       aShape     = aShapes.Element (i);
             const std::shared_ptr<GLTFBase_Node> aShapeNode = CreateNode (GLTFModelWG_UTF8 (aShape.Name()));
@@ -237,7 +270,9 @@ void GLTFModelWG_SceneGraphConverter::operator() (const ModelData_Part& thePart)
             myCache.Pop();
         }
     }
-    myCache.Pop();
+    if (isOwn) {
+        myCache.Pop();
+    }
     myAppearances.Pop();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace velto {
 
@@ -86,6 +87,11 @@ private:
     //! False (with one ERROR) once the node budget is spent.
     bool HasRoom();
 
+    //! The node of the instance just entered, named theName where it has no
+    //! name of its own, for the element it places; null where the element
+    //! is not placed by an instance just entered.
+    GLTFBase_Node* TakeInstanceNode (const Base_UTF16String& theName);
+
 private:
     const Base_ProgressStatus&        myStatus;
     GLTFBase_WriterContext&           myContext;
@@ -97,6 +103,8 @@ private:
     double                            myScale;
     std::map<std::string, std::string> myMeshes; //!< mesh id by its primitive's accessors and material
     bool                               myIsTooLarge = false;
+    GLTFBase_Node*                     myInstanceNode = nullptr; //!< the node of the instance just entered
+    std::vector<bool>                  myAssemblyNodes;          //!< per assembly entered: it has a node of its own
     ModelData_Transformation           myRootTurn;
     std::unordered_set<const void*>    myTurnRoots;
 };

@@ -267,17 +267,31 @@ size_t NodesOf (const ModelData_Model& theModel)
     class Visitor : public ModelData_Model::ElementVisitor
     {
     public:
+        // An instance and the element it places are one node; a part of
+        // several sets has a node per set below it.
         void operator() (const velto::ModelData_Part& thePart) override
         {
             const velto::ModelData_PolyRepresentation aRep = thePart.PolyRepresentation (velto::ModelData_RM_Any);
             const size_t aSets = aRep.IsNull() ? 0 : aRep.Get().Size();
-            myNodes += aSets == 0 ? 0 : (aSets == 1 ? 1 : 1 + aSets);
+            myNodes += aSets == 0 ? 0 : (aSets == 1 ? 0 : aSets) + (myIsPlaced ? 0 : 1);
+            myIsPlaced = false;
         }
-        bool VisitEnter (const velto::ModelData_Assembly&) override { ++myNodes; return true; }
+        bool VisitEnter (const velto::ModelData_Assembly&) override
+        {
+            myNodes += myIsPlaced ? 0 : 1;
+            myIsPlaced = false;
+            return true;
+        }
         void VisitLeave (const velto::ModelData_Assembly&) override {}
-        bool VisitEnter (const velto::ModelData_Instance&) override { ++myNodes; return true; }
-        void VisitLeave (const velto::ModelData_Instance&) override {}
-        size_t myNodes = 0;
+        bool VisitEnter (const velto::ModelData_Instance&) override
+        {
+            ++myNodes;
+            myIsPlaced = true;
+            return true;
+        }
+        void VisitLeave (const velto::ModelData_Instance&) override { myIsPlaced = false; }
+        size_t myNodes    = 0;
+        bool   myIsPlaced = false;
     };
     Visitor aVisitor;
     theModel.Accept (aVisitor);
@@ -360,7 +374,7 @@ TEST (GLTF_OracleTest, ThousandInstancesOfTenParts)
         }
     }
     aModel.AddRoot (anAssembly);
-    CheckWithOracles (aModel, 1000u * 12u, aBox, 1u + 2000u, std::make_pair (120u, 120u), "grid");
+    CheckWithOracles (aModel, 1000u * 12u, aBox, 1u + 1000u, std::make_pair (120u, 120u), "grid");
 
     // Each part's triangles are written once, as one mesh all its
     // occurrences share.

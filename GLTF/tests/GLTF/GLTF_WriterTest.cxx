@@ -141,8 +141,8 @@ TEST (GLTF_WriterTest, InstancesShareAccessorsAndCarryTheirPlacement)
     GLTFTest::Written aFile;
     WriteAndLoad (aModel, aFile);
     const rapidjson::Document& aJson = aFile.myJson;
-    // Assembly, three instances, three part occurrences sharing one mesh.
-    ASSERT_EQ (Count (aJson, "nodes"), 7u);
+    // The assembly and three instances, each holding the part's one mesh.
+    ASSERT_EQ (Count (aJson, "nodes"), 4u);
     EXPECT_EQ (Count (aJson, "meshes"), 1u);
     EXPECT_EQ (Count (aJson, "accessors"), 2u);
     std::set<int> anIndexAccessors;
@@ -161,10 +161,12 @@ TEST (GLTF_WriterTest, InstancesShareAccessorsAndCarryTheirPlacement)
     EXPECT_NEAR (aRotation[3], 0.7071068f, 1e-6f);
     EXPECT_EQ (Floats (aTurned["translation"]), std::vector<float> ({ 1.f, 0.f, 0.f }));
     EXPECT_FALSE (aTurned.HasMember ("scale"));
-    EXPECT_EQ (aTurned["children"].Size(), 1u);
+    EXPECT_FALSE (aTurned.HasMember ("children"));
+    EXPECT_EQ (aTurned["mesh"].GetInt(), 0);
     // An untransformed instance writes none of the three.
-    EXPECT_FALSE (aJson["nodes"][3].HasMember ("rotation"));
-    EXPECT_FALSE (aJson["nodes"][3].HasMember ("translation"));
+    EXPECT_STREQ (aJson["nodes"][2]["name"].GetString(), "plain");
+    EXPECT_FALSE (aJson["nodes"][2].HasMember ("rotation"));
+    EXPECT_FALSE (aJson["nodes"][2].HasMember ("translation"));
 }
 
 // A subassembly shared ten times per level: glTF nodes form a tree, so
@@ -188,10 +190,10 @@ TEST (GLTF_WriterTest, SharedSubassembliesShareMeshesAndAreBounded)
     };
     GLTFTest::Written aFile;
     WriteAndLoad (aLevels (3), aFile);
-    EXPECT_EQ (Count (aFile.myJson, "nodes"), 1u + 2 * (10 + 100 + 1000));
+    EXPECT_EQ (Count (aFile.myJson, "nodes"), 1u + 10 + 100 + 1000);
     EXPECT_EQ (Count (aFile.myJson, "meshes"), 1u);
 
-    const ModelData_Model aLarge = aLevels (6); // 2.2 million nodes
+    const ModelData_Model aLarge = aLevels (6); // 1.1 million nodes
     VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
     GLTF_Writer           aWriter;
     EXPECT_FALSE (aWriter.Transfer (aLarge));
@@ -290,15 +292,15 @@ TEST (GLTF_WriterTest, MaterialsFromTheInnermostAppearance)
     GLTFTest::Written aFile;
     WriteAndLoad (aModel, aFile);
     const rapidjson::Document& aJson = aFile.myJson;
-    // Nodes: asm 0, red 1, part 2, blue 3, part 4, red2 5, part 6,
-    // mixed-red 7, mixed 8, set 9, set 10, bare 11.
-    ASSERT_EQ (Count (aJson, "nodes"), 12u);
-    EXPECT_EQ (MaterialOf (aJson, 2), 0);
-    EXPECT_EQ (MaterialOf (aJson, 4), 1);
-    EXPECT_EQ (MaterialOf (aJson, 6), 0);  // equal colour, other name: the same material
-    EXPECT_EQ (MaterialOf (aJson, 9), 0);
-    EXPECT_EQ (MaterialOf (aJson, 10), 2);
-    EXPECT_EQ (MaterialOf (aJson, 11), -1);
+    // Nodes (an instance and its part are one): asm 0, red 1, blue 2,
+    // red2 3, mixed-red 4, set 5, set 6, bare 7.
+    ASSERT_EQ (Count (aJson, "nodes"), 8u);
+    EXPECT_EQ (MaterialOf (aJson, 1), 0);
+    EXPECT_EQ (MaterialOf (aJson, 2), 1);
+    EXPECT_EQ (MaterialOf (aJson, 3), 0);  // equal colour, other name: the same material
+    EXPECT_EQ (MaterialOf (aJson, 5), 0);
+    EXPECT_EQ (MaterialOf (aJson, 6), 2);
+    EXPECT_EQ (MaterialOf (aJson, 7), -1);
     ASSERT_EQ (Count (aJson, "materials"), 3u);
     const rapidjson::Value& aRedMaterial = aJson["materials"][0];
     EXPECT_STREQ (aRedMaterial["name"].GetString(), "first red");

@@ -20,6 +20,7 @@
 #include <ModelG_TextureReferences.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <OBJ_WriterParameters.hxx>
+#include <X3DExp_PointSharer.hxx>
 
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
@@ -92,37 +93,6 @@ struct OBJBase_Formatter_Piece
     std::string                  Text;            //!< the set's lines
     size_t                       NonFinite = 0;   //!< values written as 0 because they are no numbers
     size_t                       LeftOut   = 0;   //!< triangles left out: a corner is no point
-};
-
-//! A point by the bits of its coordinates: the vertices of one point, and
-//! only those, are one.
-struct OBJBase_Formatter_Point
-{
-    uint64_t myBits[3];
-
-    explicit OBJBase_Formatter_Point (const ModelData_Point& thePoint)
-    {
-        const double aXYZ[3] = { thePoint.X(), thePoint.Y(), thePoint.Z() };
-        std::memcpy (myBits, aXYZ, sizeof (myBits));
-    }
-
-    bool operator== (const OBJBase_Formatter_Point& theOther) const
-    {
-        return myBits[0] == theOther.myBits[0] && myBits[1] == theOther.myBits[1] && myBits[2] == theOther.myBits[2];
-    }
-
-    struct Hash
-    {
-        size_t operator() (const OBJBase_Formatter_Point& thePoint) const
-        {
-            uint64_t aHash = 0xcbf29ce484222325ull;
-            for (const uint64_t aBits : thePoint.myBits) {
-                aHash = (aHash ^ aBits) * 0x100000001b3ull;
-                aHash ^= aHash >> 29;
-            }
-            return static_cast<size_t> (aHash);
-        }
-    };
 };
 
 //! The state of one Format call.
@@ -358,18 +328,13 @@ void OBJBase_OBJGenerator::AddSet (OBJBase_Formatter_Piece& thePiece, const Mode
     // OBJ users expect a mesh whose triangles meet at shared vertices: one
     // vertex is written for each point, by its exact coordinates. Normals
     // and texture coordinates keep their own indices.
-    const int aNbVertices = theSet.NumberOfVertices();
-    std::unordered_map<OBJBase_Formatter_Point, int, OBJBase_Formatter_Point::Hash> aPoints;
-    aPoints.reserve (static_cast<size_t> (std::max (aNbVertices, 0)));
-    std::vector<int> aShared (static_cast<size_t> (std::max (aNbVertices, 0)));
-    for (int i = 0; i < aNbVertices; ++i) {
-        aShared[static_cast<size_t> (i)] =
-            aPoints.emplace (OBJBase_Formatter_Point (theSet.Coordinate (i)), static_cast<int> (aPoints.size())).first->second;
-    }
-    if (aPoints.size() < aShared.size()) {
+    std::vector<int> aShared;
+    const int        aNbPoints = X3DExp_PointSharer::Points (
+        static_cast<const ModelData_IndexedTriangleSetImpl*> (theSet.Impl())->FaceSet(), aShared);
+    if (static_cast<size_t> (aNbPoints) < aShared.size()) {
         thePiece.Shared = std::move (aShared);
     }
-    myVertexOffset += static_cast<long long> (aPoints.size());
+    myVertexOffset += static_cast<long long> (aNbPoints);
     myTexCoordOffset += theSet.NumberOfUVCoordinates();
     myNormalOffset += theSet.NumberOfNormals();
 }

@@ -260,7 +260,7 @@ TEST (OBJ_WriterTest, NormalsAndTextures)
     // names the copy beside it.
     const std::string aTexture = VeltoTest::TempDir() + "/tex/wood.png";
     std::filesystem::create_directories (VeltoTest::TempDir() + "/tex");
-    std::ofstream (aTexture) << "an image";
+    std::ofstream (aTexture) << "\x89PNG\r\n\x1a\n an image"; // what a PNG starts with
     aWood.Add (velto::ModelData_FileTexture (Base_UTF16String (aTexture.c_str()), velto::ModelData_TextureType::Diffuse, aParameters));
     velto::ModelData_IndexedTriangleSet aSet = OneTriangle (0., aWood);
     const velto::internal::ModelData_BaseVector<float> aNormals[] = { { 0.f, 0.f, 1.f } };
@@ -285,7 +285,7 @@ TEST (OBJ_WriterTest, NormalsAndTextures)
     EXPECT_EQ (Count (aTextured, "vt "), 3u);
     EXPECT_EQ (Count (aTextured, "f 1/1/1 2/2/1 3/3/1\n"), 1u);
     EXPECT_EQ (Count (MeshTest::FileText (VeltoTest::TempDir() + "/t.mtl"), "map_Kd -clamp on -s 2.000000 2.000000 1.000000 wood.png\n"), 1u);
-    EXPECT_EQ (MeshTest::FileText (VeltoTest::TempDir() + "/wood.png"), "an image");
+    EXPECT_EQ (MeshTest::FileText (VeltoTest::TempDir() + "/wood.png"), "\x89PNG\r\n\x1a\n an image");
 
     ASSERT_TRUE (Write (aModel, aPath, [] (OBJ_Writer& theWriter) { theWriter.Parameters().WriteNormals() = false; }));
     EXPECT_EQ (Count (MeshTest::FileText (aPath), "f 1 2 3\n"), 1u);

@@ -164,7 +164,7 @@ TEST (FBXBridge_LookTest, ColladaTextureWhoseImageIsMissingIsTold)
 // library says "map_Kd grain.png".
 TEST (FBXBridge_LookTest, TexturesAreNamedFromTheOutputsFolder)
 {
-    const QByteArray THE_IMAGE = "the image's bytes";
+    const QByteArray THE_IMAGE = "\x89PNG\r\n\x1a\n the image's bytes"; // what a PNG starts with
     const struct
     {
         const char* myInput;
@@ -265,5 +265,55 @@ TEST (FBXBridge_LookTest, ColladaVertexColoursAndTheBoundMaterial)
         std::set<std::string> aColours;
         ASSERT_TRUE (TornavellTest::StepColours (aDir.filePath (QStringLiteral ("out.stp")).toStdString(), aColours)) << aText;
         EXPECT_EQ (aColours, aCase.myStep) << aText;
+    }
+}
+
+// A material keeps the name its source gave it in the Collada, FBX and glTF
+// outputs: pycollada reads the Collada's material names, assimp those the
+// FBX's and the GLB's meshes use (each wrote nameless materials; a Collada source's names
+// were not read).
+TEST (FBXBridge_LookTest, MaterialNamesReachColladaFbxAndGltf)
+{
+    const struct
+    {
+        const char* myInput;
+        QByteArray  myBytes;
+        const char* myName;
+    } THE_CASES[] = {
+        { "in.obj", "mtllib in.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl RedPaint\nf 1 2 3\n", "RedPaint" },
+        { "in.dae", FBXBridge_LookTest_TwoTriangles (QStringLiteral ("1 1 1"), QStringLiteral ("1 1 1")), "gray" },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myInput);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.filePath (QLatin1String (aCase.myInput));
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCase.myBytes));
+        ASSERT_TRUE (TornavellTest::WriteBytes (aDir.filePath (QStringLiteral ("in.mtl")), "newmtl RedPaint\nKd 1 0 0\n"));
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+            { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("out.dae"), QStringLiteral ("out.fbx"), QStringLiteral ("out.glb") },
+            aUser.Environment(), aDir.path());
+        const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aText;
+
+        const TornavellTest::Result aCollada = TornavellTest::Run (
+            QStringLiteral ("/usr/bin/python3"),
+            { QStringLiteral ("-c"), QStringLiteral ("import collada, sys\nprint(' '.join(sorted(m.name for m in collada.Collada(sys.argv[1]).materials)))"),
+              aDir.filePath (QStringLiteral ("out.dae")) },
+            QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ (aCollada.myOut.trimmed(), QLatin1String (aCase.myName)) << aCollada.myErr.toStdString();
+
+        for (const char* anOutput : { "out.fbx", "out.glb" }) {
+            SCOPED_TRACE (anOutput);
+            Assimp::Importer anImporter;
+            const aiScene*   aScene = anImporter.ReadFile (aDir.filePath (QLatin1String (anOutput)).toStdString(), 0);
+            ASSERT_TRUE (aScene) << anImporter.GetErrorString();
+            std::set<std::string> aNames;
+            for (unsigned m = 0; m < aScene->mNumMeshes; ++m) {
+                aNames.insert (aScene->mMaterials[aScene->mMeshes[m]->mMaterialIndex]->GetName().C_Str());
+            }
+            EXPECT_EQ (aNames, std::set<std::string> { aCase.myName });
+        }
     }
 }

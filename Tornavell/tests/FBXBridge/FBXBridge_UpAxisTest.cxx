@@ -251,7 +251,8 @@ double FBXBridge_UpAxisTest_Volume (const std::vector<std::array<double, 3> >& t
 // and one pivoted (the rotation and scaling pivots and scaling offset of
 // assimp's test/models/FBX/cubes_with_mirroring_and_pivot.fbx), declared in
 // its Y-up axes and in the left-handed ones of /work/shared/cases/fbx
-// (Up X / Front Z / Coord Y; Up -Y): the scene turns whole. The STL holds
+// (Up X / Front Z / Coord Y; Up -Y), the mirrored node also with a pre-
+// and a post-rotation of its own: the scene turns whole. The STL holds
 // the corners assimp places in the file, each taken by the turn the declared
 // axes give to the model's (coord to +X, front to -Y, up to +Z), and every
 // cube faces outwards, as in the file.
@@ -268,12 +269,15 @@ TEST_F (FBXBridge_UpAxisTest, FbxMirroredPivotedAndLeftHandedScenesTurnWhole)
         const char* myName;
         int         myUp, myUpSign, myFront, myFrontSign, myCoord, myCoordSign;
         bool        myIsMirroredAndPivoted;
+        bool        myIsMirrorTurned; //!< the mirrored node has a pre- and a post-rotation of its own
     };
     const Case THE_CASES[] = {
-        { "Y up, a node mirrored and one pivoted", 1, 1, 2, 1, 0, 1, true },
-        { "Up X, Front Z, Coord Y (left-handed)", 0, 1, 2, 1, 1, 1, false },
-        { "Up -Y (left-handed)", 1, -1, 2, 1, 0, 1, false },
-        { "Up X, left-handed, a node mirrored and one pivoted", 0, 1, 2, 1, 1, 1, true },
+        { "Y up, a node mirrored and one pivoted", 1, 1, 2, 1, 0, 1, true, false },
+        { "Up X, Front Z, Coord Y (left-handed)", 0, 1, 2, 1, 1, 1, false, false },
+        { "Up -Y (left-handed)", 1, -1, 2, 1, 0, 1, false, false },
+        { "Up X, left-handed, a node mirrored and one pivoted", 0, 1, 2, 1, 1, 1, true, false },
+        { "Y up, the mirrored node turned before and after its rotation", 1, 1, 2, 1, 0, 1, true, true },
+        { "Up -Y, the mirrored node turned before and after its rotation", 1, -1, 2, 1, 0, 1, true, true },
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
@@ -294,6 +298,15 @@ TEST_F (FBXBridge_UpAxisTest, FbxMirroredPivotedAndLeftHandedScenesTurnWhole)
         if (aCase.myIsMirroredAndPivoted) {
             const QByteArray aScaling = "\"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",10,10,10";
             ASSERT_GE (aFbx.indexOf (aScaling), 0);
+            if (aCase.myIsMirrorTurned) {
+                // The reader placed a mirrored node by its rotation alone.
+                const QByteArray aProperties = "Properties70:  {\n";
+                const int        anAt        = aFbx.lastIndexOf (aProperties, aFbx.indexOf (aScaling));
+                ASSERT_GE (anAt, 0);
+                aFbx.insert (anAt + aProperties.size(), "\t\t\tP: \"RotationActive\", \"bool\", \"\", \"\",1\n"
+                                                        "\t\t\tP: \"PreRotation\", \"Vector3D\", \"Vector\", \"\",30,0,45\n"
+                                                        "\t\t\tP: \"PostRotation\", \"Vector3D\", \"Vector\", \"\",0,20,0\n");
+            }
             aFbx.replace (aFbx.indexOf (aScaling), aScaling.size(), "\"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",10,-10,10");
             const QByteArray aLast = "\"Model::\xd0\x9a\xd1\x83\xd0\xb1\x31\", \"Mesh\" {\n\t\tVersion: 232\n\t\tProperties70:  {\n";
             const int        anAt  = aFbx.lastIndexOf (aLast);
@@ -387,4 +400,45 @@ TEST_F (FBXBridge_UpAxisTest, ColladaTreeStaysOverRoundTrips)
         }
         anInput = Path (anOutput);
     }
+}
+
+// An instance and what it places are one node in glTF, as in Collada: the
+// GLB of a STEP assembly (as1: assemblies placed in assemblies, parts used
+// again) read by assimp has the node tree pycollada reads in our Collada
+// file of it, each node named (55 nodes before, half of them a nameless
+// placement above a named node), the meshes written once and the world box
+// the Collada's (assimp's +Y up turned to Z).
+TEST_F (FBXBridge_UpAxisTest, GltfInstanceAndWhatItPlacesAreOneNode)
+{
+    ExpectConverted (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), { QStringLiteral ("as1.glb"), QStringLiteral ("as1.dae") });
+    const FBXBridge_UpAxisTest_Collada aCollada = FBXBridge_UpAxisTest_ReadWithPycollada (Path (QStringLiteral ("as1.dae")));
+    ASSERT_TRUE (aCollada.myIsRead) << aCollada.myText.toStdString();
+
+    Assimp::Importer anImporter;
+    const aiScene*   aScene = anImporter.ReadFile (Path (QStringLiteral ("as1.glb")).toStdString(), 0);
+    ASSERT_TRUE (aScene && aScene->mRootNode) << anImporter.GetErrorString();
+    // Depth first, as the Collada oracle lists them; the scene's root (the
+    // model's turn to +Y up) is no node of the Collada file.
+    QStringList                 aNodes;
+    std::vector<const aiNode*>  aStack;
+    for (unsigned i = aScene->mRootNode->mNumChildren; i > 0; --i) {
+        aStack.push_back (aScene->mRootNode->mChildren[i - 1]);
+    }
+    while (!aStack.empty()) {
+        const aiNode* aNode = aStack.back();
+        aStack.pop_back();
+        aNodes << QString::fromUtf8 (aNode->mName.C_Str());
+        for (unsigned i = aNode->mNumChildren; i > 0; --i) {
+            aStack.push_back (aNode->mChildren[i - 1]);
+        }
+    }
+    EXPECT_EQ (aNodes.join (' ').toStdString(), aCollada.myNodes.join (' ').toStdString());
+    EXPECT_EQ (aScene->mNumMeshes, 5u);
+
+    const FBXAssimp::Scene aRead = FBXAssimp::Read (Path (QStringLiteral ("as1.glb")).toStdString());
+    ASSERT_TRUE (aRead.myIsRead) << aRead.myError;
+    EXPECT_EQ (long (aRead.myTriangles), aCollada.myTriangles);
+    FBXBridge_UpAxisTest_ExpectBox ({ 1000. * aRead.myMin[0], -1000. * aRead.myMax[2], 1000. * aRead.myMin[1], 1000. * aRead.myMax[0],
+                                      -1000. * aRead.myMin[2], 1000. * aRead.myMax[1] },
+                                    aCollada.myBox, "the world box");
 }

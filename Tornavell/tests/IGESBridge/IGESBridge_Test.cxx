@@ -380,14 +380,14 @@ TEST (IGESBridge_Test, PCurvesBoundTheFaceTheirCurvesFollow)
     ASSERT_EQ (aMeasures.Faces, 1);
     EXPECT_NEAR (aMeasures.Area, aPeerMeasures.Area, 1e-8 * aPeerMeasures.Area);
     EXPECT_TRUE (aMeasures.IsValid);
-    double aWidest = 0., aPeerWidest = 0.;
-    for (TopExp_Explorer anIt (aWritten, TopAbs_EDGE); anIt.More(); anIt.Next()) {
-        aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
-    }
-    for (TopExp_Explorer anIt (aPeer, TopAbs_EDGE); anIt.More(); anIt.Next()) {
-        aPeerWidest = std::max (aPeerWidest, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
-    }
-    EXPECT_LE (aWidest, aPeerWidest);
+    const auto aWidest = [] (const TopoDS_Shape& theShape) {
+        double aTolerance = 0.;
+        for (TopExp_Explorer anIt (theShape, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+            aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
+        }
+        return aTolerance;
+    };
+    EXPECT_LE (aWidest (aWritten), aWidest (aPeer));
 }
 
 // Faces 119 and 120 of 3dmodels/Switch.3dshapes/Tactal Switch -

@@ -8,6 +8,7 @@
 
 #include <TornavellTest.hxx>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,4 +106,69 @@ TEST (MeshBridge_LossTest, TexturesLeftOutAreTold)
         EXPECT_EQ (MeshBridge_LossTest_DiffuseTextures (aDir.path() + QLatin1Char ('/') + QLatin1String (aCase.myOutput)), aCase.myWarning ? 0 : 1)
             << aConsole;
     }
+}
+
+// A texture whose file is no image (an OBJ's map_Kd naming a text file),
+// with textures written: the native writer failed the export ("Cannot
+// complete ... (is the disk full?)", status 1), and the VRML, OBJ and other
+// writers copied the file beside the output, whatever file it was. Each
+// writes the model, copies no such file and tells it by its file; a real
+// image beside it is still copied. xmllint finds the native file's meshes
+// of both triangles (one a material), Coin3D and assimp read the others'.
+TEST (MeshBridge_LossTest, TextureThatIsNoImageIsNotCopied)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_TRUE (QFile::copy (MeshBridge_LossTest_Fixture (QStringLiteral ("VRMLBridge/data/tex.png")), aDir.path() + QStringLiteral ("/tex.png")));
+    ASSERT_TRUE (TornavellTest::WriteText (aDir.path() + QStringLiteral ("/grain.png"), QStringLiteral ("not an image\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aDir.path() + QStringLiteral ("/t.mtl"),
+                                           QStringLiteral ("newmtl wood\nKd 1 1 1\nmap_Kd grain.png\nnewmtl tile\nKd 1 1 1\nmap_Kd tex.png\n")));
+    const QString anInput = aDir.path() + QStringLiteral ("/t.obj");
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, QStringLiteral ("mtllib t.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvt 1 1\n"
+                                                                    "usemtl wood\nf 1/1 2/2 3/3\nusemtl tile\nf 2/2 4/4 3/3\n")));
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_WRITE_TEXTURES"), QStringLiteral ("1"));
+    const QString aGrain = aDir.path() + QStringLiteral ("/grain.png");
+    const struct
+    {
+        const char* myFolder;
+        const char* myOutput;
+        QString     myWarning;
+        const char* myImages; //!< where the copied image goes, from the folder
+    } THE_CASES[] = {
+        { "native", "t.xml", QStringLiteral ("Texture file \"%1\" is left out (not an image): the model is written without it").arg (aGrain),
+          "Textures/" },
+        { "vrml", "t.wrl",
+          QStringLiteral ("VRML writer: the texture \"%1\" is not copied beside the output: it is not an image; the output names it by its path "
+                          "\"../grain.png\"")
+              .arg (aGrain),
+          "" },
+        { "obj", "t.obj",
+          QStringLiteral ("OBJ writer: the texture \"%1\" is not copied beside the output: it is not an image; the output names it by its path "
+                          "\"../grain.png\"")
+              .arg (aGrain),
+          "" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myOutput);
+        QDir (aDir.path()).mkdir (QLatin1String (aCase.myFolder));
+        const QString               aFolder  = aDir.path() + QLatin1Char ('/') + QLatin1String (aCase.myFolder) + QLatin1Char ('/');
+        const QString anOutput = QLatin1String (aCase.myFolder) + QLatin1Char ('/') + QLatin1String (aCase.myOutput);
+        const TornavellTest::Result aRun     = TornavellTest::Convert (anEnv, aDir.path(), anInput, anOutput);
+        const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: ") + aCase.myWarning + QLatin1Char ('\n')), 1) << aConsole;
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+        EXPECT_TRUE (QFile::exists (aFolder + QLatin1String (aCase.myImages) + QStringLiteral ("tex.png")));
+        EXPECT_FALSE (QFile::exists (aFolder + QLatin1String (aCase.myImages) + QStringLiteral ("grain.png")));
+    }
+    const TornavellTest::Result aMeshes = TornavellTest::Run (
+        QStringLiteral ("xmllint"), { QStringLiteral ("--xpath"), QStringLiteral ("count(//poly/mesh)"), aDir.path() + QStringLiteral ("/native/t.xml") },
+        QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ (aMeshes.myOut.trimmed(), QStringLiteral ("2")) << aMeshes.myErr.toStdString();
+    const TornavellTest::Result aCoin = TornavellTest::Run (TornavellTest::BuildDir() + QStringLiteral ("/bin/vrml_coin_oracle"),
+                                                            { aDir.path() + QStringLiteral ("/vrml/t.wrl") }, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ (aCoin.myStatus, 0) << aCoin.myErr.toStdString();
+    EXPECT_TRUE (aCoin.myOut.contains (QStringLiteral ("\"triangles\": 2,"))) << aCoin.myOut.toStdString();
+    EXPECT_EQ (TornavellTest::Workspace::Faces (aDir.path() + QStringLiteral ("/obj/t.obj")), 2);
 }

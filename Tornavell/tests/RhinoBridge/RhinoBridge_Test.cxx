@@ -3421,6 +3421,25 @@ TEST (RhinoBridge_Test, RunOnPieceBroughtToNothingIsTakenBack)
 }
 
 // Faces 15, 18 and 30 of 3dmodels/Semiconductor-Nonstandard.3dshapes/
+//! The faces of theFixture (in data/), whose trims end apart within their
+//! vertices' tolerance, through 3dm: written without an ERROR, rhino3dm
+//! finds every B-rep valid, and read back they are theFaces faces, valid,
+//! of the source's area within theAreaShare of it.
+void RhinoBridge_Test_ExpectGapFacesWritten (const QString& theFixture, int theFaces, double theAreaShare)
+{
+    TornavellTest::User   aUser;
+    QTemporaryDir         aDir;
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (theFixture), aDir.path(), aUser, aTrip));
+    EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
+    EXPECT_EQ (aTrip.Faces, theFaces);
+    EXPECT_GE (aTrip.Breps, 1);
+    EXPECT_EQ (aTrip.Invalid, 0);
+    EXPECT_TRUE (aTrip.Back.IsValid);
+    EXPECT_EQ (aTrip.Back.Faces, theFaces);
+    EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, theAreaShare * aTrip.Source.Area);
+}
+
 // Ag9900M_MT.stp of github.com/sparkfun/SparkFun-KiCad-Libraries
 // (CC-BY-4.0), as the converter reads it: planes bounded by B-spline and
 // straight edges whose ends lie 0.01 apart at vertices of tolerance 0.005,
@@ -3433,17 +3452,7 @@ TEST (RhinoBridge_Test, RunOnPieceBroughtToNothingIsTakenBack)
 // fine mesh on the largest face).
 TEST (RhinoBridge_Test, PlaneFacesWithGapsWithinTheirVerticesTolerancesAreWritten)
 {
-    TornavellTest::User   aUser;
-    QTemporaryDir         aDir;
-    RhinoBridge_Test_Trip aTrip;
-    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QStringLiteral ("ag9900m_gap_plane_faces.brep")), aDir.path(), aUser, aTrip));
-    EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
-    EXPECT_EQ (aTrip.Faces, 3);
-    EXPECT_GE (aTrip.Breps, 1);
-    EXPECT_EQ (aTrip.Invalid, 0);
-    EXPECT_TRUE (aTrip.Back.IsValid);
-    EXPECT_EQ (aTrip.Back.Faces, 3);
-    EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-2 * aTrip.Source.Area);
+    RhinoBridge_Test_ExpectGapFacesWritten (QStringLiteral ("ag9900m_gap_plane_faces.brep"), 3, 1e-2);
 }
 
 // Faces 760, 762, 781 and 783 of 3dmodels/Sensor.3dshapes/BMV080.step of
@@ -3456,16 +3465,7 @@ TEST (RhinoBridge_Test, PlaneFacesWithGapsWithinTheirVerticesTolerancesAreWritte
 // the faces keep their area.
 TEST (RhinoBridge_Test, FastParameterGapsWithinTheirVerticesTolerancesAreWritten)
 {
-    TornavellTest::User   aUser;
-    QTemporaryDir         aDir;
-    RhinoBridge_Test_Trip aTrip;
-    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (RhinoBridge_Test_Fixture (QStringLiteral ("bmv080_gap_cylinder_faces.brep")), aDir.path(), aUser, aTrip));
-    EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
-    EXPECT_EQ (aTrip.Faces, 4);
-    EXPECT_EQ (aTrip.Invalid, 0);
-    EXPECT_TRUE (aTrip.Back.IsValid);
-    EXPECT_EQ (aTrip.Back.Faces, 4);
-    EXPECT_NEAR (aTrip.Back.Area, aTrip.Source.Area, 1e-3 * aTrip.Source.Area);
+    RhinoBridge_Test_ExpectGapFacesWritten (QStringLiteral ("bmv080_gap_cylinder_faces.brep"), 4, 1e-3);
 }
 
 namespace {

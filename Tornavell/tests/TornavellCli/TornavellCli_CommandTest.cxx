@@ -4,10 +4,14 @@
 // programs read (Coin3D, xmllint, assimp).
 
 #include <TornavellTest.hxx>
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
 
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 
 #include <BRepGProp.hxx>
@@ -18,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 class TornavellCli_CommandTest : public ::testing::Test, public TornavellTest::Workspace
@@ -44,6 +49,26 @@ protected:
         GProp_GProps aProps;
         BRepGProp::VolumeProperties (aShape, aProps);
         return { aSolids, aProps.Mass() };
+    }
+
+    //! The triangles of a binary STL and the points of their corners, counted
+    //! by Python from the file's bytes; {-1, -1} when it cannot.
+    static std::pair<int, int> StlTrianglesAndPoints (const QString& thePath)
+    {
+        const TornavellTest::Result aPoints = TornavellTest::Run (
+            QStringLiteral ("/usr/bin/python3"),
+            { QStringLiteral ("-c"),
+              QStringLiteral ("import struct, sys\n"
+                              "d = open(sys.argv[1], 'rb').read()\n"
+                              "n = struct.unpack('<I', d[80:84])[0]\n"
+                              "print(n, len({struct.unpack('<3f', d[84 + 50 * i + 12 + 12 * k:84 + 50 * i + 24 + 12 * k]) for i in range(n) for k in range(3)}))\n"),
+              thePath },
+            QProcessEnvironment::systemEnvironment());
+        const QStringList aCounts = aPoints.myOut.split (QLatin1Char (' '));
+        if (aPoints.myStatus != 0 || aCounts.size() != 2) {
+            return { -1, -1 };
+        }
+        return { aCounts.at (0).toInt(), aCounts.at (1).trimmed().toInt() };
     }
 
     //! How many Viewpoint elements xmllint finds in an X3D file; -1 when it
@@ -339,24 +364,79 @@ TEST_F (TornavellCli_CommandTest, ObjFromStlSharesItsVertices)
     const QString aSpider = TornavellTest::DataPath (QStringLiteral ("stl/Spider_binary.stl"));
     const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), aSpider, QStringLiteral ("-e"), QStringLiteral ("spider.obj") });
     ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
-    const TornavellTest::Result aPoints = TornavellTest::Run (
-        QStringLiteral ("/usr/bin/python3"),
-        { QStringLiteral ("-c"),
-          QStringLiteral ("import struct, sys\n"
-                          "d = open(sys.argv[1], 'rb').read()\n"
-                          "n = struct.unpack('<I', d[80:84])[0]\n"
-                          "print(n, len({struct.unpack('<3f', d[84 + 50 * i + 12 + 12 * k:84 + 50 * i + 24 + 12 * k]) for i in range(n) for k in range(3)}))\n"),
-          aSpider },
-        QProcessEnvironment::systemEnvironment());
-    const QStringList aCounts = aPoints.myOut.split (QLatin1Char (' '));
-    ASSERT_EQ (aCounts.size(), 2) << aPoints.myErr.toStdString();
+    const std::pair<int, int> aCounts = StlTrianglesAndPoints (aSpider);
+    ASSERT_GT (aCounts.second, 0);
     const QList<QByteArray> aLines = Read (QStringLiteral ("spider.obj")).split ('\n');
     const auto aCount = [&aLines] (const char* thePrefix) {
         return int (std::count_if (aLines.begin(), aLines.end(), [thePrefix] (const QByteArray& theLine) { return theLine.startsWith (thePrefix); }));
     };
-    EXPECT_EQ (aCount ("v "), aCounts.at (1).trimmed().toInt());
-    EXPECT_EQ (aCount ("f "), aCounts.at (0).toInt());
-    EXPECT_EQ (Faces (Path (QStringLiteral ("spider.obj"))), aCounts.at (0).toInt());
+    EXPECT_EQ (aCount ("v "), aCounts.second);
+    EXPECT_EQ (aCount ("f "), aCounts.first);
+    EXPECT_EQ (Faces (Path (QStringLiteral ("spider.obj"))), aCounts.first);
+}
+
+// The other mesh formats share an STL's points alike: each reader finds one
+// vertex for each point of the STL's corners and every triangle (the glTF
+// writer leaves out the spider's 56 triangles of no area, and says so).
+// Coin3D counts the VRML's coordinates, assimp the X3D's and the GLB's,
+// pycollada the Collada's and fbx-parser the FBX's control points.
+TEST_F (TornavellCli_CommandTest, MeshFormatsFromStlShareTheirVertices)
+{
+    const QString aSpider = TornavellTest::DataPath (QStringLiteral ("stl/Spider_binary.stl"));
+    const std::pair<int, int> aCounts = StlTrianglesAndPoints (aSpider);
+    ASSERT_GT (aCounts.second, 0);
+    const QStringList anOutputs { QStringLiteral ("spider.wrl"), QStringLiteral ("spider.x3d"), QStringLiteral ("spider.glb"),
+                                  QStringLiteral ("spider.dae"), QStringLiteral ("spider.fbx") };
+    const TornavellTest::Result aResult = Convert (QStringList { QStringLiteral ("-i"), aSpider, QStringLiteral ("-e") } + anOutputs);
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+
+    const QProcessEnvironment aSystem = QProcessEnvironment::systemEnvironment();
+    const auto aMatch = [] (const QString& theText, const char* thePattern) {
+        const QRegularExpressionMatch aFound = QRegularExpression (QLatin1String (thePattern)).match (theText);
+        return aFound.hasMatch() ? aFound.captured (1).toInt() : -1;
+    };
+    //! The vertices and triangles a judge reads of the file, and its console.
+    struct Reading { int myVertices; int myTriangles; QString myText; };
+    const auto aCoin = [&] (const QString& thePath) {
+        const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::BuildDir() + QStringLiteral ("/bin/vrml_coin_oracle"), { thePath }, aSystem);
+        const QJsonObject aRoot = QJsonDocument::fromJson (aRun.myOut.toUtf8()).object();
+        return Reading { aRoot.value (QStringLiteral ("points")).toInt (-1), aRoot.value (QStringLiteral ("triangles")).toInt (-1), aRun.myErr };
+    };
+    const auto anAssimp = [&] (const QString& thePath) {
+        // -r: as the file holds them, without assimp's joining of vertices.
+        const TornavellTest::Result aRun = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), thePath, QStringLiteral ("-r") }, aSystem);
+        return Reading { aMatch (aRun.myOut, "Vertices:\\s+(\\d+)"), aMatch (aRun.myOut, "Faces:\\s+(\\d+)"), aRun.myErr };
+    };
+    const auto aPycollada = [&] (const QString& thePath) {
+        const TornavellTest::Result aRun = TornavellTest::Run (
+            QStringLiteral ("/usr/bin/python3"),
+            { QStringLiteral ("-c"),
+              QStringLiteral ("import collada, sys\n"
+                              "d = collada.Collada(sys.argv[1])\n"
+                              "p = [p for g in d.geometries for p in g.primitives]\n"
+                              "print(sum(len(q.vertex) for q in p), sum(len(q) for q in p))\n"),
+              thePath },
+            aSystem);
+        return Reading { aMatch (aRun.myOut, "^(\\d+) "), aMatch (aRun.myOut, " (\\d+)"), aRun.myErr };
+    };
+    const auto aFbxParser = [&] (const QString& thePath) {
+        QProcessEnvironment anEnv = aSystem;
+        anEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("FBX")));
+        const TornavellTest::Result aRun = TornavellTest::Run (
+            QStringLiteral ("node"), { Root() + QStringLiteral ("/FBX/tests/common/fbx_oracle.mjs"), QStringLiteral ("tree"), thePath }, anEnv);
+        return Reading { aMatch (aRun.myOut, "points=(\\d+)"), aMatch (aRun.myOut, "polygons=(\\d+)"), aRun.myErr };
+    };
+    const int aWithArea = aCounts.first - 56;
+    const struct { const char* myFile; std::function<Reading (const QString&)> myJudge; int myTriangles; } THE_CASES[] = {
+        { "spider.wrl", aCoin, aCounts.first },      { "spider.x3d", anAssimp, aCounts.first }, { "spider.glb", anAssimp, aWithArea },
+        { "spider.dae", aPycollada, aCounts.first }, { "spider.fbx", aFbxParser, aCounts.first },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myFile);
+        const Reading aReading = aCase.myJudge (Path (QLatin1String (aCase.myFile)));
+        EXPECT_EQ (aReading.myVertices, aCounts.second) << aReading.myText.toStdString();
+        EXPECT_EQ (aReading.myTriangles, aCase.myTriangles) << aReading.myText.toStdString();
+    }
 }
 
 // VELTO_DETERMINISTIC_WRITE=1: every writer's file (the JT part files too)

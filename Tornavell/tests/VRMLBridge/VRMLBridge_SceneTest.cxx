@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,23 @@ QString VRMLBridge_SceneTest_Fixture (const QString& theName)
 class VRMLBridge_SceneTest : public ::testing::Test, protected TornavellTest::Workspace
 {
 protected:
+    //! named.stl in the workspace: four one-triangle solids whose names no
+    //! reader takes as they are.
+    void WriteNamedStl() const
+    {
+        QByteArray aStl;
+        int        aLevel = 0;
+        for (const char* aName : { "Exported from Blender-2.76 (sub 0)", "Exported from Blender-2.76 [sub 0]", "TRUE", "2nd part" }) {
+            aStl += QByteArray ("solid ") + aName + "\nfacet normal 0 0 1\nouter loop\n";
+            for (const char* aCorner : { "0 0 ", "1 0 ", "0 1 " }) {
+                aStl += QByteArray ("vertex ") + aCorner + QByteArray::number (aLevel) + "\n";
+            }
+            aStl += "endloop\nendfacet\nendsolid\n";
+            ++aLevel;
+        }
+        Write (QStringLiteral ("named.stl"), aStl);
+    }
+
     //! Converts theInput to theOutput in the workspace.
     TornavellTest::Result ConvertTo (const QString& theInput, const QString& theOutput) const
     {
@@ -330,17 +348,7 @@ TEST_F (VRMLBridge_SceneTest, RoundTripsWriteTheSameTree)
 
 TEST_F (VRMLBridge_SceneTest, NamesAreWordsEveryReaderTakes)
 {
-    QByteArray aStl;
-    int        aLevel = 0;
-    for (const char* aName : { "Exported from Blender-2.76 (sub 0)", "Exported from Blender-2.76 [sub 0]", "TRUE", "2nd part" }) {
-        aStl += QByteArray ("solid ") + aName + "\nfacet normal 0 0 1\nouter loop\n";
-        for (const char* aCorner : { "0 0 ", "1 0 ", "0 1 " }) {
-            aStl += QByteArray ("vertex ") + aCorner + QByteArray::number (aLevel) + "\n";
-        }
-        aStl += "endloop\nendfacet\nendsolid\n";
-        ++aLevel;
-    }
-    Write (QStringLiteral ("named.stl"), aStl);
+    WriteNamedStl();
     const TornavellTest::Result aResult = ConvertTo (Path (QStringLiteral ("named.stl")), QStringLiteral ("named.wrl"));
     ASSERT_EQ (aResult.myStatus, 0) << VRMLBridge_SceneTest_Text (aResult);
     const VRMLBridge_SceneTest_Coin aBack = VRMLBridge_SceneTest_ReadWithCoin (Path (QStringLiteral ("named.wrl")));
@@ -355,6 +363,58 @@ TEST_F (VRMLBridge_SceneTest, NamesAreWordsEveryReaderTakes)
     }
     const QRegularExpression aPortable (QStringLiteral ("DEF [A-Za-z_][A-Za-z0-9_]* "));
     EXPECT_EQ (aText.count (QStringLiteral ("DEF ")), aText.count (aPortable)) << aText.toStdString();
+}
+
+// The X3D writer names nodes by the VRML writer's rule: a DEF is an XML ID,
+// which no space nor bracket may be in ("Exported from Blender-2.76 (sub
+// 0)" was written as it is) and no digit may start (a node used again that
+// had no name was DEF "2"). xmllint lists the names of the X3D of the named
+// solids and of an assembly whose parts are used again: each is made of
+// letters, digits and underscores, starts with none of the digits and is
+// unique, and each USE names a DEF.
+TEST_F (VRMLBridge_SceneTest, X3DNamesAreThoseOfTheVrmlWriter)
+{
+    WriteNamedStl();
+    const auto anAttributes = [this] (const QString& theFile, const char* theName) {
+        const TornavellTest::Result aRun = TornavellTest::Run (
+            QStringLiteral ("xmllint"), { QStringLiteral ("--xpath"), QStringLiteral ("//@%1").arg (QLatin1String (theName)), Path (theFile) },
+            QProcessEnvironment::systemEnvironment());
+        QStringList aValues;
+        const QRegularExpression anAttribute (QStringLiteral ("%1=\"([^\"]*)\"").arg (QLatin1String (theName)));
+        for (QRegularExpressionMatchIterator anIt = anAttribute.globalMatch (aRun.myOut); anIt.hasNext();) {
+            aValues << anIt.next().captured (1);
+        }
+        return aValues;
+    };
+    const struct { QString myInput; const char* myOutput; QStringList myNames; bool myHasUse; } THE_CASES[] = {
+        { Path (QStringLiteral ("named.stl")), "named.x3d",
+          { QStringLiteral ("Exported_from_Blender_2_76__sub_0_"), QStringLiteral ("Exported_from_Blender_2_76__sub_0__2"), QStringLiteral ("TRUE_"),
+            QStringLiteral ("_nd_part") }, false },
+        { TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), "as1.x3d", { QStringLiteral ("nut"), QStringLiteral ("rod_assembly") },
+          true },
+    };
+    const QRegularExpression aPortable (QStringLiteral ("^[A-Za-z_][A-Za-z0-9_]*$"));
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myOutput);
+        const TornavellTest::Result aResult = ConvertTo (aCase.myInput, QLatin1String (aCase.myOutput));
+        ASSERT_EQ (aResult.myStatus, 0) << VRMLBridge_SceneTest_Text (aResult);
+        const QStringList aDefs = anAttributes (QLatin1String (aCase.myOutput), "DEF");
+        const QStringList aUses = anAttributes (QLatin1String (aCase.myOutput), "USE");
+        ASSERT_FALSE (aDefs.isEmpty());
+        EXPECT_EQ (aDefs.size(), QSet<QString> (aDefs.begin(), aDefs.end()).size()) << aDefs.join (' ').toStdString();
+        for (const QString& aDef : aDefs) {
+            EXPECT_TRUE (aPortable.match (aDef).hasMatch()) << aDef.toStdString();
+        }
+        for (const QString& aName : aCase.myNames) {
+            EXPECT_TRUE (aDefs.contains (aName)) << aName.toStdString() << ": " << aDefs.join (' ').toStdString();
+        }
+        if (aCase.myHasUse) {
+            EXPECT_FALSE (aUses.isEmpty());
+        }
+        for (const QString& aUse : aUses) {
+            EXPECT_TRUE (aDefs.contains (aUse)) << aUse.toStdString();
+        }
+    }
 }
 
 TEST_F (VRMLBridge_SceneTest, NamesAreOneWordAndUseTheirOwnScope)

@@ -1,5 +1,6 @@
 #include <VRMLBase_Formatter.hxx>
 
+#include <X3DBase_PortableName.hxx>
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DGrouping_X3DGroupingNode.hxx>
 
@@ -140,29 +141,8 @@ std::string VRMLBase_Formatter::ValidUTF8 (const std::string& theText, const cha
 
 std::string VRMLBase_Formatter::SanitizeName (const std::string& theName)
 {
-    // The grammar allows far more in a name, but readers people use (Coin3D
-    // refuses "Exported_from_Blender-2_76_(sub_0)" and with it the whole
-    // file) read letters, digits and underscores: every other character
-    // (each character of several bytes once) becomes an underscore, and a
-    // name does not start with a digit nor is a word of the language.
-    const std::string aValid = ValidUTF8 (theName, "_");
-    std::string       aName;
-    aName.reserve (aValid.size());
-    for (const char aChar : aValid) {
-        const unsigned char c = static_cast<unsigned char> (aChar);
-        if ((c & 0xC0) == 0x80) {
-            continue; // a continuation byte of the character already replaced
-        }
-        const bool isPortable     = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        const bool isLeadingDigit = aName.empty() && c >= '0' && c <= '9';
-        aName += (!isPortable || isLeadingDigit) ? '_' : aChar;
-    }
-    for (const char* aWord : { "DEF", "USE", "PROTO", "EXTERNPROTO", "IS", "ROUTE", "TO", "TRUE", "FALSE", "NULL" }) {
-        if (aName == aWord) {
-            aName += '_';
-        }
-    }
-    return aName;
+    // Bytes of no valid UTF-8 are one character each, replaced alike.
+    return X3DBase_PortableName::Of (ValidUTF8 (theName, "_"));
 }
 
 std::string VRMLBase_Formatter::QuotedString (const std::string& theText)

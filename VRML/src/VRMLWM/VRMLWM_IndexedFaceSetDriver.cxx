@@ -1,6 +1,7 @@
 #include <VRMLWM_IndexedFaceSetDriver.hxx>
 
 #include <VRMLBase_Formatter.hxx>
+#include <X3DExp_PointSharer.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <string>
@@ -24,8 +25,13 @@ void VRMLWM_IndexedFaceSetDriver::Paste (const opencascade::handle<X3DCore_X3DNo
                                            VRMLBase_Formatter&                         theFormatter,
                                            const std::string&                          theLine) const
 {
-    VRMLWM_X3DComposedGeometryNodeDriver::Paste (theNode, theFormatter, theLine);
-    const auto aSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (theNode);
+    // Readers of VRML expect triangles that meet at shared points.
+    auto aSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (theNode);
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aShared = X3DExp_PointSharer::Share (*aSet);
+    if (!aShared.IsNull()) {
+        aSet = aShared;
+    }
+    VRMLWM_X3DComposedGeometryNodeDriver::Paste (aSet, theFormatter, theLine);
     PasteWithSeparator (aSet->CoordIndex(), theFormatter, "coordIndex");
     if (aSet->ColorPerVertex()) {
         PasteWithSeparator (aSet->ColorIndex(), theFormatter, "colorIndex");

@@ -5,7 +5,7 @@
 //   {"shapes": [{"triangles": N, "degenerate": N, "lines": N, "area": A, "diffuse": [r,g,b] | null,
 //                "colours": ["#RRGGBB", ...], "box": [minx,miny,minz,maxx,maxy,maxz] | null}, ...],
 //    "triangles": N, "degenerate": N, "area": A, "lines": N, "shapes": N (as "count"), "box": [...],
-//    "inlines_unread": N}
+//    "inlines_unread": N, "points": N}
 //
 // Areas and boxes are in the file's units with every transformation applied.
 // "diffuse" is null when no material node set the colour the shape is drawn
@@ -19,6 +19,8 @@
 // such a file out of the scene with no more than a read error, so the
 // reading lacks a part of the model. Read errors of a file read all the same
 // (those, a texture not found) are on standard error.
+// "points" counts the points of the Coordinate nodes Coin read, each node
+// once however often it is used: the vertices a mesh's triangles share.
 // Exit status: 0 read, 1 Coin cannot read the file (the reason on standard
 // error), 2 wrong usage.
 
@@ -27,6 +29,8 @@
 #include <Inventor/SoInput.h>
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/VRMLnodes/SoVRMLCoordinate.h>
+#include <Inventor/VRMLnodes/SoVRMLIndexedShape.h>
 #include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/errors/SoReadError.h>
@@ -285,10 +289,28 @@ int main (int argc, char** argv)
   for (std::string::size_type aPos = 0; (aPos = theReadErrors.find ("Unable to read Inline file", aPos)) != std::string::npos;
        ++aPos)
     ++anInlinesUnread;
+  // Coordinate nodes are fields of the face sets, which a search's paths
+  // do not enter: the face sets the traversal draws name them.
+  std::set<const SoNode*> aCoordinates;
+  SoCallbackAction aFaceSets;
+  aFaceSets.addPreCallback (
+      SoVRMLIndexedShape::getClassTypeId(),
+      [] (void* theSet, SoCallbackAction*, const SoNode* theNode) {
+        const SoNode* aCoord = static_cast<const SoVRMLIndexedShape*> (theNode)->coord.getValue();
+        if (aCoord != nullptr)
+          static_cast<std::set<const SoNode*>*> (theSet)->insert (aCoord);
+        return SoCallbackAction::CONTINUE;
+      },
+      &aCoordinates);
+  aFaceSets.apply (aRoot);
+  long aPoints = 0;
+  for (const SoNode* aCoord : aCoordinates)
+    if (aCoord->isOfType (SoVRMLCoordinate::getClassTypeId()))
+      aPoints += static_cast<const SoVRMLCoordinate*> (aCoord)->point.getNum();
   std::printf ("{\"shapes\": [%s],\n \"count\": %ld, \"triangles\": %ld, \"degenerate\": %ld, \"area\": %s, "
-               "\"lines\": %ld, \"box\": %s, \"inlines_unread\": %ld}\n",
+               "\"lines\": %ld, \"box\": %s, \"inlines_unread\": %ld, \"points\": %ld}\n",
                aList.c_str(), aShapes, aTriangles, aDegenerate, number (anArea).c_str(), aLines, boxJson (aBox).c_str(),
-               anInlinesUnread);
+               anInlinesUnread, aPoints);
   if (!theReadErrors.empty())
     std::fprintf (stderr, "%s", theReadErrors.c_str());
   aRoot->unref();

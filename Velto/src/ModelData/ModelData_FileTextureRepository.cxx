@@ -145,10 +145,19 @@ bool FileTextureRepository_IsImage (const std::string& thePath)
     return false;
 }
 
+//! What became of one texture: copied, left out for what its source is,
+//! or not written where it goes.
+enum class FileTextureRepository_Copy
+{
+    Copied,
+    LeftOut,
+    Failed
+};
+
 //! Copies one image; the reason of a refusal goes to theReason.
-bool FileTextureRepository_CopyOne (const std::string& theSource,
-                                    const std::string& theTarget,
-                                    const char*&       theReason)
+FileTextureRepository_Copy FileTextureRepository_CopyOne (const std::string& theSource,
+                                                          const std::string& theTarget,
+                                                          const char*&       theReason)
 {
     namespace fs = boost::filesystem;
     boost::system::error_code anError;
@@ -156,31 +165,36 @@ bool FileTextureRepository_CopyOne (const std::string& theSource,
     // them would not end).
     if (!fs::is_regular_file (fs::path (theSource), anError)) {
         theReason = "not a regular file";
-        return false;
+        return FileTextureRepository_Copy::LeftOut;
     }
     if (!FileTextureRepository_IsImage (theSource)) {
         theReason = "not an image";
-        return false;
+        return FileTextureRepository_Copy::LeftOut;
     }
     const fs::file_status aTargetStatus = fs::symlink_status (fs::path (theTarget), anError);
     if (fs::is_symlink (aTargetStatus)) {
         // Writing through it would put the image outside the texture folder.
         theReason = "the target is a symbolic link";
-        return false;
+        return FileTextureRepository_Copy::Failed;
     }
     if (fs::exists (aTargetStatus) && fs::equivalent (fs::path (theSource), fs::path (theTarget), anError)) {
         // Saving next to the file the model came from: the image is there
         // already, and copying a file onto itself would empty it.
-        return true;
+        return FileTextureRepository_Copy::Copied;
     }
     if (!Base_Helper::CopyFile (Base_UTF16String (theSource.c_str()), Base_UTF16String (theTarget.c_str()))) {
         theReason = "copy failed";
-        return false;
+        return FileTextureRepository_Copy::Failed;
     }
-    return true;
+    return FileTextureRepository_Copy::Copied;
 }
 
 } // namespace
+
+bool ModelData_FileTextureRepository::IsImage (const std::string& thePath)
+{
+    return FileTextureRepository_IsImage (thePath);
+}
 
 size_t ModelData_FileTextureRepository::FileTextureHash::operator() (const ModelData_FileTexture& theTexture) const
 {
@@ -286,10 +300,18 @@ bool ModelData_FileTextureRepository::CopyTexturesTo (const Base_UTF16String& th
         const std::string aSource = FileTextureRepository_UTF8 (anIt->second);
         const std::string aTarget = aTargetDir + "/" + FileTextureRepository_UTF8 (anIt->first);
         const char* aReason = "";
-        if (!FileTextureRepository_CopyOne (aSource, aTarget, aReason)) {
-            VELTO_LOG_WARNING ("Unable to copy texture file \"" << aSource << "\" to \"" << aTarget
-                               << "\" (" << aReason << ")");
+        switch (FileTextureRepository_CopyOne (aSource, aTarget, aReason)) {
+        case FileTextureRepository_Copy::Copied:
+            break;
+        case FileTextureRepository_Copy::LeftOut:
+            // What the model names is no image: the model is still written,
+            // without that texture.
+            VELTO_LOG_WARNING ("Texture file \"" << aSource << "\" is left out (" << aReason << "): the model is written without it");
+            break;
+        case FileTextureRepository_Copy::Failed:
+            VELTO_LOG_WARNING ("Unable to copy texture file \"" << aSource << "\" to \"" << aTarget << "\" (" << aReason << ")");
             anAllCopied = false;
+            break;
         }
     }
     return anAllCopied;

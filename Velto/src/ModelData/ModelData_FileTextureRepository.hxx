@@ -8,6 +8,7 @@
 #include <tbb/concurrent_unordered_set.h>
 
 #include <functional>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -68,10 +69,17 @@ public:
     Base_UTF16String RelativeFilePath (const ModelData_FileTexture& theTexture) const;
 
     //! Copies every registered image into directory/TextureDirectory().
-    //! True when there was nothing to copy or every image was copied; false
-    //! when the folder cannot be created or any image could not be copied
-    //! (each such image is logged as a warning and the others are still copied).
+    //! A texture whose file is no regular image file is left out with a
+    //! warning naming it, and the model is written without it. True when
+    //! every image was copied or left out so; false when the folder cannot
+    //! be created or an image could not be written there (each such image
+    //! is logged as a warning and the others are still copied).
     bool CopyTexturesTo (const Base_UTF16String& theDirectory) const;
+
+    //! True when the file starts like an image of a format textures use:
+    //! what a model read from an untrusted file names as its texture may be
+    //! any file, and only images travel beside a written model.
+    static bool IsImage (const std::string& thePath);
 
 private:
     typedef tbb::concurrent_unordered_set<ModelData_FileTexture,

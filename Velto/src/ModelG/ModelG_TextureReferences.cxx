@@ -4,6 +4,7 @@
 #include <Base_ReadFiles.hxx>
 #include <Base_TemporaryFile.hxx>
 #include <Base_TemporaryFolder.hxx>
+#include <ModelData_FileTextureRepository.hxx>
 
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,13 @@ std::string ModelG_TextureReferences::reference (const std::string& theTexture)
     const fs::path    aFinal = fs::path (myFinalFolder) / aName;
     if (fs::equivalent (aFinal, aSource, anError) && !anError) {
         return aName; // already beside the output
+    }
+    if (!ModelData_FileTextureRepository::IsImage (aSource.string())) {
+        // A model read from a file may name any file as its texture: only
+        // images travel beside the output.
+        VELTO_LOG_WARNING (myWriter << ": the texture \"" << aSource.string() << "\" is not copied beside the output: it is not an image; the output "
+                                    << "names it by its path \"" << aByPath << "\"");
+        return aByPath;
     }
     const auto aCopied = myCopies.find (aName);
     if (aCopied != myCopies.end()) {

@@ -1,6 +1,7 @@
 #include <X3DXml_IndexedFaceSetDriver.hxx>
 
 #include <X3DBase_MFInt32.hxx>
+#include <X3DExp_PointSharer.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 #include <X3DXml_WMapper.hxx>
 
@@ -20,8 +21,13 @@ void X3DXml_IndexedFaceSetDriver::Paste (const opencascade::handle<X3DCore_X3DNo
                                    X3DXml_Persistent&                         theOut,
                                    X3DXml_WMapper*                            theMapper) const
 {
-    X3DXml_X3DComposedGeometryNodeDriver::Paste (theNode, theOut, theMapper);
-    const X3DGeometry3D_IndexedFaceSet& aNode = static_cast<const X3DGeometry3D_IndexedFaceSet&> (*theNode);
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aShared;
+    if (theMapper->SharePoints) {
+        aShared = X3DExp_PointSharer::Share (static_cast<const X3DGeometry3D_IndexedFaceSet&> (*theNode));
+    }
+    const opencascade::handle<X3DCore_X3DNode> aWritten = aShared.IsNull() ? theNode : opencascade::handle<X3DCore_X3DNode> (aShared);
+    X3DXml_X3DComposedGeometryNodeDriver::Paste (aWritten, theOut, theMapper);
+    const X3DGeometry3D_IndexedFaceSet& aNode = static_cast<const X3DGeometry3D_IndexedFaceSet&> (*aWritten);
     LDOM_Element& anElement = theOut.Element();
     PasteWithSeparator (aNode.CoordIndex(), anElement, "coordIndex");
     if (aNode.ColorPerVertex()) {

@@ -9,6 +9,7 @@
 #include <X3DBase_MFString.hxx>
 #include <X3DBase_MFVec2f.hxx>
 #include <X3DBase_MFVec3d.hxx>
+#include <X3DBase_PortableName.hxx>
 #include <X3DBase_MFVec3f.hxx>
 #include <X3DCore_MetadataObjectNode.hxx>
 #include <X3DXml_WMapper.hxx>
@@ -104,7 +105,8 @@ void X3DXml_WMDriver::Paste (const opencascade::handle<X3DCore_X3DNode>& theNode
     static const LDOMString THE_DEF ("DEF");
     if (!theNode->DEF().IsEmpty()) {
         LDOMString aName;
-        theMapper->RegisterName (theNode->DEF(), aName);
+        theMapper->RegisterName (theMapper->PortableNames ? Base_String (X3DBase_PortableName::Of (theNode->DEF().Data()).c_str()) : theNode->DEF(),
+                                 aName);
         theOut.Element().setAttribute (THE_DEF, aName);
     }
     if (!theNode->Metadata().IsNull()) {

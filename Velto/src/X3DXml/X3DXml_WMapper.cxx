@@ -181,7 +181,7 @@ void X3DXml_WMapper::Paste (const opencascade::handle<X3DCore_X3DNode>& theNode,
         LDOMString    aName  = aFirst.getAttribute (X3DXml_WMapperTools::DEFName());
         if (aName.Type() == LDOMBasicString::LDOM_NULL) {
             char aNumber[16];
-            std::snprintf (aNumber, sizeof (aNumber), "%d", anIndex);
+            std::snprintf (aNumber, sizeof (aNumber), PortableNames ? "__%d" : "%d", anIndex);
             RegisterName (Base_String (aNumber), aName);
             aFirst.setAttribute (X3DXml_WMapperTools::DEFName(), aName);
         }

@@ -71,6 +71,17 @@ public:
     //! are written only when set.
     bool WriteTextures;
 
+    //! Corners of a face set at one point are written sharing one
+    //! coordinate when set (the X3D writer's meshes; the native format keeps
+    //! its face sets as they are).
+    bool SharePoints = false;
+
+    //! DEF names are made of letters, digits and underscores when set
+    //! (X3DBase_PortableName; "__" and a number for a node used again that
+    //! has no name): the X3D writer's, whose files other readers read. The
+    //! native format keeps its names as they are.
+    bool PortableNames = false;
+
     //! The files of the textures left out as it is not set (an empty path
     //! for an image in the model), to be told.
     std::vector<std::string> LeftOutTextures;

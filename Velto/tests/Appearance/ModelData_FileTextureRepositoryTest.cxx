@@ -128,8 +128,9 @@ TEST_F (FileTextureRepositoryTest, NothingRegisteredTouchesNoDisk)
     EXPECT_FALSE (fs::exists (OutTextures()));
 }
 
-// Failures are reported: each one logged, the others still copied, and the
-// result false.
+// A texture whose file is missing is left out: logged by its file, the
+// others still copied, and the result true, as the model is written without
+// it (a texture that cannot be written is a failure: TargetSymlinkIsNotFollowed).
 TEST_F (FileTextureRepositoryTest, CopyFailuresAreLoggedAndReported)
 {
     const std::string aGood = Image ("src/good.png");
@@ -149,10 +150,12 @@ TEST_F (FileTextureRepositoryTest, CopyFailuresAreLoggedAndReported)
     }
     aLogger.SetLevel (anOldLevel);
 
-    EXPECT_FALSE (aResult);
+    EXPECT_TRUE (aResult);
     EXPECT_TRUE (fs::exists (OutTextures() / "good.png"));
     const std::string aText = aLog.str();
-    EXPECT_NE (aText.find ("Unable to copy texture file \"" + aMissing + "\" to \""), std::string::npos) << aText;
+    EXPECT_NE (aText.find ("Texture file \"" + aMissing + "\" is left out (not a regular file): the model is written without it"),
+               std::string::npos)
+        << aText;
     EXPECT_NE (aText.find ("missing.png\""), std::string::npos) << aText;
     EXPECT_EQ (aText.find ("good.png"), std::string::npos) << aText;
 }
@@ -186,7 +189,8 @@ TEST_F (FileTextureRepositoryTest, UntrustedPathsCopyOnlyImagesIntoTheTextureFol
     myRepository.Insert (aWindows);
     EXPECT_EQ (U8 (myRepository.RelativeFilePath (aWindows)), "Textures/evil.png");
 
-    EXPECT_FALSE (myRepository.CopyTexturesTo (Out()));
+    // Each left out, none of them a failure of the output.
+    EXPECT_TRUE (myRepository.CopyTexturesTo (Out()));
     for (const Case& aCase : THE_CASES) {
         EXPECT_EQ (fs::exists (OutTextures() / aCase.myTarget), aCase.myCopied) << aCase.myPath;
     }

@@ -41,6 +41,8 @@ bool X3D_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& 
     const opencascade::handle<X3DXml_WMapper> aMapper = new X3DXml_WMapper();
     aMapper->UnitCoef                                 = myParameters.Impl()->UnitCoef();
     aMapper->WriteTextures                            = myParameters.WriteTextures();
+    aMapper->SharePoints                              = true;
+    aMapper->PortableNames                            = true;
     aMapper->Status                                   = &myProgressStatus;
     myMapper                                          = aMapper;
     const X3DBase_FiniteValues::Scope aNumbers ("X3D");
