@@ -694,3 +694,92 @@ TEST_F (TornavellCli_RunTest, ALogCutShortByAFullDiskIsTold)
     EXPECT_EQ (aRun.myErr.count (QStringLiteral ("is cut short")), 1) << Text (aRun);
     EXPECT_GT (Faces (Path (QStringLiteral ("out.stl"))), 0);
 }
+
+// A layer's members are listed in the native XML in the order of the file,
+// not in the order of the addresses its parts were made at, which differ
+// with the threads that made them: 6,000 boxes in three layers (so many
+// that even on one core the parts' addresses no longer follow the file)
+// give the same bytes on one core and on eight, and python's XML reader
+// finds each layer's refs rising.
+TEST_F (TornavellCli_RunTest, LayerMembersComeInTheFilesOrderAtAnyThreadCount)
+{
+    const int   aNbBoxes = 6000;
+    QStringList anEntities;
+    const auto  anAdd = [&anEntities] (const QString& theEntity) {
+        anEntities << theEntity;
+        return QStringLiteral ("#%1").arg (anEntities.size());
+    };
+    const QString anOrigin  = anAdd (QStringLiteral ("IFCCARTESIANPOINT((0.,0.,0.))"));
+    const QString aZ        = anAdd (QStringLiteral ("IFCDIRECTION((0.,0.,1.))"));
+    const QString anX       = anAdd (QStringLiteral ("IFCDIRECTION((1.,0.,0.))"));
+    const QString anAxes    = anAdd (QStringLiteral ("IFCAXIS2PLACEMENT3D(%1,%2,%3)").arg (anOrigin, aZ, anX));
+    const QString aContext  = anAdd (QStringLiteral ("IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,%1,$)").arg (anAxes));
+    const QString aUnit     = anAdd (QStringLiteral ("IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.)"));
+    const QString aUnits    = anAdd (QStringLiteral ("IFCUNITASSIGNMENT((%1))").arg (aUnit));
+    const QString aProject  = anAdd (QStringLiteral ("IFCPROJECT('0000000000000000000001',$,'P',$,$,$,$,(%1),%2)").arg (aContext, aUnits));
+    const QString aPlace    = anAdd (QStringLiteral ("IFCLOCALPLACEMENT($,%1)").arg (anAxes));
+    const QString aStorey   = anAdd (QStringLiteral ("IFCBUILDINGSTOREY('0000000000000000000002',$,'S',$,$,%1,$,$,.ELEMENT.,0.)").arg (aPlace));
+    anAdd (QStringLiteral ("IFCRELAGGREGATES('0000000000000000000003',$,$,$,%1,(%2))").arg (aProject, aStorey));
+    const QString aCorner   = anAdd (QStringLiteral ("IFCCARTESIANPOINT((0.,0.))"));
+    const QString anX2      = anAdd (QStringLiteral ("IFCDIRECTION((1.,0.))"));
+    const QString anAxes2   = anAdd (QStringLiteral ("IFCAXIS2PLACEMENT2D(%1,%2)").arg (aCorner, anX2));
+    const QString aProfile  = anAdd (QStringLiteral ("IFCRECTANGLEPROFILEDEF(.AREA.,$,%1,0.5,0.5)").arg (anAxes2));
+    QStringList aLayers[3];
+    QStringList aProducts;
+    for (int i = 0; i < aNbBoxes; ++i) {
+        const QString aPoint = anAdd (QStringLiteral ("IFCCARTESIANPOINT((%1.,%2.,0.))").arg (i % 50).arg (i / 50));
+        const QString anAt   = anAdd (QStringLiteral ("IFCAXIS2PLACEMENT3D(%1,%2,%3)").arg (aPoint, aZ, anX));
+        const QString aLocal = anAdd (QStringLiteral ("IFCLOCALPLACEMENT(%1,%2)").arg (aPlace, anAt));
+        const QString aSolid = anAdd (QStringLiteral ("IFCEXTRUDEDAREASOLID(%1,%2,%3,1.)").arg (aProfile, anAxes, aZ));
+        const QString aRep   = anAdd (QStringLiteral ("IFCSHAPEREPRESENTATION(%1,'Body','SweptSolid',(%2))").arg (aContext, aSolid));
+        const QString aShape = anAdd (QStringLiteral ("IFCPRODUCTDEFINITIONSHAPE($,$,(%1))").arg (aRep));
+        aProducts << anAdd (QStringLiteral ("IFCBUILDINGELEMENTPROXY('%1',$,'B%2',$,$,%3,%4,$,$)")
+                                .arg (i + 10, 22, 10, QLatin1Char ('0'))
+                                .arg (i)
+                                .arg (aLocal, aShape));
+        aLayers[i % 3] << aRep;
+    }
+    for (int k = 0; k < 3; ++k) {
+        anAdd (QStringLiteral ("IFCPRESENTATIONLAYERASSIGNMENT('L%1',$,(%2),$)").arg (k).arg (aLayers[k].join (QLatin1Char (','))));
+    }
+    anAdd (QStringLiteral ("IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000004',$,$,$,(%1),%2)").arg (aProducts.join (QLatin1Char (',')), aStorey));
+    QString aText = QStringLiteral ("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
+                                    "FILE_NAME('layers.ifc','2027-01-05T00:00:00',(''),(''),'t','t','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n");
+    for (int i = 0; i < anEntities.size(); ++i) {
+        aText += QStringLiteral ("#%1=%2;\n").arg (i + 1).arg (anEntities.at (i));
+    }
+    aText += QStringLiteral ("ENDSEC;\nEND-ISO-10303-21;\n");
+    Write (QStringLiteral ("layers.ifc"), aText.toLatin1());
+
+    QProcessEnvironment anEnv = myUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_DETERMINISTIC_WRITE"), QStringLiteral ("1"));
+    const QString aTaskset = QStandardPaths::findExecutable (QStringLiteral ("taskset"));
+    if (aTaskset.isEmpty()) {
+        GTEST_SKIP() << "taskset is not installed: no run can be held to one core";
+    }
+    const auto aConvert = [&] (const QString& theCores, const QString& theOutput) {
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            aTaskset,
+            { QStringLiteral ("-c"), theCores, TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), QStringLiteral ("-i"),
+              QStringLiteral ("layers.ifc"), QStringLiteral ("-e"), theOutput },
+            anEnv, myDir.path(), 120);
+        EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+        return Read (theOutput);
+    };
+    const QByteArray aOne = aConvert (QStringLiteral ("0"), QStringLiteral ("one.xml"));
+    ASSERT_FALSE (aOne.isEmpty());
+    for (int aRun = 0; aRun < 3; ++aRun) {
+        SCOPED_TRACE (aRun);
+        EXPECT_TRUE (aConvert (QStringLiteral ("0-7"), QStringLiteral ("eight.xml")) == aOne);
+    }
+    const TornavellTest::Result aRefs = TornavellTest::Run (
+        QStringLiteral ("/usr/bin/python3"),
+        { QStringLiteral ("-c"),
+          QStringLiteral ("import sys, xml.etree.ElementTree as E\n"
+                          "for l in E.parse(sys.argv[1]).getroot().iter('layer'):\n"
+                          "    r = [int(v) for v in l.get('refs', '').split()]\n"
+                          "    print(l.get('name'), len(r), r == sorted(r))\n"),
+          Path (QStringLiteral ("one.xml")) },
+        QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ (aRefs.myOut.toStdString(), "L0 2000 True\nL1 2000 True\nL2 2000 True\n") << aRefs.myErr.toStdString();
+}

@@ -662,6 +662,9 @@ void ModelData_FileModel::WriteLayers (ModelData_ModelFormatter& theFormatter) c
         IndexList anElements;
         ModelData_Model::ElementIterator anIt (aLayer);
         ModelData_FileModelWriteTools::CollectIndices (*myMap, anIt, anElements);
+        // A layer keeps its members by their addresses, which differ with the
+        // threads that made them: the members go in the order of the file.
+        anElements.sort();
         theFormatter.Write (aLayer, anIndex, anElements);
     }
     theFormatter.EndLayers();
