@@ -1138,8 +1138,10 @@ COLOUR_LEVELS = ["product_colours", "instance_colours", "subshape_colours"]
 # lost, and the converter said so.
 LABEL_CLASSES = ["equal", "rule", "extra", "lost", "told"]
 # A WARNING that speaks of what carries names and colours tells of their
-# loss; status and ERROR lines tell of anything.
-LABEL_WORDS = re.compile(r"(?i)colou?rs?\b|styl|material|layer|\bnames?\b")
+# loss; status and ERROR lines tell of anything. A text whose bytes are not
+# UTF-8 ("STEP text with bytes that are not UTF-8 is read as ISO 8859-1:
+# NAME") is a name each reader decodes its own way, and ours says which.
+LABEL_WORDS = re.compile(r"(?i)colou?rs?\b|styl|material|layer|\bnames?\b|\bnot UTF-8\b")
 
 
 def hex_colour(rgb):

@@ -678,6 +678,15 @@ class Labels(unittest.TestCase):
             (part, labels(products=["Bolt"]), {"status": 0, "messages": ["WARNING: styles of 3 items skipped"]}, "told"),
             (part, labels(products=["Bolt"]), {"status": 0, "messages": ["WARNING: 2 faces healed"]}, "lost"),
             (part, labels(products=["Bolt"]), {"status": 1, "messages": []}, "told"),
+            # A name of bytes that are not UTF-8 (Ender-3's GBK names of
+            # SolidWorks features): OCCT and ours decode them differently,
+            # and ours says how.
+            (labels(products=["\u02e4\u026b1"]), labels(products=["\u00ca\u00e4\u00c8\u00eb1"]),
+             {"status": 0, "messages": ["WARNING: STEP text with bytes that are not UTF-8 is read as ISO 8859-1: "
+                                        "\u00ca\u00e4\u00c8\u00eb1"]}, "told"),
+            (labels(products=["\u02e4\u026b1"]), labels(products=["\u00ca\u00e4\u00c8\u00eb1"]), None, "lost"),
+            # Only what is lost is told: an extra name needs no word.
+            (part, labels(products=["Bolt", "x"], product_colours=["#FF0000"]), {"status": 1, "messages": []}, "extra"),
         ]
         for oracle, ours, conv, expected in cases:
             self.assertEqual(self.sort(oracle, ours, conv=conv)["class"], expected, (oracle, ours, conv))
