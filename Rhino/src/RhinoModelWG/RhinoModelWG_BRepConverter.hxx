@@ -58,6 +58,8 @@ public:
         //! the face's edges lie off the curves it had on its surface); else
         //! the writing of its trims did (Moved: how far they moved).
         bool         IsConversion = false;
+        //! How many of its point trims are written as edges of no length.
+        int          Opened = 0;
     };
 
 private:
