@@ -67,7 +67,7 @@ def theirs(paths):
         except subprocess.TimeoutExpired:
             out = ""
         current = None
-        for line in out.splitlines():
+        for line in out.split("\n"):
             if line.startswith("file "):
                 current = line[5:]
                 found[current] = []
@@ -91,7 +91,7 @@ def ours(program, lib, path):
         return {"failed": "timeout"}
     if run.returncode != 0:
         return {"failed": "status %d" % run.returncode}
-    return parse(run.stdout.splitlines())
+    return parse(run.stdout.split("\n"))
 
 
 def near(a, b, relative, size=None):

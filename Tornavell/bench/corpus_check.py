@@ -403,7 +403,7 @@ def rhino_validity(runner, path, work):
     status, text, _ = runner.run(["node", RHINO_ORACLE, path], runner.home, work, env=env, bounded=False)
     if status != 0 or "\nunread" in text:
         return None
-    flags = [line.split("\t")[2] for line in text.splitlines() if line.startswith("object\t")]
+    flags = [line.split("\t")[2] for line in text.split("\n") if line.startswith("object\t")]
     return (sum(1 for f in flags if f != "1"), len(flags))
 
 
@@ -514,7 +514,7 @@ def assimp_figures(runner, path, work):
 def json_line(text):
     """The last line of a program's output that is a JSON object."""
     found = None
-    for line in text.splitlines():
+    for line in text.split("\n"):
         if line.startswith("{"):
             try:
                 found = json.loads(line)
@@ -567,7 +567,7 @@ def coin_figures(runner, path, work):
     # read error, and reads the rest: such a reading lacks a part of the
     # model.
     if not got or got.get("inlines_unread"):
-        lines = [l for l in text.splitlines() if "error" in l.lower() or "cannot" in l.lower()]
+        lines = [l for l in text.split("\n") if "error" in l.lower() or "cannot" in l.lower()]
         if got:
             lines = [l for l in lines if "Inline" in l] + [l for l in lines if "Inline" not in l]
         return {"read": False, "status": status, "error": " / ".join(lines[:3])[:300]}
@@ -805,7 +805,7 @@ def dxf_reading(runner, source, work):
     figures, exit status and its WARNING and ERROR lines."""
     status, text, seconds = runner.run([runner.dxf_driver, source], runner.home, work)
     lines = []
-    for line in text.splitlines():
+    for line in text.split("\n"):
         match = LOGGED.search(line)
         lines.append("%s: %s" % (match.group(1), match.group(2)) if match else line)
     conv = {"status": status, "seconds": round(seconds, 2), "messages": messages("\n".join(lines))}
@@ -894,7 +894,7 @@ def rhino_figures(runner, path, work):
     lo, hi = [math.inf] * 3, [-math.inf] * 3
     last_type = None
     unit = 1.0
-    for line in text.splitlines():
+    for line in text.split("\n"):
         words = line.split("\t")
         if words[0] == "version" and len(words) > 2:
             unit = RHINO_UNITS.get(int(words[2]), 1.0)
@@ -921,7 +921,7 @@ def ifc_figures(runner, path, work):
     env = {"NODE_PATH": os.path.join(NPM, "IFC/node_modules")}
     status, text, _ = runner.run(["node", IFC_ORACLE, "figures", path], runner.home, work, env=env, bounded=False)
     figures = None
-    for line in text.splitlines():
+    for line in text.split("\n"):
         if line.startswith("{"):
             figures = json.loads(line)
     if status != 0 or figures is None:
@@ -1138,8 +1138,10 @@ COLOUR_LEVELS = ["product_colours", "instance_colours", "subshape_colours"]
 # lost, and the converter said so.
 LABEL_CLASSES = ["equal", "rule", "extra", "lost", "told"]
 # A WARNING that speaks of what carries names and colours tells of their
-# loss; status and ERROR lines tell of anything.
-LABEL_WORDS = re.compile(r"(?i)colou?rs?\b|styl|material|layer|\bnames?\b")
+# loss; status and ERROR lines tell of anything. A text whose bytes are not
+# UTF-8 ("STEP text with bytes that are not UTF-8 is read as ISO 8859-1:
+# NAME") is a name each reader decodes its own way, and ours says which.
+LABEL_WORDS = re.compile(r"(?i)colou?rs?\b|styl|material|layer|\bnames?\b|\bnot UTF-8\b")
 
 
 def hex_colour(rgb):
@@ -1468,7 +1470,7 @@ def rhino_labels(text):
     labels = {level: [] for level in LEVELS}
     materials, layers = [], []
     kept = False
-    for line in text.splitlines():
+    for line in text.split("\n"):
         words = line.split("\t")
         if words[0] == "layer" and len(words) > 1:
             layers.append(words[1])

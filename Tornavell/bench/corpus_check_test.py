@@ -640,6 +640,25 @@ class PeerLines(unittest.TestCase):
         self.assertEqual(got["names"], names)
         self.assertEqual(cc.messages("WARNING: part \"RJ45\u0085Shield\" kept\n"), ["WARNING: part \"RJ45\u0085Shield\" kept"])
 
+    def test_names_with_a_next_line_character_in_the_node_readers(self):
+        # rhino3dm's and web-ifc's lines carry the file's names as they are,
+        # U+0085 and U+2028 too (JSON.stringify leaves them unescaped).
+        text = "\n".join([
+            "layer\tWand\u2028Nord\t0,0,0,255\t1\t-1",
+            "object\t16\t1\t0\t0\t255,0,0,255\t0,0,0,1,1,1\t0\t0\tBox\u0085Lid",
+            "look\t255,0,0,255\t0\t-1\t0\t0"])
+        got = cc.rhino_labels(text)
+        self.assertEqual((got["layers"], got["instances"], got["instance_colours"]),
+                         (["Wand\u2028Nord"], ["Box\u0085Lid"], ["#FF0000"]))
+        figures = {"products": [{"name": "Wall\u2028A", "type": "IFCWALL", "guid": "g", "volume": 1e-9,
+                                 "box": [0, 0, 0, 1e-3, 1e-3, 1e-3]}]}
+        runner = cc.Runner.__new__(cc.Runner)
+        runner.home = "."
+        runner.run = lambda *rest, **named: (0, json.dumps(figures, ensure_ascii=False) + "\n", 0.5)
+        got, _ = cc.ifc_figures(runner, "m.ifc", ".")
+        self.assertTrue(got["read"])
+        self.assertEqual(got["figures"]["products"][0]["name"], "Wall\u2028A")
+
 
 class Labels(unittest.TestCase):
     """Names, layers and colours: the pools compared, the rules of each
@@ -659,6 +678,13 @@ class Labels(unittest.TestCase):
             (part, labels(products=["Bolt"]), {"status": 0, "messages": ["WARNING: styles of 3 items skipped"]}, "told"),
             (part, labels(products=["Bolt"]), {"status": 0, "messages": ["WARNING: 2 faces healed"]}, "lost"),
             (part, labels(products=["Bolt"]), {"status": 1, "messages": []}, "told"),
+            # A name of bytes that are not UTF-8 (Ender-3's GBK names of
+            # SolidWorks features): OCCT and ours decode them differently,
+            # and ours says how.
+            (labels(products=["\u02e4\u026b1"]), labels(products=["\u00ca\u00e4\u00c8\u00eb1"]),
+             {"status": 0, "messages": ["WARNING: STEP text with bytes that are not UTF-8 is read as ISO 8859-1: "
+                                        "\u00ca\u00e4\u00c8\u00eb1"]}, "told"),
+            (labels(products=["\u02e4\u026b1"]), labels(products=["\u00ca\u00e4\u00c8\u00eb1"]), None, "lost"),
             # Only what is lost is told: an extra name needs no word.
             (part, labels(products=["Bolt", "x"], product_colours=["#FF0000"]), {"status": 1, "messages": []}, "extra"),
         ]

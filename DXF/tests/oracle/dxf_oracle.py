@@ -441,7 +441,7 @@ def file_units(path):
         head = stream.read(1 << 22)
     if head.startswith(b"AutoCAD Binary DXF"):
         return None
-    lines = head.decode("latin-1").splitlines()
+    lines = head.decode("latin-1").replace("\r\n", "\n").replace("\r", "\n").split("\n")
     for i in range(0, len(lines) - 3, 2):
         code, value = lines[i].strip(), lines[i + 1].strip()
         if code == "0" and value == "ENDSEC":

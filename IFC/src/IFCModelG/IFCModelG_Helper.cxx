@@ -18,7 +18,9 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelImpl.hxx>
 #include <P21Base_StringCodec.hxx>
+#include <Base_Logger.hxx>
 
+#include <atomic>
 #include <set>
 
 namespace velto {
@@ -83,9 +85,18 @@ bool IFCModelG_Helper::IsOtherView (const IFCSchema_IfcProduct* theProduct, cons
     return isHeld && hasBody;
 }
 
+namespace {
+std::atomic<bool> IFCModelG_Helper_IsRawTextReported (false);
+} // namespace
+
 Base_UTF16String IFCModelG_Helper::Text (const IFCSchema_String& theText)
 {
-    return P21Base_StringCodec::Decode (theText);
+    const Base_UTF16String aText = P21Base_StringCodec::Decode (theText);
+    if (!P21Base_StringCodec::IsUTF8 (theText.data(), theText.size()) && !IFCModelG_Helper_IsRawTextReported.exchange (true)) {
+        // As the STEP reader tells it: the text as it was read.
+        VELTO_LOG_WARNING ("IFC text with bytes that are not UTF-8 is read as ISO 8859-1: " << aText.ToUTF8().Data());
+    }
+    return aText;
 }
 
 Base_UTF16String IFCModelG_Helper::Text (const boost::optional<IFCSchema_String>& theText)

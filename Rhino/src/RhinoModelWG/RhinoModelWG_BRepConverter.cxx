@@ -52,6 +52,7 @@
 #include <Standard_Type.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
@@ -1671,7 +1672,9 @@ public:
     //! by more than its confusion distance: the face as given, how far
     //! (in the body's units) and the relative change of its area; or,
     //! IsConversion, whose area the body's conversion to NURBS changed,
-    //! Moved then how far its edges lie off the curves it had.
+    //! Moved then how far its edges lie off the curves it had; or, with
+    //! Opened, how many of its point trims are written as edges of no
+    //! length.
     struct Change
     {
         TopoDS_Face Face;
@@ -1680,6 +1683,7 @@ public:
         bool        IsConversion = false;
         bool        IsClosure    = false;
         double      Written      = 0.;
+        int         Opened       = 0;
     };
     const std::vector<Change>& Changes() const { return myChanges; }
 
@@ -2050,6 +2054,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     aFace.reversed = (theFace.Orientation() == TopAbs_REVERSED) != ModelG_WriterHelper::IsMirror (myTrsf);
     aSurface->Transform (myTrsf);
     myBrep->surfaces.push_back (RhinoModelWG_BRepConverter_Surface (aSurface));
+    int anOpened = 0; //!< point trims written as edges of no length
     for (size_t aLoopIndex = 0; aLoopIndex < aLoops.size(); ++aLoopIndex) {
         std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop = aLoops[aLoopIndex];
         const std::vector<bool>&                      isTolerated = aTolerated[aLoopIndex];
@@ -2132,6 +2137,31 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         aMeet();
         for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
             RhinoModelWG_BRepConverter_TakeBackRunOn (t, aSurface, aConfusion);
+        }
+        // A point trim is singular only on a side of the domain, where the
+        // surface closes to its vertex: readers take a singular trim off
+        // the sides as making the whole B-rep invalid. One that runs across
+        // the surface's inside (the heads of Ender-3's pan head screws:
+        // B-spline faces whose point edges run from (1, 1.00939) to
+        // (1.5135, 1.00795), short of the side at v 1.01) is written as the
+        // trim of an edge of no length at its vertex, which keeps the face.
+        for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            if (t.Type != 4 || t.Iso >= 3) {
+                continue;
+            }
+            TColgp_Array1OfPnt      aPoles (1, 2);
+            TColStd_Array1OfReal    aKnots (1, 2);
+            TColStd_Array1OfInteger aMults (1, 2);
+            aPoles.Init (BRep_Tool::Pnt (TopExp::FirstVertex (t.Shape)));
+            aKnots (1) = t.Curve->FirstParameter();
+            aKnots (2) = t.Curve->LastParameter();
+            aMults.Init (2);
+            const int anEdge = Edge (t.Shape, new Geom_BSplineCurve (aPoles, aKnots, aMults, 1), t.Rev3d != aFace.reversed);
+            if (anEdge >= 0) {
+                t.Edge = anEdge;
+                t.Type = 0;
+                ++anOpened;
+            }
         }
         RhinoBase_Brep::Loop aRecord;
         aRecord.type = aFace.loops.empty() ? 1 : 2;
@@ -2250,6 +2280,11 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         if (anOld > 0. && aNew >= 0.) {
             myChanges.push_back ({ theFace, aMoved, (aNew - anOld) / anOld });
         }
+    }
+    if (anOpened > 0) {
+        Change aChange { theFace, 0., 0., false };
+        aChange.Opened = anOpened;
+        myChanges.push_back (aChange);
     }
     myBrep->faces.push_back (aFace);
     RenderMesh (theFace, aFace.reversed);
@@ -3277,7 +3312,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
             const TopoDS_Shape* anOriginal = anOriginals.Seek (aChange.Face);
             if (theChanges && anOriginal) {
                 theChanges->push_back ({ *anOriginal, aChange.Moved, aChange.AreaChange, aChange.IsConversion, aChange.IsClosure,
-                                         aChange.Written });
+                                         aChange.Written, aChange.Opened });
             }
         }
         if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theSub, theIsSolid)) {
@@ -3464,6 +3499,13 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
                                                        << " apart on its surface, and are closed by straight pieces across the gaps; "
                                                           "its area changes from 0 to "
                                                        << anEntry.second->Written);
+            } else if (anEntry.first > 0 && anEntry.second->Opened > 0) {
+                // Readers take a singular trim only on a side of the domain;
+                // the edge of no length in its place has one face, which
+                // leaves a solid open there.
+                VELTO_LOG_WARNING ("3dm writer: face " << anEntry.first << " of " << theName << ": " << anEntry.second->Opened
+                                                       << " point edge(s) across its surface, off the sides where it closes to a point, "
+                                                          "are written as edges of no length, which leave the B-rep open there");
             } else if (anEntry.first > 0 && anEntry.second->IsConversion) {
                 ModelG_WriterHelper::ReportAreaChange ("3dm writer", TopoDS::Face (anEntry.second->Face), static_cast<size_t> (anEntry.first),
                                                        theName, "its conversion to NURBS makes its curves on its surface anew, its edges lying up to",

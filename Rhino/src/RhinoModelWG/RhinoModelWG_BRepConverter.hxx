@@ -63,6 +63,8 @@ public:
         //! written).
         bool         IsClosure = false;
         double       Written   = 0.;
+        //! How many of its point trims are written as edges of no length.
+        int          Opened = 0;
     };
 
 private:

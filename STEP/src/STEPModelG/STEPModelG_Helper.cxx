@@ -38,21 +38,8 @@ namespace {
 //! Whether every byte above 127 belongs to a well-formed UTF-8 sequence.
 bool STEPModelG_Helper_IsUTF8 (const STEPSchema_String& theText)
 {
-    const size_t aSize = theText.size();
-    for (size_t i = 0; i < aSize;) {
-        const unsigned char c = static_cast<unsigned char> (theText[i]);
-        size_t aLength = c < 0x80 ? 1 : (c >= 0xC2 && c < 0xE0) ? 2 : (c >= 0xE0 && c < 0xF0) ? 3 : (c >= 0xF0 && c < 0xF5) ? 4 : 0;
-        if (aLength == 0 || i + aLength > aSize) {
-            return false;
-        }
-        for (size_t k = 1; k < aLength; ++k) {
-            if ((static_cast<unsigned char> (theText[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += aLength;
-    }
-    return true;
+    // The codec's own rule, so that the WARNING comes where it reads ISO 8859-1.
+    return P21Base_StringCodec::IsUTF8 (theText.data(), theText.size());
 }
 
 std::atomic<bool> STEPModelG_Helper_IsRawTextReported (false);

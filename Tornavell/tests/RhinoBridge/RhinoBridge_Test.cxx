@@ -37,6 +37,8 @@
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Line.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
@@ -3966,5 +3968,133 @@ TEST (RhinoBridge_Test, ConverterPlacesMirroredReferencesAndRefusesDamagedOnes)
         EXPECT_NEAR (x0, c.Min[0], 1e-3);
         EXPECT_NEAR (y0, c.Min[1], 1e-3);
         EXPECT_NEAR (z0, c.Min[2], 1e-3);
+    }
+}
+
+namespace {
+
+//! A bow tie in the plane z 0 as a B-spline surface of degree 1, whose
+//! iso line v 0.5 closes to the knot (0.5, 1, 0): the triangle below it
+//! and the left half of the one above. The face's wire runs along that
+//! line, inside the surface's domain, as a point edge at the knot's
+//! vertex from (1, 0.5) to (0.5, 0.5), and comes back to the vertex twice.
+TopoDS_Shape RhinoBridge_Test_BowTieWithAPointEdgeInside()
+{
+    TColgp_Array2OfPnt aPoles (1, 2, 1, 3);
+    aPoles (1, 1) = gp_Pnt (0., 0., 0.);
+    aPoles (2, 1) = gp_Pnt (1., 0., 0.);
+    aPoles (1, 2) = aPoles (2, 2) = gp_Pnt (0.5, 1., 0.);
+    aPoles (1, 3) = gp_Pnt (0., 2., 0.);
+    aPoles (2, 3) = gp_Pnt (1., 2., 0.);
+    TColStd_Array1OfReal    aUKnots (1, 2), aVKnots (1, 3);
+    TColStd_Array1OfInteger aUMults (1, 2), aVMults (1, 3);
+    aUKnots (1) = aVKnots (1) = 0.;
+    aUKnots (2) = aVKnots (3) = 1.;
+    aVKnots (2) = 0.5;
+    aUMults.Init (2);
+    aVMults.Init (2);
+    aVMults (2) = 1;
+    const Handle (Geom_BSplineSurface) aSurface = new Geom_BSplineSurface (aPoles, aUKnots, aVKnots, aUMults, aVMults, 1, 1);
+    // The wire's corners in the surface's parameters and the vertex of each.
+    const gp_Pnt2d aCorners[7] = { gp_Pnt2d (0., 0.),    gp_Pnt2d (1., 0.), gp_Pnt2d (1., 0.5),  gp_Pnt2d (0.5, 0.5),
+                                   gp_Pnt2d (0.5, 1.),   gp_Pnt2d (0., 1.), gp_Pnt2d (0., 0.5) };
+    const int      aVertexOf[7] = { 0, 1, 2, 2, 3, 4, 2 };
+    BRep_Builder   aBuilder;
+    TopoDS_Face    aFace;
+    aBuilder.MakeFace (aFace, aSurface, Precision::Confusion());
+    TopoDS_Vertex aVertices[5];
+    for (int i = 0; i < 7; ++i) {
+        if (aVertices[aVertexOf[i]].IsNull()) {
+            aBuilder.MakeVertex (aVertices[aVertexOf[i]], aSurface->Value (aCorners[i].X(), aCorners[i].Y()), Precision::Confusion());
+        }
+    }
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    for (int i = 0; i < 7; ++i) {
+        const gp_Pnt2d& a = aCorners[i];
+        const gp_Pnt2d& b = aCorners[(i + 1) % 7];
+        const gp_Pnt    p = aSurface->Value (a.X(), a.Y()), q = aSurface->Value (b.X(), b.Y());
+        const bool      isPoint = aVertexOf[i] == aVertexOf[(i + 1) % 7];
+        const double    aLength = isPoint ? 1. : p.Distance (q);
+        TopoDS_Edge     anEdge;
+        if (isPoint) {
+            aBuilder.MakeEdge (anEdge);
+            aBuilder.Degenerated (anEdge, true);
+        } else {
+            // Along each side of the wire the surface is straight, its
+            // parameter running evenly: the line follows the curve on the
+            // face parameter for parameter.
+            aBuilder.MakeEdge (anEdge, new Geom_Line (p, gp_Vec (p, q)), Precision::Confusion());
+        }
+        TColgp_Array1OfPnt2d    aPoles2d (1, 2);
+        TColStd_Array1OfReal    aRange (1, 2);
+        TColStd_Array1OfInteger aEnds (1, 2);
+        aPoles2d (1) = a;
+        aPoles2d (2) = b;
+        aRange (1)   = 0.;
+        aRange (2)   = aLength;
+        aEnds.Init (2);
+        aBuilder.UpdateEdge (anEdge, new Geom2d_BSplineCurve (aPoles2d, aRange, aEnds, 1), aFace, Precision::Confusion());
+        aBuilder.Range (anEdge, 0., aLength);
+        aBuilder.Add (anEdge, aVertices[aVertexOf[i]].Oriented (TopAbs_FORWARD));
+        aBuilder.Add (anEdge, aVertices[aVertexOf[(i + 1) % 7]].Oriented (TopAbs_REVERSED));
+        aBuilder.Add (aWire, anEdge);
+    }
+    aBuilder.Add (aFace, aWire);
+    return aFace;
+}
+
+} // namespace
+
+// The heads of Ender-3's pan head screws (M3X10 and eight more of
+// `Ender-3 Mechanical/STP` of github.com/Creality3DPrinting/Ender-3) hold
+// B-spline faces with point edges whose curves on the face run across the
+// surface's inside, short of its side. The 3dm writer wrote them as
+// singular trims, which rhino3dm finds invalid ("trim.m_type = singular but
+// trim.m_iso != N/S/E/W_iso"), with status 0 and no word. A point trim on
+// no side is written as the trim of an edge of no length now, and told:
+// rhino3dm finds the B-rep valid, with every face, and read back (to
+// .brep, judged by the kernel) the faces keep their area. The cases: a bow
+// tie whose wire runs along the line where its surface closes to a point,
+// inside the surface, and the M3X10 screw where VELTO_ENDER3_DIR names a
+// checkout of that repository (the screw's point trims lie within its
+// vertices' tolerance of the side, where they may go instead).
+TEST (RhinoBridge_Test, PointTrimsAcrossTheSurfaceAreWrittenValid)
+{
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    const QString       aBowTie = aDir.path() + QStringLiteral ("/bowtie.brep");
+    ASSERT_TRUE (BRepTools::Write (RhinoBridge_Test_BowTieWithAPointEdgeInside(), aBowTie.toLocal8Bit().constData()));
+    const QString anEnder = QString::fromLocal8Bit (qgetenv ("VELTO_ENDER3_DIR"));
+    const QString aScrew  = anEnder.isEmpty() ? QString() : anEnder + QStringLiteral ("/Ender-3 Mechanical/STP/M3X10 Pan Head Screw.step");
+    for (const QString& aSource : { aBowTie, aScrew }) {
+        if (aSource.isEmpty() || !QFileInfo::exists (aSource)) {
+            std::cout << "no M3X10 screw: VELTO_ENDER3_DIR names no Ender-3 checkout" << std::endl;
+            continue;
+        }
+        SCOPED_TRACE (aSource.toStdString());
+        const bool            isBowTie = aSource == aBowTie;
+        QTemporaryDir         aTripDir;
+        RhinoBridge_Test_Trip aTrip;
+        const ::testing::AssertionResult isTrip = RhinoBridge_Test_TripThrough3dm (aSource, aTripDir.path(), aUser, aTrip);
+        EXPECT_TRUE (isTrip);
+        if (!isTrip) {
+            continue;
+        }
+        EXPECT_EQ (aTrip.Write.myErr.indexOf (QStringLiteral ("ERROR")), -1) << aTrip.Write.myErr.toStdString();
+        if (isBowTie) {
+            EXPECT_TRUE (aTrip.Write.myErr.contains (
+                QStringLiteral ("WARNING: 3dm writer: face 1 of body 1 of an unnamed part: 1 point edge(s) across its surface, off the sides "
+                                "where it closes to a point, are written as edges of no length, which leave the B-rep open there")))
+                << aTrip.Write.myErr.toStdString();
+        }
+        EXPECT_EQ (aTrip.Breps, 1);
+        EXPECT_EQ (aTrip.Invalid, 0);
+        EXPECT_EQ (aTrip.Faces, aTrip.Source.Faces);
+        EXPECT_TRUE (aTrip.Back.IsValid);
+        // The reader back splits the screw's faces at their C0 knots.
+        EXPECT_GE (aTrip.Back.Faces, aTrip.Source.Faces);
+        const double anArea = isBowTie ? 0.75 : aTrip.Source.Area;
+        EXPECT_NEAR (aTrip.Back.Area, anArea, 1e-4 * anArea);
     }
 }

@@ -3417,3 +3417,35 @@ TEST (IFCBridge_Test, ProductsOfTypesWithoutAReaderAreToldLost)
     ASSERT_TRUE (aFigures.myIsRead);
     EXPECT_NEAR (aFigures.myVolume, aWallVolume, 1e-6 * aWallVolume);
 }
+
+// IFC text shares the STEP reader's decoding: a name whose bytes are not
+// UTF-8 as a whole (GBK's "\xD4\xB2\xBD\xC7", its first pair well-formed
+// UTF-8) is read as ISO 8859-1 byte by byte, and told as the STEP reader
+// tells it; the IFC reader once said nothing and took the pair as UTF-8.
+// The proxy's name through tornavellconv to OBJ, judged by assimp's reading.
+TEST (IFCBridge_Test, NamesNotUTF8AreReadAsISO88591AndTold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    std::string         aText = IFCBridge_Test_Project ("#51", "");
+    aText.replace (aText.find ("'Box'"), 5, "'\xD4\xB2\xBD\xC7'");
+    QFile anInput (aDir.path() + QStringLiteral ("/in.ifc"));
+    ASSERT_TRUE (anInput.open (QIODevice::WriteOnly));
+    anInput.write (aText.data(), static_cast<qint64> (aText.size()));
+    anInput.close();
+    const QString               anObj = aDir.path() + QStringLiteral ("/out.obj");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), { QStringLiteral ("-i"), anInput.fileName(), QStringLiteral ("-e"), anObj },
+                            aUser.Environment(), aDir.path());
+    const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << anOut;
+    const QString aName = QString::fromUtf8 ("\xC3\x94\xC2\xB2\xC2\xBD\xC3\x87"); // D4 B2 BD C7 in ISO 8859-1
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: IFC text with bytes that are not UTF-8 is read as ISO 8859-1: ") + aName))
+        << anOut;
+    const TornavellTest::Result anInfo =
+        TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), anObj }, QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ (anInfo.myStatus, 0) << anInfo.myErr.toStdString();
+    // assimp draws each node as "\u2514\u2574name (mesh n)".
+    const QString aTree = anInfo.myOut.mid (anInfo.myOut.indexOf (QStringLiteral ("Node hierarchy")));
+    EXPECT_TRUE (aTree.contains (QChar (0x2574) + aName + QStringLiteral (" (mesh "))) << aTree.toStdString() << anOut;
+}

@@ -415,3 +415,47 @@ END-ISO-10303-21;
     EXPECT_EQ (aResult.myErr.count (QStringLiteral ("WARNING: Unknown entity type SURFACE_STYLE_PARAMETER_LINE (1 times) kept as it stands")), 1)
       << aLog;
 }
+
+// Bytes of another code page written straight into a STEP string (the
+// Ender-3 models name their solids in GBK: "\xD4\xB2\xBD\xC7" is 圆角) are
+// read as ISO 8859-1, as the WARNING says, byte by byte over the whole
+// string: the reader once took the well-formed UTF-8 sequences among them
+// as UTF-8 (D4 B2 as U+0532) and only the other bytes as ISO 8859-1, and
+// named the part neither as the file nor as it told. A name that is UTF-8
+// as a whole stays UTF-8, untold. The name the converter writes back to
+// STEP is judged by OCCT's reading.
+TEST (STEPBridge_CorpusLabelsTest, NamesNotUTF8AreReadAsISO88591Whole)
+{
+    struct Case
+    {
+        const char* myBytes; //!< the product's name in the file
+        const char* myName;  //!< in UTF-8, as read
+        bool        myIsTold;
+    };
+    const Case THE_CASES[] = {
+        { "\xD4\xB2\xBD\xC7", "\xC3\x94\xC2\xB2\xC2\xBD\xC3\x87", true },              // GBK, its first pair well-formed UTF-8
+        { "Caf\xE9 cr\xE8me", "Caf\xC3\xA9 cr\xC3\xA8me", true },                      // ISO 8859-1
+        { "\xE5\x9C\x86\xE8\xA7\x92", "\xE5\x9C\x86\xE8\xA7\x92", false },             // UTF-8
+    };
+    QFile aScrew (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+    ASSERT_TRUE (aScrew.open (QIODevice::ReadOnly));
+    const QByteArray aBytes = aScrew.readAll();
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir aDir;
+        const QString aSource = aDir.path() + QStringLiteral ("/named.stp");
+        QFile         aFile (aSource);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (QByteArray (aBytes).replace ("'the product name'", QByteArray ("'") + aCase.myBytes + "'"));
+        aFile.close();
+        std::string                 aLog;
+        const TornavellTest::Result aResult = STEPBridge_CorpusLabelsTest_Convert (aDir.path(), aSource, QStringLiteral ("out.stp"), aLog);
+        EXPECT_EQ (aResult.myStatus, 0) << aLog;
+        EXPECT_EQ (aResult.myErr.contains (QStringLiteral ("WARNING: STEP text with bytes that are not UTF-8 is read as ISO 8859-1: ")
+                                           + QString::fromUtf8 (aCase.myName)),
+                   aCase.myIsTold)
+          << aLog;
+        const std::set<std::string> aNames = STEPBridge_CorpusLabelsTest_Read (aDir.path() + QStringLiteral ("/out.stp")).myNames;
+        EXPECT_EQ (aNames.count (aCase.myName), 1u) << aLog;
+    }
+}

@@ -336,8 +336,29 @@ P21Base_StringCodec::StringType P21Base_StringCodec::Encode (const Base_UTF16Str
 }
 
 // =======================================================================
+bool P21Base_StringCodec::IsUTF8 (const char* theText, size_t theLength)
+{
+    const unsigned char* aText = reinterpret_cast<const unsigned char*> (theText);
+    for (size_t i = 0; i < theLength;) {
+        uint32_t     aCode   = 0;
+        const size_t aLength = P21Base_StringCodecLocal::ReadUTF8 (aText + i, theLength - i, aCode);
+        if (aLength == 0) {
+            return false;
+        }
+        i += aLength;
+    }
+    return true;
+}
+
+// =======================================================================
 Base_UTF16String P21Base_StringCodec::Decode (const char* theText, size_t theLength)
 {
+    // One rule for the whole string: a writer that puts bytes of another
+    // code page in its strings may make a few of them look like UTF-8
+    // (GBK's D4 B2 is one), and those read as UTF-8 among the others' ISO
+    // 8859-1 would say neither what the file holds nor what the reader
+    // tells.
+    const bool isUTF8 = IsUTF8 (theText, theLength);
     P21Base_StringCodecLocal::UTF16 aResult;
     aResult.reserve (theLength);
     const char* p = theText;
@@ -353,8 +374,8 @@ Base_UTF16String P21Base_StringCodec::Decode (const char* theText, size_t theLen
         }
         if (static_cast<unsigned char> (c) >= 0x80) {
             uint32_t aCode = 0;
-            size_t aLength = P21Base_StringCodecLocal::ReadUTF8 (
-                reinterpret_cast<const unsigned char*> (p), static_cast<size_t> (anEnd - p), aCode);
+            size_t aLength = isUTF8 ? P21Base_StringCodecLocal::ReadUTF8 (
+                reinterpret_cast<const unsigned char*> (p), static_cast<size_t> (anEnd - p), aCode) : 0;
             if (aLength == 0) {
                 aCode = static_cast<unsigned char> (c);
                 aLength = 1;

@@ -24,8 +24,9 @@ namespace internal {
 //! Decode understands "''", "\\", "\X\hh" (ISO 8859-1), "\S\c" in the
 //! current page, the page switches "\PA\" to "\PI\" (ISO 8859-1 to 8859-9),
 //! "\X2\...\X0\" and "\X4\...\X0\". Bytes above 127, which some writers put in
-//! strings directly, are read as UTF-8 when they form UTF-8 and as ISO 8859-1
-//! otherwise; a directive that does not parse is kept as text.
+//! strings directly, are read as UTF-8 when the string's bytes are UTF-8 as a
+//! whole and each as ISO 8859-1 otherwise; a directive that does not parse is
+//! kept as text.
 class VELTO_EXPORT P21Base_StringCodec
 {
 public:
@@ -37,6 +38,9 @@ public:
 
     //! Encodes UTF-16 text (a lone surrogate is kept as its own unit).
     static StringType Encode (const Base_UTF16String& theText);
+
+    //! Whether theText's bytes are UTF-8 as a whole (plain ASCII is).
+    static bool IsUTF8 (const char* theText, size_t theLength);
 
     //! Decodes the text of a string as it stands in a file.
     static Base_UTF16String Decode (const char* theText, size_t theLength);

@@ -51,6 +51,11 @@ TEST (P21_StringCodecTest, Decode)
         { "\\PB\\\\S\\1\\PA\\\\S\\1", "\xC4\x85\xC2\xB1" },
         { "caf\xC3\xA9", "caf\xC3\xA9" },           // raw UTF-8
         { "caf\xE9", "caf\xC3\xA9" },               // raw ISO 8859-1
+        // One rule per string: bytes that are not UTF-8 as a whole are each
+        // ISO 8859-1, the well-formed sequences among them too.
+        { "\xD4\xB2\xBD\xC7", "\xC3\x94\xC2\xB2\xC2\xBD\xC3\x87" }, // GBK, D4 B2 well-formed
+        { "caf\xC3\xA9 \xE9", "caf\xC3\x83\xC2\xA9 \xC3\xA9" },
+        { "\xC3\xA9\\X2\\00E9\\X0\\\xE9", "\xC3\x83\xC2\xA9\xC3\xA9\xC3\xA9" }, // directives read alike
         { "\\X2\\12\\X0\\", "\\X2\\12\\X0\\" },     // broken group: kept as text
         { "\\X2\\00E9", "\\X2\\00E9" },             // group without end
         { "a\\", "a\\" },
