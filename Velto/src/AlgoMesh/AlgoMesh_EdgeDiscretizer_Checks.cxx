@@ -12,6 +12,9 @@
 #include <Geom2d_Line.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <boost/container/small_vector.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -286,11 +289,27 @@ private:
     bool                        myNonAdjacent;
 };
 
-bool AlgoMesh_Checks_Adjacent (const TopoDS_Edge& theA, const TopoDS_Edge& theB)
+//! The vertices of an edge, located as an explorer of them finds them (an
+//! edge holds vertices alone). Taken once per edge of a wire: the explorers
+//! made for each pair of edges that meet cost more than the pair's check.
+typedef boost::container::small_vector<TopoDS_Shape, 2> AlgoMesh_Checks_Vertices;
+
+AlgoMesh_Checks_Vertices AlgoMesh_Checks_VerticesOf (const TopoDS_Edge& theEdge)
 {
-    for (TopExp_Explorer anA (theA, TopAbs_VERTEX); anA.More(); anA.Next()) {
-        for (TopExp_Explorer aB (theB, TopAbs_VERTEX); aB.More(); aB.Next()) {
-            if (anA.Current().IsSame (aB.Current())) {
+    AlgoMesh_Checks_Vertices aVertices;
+    for (TopoDS_Iterator anIt (theEdge); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() == TopAbs_VERTEX) {
+            aVertices.push_back (anIt.Value());
+        }
+    }
+    return aVertices;
+}
+
+bool AlgoMesh_Checks_Adjacent (const AlgoMesh_Checks_Vertices& theA, const AlgoMesh_Checks_Vertices& theB)
+{
+    for (const TopoDS_Shape& anA : theA) {
+        for (const TopoDS_Shape& aB : theB) {
+            if (anA.IsSame (aB)) {
                 return true;
             }
         }
@@ -350,10 +369,13 @@ void AlgoMesh_EdgeDiscretizer::CheckSelfIntersection (const TopoDS_Wire& theWire
     if (n == 0) {
         return;
     }
-    std::vector<AlgoMesh_Checks_Edge> aData;
+    std::vector<AlgoMesh_Checks_Edge>     aData;
+    std::vector<AlgoMesh_Checks_Vertices> aVertices;
     aData.reserve (n);
+    aVertices.reserve (n);
     for (const TopoDS_Edge& anEdge : anEdges) {
         aData.push_back (AlgoMesh_Checks_Make (anEdge, theFace, theDiscrEdges));
+        aVertices.push_back (AlgoMesh_Checks_VerticesOf (anEdge));
     }
     std::vector<Bnd_Box2d> aBoxes;
     aBoxes.reserve (n);
@@ -371,7 +393,7 @@ void AlgoMesh_EdgeDiscretizer::CheckSelfIntersection (const TopoDS_Wire& theWire
             if (aData[j].Edge.IsSame (aData[i].Edge)) {
                 continue;
             }
-            const bool anAdjacent = AlgoMesh_Checks_Adjacent (aData[i].Edge, aData[j].Edge);
+            const bool anAdjacent = AlgoMesh_Checks_Adjacent (aVertices[i], aVertices[j]);
             AlgoMesh_Checks_Pair (aData[i], aData[j], !anAdjacent).Run (aTable);
             AlgoMesh_Checks_Merge (aTable, *aData[i].Params);
         }
