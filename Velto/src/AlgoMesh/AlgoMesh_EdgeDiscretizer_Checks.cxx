@@ -21,6 +21,7 @@
 #include <exception>
 #include <iterator>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -404,6 +405,13 @@ void AlgoMesh_EdgeDiscretizer::CheckIntersectionBetweenWires (const TopoDS_Face&
                                                               DiscrEdgeMapType& theDiscrEdges)
 {
     const AlgoMesh_Helper::BoxList aWireBoxes = AlgoMesh_Helper::CollectBBoxes (theFace, theWires);
+    // The edges of each inner wire with their curves and boxes, each made
+    // where the walk first comes to it and kept for the edges of the other
+    // wires: made again for every edge it was checked against, the boxes of
+    // the curves cost more than the checks.
+    std::vector<AlgoMesh_Helper::EdgeList>                        anEdgesOf (theWires.size());
+    std::vector<std::vector<std::optional<AlgoMesh_Checks_Edge>>> aMadeOf (theWires.size());
+    std::vector<char>                                             aListed (theWires.size(), 0);
     for (size_t w = 0; w < theWires.size(); ++w) {
         for (TopExp_Explorer anExp (theWires[w], TopAbs_EDGE); anExp.More(); anExp.Next()) {
             // Each edge is boxed against every other wire: of a face with
@@ -415,8 +423,17 @@ void AlgoMesh_EdgeDiscretizer::CheckIntersectionBetweenWires (const TopoDS_Face&
                     continue;
                 }
                 AlgoMesh_Checks_Table aTable;
-                for (const TopoDS_Edge& aG : AlgoMesh_Helper::GetEdges (theWires[v])) {
-                    const AlgoMesh_Checks_Edge aGData = AlgoMesh_Checks_Make (aG, theFace, theDiscrEdges);
+                if (!aListed[v]) {
+                    anEdgesOf[v] = AlgoMesh_Helper::GetEdges (theWires[v]);
+                    aMadeOf[v].resize (anEdgesOf[v].size());
+                    aListed[v] = 1;
+                }
+                for (size_t g = 0; g < anEdgesOf[v].size(); ++g) {
+                    std::optional<AlgoMesh_Checks_Edge>& aMade = aMadeOf[v][g];
+                    if (!aMade) {
+                        aMade = AlgoMesh_Checks_Make (anEdgesOf[v][g], theFace, theDiscrEdges);
+                    }
+                    const AlgoMesh_Checks_Edge& aGData = *aMade;
                     if (anE.Box.IsOut (aGData.Box)) {
                         continue;
                     }
