@@ -111,13 +111,31 @@ public:
         const long                    nA  = static_cast<long> (aDA.size());
         const long                    nB  = static_cast<long> (aDB.size());
         std::vector<std::pair<long, long>> aPairs;
+        // The points of both polygons, each evaluated where it is first
+        // asked for and kept: every segment of the one is tried against
+        // every segment of the other.
+        std::vector<std::optional<gp_Pnt2d>> aPA (static_cast<size_t> (nA)), aPB (static_cast<size_t> (nB));
+        auto aPointA = [&] (long k) -> const gp_Pnt2d& {
+            std::optional<gp_Pnt2d>& aP = aPA[static_cast<size_t> (k)];
+            if (!aP) {
+                aP = myA.PCurve->Value (aDA[k]);
+            }
+            return *aP;
+        };
+        auto aPointB = [&] (long m) -> const gp_Pnt2d& {
+            std::optional<gp_Pnt2d>& aP = aPB[static_cast<size_t> (m)];
+            if (!aP) {
+                aP = myB.PCurve->Value (aDB[m]);
+            }
+            return *aP;
+        };
         auto aSegA = [&] (long k, gp_Pnt2d& theP, gp_Pnt2d& theQ) {
-            theP = myA.PCurve->Value (aDA[k]);
-            theQ = myA.PCurve->Value (aDA[k + 1]);
+            theP = aPointA (k);
+            theQ = aPointA (k + 1);
         };
         auto aSegB = [&] (long m, gp_Pnt2d& theP, gp_Pnt2d& theQ) {
-            theP = myB.PCurve->Value (aDB[m]);
-            theQ = myB.PCurve->Value (aDB[m + 1]);
+            theP = aPointB (m);
+            theQ = aPointB (m + 1);
         };
         auto aCross = [&] (long k, long m) {
             AlgoMesh_FaceBudget::Poll();
@@ -145,12 +163,12 @@ public:
             if (nB != 2) {
                 gp_Pnt2d a, b;
                 aSegA (0, a, b);
-                if (AlgoMesh_Helper::IsPointOnSegment (a, b, myB.PCurve->Value (aDB[nB - 2]))) {
+                if (AlgoMesh_Helper::IsPointOnSegment (a, b, aPointB (nB - 2))) {
                     // The segment of B that ends at the tested point.
                     aPairs.emplace_back (0, nB - 3);
                 }
                 aSegA (nA - 2, a, b);
-                if (AlgoMesh_Helper::IsPointOnSegment (a, b, myB.PCurve->Value (aDB[1]))) {
+                if (AlgoMesh_Helper::IsPointOnSegment (a, b, aPointB (1))) {
                     aPairs.emplace_back (nA - 2, 1);
                 }
             }
