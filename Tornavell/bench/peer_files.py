@@ -3,11 +3,14 @@
 same read, as a user waits for it: an IFC file beside web-ifc meshing it
 (node IFC/bench/webifc_read.js mesh), a STEP or IGES file beside the
 kernel's own reader (bench_TornavellCli_SweepPeer; to .xml, the native
-model, its read into a document alone).
+model, its read into a document alone), an STL file beside assimp's
+command converting it to the same format (assimp export; to .xml, the
+native model, assimp writes its own, .assxml), start-up included on both
+sides: for a small file that is most of what a user waits for.
 
 Usage: peer_files.py [--build DIR] [--peer FILE] [--cores 14] [--runs 3]
                      FILE:EXT...
-e.g.   peer_files.py --cores 14 model.ifc:obj part.step:xml
+e.g.   peer_files.py --cores 14 model.ifc:obj part.step:xml mesh.stl:obj
        peer_files.py --cores 0-7 model.ifc:stp
 
 Both sides run pinned to the same cores (taskset), in turn, so that both
@@ -72,6 +75,8 @@ def peer_command(source, ext, folder):
     if source.lower().endswith(".ifc"):
         env = dict(os.environ, NODE_PATH=os.path.join(npm, "IFC", "node_modules"))
         return ["node", os.path.join(ROOT, "IFC", "bench", "webifc_read.js"), "mesh", source], env, "web-ifc"
+    if source.lower().endswith(".stl"):
+        return ["assimp", "export", source, os.path.join(folder, "peer." + ("assxml" if ext == "xml" else ext))], None, "assimp"
     return [args.peer, source, os.path.join(folder, "peer." + ext)], None, "kernel"
 
 

@@ -9,6 +9,7 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomLProp_SLProps.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <Geom_Curve.hxx>
@@ -268,6 +269,14 @@ void AlgoMesh_EdgeDiscretizer::RefineAcross (const TopoDS_Edge& theEdge, const T
     const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
     double                                aPFirst = 0., aPLast = 0.;
     const opencascade::handle<Geom2d_Curve> aPCurve = AlgoMesh_PCurveCache::PCurve (theEdge, theFace, aPFirst, aPLast);
+    // A plane bends nowhere: every limit below is infinite, and the list
+    // stays as it is. Most faces of a building are planes, and the face's
+    // located surface is a copy made for each edge.
+    TopLoc_Location                          aPlaced;
+    const opencascade::handle<Geom_Surface>& aBase = BRep_Tool::Surface (theFace, aPlaced);
+    if (!aBase.IsNull() && aBase->DynamicType() == STANDARD_TYPE (Geom_Plane)) {
+        return;
+    }
     const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
     if (aCurve.IsNull() || aPCurve.IsNull() || aSurface.IsNull() || !(aLast > aFirst) || !(aPLast > aPFirst)) {
         return;

@@ -12,12 +12,16 @@
 #include <Geom2d_Line.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <boost/container/small_vector.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <iterator>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -107,13 +111,31 @@ public:
         const long                    nA  = static_cast<long> (aDA.size());
         const long                    nB  = static_cast<long> (aDB.size());
         std::vector<std::pair<long, long>> aPairs;
+        // The points of both polygons, each evaluated where it is first
+        // asked for and kept: every segment of the one is tried against
+        // every segment of the other.
+        std::vector<std::optional<gp_Pnt2d>> aPA (static_cast<size_t> (nA)), aPB (static_cast<size_t> (nB));
+        auto aPointA = [&] (long k) -> const gp_Pnt2d& {
+            std::optional<gp_Pnt2d>& aP = aPA[static_cast<size_t> (k)];
+            if (!aP) {
+                aP = myA.PCurve->Value (aDA[k]);
+            }
+            return *aP;
+        };
+        auto aPointB = [&] (long m) -> const gp_Pnt2d& {
+            std::optional<gp_Pnt2d>& aP = aPB[static_cast<size_t> (m)];
+            if (!aP) {
+                aP = myB.PCurve->Value (aDB[m]);
+            }
+            return *aP;
+        };
         auto aSegA = [&] (long k, gp_Pnt2d& theP, gp_Pnt2d& theQ) {
-            theP = myA.PCurve->Value (aDA[k]);
-            theQ = myA.PCurve->Value (aDA[k + 1]);
+            theP = aPointA (k);
+            theQ = aPointA (k + 1);
         };
         auto aSegB = [&] (long m, gp_Pnt2d& theP, gp_Pnt2d& theQ) {
-            theP = myB.PCurve->Value (aDB[m]);
-            theQ = myB.PCurve->Value (aDB[m + 1]);
+            theP = aPointB (m);
+            theQ = aPointB (m + 1);
         };
         auto aCross = [&] (long k, long m) {
             AlgoMesh_FaceBudget::Poll();
@@ -141,12 +163,12 @@ public:
             if (nB != 2) {
                 gp_Pnt2d a, b;
                 aSegA (0, a, b);
-                if (AlgoMesh_Helper::IsPointOnSegment (a, b, myB.PCurve->Value (aDB[nB - 2]))) {
+                if (AlgoMesh_Helper::IsPointOnSegment (a, b, aPointB (nB - 2))) {
                     // The segment of B that ends at the tested point.
                     aPairs.emplace_back (0, nB - 3);
                 }
                 aSegA (nA - 2, a, b);
-                if (AlgoMesh_Helper::IsPointOnSegment (a, b, myB.PCurve->Value (aDB[1]))) {
+                if (AlgoMesh_Helper::IsPointOnSegment (a, b, aPointB (1))) {
                     aPairs.emplace_back (nA - 2, 1);
                 }
             }
@@ -286,11 +308,27 @@ private:
     bool                        myNonAdjacent;
 };
 
-bool AlgoMesh_Checks_Adjacent (const TopoDS_Edge& theA, const TopoDS_Edge& theB)
+//! The vertices of an edge, located as an explorer of them finds them (an
+//! edge holds vertices alone). Taken once per edge of a wire: the explorers
+//! made for each pair of edges that meet cost more than the pair's check.
+typedef boost::container::small_vector<TopoDS_Shape, 2> AlgoMesh_Checks_Vertices;
+
+AlgoMesh_Checks_Vertices AlgoMesh_Checks_VerticesOf (const TopoDS_Edge& theEdge)
 {
-    for (TopExp_Explorer anA (theA, TopAbs_VERTEX); anA.More(); anA.Next()) {
-        for (TopExp_Explorer aB (theB, TopAbs_VERTEX); aB.More(); aB.Next()) {
-            if (anA.Current().IsSame (aB.Current())) {
+    AlgoMesh_Checks_Vertices aVertices;
+    for (TopoDS_Iterator anIt (theEdge); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() == TopAbs_VERTEX) {
+            aVertices.push_back (anIt.Value());
+        }
+    }
+    return aVertices;
+}
+
+bool AlgoMesh_Checks_Adjacent (const AlgoMesh_Checks_Vertices& theA, const AlgoMesh_Checks_Vertices& theB)
+{
+    for (const TopoDS_Shape& anA : theA) {
+        for (const TopoDS_Shape& aB : theB) {
+            if (anA.IsSame (aB)) {
                 return true;
             }
         }
@@ -350,10 +388,13 @@ void AlgoMesh_EdgeDiscretizer::CheckSelfIntersection (const TopoDS_Wire& theWire
     if (n == 0) {
         return;
     }
-    std::vector<AlgoMesh_Checks_Edge> aData;
+    std::vector<AlgoMesh_Checks_Edge>     aData;
+    std::vector<AlgoMesh_Checks_Vertices> aVertices;
     aData.reserve (n);
+    aVertices.reserve (n);
     for (const TopoDS_Edge& anEdge : anEdges) {
         aData.push_back (AlgoMesh_Checks_Make (anEdge, theFace, theDiscrEdges));
+        aVertices.push_back (AlgoMesh_Checks_VerticesOf (anEdge));
     }
     std::vector<Bnd_Box2d> aBoxes;
     aBoxes.reserve (n);
@@ -371,7 +412,7 @@ void AlgoMesh_EdgeDiscretizer::CheckSelfIntersection (const TopoDS_Wire& theWire
             if (aData[j].Edge.IsSame (aData[i].Edge)) {
                 continue;
             }
-            const bool anAdjacent = AlgoMesh_Checks_Adjacent (aData[i].Edge, aData[j].Edge);
+            const bool anAdjacent = AlgoMesh_Checks_Adjacent (aVertices[i], aVertices[j]);
             AlgoMesh_Checks_Pair (aData[i], aData[j], !anAdjacent).Run (aTable);
             AlgoMesh_Checks_Merge (aTable, *aData[i].Params);
         }
@@ -382,6 +423,13 @@ void AlgoMesh_EdgeDiscretizer::CheckIntersectionBetweenWires (const TopoDS_Face&
                                                               DiscrEdgeMapType& theDiscrEdges)
 {
     const AlgoMesh_Helper::BoxList aWireBoxes = AlgoMesh_Helper::CollectBBoxes (theFace, theWires);
+    // The edges of each inner wire with their curves and boxes, each made
+    // where the walk first comes to it and kept for the edges of the other
+    // wires: made again for every edge it was checked against, the boxes of
+    // the curves cost more than the checks.
+    std::vector<AlgoMesh_Helper::EdgeList>                        anEdgesOf (theWires.size());
+    std::vector<std::vector<std::optional<AlgoMesh_Checks_Edge>>> aMadeOf (theWires.size());
+    std::vector<char>                                             aListed (theWires.size(), 0);
     for (size_t w = 0; w < theWires.size(); ++w) {
         for (TopExp_Explorer anExp (theWires[w], TopAbs_EDGE); anExp.More(); anExp.Next()) {
             // Each edge is boxed against every other wire: of a face with
@@ -393,8 +441,17 @@ void AlgoMesh_EdgeDiscretizer::CheckIntersectionBetweenWires (const TopoDS_Face&
                     continue;
                 }
                 AlgoMesh_Checks_Table aTable;
-                for (const TopoDS_Edge& aG : AlgoMesh_Helper::GetEdges (theWires[v])) {
-                    const AlgoMesh_Checks_Edge aGData = AlgoMesh_Checks_Make (aG, theFace, theDiscrEdges);
+                if (!aListed[v]) {
+                    anEdgesOf[v] = AlgoMesh_Helper::GetEdges (theWires[v]);
+                    aMadeOf[v].resize (anEdgesOf[v].size());
+                    aListed[v] = 1;
+                }
+                for (size_t g = 0; g < anEdgesOf[v].size(); ++g) {
+                    std::optional<AlgoMesh_Checks_Edge>& aMade = aMadeOf[v][g];
+                    if (!aMade) {
+                        aMade = AlgoMesh_Checks_Make (anEdgesOf[v][g], theFace, theDiscrEdges);
+                    }
+                    const AlgoMesh_Checks_Edge& aGData = *aMade;
                     if (anE.Box.IsOut (aGData.Box)) {
                         continue;
                     }

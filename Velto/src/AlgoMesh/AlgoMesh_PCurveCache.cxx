@@ -38,7 +38,7 @@ void AlgoMesh_PCurveCache::Close()
 size_t AlgoMesh_PCurveCache::KeyHash::operator() (const Key& theKey) const
 {
     const std::hash<const void*> aHash;
-    return aHash (theKey.Edge.TShape().get()) * 31u ^ aHash (theKey.Face.TShape().get());
+    return aHash (theKey.Edge->TShape().get()) * 31u ^ aHash (theKey.Face->TShape().get());
 }
 
 opencascade::handle<Geom2d_Curve> AlgoMesh_PCurveCache::PCurve (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
@@ -48,7 +48,7 @@ opencascade::handle<Geom2d_Curve> AlgoMesh_PCurveCache::PCurve (const TopoDS_Edg
     if (!aCache) {
         return BRep_Tool::CurveOnSurface (theEdge, theFace, theFirst, theLast);
     }
-    const Key aKey { theEdge, theFace };
+    const Key aKey { &theEdge, &theFace };
     for (const AlgoMesh_PCurveCache* aHolder : { static_cast<const AlgoMesh_PCurveCache*> (aCache), aCache->myShared }) {
         if (!aHolder) {
             continue;
@@ -64,7 +64,9 @@ opencascade::handle<Geom2d_Curve> AlgoMesh_PCurveCache::PCurve (const TopoDS_Edg
     aCurve.PCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aCurve.First, aCurve.Last);
     theFirst = aCurve.First;
     theLast  = aCurve.Last;
-    aCache->myCurves.emplace (aKey, aCurve);
+    aCache->myShapes.emplace_back (theEdge, theFace);
+    const Key aHeld { &aCache->myShapes.back().first, &aCache->myShapes.back().second };
+    aCache->myCurves.emplace (aHeld, aCurve);
     return aCurve.PCurve;
 }
 

@@ -7,7 +7,9 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <deque>
 #include <unordered_map>
+#include <utility>
 
 namespace velto {
 namespace internal {
@@ -44,11 +46,15 @@ public:
                                                      double& theLast);
 
 private:
+    //! The shapes by address, compared as shapes: a lookup points at the
+    //! caller's, a stored key at the cache's own copies. Most lookups find
+    //! their curve, and copying the two shapes into a key counted references
+    //! eight times for each.
     struct Key
     {
-        TopoDS_Edge Edge; //!< held: the shapes cannot go and their addresses come back
-        TopoDS_Face Face;
-        bool operator== (const Key& theOther) const { return Edge.IsEqual (theOther.Edge) && Face.IsEqual (theOther.Face); }
+        const TopoDS_Shape* Edge;
+        const TopoDS_Shape* Face;
+        bool operator== (const Key& theOther) const { return Edge->IsEqual (*theOther.Edge) && Face->IsEqual (*theOther.Face); }
     };
     struct KeyHash
     {
@@ -61,10 +67,13 @@ private:
         double                            Last;
     };
 
-    std::unordered_map<Key, Curve, KeyHash> myCurves;
-    const AlgoMesh_PCurveCache*             myShared;
-    AlgoMesh_PCurveCache*                   myPrevious;
-    bool                                    myIsServing;
+    //! The shapes of the stored keys, held: they cannot go and their
+    //! addresses come back; a deque keeps each where it is.
+    std::deque<std::pair<TopoDS_Edge, TopoDS_Face>> myShapes;
+    std::unordered_map<Key, Curve, KeyHash>         myCurves;
+    const AlgoMesh_PCurveCache*                     myShared;
+    AlgoMesh_PCurveCache*                           myPrevious;
+    bool                                            myIsServing;
 };
 
 } // namespace internal

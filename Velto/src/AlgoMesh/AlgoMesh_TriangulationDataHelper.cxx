@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -147,6 +148,57 @@ uint64_t AlgoMesh_TriangulationDataHelper_Hilbert (uint32_t theX, uint32_t theY)
     return d;
 }
 
+//! The draws of the insertion order's engine, the same for every wire: its
+//! first round of draws taken once, and the engine as it stands after them
+//! for a wire of more points. Seeding the engine and its first round cost
+//! more than ordering the points of a small wire.
+class AlgoMesh_TriangulationDataHelper_Draws
+{
+public:
+    AlgoMesh_TriangulationDataHelper_Draws()
+        : myTable (TheTable()),
+          myNext (0)
+    {}
+
+    std::mt19937::result_type operator()()
+    {
+        if (myNext < THE_FIRST) {
+            return myTable.First[myNext++];
+        }
+        if (!myEngine) {
+            myEngine.emplace (myTable.After);
+        }
+        return (*myEngine)();
+    }
+
+private:
+    static constexpr size_t THE_FIRST = std::mt19937::state_size;
+
+    struct Table
+    {
+        std::mt19937::result_type First[THE_FIRST];
+        std::mt19937              After;
+    };
+
+    static const Table& TheTable()
+    {
+        static const Table THE_TABLE = [] {
+            Table        aTable;
+            std::mt19937 anEngine (5489u);
+            for (std::mt19937::result_type& aDraw : aTable.First) {
+                aDraw = anEngine();
+            }
+            aTable.After = anEngine;
+            return aTable;
+        }();
+        return THE_TABLE;
+    }
+
+    const Table&                myTable;
+    size_t                      myNext;
+    std::optional<std::mt19937> myEngine; //!< only for a wire of more points than the table has draws
+};
+
 //! The order in which to insert theUV: rounds of doubling size, each drawn
 //! at random from what is left and walked along a Hilbert curve. Points of
 //! an outline inserted one after the other along it make each insertion
@@ -164,7 +216,7 @@ std::vector<size_t> AlgoMesh_TriangulationDataHelper_InsertionOrder (const std::
     if (n < 3) {
         return anOrder;
     }
-    std::mt19937 aRandom (5489u);
+    AlgoMesh_TriangulationDataHelper_Draws aRandom;
     for (size_t i = n - 1; i > 0; --i) {
         const size_t j = static_cast<size_t> (aRandom() % (i + 1));
         std::swap (anOrder[i], anOrder[j]);
