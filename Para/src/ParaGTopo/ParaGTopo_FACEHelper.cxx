@@ -17,6 +17,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepTools.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
@@ -126,6 +127,15 @@ void ParaGTopo_FACEHelper::FixSpherePoles (const opencascade::handle<Geom_Surfac
         aV += ShapeAnalysis::AdjustToPeriod (aV, aV1, aV2);
         BRepClass_FaceClassifier aClassifier (aOneWire, gp_Pnt2d (aU, aV), aTolerance);
         if (aClassifier.State() == TopAbs_OUT) {
+            return;
+        }
+        // A point so close to the loop may lie within the tolerance of its
+        // vertices, where the classifier answers either way (a band ending
+        // 0.0024 short of its pole, its corners 0.0012 and 0.0027 tolerant,
+        // was taken for a hole and given the whole sphere round it): the
+        // point at infinity tells an outer loop too.
+        BRepTopAdaptor_FClass2d anInfinite (aOneWire, aTolerance);
+        if (anInfinite.PerformInfinitePoint() == TopAbs_OUT) {
             return;
         }
     }
