@@ -33,6 +33,52 @@
 class TornavellCli_RunTest : public ::testing::Test, public TornavellTest::Workspace
 {
 protected:
+    //! A tmpfs of theSize ("1m", "200k") mounted on thePath while it lives;
+    //! Error() says why not where this machine gives no right to mount.
+    class SmallDisk
+    {
+    public:
+        SmallDisk (const QString& thePath, const char* theSize) : myPath (thePath)
+        {
+            const TornavellTest::Result aMount =
+                TornavellTest::Run (QStringLiteral ("mount"),
+                                    { QStringLiteral ("-t"), QStringLiteral ("tmpfs"), QStringLiteral ("-o"),
+                                      QStringLiteral ("size=") + QLatin1String (theSize), QStringLiteral ("tmpfs"), thePath },
+                                    QProcessEnvironment::systemEnvironment());
+            if (aMount.myStatus != 0) {
+                myError = aMount.myErr.isEmpty() ? QStringLiteral ("mount failed") : aMount.myErr;
+            }
+        }
+        ~SmallDisk()
+        {
+            if (myError.isEmpty()) {
+                TornavellTest::Run (QStringLiteral ("umount"), { myPath }, QProcessEnvironment::systemEnvironment());
+            }
+        }
+        const QString& Error() const { return myError; }
+
+        //! Fills the disk with a file "fill" up to theLeft bytes left free.
+        ::testing::AssertionResult FillLeaving (qint64 theLeft) const
+        {
+            struct statvfs aSpace;
+            if (::statvfs (QFile::encodeName (myPath).constData(), &aSpace) != 0) {
+                return ::testing::AssertionFailure() << "statvfs failed on " << myPath.toStdString();
+            }
+            const qint64 aFree = static_cast<qint64> (aSpace.f_bfree) * static_cast<qint64> (aSpace.f_frsize);
+            if (aFree <= theLeft) {
+                return ::testing::AssertionFailure() << aFree << " bytes free, not more than " << theLeft;
+            }
+            if (!TornavellTest::WriteBytes (myPath + QStringLiteral ("/fill"), QByteArray (static_cast<int> (aFree - theLeft), 'f'))) {
+                return ::testing::AssertionFailure() << "the fill file could not be written";
+            }
+            return ::testing::AssertionSuccess();
+        }
+
+    private:
+        QString myPath;
+        QString myError;
+    };
+
     //! Exports theInput to theOutput and sends theSignal a second into the
     //! export: the run ends well within the bound, with the signal's status,
     //! "Interrupted" and no ERROR, and leaves nothing behind.
@@ -602,17 +648,10 @@ TEST_F (TornavellCli_RunTest, EveryWriterOnAFullDiskSaysWhyAndLeavesTheOldOutput
     const QString aSmall = Path (QStringLiteral ("small"));
     const QString aPlain = Path (QStringLiteral ("plain"));
     ASSERT_TRUE (QDir().mkpath (aSmall) && QDir().mkpath (aPlain));
-    const TornavellTest::Result aMount = TornavellTest::Run (QStringLiteral ("mount"), { QStringLiteral ("-t"), QStringLiteral ("tmpfs"), QStringLiteral ("-o"),
-                                                                                        QStringLiteral ("size=1m"), QStringLiteral ("tmpfs"), aSmall },
-                                                             QProcessEnvironment::systemEnvironment());
-    if (aMount.myStatus != 0) {
-        GTEST_SKIP() << "no small file system can be mounted here: " << aMount.myErr.toStdString();
+    const SmallDisk aDisk (aSmall, "1m");
+    if (!aDisk.Error().isEmpty()) {
+        GTEST_SKIP() << "no small file system can be mounted here: " << aDisk.Error().toStdString();
     }
-    struct Unmount
-    {
-        QString myPath;
-        ~Unmount() { TornavellTest::Run (QStringLiteral ("umount"), { myPath }, QProcessEnvironment::systemEnvironment()); }
-    } anUnmount { aSmall };
     const QByteArray anOld ("the old output\n");
     std::vector<std::pair<QString, const char*>> aCases;
     for (const char* anExtension : { "jt", "stp", "x_t", "stl", "obj", "3dm", "wrl", "glb", "gltf", "igs", "sat", "dae", "fbx", "dxf", "x3d", "brep", "xml" }) {
@@ -641,11 +680,7 @@ TEST_F (TornavellCli_RunTest, EveryWriterOnAFullDiskSaysWhyAndLeavesTheOldOutput
             }
             const QString anOutput = aSmall + QLatin1Char ('/') + aName;
             ASSERT_TRUE (TornavellTest::WriteBytes (anOutput, anOld));
-            struct statvfs aSpace;
-            ASSERT_EQ (::statvfs (QFile::encodeName (aSmall).constData(), &aSpace), 0);
-            const qint64 aFree = static_cast<qint64> (aSpace.f_bfree) * static_cast<qint64> (aSpace.f_frsize);
-            ASSERT_GT (aFree, aLeft);
-            ASSERT_TRUE (TornavellTest::WriteBytes (aSmall + QStringLiteral ("/fill"), QByteArray (static_cast<int> (aFree - aLeft), 'f')));
+            ASSERT_TRUE (aDisk.FillLeaving (aLeft));
             const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), aCase.first, QStringLiteral ("-e"), anOutput });
             EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
             EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("No space left on device"))) << Text (aRun);
@@ -665,22 +700,11 @@ TEST_F (TornavellCli_RunTest, ALogCutShortByAFullDiskIsTold)
     WriteDamagedAs1();
     const QString aSmall = Path (QStringLiteral ("small"));
     ASSERT_TRUE (QDir().mkpath (aSmall));
-    const TornavellTest::Result aMount = TornavellTest::Run (QStringLiteral ("mount"), { QStringLiteral ("-t"), QStringLiteral ("tmpfs"), QStringLiteral ("-o"),
-                                                                                        QStringLiteral ("size=200k"), QStringLiteral ("tmpfs"), aSmall },
-                                                             QProcessEnvironment::systemEnvironment());
-    if (aMount.myStatus != 0) {
-        GTEST_SKIP() << "no small file system can be mounted here: " << aMount.myErr.toStdString();
+    const SmallDisk aDisk (aSmall, "200k");
+    if (!aDisk.Error().isEmpty()) {
+        GTEST_SKIP() << "no small file system can be mounted here: " << aDisk.Error().toStdString();
     }
-    struct Unmount
-    {
-        QString myPath;
-        ~Unmount() { TornavellTest::Run (QStringLiteral ("umount"), { myPath }, QProcessEnvironment::systemEnvironment()); }
-    } anUnmount { aSmall };
-    struct statvfs aSpace;
-    ASSERT_EQ (::statvfs (QFile::encodeName (aSmall).constData(), &aSpace), 0);
-    const qint64 aFree = static_cast<qint64> (aSpace.f_bfree) * static_cast<qint64> (aSpace.f_frsize);
-    ASSERT_GT (aFree, 8192);
-    ASSERT_TRUE (TornavellTest::WriteBytes (aSmall + QStringLiteral ("/fill"), QByteArray (static_cast<int> (aFree - 4096), 'f')));
+    ASSERT_TRUE (aDisk.FillLeaving (4096));
     QProcessEnvironment anEnv = myUser.Environment();
     const QString       aLog  = aSmall + QStringLiteral ("/run.log");
     anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);

@@ -461,23 +461,22 @@ TEST (TornavellGuiGL_DesktopMessagesTest, StartsAgainInTheSameProcess)
     ASSERT_TRUE (aSecond.Quit());
 }
 
-// A face no mesher can mesh (a plane with no boundary, beside a box): the
-// box is drawn and the notification tells how many faces are missing.
-TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
+//! The faces of a 10 x 20 x 30 box and those of theExtra in one shell (the
+//! reader keeps it one body, which the mesher meshes as a whole: a body of
+//! the extra face alone would have nothing to mesh), written as theName and
+//! opened in the window: the notification counts the one face left out of
+//! the mesh, not "Display completed.", and no error box comes.
+static void DMT_OneFaceOfABoxIsLeftOut (const TopoDS_Shape& theExtra, const QString& theName)
 {
-    VELTO_REQUIRE_DISPLAY();
-    // One shell: the reader keeps it one body, which the mesher meshes as a
-    // whole (a body of the naked face alone would have nothing to mesh).
     BRep_Builder aBuilder;
     TopoDS_Shell aShape;
     aBuilder.MakeShell (aShape);
-    for (TopExp_Explorer anExp (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), TopAbs_FACE); anExp.More(); anExp.Next()) {
-        aBuilder.Add (aShape, anExp.Current());
+    for (const TopoDS_Shape& aFaces : { BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), theExtra }) {
+        for (TopExp_Explorer anExp (aFaces, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            aBuilder.Add (aShape, anExp.Current());
+        }
     }
-    TopoDS_Face aNaked;
-    aBuilder.MakeFace (aNaked, new Geom_Plane (gp_Pln (gp_Pnt (0., 0., 50.), gp_Dir (0., 0., 1.))), 1e-7);
-    aBuilder.Add (aShape, aNaked);
-    const QString aPath = DMT_Folder() + QStringLiteral ("/naked-face.brep");
+    const QString aPath = DMT_Folder() + QLatin1Char ('/') + theName;
     ASSERT_TRUE (BRepTools::Write (aShape, aPath.toLocal8Bit().constData()));
 
     Program aProgram;
@@ -492,6 +491,17 @@ TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
     EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
+}
+
+// A face no mesher can mesh (a plane with no boundary, beside a box): the
+// box is drawn and the notification tells how many faces are missing.
+TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
+{
+    VELTO_REQUIRE_DISPLAY();
+    BRep_Builder aBuilder;
+    TopoDS_Face  aNaked;
+    aBuilder.MakeFace (aNaked, new Geom_Plane (gp_Pln (gp_Pnt (0., 0., 50.), gp_Dir (0., 0., 1.))), 1e-7);
+    DMT_OneFaceOfABoxIsLeftOut (aNaked, QStringLiteral ("naked-face.brep"));
 }
 
 // A face whose p-curves lie far off its edges, beside a box: the kernel's
@@ -520,28 +530,7 @@ TEST (TornavellGuiGL_DesktopMessagesTest, FaceThatHangsTheKernelsMesherIsLeftOut
     TopoDS_Shape aFar;
     ASSERT_TRUE (BRepTools::Read (aFar, TornavellTest::Fixture (QStringLiteral ("data/TornavellCli/screw_far_pcurve_face.brep")).toLocal8Bit().constData(),
                                   aBuilder));
-    TopoDS_Shell aShape;
-    aBuilder.MakeShell (aShape);
-    for (TopExp_Explorer anExp (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), TopAbs_FACE); anExp.More(); anExp.Next()) {
-        aBuilder.Add (aShape, anExp.Current());
-    }
-    for (TopExp_Explorer anExp (aFar, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        aBuilder.Add (aShape, anExp.Current());
-    }
-    const QString aPath = DMT_Folder() + QStringLiteral ("/far-face.brep");
-    ASSERT_TRUE (BRepTools::Write (aShape, aPath.toLocal8Bit().constData()));
-
-    Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    TornavellGuiTest::MessageAnswerer aBoxes;
-    ASSERT_TRUE (aProgram.Import (aPath));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("could not be meshed")).join (QLatin1Char ('\n'));
-    EXPECT_TRUE (aNotes.contains (QStringLiteral ("1 face could not be meshed and is not shown."))) << aNotes.toStdString();
-    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (aProgram.Quit());
+    DMT_OneFaceOfABoxIsLeftOut (aFar, QStringLiteral ("far-face.brep"));
 }
 
 // The shared house's double bed has faces whose bounds enclose no area: the
