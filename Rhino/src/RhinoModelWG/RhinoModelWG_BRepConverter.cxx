@@ -3426,10 +3426,18 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
                 std::vector<RhinoBase_BrepPtr> aTrial;
                 size_t                         aNbTrialLeftOut = 0, aNbTrialParted = 0;
                 bool                           isTrialAny      = false;
+                // The lone conversion completes while leaving the face out
+                // where its loops make no trims (a face of revolution whose
+                // curves lie on two turns of its surface, BMV080's): that is
+                // this face's loss, named here, not one the body counts
+                // without saying which.
                 if (ConvertWhole (aCopy.Shape(), aTrial, aNbTrialLeftOut, isTrialAny, aFaceReason, aNbTrialParted)) {
-                    aBuilder.Add (aKept, aFace);
-                    aKeptIndices.push_back (i);
-                    continue;
+                    if (aNbTrialLeftOut == 0) {
+                        aBuilder.Add (aKept, aFace);
+                        aKeptIndices.push_back (i);
+                        continue;
+                    }
+                    aFaceReason = "its curves on its surface make no closed loops of trims on its NURBS surface";
                 }
             } catch (const Standard_Failure& anError) {
                 aFaceReason = RhinoModelWG_BRepConverter_Reason (anError, "the kernel could not copy it");
