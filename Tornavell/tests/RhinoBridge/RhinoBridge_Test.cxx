@@ -3754,54 +3754,64 @@ TopoDS_Face RhinoBridge_Test_FrustumOnTwoTurns (double theBottom, double theTop,
 
 } // namespace
 
-// The face of revolution of BMV080.step (below) that the 3dm writer leaves
+// The face of revolution of BMV080.step (below) that the 3dm writer left
 // out, its curves on two turns of its surface, its seam at u = 0 and 4 pi,
 // its vertices' tolerance wider than its top circle, made by code beside a
 // plain square: the console counted "1 face(s) of body 1 ... could not be
-// written" without saying which. The face is named, and the square is
-// written, rhino3dm finding it a valid B-rep.
-TEST (RhinoBridge_Test, FaceOnTwoTurnsOfItsSurfaceIsNamedWhenLeftOut)
+// written" without saying which. Its curves are moved onto one turn and it
+// is written, said to be; rhino3dm finds the B-rep valid, and read back (to
+// .brep, judged by the kernel) the face has the frustum's area, once.
+TEST (RhinoBridge_Test, FaceOnTwoTurnsOfItsSurfaceIsWrittenOnOne)
 {
     const auto aPlugin    = TornavellTest::LoadPlugin ("libRhinoBridge.so");
     const auto anExporter = RhinoBridge_Test_Exporter (aPlugin);
     ASSERT_TRUE (anExporter);
+    const double    r0 = 0.068, r1 = 0.098, h = 0.065;
     BRep_Builder    aBuilder;
     TopoDS_Compound aBody;
     aBuilder.MakeCompound (aBody);
-    aBuilder.Add (aBody, RhinoBridge_Test_FrustumOnTwoTurns (0.068, 0.098, 0.065, 0.2546));
+    aBuilder.Add (aBody, RhinoBridge_Test_FrustumOnTwoTurns (r0, r1, h, 0.2546));
     aBuilder.Add (aBody, BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 1.), gp_Dir (0., 0., 1.)), -1., 1., -1., 1.).Face());
     velto::ModelData_Model aModel;
     aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aBody), velto::Base_UTF16String ("frustum")));
     QTemporaryDir              aDir;
     const QString              aPath = aDir.path() + QStringLiteral ("/frustum.3dm");
     velto::Base_ProgressStatus aStatus;
-    VeltoTest::LogCapture      aLog;
-    ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
-    std::string aText;
-    for (const std::string& aLine : aLog.Lines()) {
-        aText += aLine + "\n";
+    {
+        VeltoTest::LogCapture aLog;
+        ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+        std::string aText;
+        for (const std::string& aLine : aLog.Lines()) {
+            aText += aLine + "\n";
+        }
+        EXPECT_EQ (aLog.Count ("3dm writer: face 1 of body 1 of \"frustum\": its curves on its surface lie on more than one turn of it; "
+                               "they are moved onto one, and the face is written with edges apart from its neighbours'"),
+                   1u)
+            << aText;
+        EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aText;
     }
-    EXPECT_EQ (aLog.Count ("3dm writer: face 1 of body 1 of \"frustum\" is left out: "
-                           "its curves on its surface make no closed loops of trims on its NURBS surface"),
-               1u)
-        << aText;
-    EXPECT_EQ (aLog.Count ("could not be written as B-rep faces"), 0u) << aText;
     const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ aPath.toStdString() });
     ASSERT_EQ (anOracle.size(), 1u);
     ASSERT_EQ (anOracle[0].Objects.size(), 1u);
-    EXPECT_EQ (anOracle[0].Objects[0].BrepFaces, 1);
+    EXPECT_EQ (anOracle[0].Objects[0].BrepFaces, 2);
     EXPECT_TRUE (anOracle[0].Objects[0].IsValid);
+    TornavellTest::User aUser;
+    const TornavellTest::Result aBack = TornavellTest::Convert (aUser.Environment(), aDir.path(), aPath, QStringLiteral ("back.brep"));
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myErr.toStdString();
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+    EXPECT_EQ (aMeasures.Faces, 2);
+    EXPECT_NEAR (aMeasures.Area, 4. + M_PI * (r0 + r1) * std::sqrt ((r1 - r0) * (r1 - r0) + h * h), 1e-6);
 }
 
 // 3dmodels/Sensor.3dshapes/BMV080.step of
 // github.com/sparkfun/SparkFun-KiCad-Libraries (CC-BY-4.0; read in place
 // from the checkout VELTO_SPARKFUN_DIR names, skipped without it): face
-// 1013, of revolution with its curves on two turns of its surface, could
-// not be written, and the console counted "1 face(s) of body 1 ... could
-// not be written" without saying which. Each face left out is named; the
-// other faces of the body are written together, rhino3dm finding the
-// B-rep valid.
-TEST (RhinoBridge_Test, EveryFaceLeftOutOfBMV080IsNamed)
+// 1013, of revolution with its curves on two turns of its surface, was left
+// out, the console counting "1 face(s) of body 1 ... could not be written"
+// without saying which. It is written now, said to be; face 618 (no area,
+// bounded by two coincident edges) is still left out, and named. rhino3dm
+// finds the B-rep valid, with every other face of the body.
+TEST (RhinoBridge_Test, FacesOfBMV080OnTwoTurnsAreWritten)
 {
     const char* aDirectory = std::getenv ("VELTO_SPARKFUN_DIR");
     const QString aSource = QString::fromLocal8Bit (aDirectory ? aDirectory : "") + QStringLiteral ("/3dmodels/Sensor.3dshapes/BMV080.step");
@@ -3814,14 +3824,14 @@ TEST (RhinoBridge_Test, EveryFaceLeftOutOfBMV080IsNamed)
     ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip, 3));
     const QString aBody = QStringLiteral ("3dm writer: face %1 of body 1 of \"BMV080_simplified v2\" is left out: ");
     EXPECT_TRUE (aTrip.WriteLog.contains (aBody.arg (618) + QStringLiteral ("Geom_RectangularTrimmedSurface::U1==U2"))) << aTrip.WriteLog.toStdString();
-    EXPECT_TRUE (aTrip.WriteLog.contains (
-        aBody.arg (1013) + QStringLiteral ("its curves on its surface make no closed loops of trims on its NURBS surface")))
+    EXPECT_TRUE (aTrip.WriteLog.contains (QStringLiteral (
+        "3dm writer: face 1013 of body 1 of \"BMV080_simplified v2\": its curves on its surface lie on more than one turn of it")))
         << aTrip.WriteLog.toStdString();
     EXPECT_FALSE (aTrip.WriteLog.contains (QStringLiteral ("could not be written as B-rep faces"))) << aTrip.WriteLog.toStdString();
-    EXPECT_EQ (aTrip.WriteLog.count (QStringLiteral ("ERROR")), 2) << aTrip.WriteLog.toStdString();
+    EXPECT_EQ (aTrip.WriteLog.count (QStringLiteral ("ERROR")), 1) << aTrip.WriteLog.toStdString();
     EXPECT_EQ (aTrip.Breps, 1);
     EXPECT_EQ (aTrip.Invalid, 0);
-    EXPECT_EQ (aTrip.Faces, aTrip.Source.Faces - 2);
+    EXPECT_EQ (aTrip.Faces, aTrip.Source.Faces - 1);
 }
 
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
