@@ -68,6 +68,8 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
+#include <BRepLib.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
@@ -3200,6 +3202,73 @@ RhinoModelWG_BRepConverter::RhinoModelWG_BRepConverter (const gp_Trsf& thePlacem
     myTrsf = aScale.Multiplied (thePlacement);
 }
 
+//! A copy of theFace on a surface periodic in u whose curves lie on more
+//! than one turn of it (BMV080's faces of revolution: the bottom circle at
+//! u in [2 pi, 4 pi], the top one in [0, 2 pi], the seam at 0 and 4 pi),
+//! each curve moved by whole periods to start where the one before it in
+//! its wire ends, and the vertices' tolerances made anew from the curves
+//! (0.2546 there, wider than the top circle, which was taken for a point).
+//! Null when the face has nothing to move.
+TopoDS_Face RhinoModelWG_BRepConverter_OnOneTurn (const TopoDS_Face& theFace)
+{
+    double aPeriods[2];
+    RhinoModelWG_BRepConverter_Periods (theFace, aPeriods);
+    if (!(aPeriods[0] > 0.) || aPeriods[1] > 0.) {
+        return TopoDS_Face();
+    }
+    BRepBuilderAPI_Copy aCopy (theFace);
+    const TopoDS_Face   aFace = TopoDS::Face (aCopy.Shape().Oriented (TopAbs_FORWARD));
+    BRep_Builder        aBuilder;
+    bool                isMoved = false;
+    for (TopoDS_Iterator aWires (aFace); aWires.More(); aWires.Next()) {
+        if (aWires.Value().ShapeType() != TopAbs_WIRE) {
+            continue;
+        }
+        // The new curve of each use of an edge: a seam has one for each.
+        std::vector<std::pair<TopoDS_Edge, Handle (Geom2d_Curve)>> aMoved;
+        bool     isStarted = false;
+        gp_Pnt2d anEnd;
+        for (TopoDS_Iterator anEdges (aWires.Value()); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Value());
+            double             f = 0., l = 0.;
+            Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, f, l);
+            if (aPCurve.IsNull() || Precision::IsInfinite (f) || Precision::IsInfinite (l)) {
+                return TopoDS_Face();
+            }
+            const bool     isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+            const gp_Pnt2d aStart     = aPCurve->Value (isReversed ? l : f);
+            const gp_Vec2d aShift     = isStarted ? RhinoModelWG_BRepConverter_PeriodShift (aStart, anEnd, aPeriods) : gp_Vec2d (0., 0.);
+            aPCurve                   = Handle (Geom2d_Curve)::DownCast (aPCurve->Translated (aShift));
+            isMoved                   = isMoved || aShift.Magnitude() > 0.;
+            anEnd                     = aPCurve->Value (isReversed ? f : l);
+            isStarted                 = true;
+            aMoved.emplace_back (anEdge, aPCurve);
+        }
+        for (size_t i = 0; i < aMoved.size(); ++i) {
+            const TopoDS_Edge& anEdge = aMoved[i].first;
+            if (!BRep_Tool::IsClosed (anEdge, aFace)) {
+                aBuilder.UpdateEdge (anEdge, aMoved[i].second, aFace, BRep_Tool::Tolerance (anEdge));
+                continue;
+            }
+            // The other use of the seam, in the same wire.
+            for (size_t j = i + 1; j < aMoved.size(); ++j) {
+                if (aMoved[j].first.IsSame (anEdge) && aMoved[j].first.Orientation() != anEdge.Orientation()) {
+                    const bool isForward = anEdge.Orientation() == TopAbs_FORWARD;
+                    aBuilder.UpdateEdge (TopoDS::Edge (anEdge.Oriented (TopAbs_FORWARD)), isForward ? aMoved[i].second : aMoved[j].second,
+                                         isForward ? aMoved[j].second : aMoved[i].second, aFace, BRep_Tool::Tolerance (anEdge));
+                    break;
+                }
+            }
+        }
+    }
+    if (!isMoved) {
+        return TopoDS_Face();
+    }
+    ShapeFix_ShapeTolerance().SetTolerance (aFace, Precision::Confusion(), TopAbs_VERTEX);
+    BRepLib::UpdateTolerances (aFace);
+    return TopoDS::Face (aFace.Oriented (theFace.Orientation()));
+}
+
 bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             theShape,
                                                std::vector<RhinoBase_BrepPtr>& theBreps,
                                                size_t&                         theNbLeftOut,
@@ -3461,10 +3530,40 @@ bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             th
                 std::vector<RhinoBase_BrepPtr> aTrial;
                 size_t                         aNbTrialLeftOut = 0, aNbTrialParted = 0;
                 bool                           isTrialAny      = false;
+                // The lone conversion completes while leaving the face out
+                // where its loops make no trims (a face of revolution whose
+                // curves lie on two turns of its surface, BMV080's): that is
+                // this face's loss, named here, not one the body counts
+                // without saying which.
                 if (ConvertWhole (aCopy.Shape(), aTrial, aNbTrialLeftOut, isTrialAny, aFaceReason, aNbTrialParted)) {
-                    aBuilder.Add (aKept, aFace);
-                    aKeptIndices.push_back (i);
-                    continue;
+                    if (aNbTrialLeftOut == 0) {
+                        aBuilder.Add (aKept, aFace);
+                        aKeptIndices.push_back (i);
+                        continue;
+                    }
+                    aFaceReason = "its curves on its surface make no closed loops of trims on its NURBS surface";
+                    const TopoDS_Face aTurn = RhinoModelWG_BRepConverter_OnOneTurn (aFace);
+                    std::vector<RhinoBase_BrepPtr> aTurnTrial;
+                    size_t                         aNbTurnLeftOut = 0, aNbTurnParted = 0;
+                    bool                           isTurnAny = false;
+                    std::string                    aTurnReason;
+                    if (!aTurn.IsNull() && ConvertWhole (BRepBuilderAPI_Copy (aTurn).Shape(), aTurnTrial, aNbTurnLeftOut, isTurnAny, aTurnReason, aNbTurnParted)
+                        && aNbTurnLeftOut == 0) {
+                        TopLoc_Location aMeshPlace;
+                        const Handle (Poly_Triangulation) aMesh = BRep_Tool::Triangulation (aFace, aMeshPlace);
+                        TopLoc_Location aTurnPlace;
+                        if (!aMesh.IsNull() && BRep_Tool::Triangulation (aTurn, aTurnPlace).IsNull() && aMeshPlace.IsEqual (aTurnPlace)) {
+                            BRep_Builder().UpdateFace (aTurn, aMesh);
+                        }
+                        // Its copy's edges are its own: a solid of it has a
+                        // seam open along them.
+                        VELTO_LOG_WARNING ("3dm writer: face " << i << " of " << theName
+                                                               << ": its curves on its surface lie on more than one turn of it; they are "
+                                                                  "moved onto one, and the face is written with edges apart from its neighbours'");
+                        aBuilder.Add (aKept, aTurn);
+                        aKeptIndices.push_back (i);
+                        continue;
+                    }
                 }
             } catch (const Standard_Failure& anError) {
                 aFaceReason = RhinoModelWG_BRepConverter_Reason (anError, "the kernel could not copy it");

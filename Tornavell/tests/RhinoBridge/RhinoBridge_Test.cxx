@@ -82,6 +82,11 @@
 #include <gp_Ax3.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <gp_Ax2.hxx>
+#include <TopoDS_Compound.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom2d_Line.hxx>
@@ -3697,6 +3702,138 @@ TEST (RhinoBridge_Test, OpenLoopClosedByTheWriterIsTold)
     EXPECT_EQ (aTrip.Invalid, 0);
     EXPECT_EQ (aTrip.Back.Faces, 1);
     EXPECT_NEAR (aTrip.Back.Area, 0.01, 1e-9);
+}
+
+namespace {
+
+//! The side of a cone's frustum about z (radius theBottom at z = 0,
+//! theTop at theHeight) as a face of revolution whose curves lie on two
+//! turns of its surface: the bottom circle in two halves at u in
+//! [2 pi, 4 pi], the top circle at u in [0, 2 pi], the seam used at
+//! u = 4 pi going up and at u = 0 going down; the vertices on the seam of
+//! theTolerance.
+TopoDS_Face RhinoBridge_Test_FrustumOnTwoTurns (double theBottom, double theTop, double theHeight, double theTolerance)
+{
+    const gp_Pnt                aStart (theBottom, 0., 0.), anEnd (theTop, 0., theHeight);
+    const double                aLength  = aStart.Distance (anEnd);
+    const Handle (Geom_Line)    aProfile = new Geom_Line (aStart, gp_Vec (aStart, anEnd));
+    const Handle (Geom_Surface) aSurface = new Geom_SurfaceOfRevolution (aProfile, gp_Ax1 (gp_Pnt (0., 0., 0.), gp_Dir (0., 0., 1.)));
+    BRep_Builder                aBuilder;
+    TopoDS_Face                 aFace;
+    aBuilder.MakeFace (aFace, aSurface, Precision::Confusion());
+    TopoDS_Vertex aSeamBottom, aMiddle, aSeamTop;
+    aBuilder.MakeVertex (aSeamBottom, aStart, theTolerance);
+    aBuilder.MakeVertex (aMiddle, gp_Pnt (-theBottom, 0., 0.), Precision::Confusion());
+    aBuilder.MakeVertex (aSeamTop, anEnd, theTolerance);
+    auto anEdge = [&] (const Handle (Geom_Curve)& theCurve, double t0, double t1, const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast) {
+        TopoDS_Edge aMade;
+        aBuilder.MakeEdge (aMade, theCurve, Precision::Confusion());
+        aBuilder.Add (aMade, theFirst.Oriented (TopAbs_FORWARD));
+        aBuilder.Add (aMade, theLast.Oriented (TopAbs_REVERSED));
+        aBuilder.Range (aMade, t0, t1);
+        return aMade;
+    };
+    const gp_Dir              z (0., 0., 1.), x (1., 0., 0.);
+    const Handle (Geom_Curve) aBottom = new Geom_Circle (gp_Ax2 (gp_Pnt (0., 0., 0.), z, x), theBottom);
+    const Handle (Geom_Curve) aTop    = new Geom_Circle (gp_Ax2 (gp_Pnt (0., 0., theHeight), z, x), theTop);
+    TopoDS_Edge aHalves[2] = { anEdge (aBottom, 0., M_PI, aSeamBottom, aMiddle), anEdge (aBottom, M_PI, 2. * M_PI, aMiddle, aSeamBottom) };
+    for (TopoDS_Edge& aHalf : aHalves) {
+        aBuilder.UpdateEdge (aHalf, new Geom2d_Line (gp_Pnt2d (2. * M_PI, 0.), gp_Dir2d (1., 0.)), aFace, Precision::Confusion());
+    }
+    TopoDS_Edge aSeam = anEdge (aProfile, 0., aLength, aSeamBottom, aSeamTop);
+    aBuilder.UpdateEdge (aSeam, new Geom2d_Line (gp_Pnt2d (4. * M_PI, 0.), gp_Dir2d (0., 1.)),
+                         new Geom2d_Line (gp_Pnt2d (0., 0.), gp_Dir2d (0., 1.)), aFace, Precision::Confusion());
+    TopoDS_Edge aCircle = anEdge (aTop, 0., 2. * M_PI, aSeamTop, aSeamTop);
+    aBuilder.UpdateEdge (aCircle, new Geom2d_Line (gp_Pnt2d (0., aLength), gp_Dir2d (1., 0.)), aFace, Precision::Confusion());
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    for (const TopoDS_Shape& aUse : { TopoDS_Shape (aHalves[0]), TopoDS_Shape (aHalves[1]), TopoDS_Shape (aSeam), aCircle.Reversed(), aSeam.Reversed() }) {
+        aBuilder.Add (aWire, aUse);
+    }
+    aBuilder.Add (aFace, aWire);
+    return aFace;
+}
+
+} // namespace
+
+// The face of revolution of BMV080.step (below) that the 3dm writer left
+// out, its curves on two turns of its surface, its seam at u = 0 and 4 pi,
+// its vertices' tolerance wider than its top circle, made by code beside a
+// plain square: the console counted "1 face(s) of body 1 ... could not be
+// written" without saying which. Its curves are moved onto one turn and it
+// is written, said to be; rhino3dm finds the B-rep valid, and read back (to
+// .brep, judged by the kernel) the face has the frustum's area, once.
+TEST (RhinoBridge_Test, FaceOnTwoTurnsOfItsSurfaceIsWrittenOnOne)
+{
+    const auto aPlugin    = TornavellTest::LoadPlugin ("libRhinoBridge.so");
+    const auto anExporter = RhinoBridge_Test_Exporter (aPlugin);
+    ASSERT_TRUE (anExporter);
+    const double    r0 = 0.068, r1 = 0.098, h = 0.065;
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aBody;
+    aBuilder.MakeCompound (aBody);
+    aBuilder.Add (aBody, RhinoBridge_Test_FrustumOnTwoTurns (r0, r1, h, 0.2546));
+    aBuilder.Add (aBody, BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 1.), gp_Dir (0., 0., 1.)), -1., 1., -1., 1.).Face());
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aBody), velto::Base_UTF16String ("frustum")));
+    QTemporaryDir              aDir;
+    const QString              aPath = aDir.path() + QStringLiteral ("/frustum.3dm");
+    velto::Base_ProgressStatus aStatus;
+    {
+        VeltoTest::LogCapture aLog;
+        ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+        std::string aText;
+        for (const std::string& aLine : aLog.Lines()) {
+            aText += aLine + "\n";
+        }
+        EXPECT_EQ (aLog.Count ("3dm writer: face 1 of body 1 of \"frustum\": its curves on its surface lie on more than one turn of it; "
+                               "they are moved onto one, and the face is written with edges apart from its neighbours'"),
+                   1u)
+            << aText;
+        EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aText;
+    }
+    const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ aPath.toStdString() });
+    ASSERT_EQ (anOracle.size(), 1u);
+    ASSERT_EQ (anOracle[0].Objects.size(), 1u);
+    EXPECT_EQ (anOracle[0].Objects[0].BrepFaces, 2);
+    EXPECT_TRUE (anOracle[0].Objects[0].IsValid);
+    TornavellTest::User aUser;
+    const TornavellTest::Result aBack = TornavellTest::Convert (aUser.Environment(), aDir.path(), aPath, QStringLiteral ("back.brep"));
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myErr.toStdString();
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/back.brep")), 1e-9);
+    EXPECT_EQ (aMeasures.Faces, 2);
+    EXPECT_NEAR (aMeasures.Area, 4. + M_PI * (r0 + r1) * std::sqrt ((r1 - r0) * (r1 - r0) + h * h), 1e-6);
+}
+
+// 3dmodels/Sensor.3dshapes/BMV080.step of
+// github.com/sparkfun/SparkFun-KiCad-Libraries (CC-BY-4.0; read in place
+// from the checkout VELTO_SPARKFUN_DIR names, skipped without it): face
+// 1013, of revolution with its curves on two turns of its surface, was left
+// out, the console counting "1 face(s) of body 1 ... could not be written"
+// without saying which. It is written now, said to be; face 618 (no area,
+// bounded by two coincident edges) is still left out, and named. rhino3dm
+// finds the B-rep valid, with every other face of the body.
+TEST (RhinoBridge_Test, FacesOfBMV080OnTwoTurnsAreWritten)
+{
+    const char* aDirectory = std::getenv ("VELTO_SPARKFUN_DIR");
+    const QString aSource = QString::fromLocal8Bit (aDirectory ? aDirectory : "") + QStringLiteral ("/3dmodels/Sensor.3dshapes/BMV080.step");
+    if (!aDirectory || !QFileInfo::exists (aSource)) {
+        GTEST_SKIP() << "VELTO_SPARKFUN_DIR names no checkout of sparkfun/SparkFun-KiCad-Libraries";
+    }
+    QTemporaryDir       aDir;
+    TornavellTest::User aUser;
+    RhinoBridge_Test_Trip aTrip;
+    ASSERT_TRUE (RhinoBridge_Test_TripThrough3dm (aSource, aDir.path(), aUser, aTrip, 3));
+    const QString aBody = QStringLiteral ("3dm writer: face %1 of body 1 of \"BMV080_simplified v2\" is left out: ");
+    EXPECT_TRUE (aTrip.WriteLog.contains (aBody.arg (618) + QStringLiteral ("Geom_RectangularTrimmedSurface::U1==U2"))) << aTrip.WriteLog.toStdString();
+    EXPECT_TRUE (aTrip.WriteLog.contains (QStringLiteral (
+        "3dm writer: face 1013 of body 1 of \"BMV080_simplified v2\": its curves on its surface lie on more than one turn of it")))
+        << aTrip.WriteLog.toStdString();
+    EXPECT_FALSE (aTrip.WriteLog.contains (QStringLiteral ("could not be written as B-rep faces"))) << aTrip.WriteLog.toStdString();
+    EXPECT_EQ (aTrip.WriteLog.count (QStringLiteral ("ERROR")), 1) << aTrip.WriteLog.toStdString();
+    EXPECT_EQ (aTrip.Breps, 1);
+    EXPECT_EQ (aTrip.Invalid, 0);
+    EXPECT_EQ (aTrip.Faces, aTrip.Source.Faces - 1);
 }
 
 TEST (RhinoBridge_Test, TrimsKeepToTheirEdgesThrough3dm)
